@@ -1,0 +1,149 @@
+#include "catalogue/Catalogue.h"
+
+#include "platform/Platform.h"
+
+namespace korvan::catalogue
+{
+
+fs::NameList& Catalogue::selection(ReleaseKind kind)
+{
+    switch (kind) {
+    case ReleaseKind::Race:
+        return selRaces;
+    case ReleaseKind::Mod:
+        return selMods;
+    case ReleaseKind::Map:
+        return selMaps;
+    default:
+        return selUnits;
+    }
+}
+
+const fs::NameList& Catalogue::selection(ReleaseKind kind) const
+{
+    return const_cast<Catalogue*>(this)->selection(kind);
+}
+
+std::string& Catalogue::summaryBox(ReleaseKind kind)
+{
+    switch (kind) {
+    case ReleaseKind::TC:
+        return txtSelTC;
+    case ReleaseKind::AI:
+        return txtSelAI;
+    case ReleaseKind::Race:
+        return txtSelRaces;
+    case ReleaseKind::Mod:
+        return txtSelMods;
+    case ReleaseKind::Map:
+        return txtSelMaps;
+    default:
+        return txtSelUnits;
+    }
+}
+
+std::string Catalogue::releaseFolder(ReleaseKind kind, const std::string& displayName) const
+{
+    return dataDir() + "\\" + folderPrefix(kind) + fs::toFolderForm(displayName);
+}
+
+void Catalogue::resetSelection()
+{
+    selTC = kDefaultTC;
+    selAI = kDefaultAI;
+    selRaces.clear();
+    selMods.clear();
+    selMaps.clear();
+    selUnits.clear();
+    txtSelTC = kDefaultTC;
+    txtSelAI = kDefaultAI;
+    txtSelRaces = "0 3rd Party Races Enabled";
+    txtSelMods = "0 Modifications Enabled";
+    txtSelMaps = "0 3rd Party Maps Enabled";
+    txtSelUnits = "0 3rd Party Units Enabled";
+}
+
+void Catalogue::writeSelectedSummary(ReleaseKind kind)
+{
+    if (info(kind).singleChoice)
+        return;
+    summaryBox(kind) = std::to_string(selection(kind).count()) + info(kind).selectedText;
+}
+
+void Catalogue::mnuMMenable_Click()
+{
+    mnuMMenable = !mnuMMenable;
+    mmOptionsEnabled = mnuMMenable;
+}
+
+bool folderIsOfKind(const std::string& folderName, ReleaseKind kind)
+{
+    const std::string prefix = info(kind).matchPrefix;
+    return folderName.size() >= prefix.size() &&
+           platform::asciiLower(folderName.substr(0, prefix.size())) == prefix;
+}
+
+bool folderIsMisc(const std::string& folderName, ReleaseKind kind)
+{
+    if (info(kind).looseFolder[0] == '\0' || !folderIsOfKind(folderName, kind))
+        return false;
+    return platform::asciiLower(folderName.substr(std::string(info(kind).matchPrefix).size())) ==
+           "misc";
+}
+
+std::vector<std::string> listReleases(const Catalogue& catalogue, const fs::FileOps& files,
+                                      ReleaseKind kind)
+{
+    std::vector<std::string> names;
+    const size_t prefixLength = std::string(info(kind).matchPrefix).size();
+    for (const auto& folder : catalogue.dataFolders) {
+        if (!folderIsOfKind(folder, kind))
+            continue;
+        if (folderIsMisc(folder, kind)) {
+            fs::NameList loose;
+            if (files.fileArray(loose, catalogue.dataDir() + "\\" + info(kind).looseFolder))
+                for (const auto& file : loose)
+                    if (file.size() < 4 ||
+                        platform::asciiLower(file.substr(file.size() - 4)) != ".txt")
+                        names.push_back(file);
+            continue;
+        }
+        names.push_back(fs::toDisplayForm(folder.substr(prefixLength)));
+    }
+    return names;
+}
+
+std::optional<std::vector<std::string>> readDescriptionLines(const std::string& path)
+{
+    auto bytes = platform::readFile(path);
+    if (!bytes)
+        return std::nullopt;
+    // A UTF-8 byte-order mark written by an editor is no part of the first line.
+    if (bytes->compare(0, 3, "\xEF\xBB\xBF") == 0)
+        bytes->erase(0, 3);
+    return platform::splitLines(*bytes);
+}
+
+std::string looseInfoName(const std::string& fileName)
+{
+    const int dot = fs::fIs(fileName, ".");
+    if (dot == -1)
+        return fileName + "txt";
+    return fileName.substr(0, static_cast<size_t>(dot)) + "txt";
+}
+
+bool isCompatible(const fs::NameList& tcCodes, const fs::NameList& releaseCodes)
+{
+    if (tcCodes.empty())
+        return true;
+    for (const auto& code : releaseCodes) {
+        if (code == "*" || platform::equalsIgnoreCase(code, "any"))
+            return true;
+        for (const auto& tcCode : tcCodes)
+            if (platform::equalsIgnoreCase(code, tcCode))
+                return true;
+    }
+    return false;
+}
+
+} // namespace korvan::catalogue

@@ -1,0 +1,22 @@
+// The saved selection: seven small files in the data directory's "KVN-Sel".
+#pragma once
+
+#include <string>
+
+#include "catalogue/Catalogue.h"
+
+namespace korvan::catalogue
+{
+
+// The seven file names in the order they are always handled.
+const std::array<const char*, 7>& selectionFiles();
+
+// Writes the seven files from memory; false when one could not be written. Never asks.
+bool saveSels(const Catalogue& catalogue);
+// Writes the cleared state: each file one empty line. Never asks.
+bool killSels(const Catalogue& catalogue);
+// Loads the seven files into memory and the summary boxes. A file that is missing or
+// cannot be read loads as its default, so it can never stop the startup. Never asks.
+void loadSels(Catalogue& catalogue);
+
+} // namespace korvan::catalogue

@@ -1,0 +1,4 @@
+// The conflict area; its routines arrive with their issues.
+namespace korvan
+{
+}

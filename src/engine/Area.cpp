@@ -1,0 +1,4 @@
+// The engine area; its routines arrive with their issues.
+namespace korvan
+{
+}

@@ -1,0 +1,131 @@
+#include "fs/FileOps.h"
+
+#include "fs/clsFileAPI.h"
+#include "platform/Platform.h"
+
+namespace korvan::fs
+{
+
+bool FileOps::DoesFileExist(const std::string& fileToCheck) const
+{
+    clsFileAPI api;
+    return !fileToCheck.empty() && api.DoesFileExist(fileToCheck);
+}
+
+bool FileOps::DoesFolderExist(const std::string& folderToCheck) const
+{
+    clsFileAPI api;
+    return !folderToCheck.empty() && api.DoesFolderExist(folderToCheck);
+}
+
+void FileOps::MoveFile(const std::string& FromFile, const std::string& ToFile,
+                       bool useConfirm) const
+{
+    const bool sourcePresent = DoesFileExist(FromFile);
+    const bool targetPresent = DoesFileExist(ToFile);
+    if (targetPresent || !sourcePresent) {
+        // A change of letter case only is the same entry: the move renames its spelling.
+        const bool caseRename = sourcePresent && targetPresent && FromFile != ToFile &&
+                                platform::equalsIgnoreCase(FromFile, ToFile);
+        if (!caseRename) {
+            if (!ToFile.empty() && !FromFile.empty() && ToFile != FromFile)
+                host_.tell("I was trying to move \"" + FromFile + "\" to \"" + ToFile +
+                           "\" and failed.\r\n\r\nEither the source file was not found, or the "
+                           "destination file already exists");
+            return;
+        }
+    }
+    clsFileAPI api;
+    api.SetFlags(false, false, !useConfirm, true, false);
+    api.SourceFile(FromFile);
+    api.DestinationFile(ToFile);
+    api.MoveFile();
+}
+
+void FileOps::CopyFile(const std::string& FromFile, const std::string& ToFile,
+                       bool useConfirm) const
+{
+    if (useConfirm && DoesFileExist(ToFile) &&
+        !host_.askYesNo("The file \"" + ToFile + "\" exists already.\r\n\r\nReplace it?"))
+        return;
+    clsFileAPI api;
+    api.SetFlags(false, false, !useConfirm, true, false);
+    api.SourceFile(FromFile);
+    api.DestinationFile(ToFile);
+    api.CopyFile();
+}
+
+void FileOps::DeleteFile(const std::string& delFile, bool useShow, bool doCheck) const
+{
+    if (doCheck && !DoesFileExist(delFile))
+        return;
+    if (dontXPSwitch) {
+        platform::removeFile(delFile);
+        return;
+    }
+    clsFileAPI api;
+    api.SetFlags(false, false, true, !useShow, false);
+    api.SourceFile(delFile);
+    api.DeleteFile();
+}
+
+bool FileOps::folderArray(NameList& list, const std::string& path) const
+{
+    list.clear();
+    auto names = platform::listFolders(path);
+    if (!names)
+        return false;
+    for (auto& name : *names) {
+        host_.pump();
+        list.append(std::move(name));
+    }
+    return true;
+}
+
+bool FileOps::fileArray(NameList& list, const std::string& path) const
+{
+    auto names = platform::listFiles(path);
+    if (!names)
+        return false;
+    list.clear();
+    for (auto& name : *names) {
+        host_.pump();
+        list.append(std::move(name));
+    }
+    return true;
+}
+
+void FileOps::totallyKillFolder(const std::string& folderToKill, bool showDelInShowReadme) const
+{
+    if (showDelInShowReadme)
+        host_.logAppend("\r\nRemoving Directory \"" + folderToKill + "\"");
+    NameList folders;
+    folderArray(folders, folderToKill);
+    for (const auto& name : folders) {
+        host_.pump();
+        totallyKillFolder(folderToKill + "\\" + name, false);
+    }
+    NameList files;
+    if (fileArray(files, folderToKill)) {
+        for (const auto& name : files) {
+            host_.pump();
+            DeleteFile(folderToKill + "\\" + name, true, false);
+        }
+    }
+    // Hidden entries are not listed; the folder goes only when it is empty.
+    platform::removeFolder(folderToKill);
+}
+
+void FileOps::showWorking() const
+{
+    host_.showWorking();
+    host_.pump();
+}
+
+void FileOps::hideWorking() const
+{
+    host_.pump();
+    host_.hideWorking();
+}
+
+} // namespace korvan::fs

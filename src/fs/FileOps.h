@@ -1,0 +1,55 @@
+// The file operations and folder helpers every caller uses (never clsFileAPI directly).
+// Messages and event pumping go through the host.
+#pragma once
+
+#include <string>
+
+#include "fs/NameList.h"
+#include "host/Host.h"
+
+namespace korvan::fs
+{
+
+class FileOps
+{
+public:
+    explicit FileOps(Host& host) : host_(host) {}
+
+    Host& host() const { return host_; }
+
+    // Set at startup when the data directory holds "DontXPSwitch.txt": files are then
+    // deleted with the plain file delete.
+    bool dontXPSwitch = false;
+
+    // Is there an entry, file or folder, of that name (ignoring case)? Never asks.
+    bool DoesFileExist(const std::string& fileToCheck) const;
+    // Can the folder be listed? Never asks.
+    bool DoesFolderExist(const std::string& folderToCheck) const;
+    // Moves a file or folder; refuses with a message when the source is missing or the
+    // target exists (nothing shown when both paths are the same). May tell.
+    void MoveFile(const std::string& FromFile, const std::string& ToFile,
+                  bool useConfirm = false) const;
+    // Copies, replacing an existing target (with useConfirm: asks first). May ask.
+    void CopyFile(const std::string& FromFile, const std::string& ToFile,
+                  bool useConfirm = false) const;
+    // Deletes a file (or folder) permanently; with doCheck only when it exists. Never asks.
+    void DeleteFile(const std::string& delFile, bool useShow = false, bool doCheck = false) const;
+
+    // The sub-folders of a folder, sorted ignoring case; false (with the list emptied, and
+    // names found so far kept) when it cannot be listed. Pumps once per entry.
+    bool folderArray(NameList& list, const std::string& path) const;
+    // The files of a folder; false with the list left as it was when it cannot be listed.
+    bool fileArray(NameList& list, const std::string& path) const;
+    // Deletes a folder with everything below it, ignoring every failure; optionally logs
+    // "Removing Directory" into the progress log first.
+    void totallyKillFolder(const std::string& folderToKill,
+                           bool showDelInShowReadme = false) const;
+
+    void showWorking() const;
+    void hideWorking() const;
+
+private:
+    Host& host_;
+};
+
+} // namespace korvan::fs

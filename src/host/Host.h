@@ -1,0 +1,66 @@
+// The port through which the core reaches the person and the desktop. The core never shows
+// a window, never blocks on a person and never calls Qt: the window, the terminal and the
+// tests each implement this interface.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvan
+{
+
+// The program's title: on the main window and on every message box.
+inline constexpr const char* kAppTitle = "Korvan v3.1 BETA";
+
+class Host
+{
+public:
+    virtual ~Host() = default;
+
+    // Modal messages with the program's title: a Yes/No question and an OK notice.
+    virtual bool askYesNo(const std::string& text) = 0;
+    virtual void tell(const std::string& text) = 0;
+    // The input box; empty optional when cancelled.
+    virtual std::optional<std::string> askText(const std::string& prompt,
+                                               const std::string& title,
+                                               const std::string& initial) = 0;
+
+    // Lets pending events run (the window stays responsive during long work).
+    virtual void pump() = 0;
+
+    // The progress log: the readme viewer used as a log window, shown without blocking.
+    virtual void logOpen(const std::string& title, const std::string& heading,
+                         const std::string& firstText) = 0;
+    // Appends CR LF and the line, and scrolls to the end.
+    virtual void logLine(const std::string& line) = 0;
+    // Appends text as it stands (no line break of its own).
+    virtual void logAppend(const std::string& text) = 0;
+    virtual bool logVisible() = 0;
+    virtual void logClose() = 0;
+    // Moves done of all planned, for a progress bar; total 0 hides it.
+    virtual void logProgress(std::size_t done, std::size_t total) = 0;
+    // The closing pause of a reset or an apply: one second, ended at once when the person
+    // closes the log window.
+    virtual void closingPause() = 0;
+
+    // The working window, with the main window disabled meanwhile.
+    virtual void showWorking() = 0;
+    virtual void hideWorking() = 0;
+
+    // The readme viewer, modal: returns when the person has closed it.
+    virtual void showText(const std::string& caption, const std::string& heading,
+                          const std::string& text) = 0;
+
+    // Starts a program without waiting; false with a reason when it cannot be started.
+    virtual bool startProgram(const std::string& program, const std::vector<std::string>& args,
+                              std::string& error) = 0;
+    // The file manager on a folder, a document in its viewer, a text file in the editor.
+    virtual void openFolder(const std::string& folder) = 0;
+    virtual void openDocument(const std::string& path) = 0;
+    virtual void editTextFile(const std::string& path) = 0;
+    virtual void setClipboard(const std::string& text) = 0;
+};
+
+} // namespace korvan

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace korvan
+{
+
+// Starts a program detached through the platform; the reason in `error` when it cannot.
+bool startProgramDirect(const std::string& program, const std::vector<std::string>& args,
+                        std::string& error);
+
+} // namespace korvan

@@ -1,0 +1,4 @@
+// The import area; its routines arrive with their issues.
+namespace korvan
+{
+}

@@ -1,0 +1,4 @@
+// The menumod area; its routines arrive with their issues.
+namespace korvan
+{
+}

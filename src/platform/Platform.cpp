@@ -1,0 +1,1178 @@
+#include "platform/Platform.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <unordered_map>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/time.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+extern char** environ;
+#endif
+
+namespace fs = std::filesystem;
+
+namespace korvan::platform
+{
+
+namespace
+{
+thread_local std::string gLastError;
+
+bool fail(std::string text)
+{
+    gLastError = std::move(text);
+    return false;
+}
+
+bool failErrno(std::string_view what, std::string_view path, int err = errno)
+{
+    return fail(std::string(what) + " \"" + std::string(path) + "\": " + std::strerror(err));
+}
+
+bool failCode(std::string_view what, std::string_view path, const std::error_code& ec)
+{
+    return fail(std::string(what) + " \"" + std::string(path) + "\": " + ec.message());
+}
+
+char lowerByte(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool lessIgnoreCase(const std::string& a, const std::string& b)
+{
+    const std::string la = asciiLower(a), lb = asciiLower(b);
+    return la != lb ? la < lb : a < b;
+}
+
+} // namespace
+
+const std::string& lastError()
+{
+    return gLastError;
+}
+
+std::string asciiLower(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        c = lowerByte(c);
+    return out;
+}
+
+bool equalsIgnoreCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (lowerByte(a[i]) != lowerByte(b[i]))
+            return false;
+    return true;
+}
+
+bool isSafeRelativePath(std::string_view path)
+{
+    if (path.empty() || path.front() == '\\' || path.front() == '/')
+        return false;
+    if (path.find(':') != std::string_view::npos || path.find('\0') != std::string_view::npos)
+        return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find_first_of("\\/", start);
+        if (end == std::string_view::npos)
+            end = path.size();
+        std::string_view part = path.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..")
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+// --- resolution ---------------------------------------------------------------------
+
+#ifdef _WIN32
+
+// The file system ignores letter case already.
+NativePath toNative(std::string_view programPath)
+{
+    std::string s(programPath);
+    std::replace(s.begin(), s.end(), '/', '\\');
+    return fs::u8path(s);
+}
+
+std::string toProgramPath(const NativePath& native)
+{
+    std::string s = native.u8string();
+    std::replace(s.begin(), s.end(), '/', '\\');
+    return s;
+}
+
+void forgetFolderCache() {}
+
+namespace
+{
+void noteChange(const NativePath&, bool) {}
+void forgetBelow(const NativePath&) {}
+} // namespace
+
+#else
+
+namespace
+{
+
+// What the resolver remembers of a folder: its entries by lower-case name, each with the
+// names that match in name order. It is checked against the folder's change times on every
+// use, and this program's own changes update it in place, so it never answers stale for
+// them. (An outside change within the file system's clock tick after a read could go
+// unseen; nothing else writes to a game folder while Korvan runs.)
+struct FolderIndex
+{
+    struct timespec mtime{};
+    struct timespec ctime{};
+    std::unordered_map<std::string, std::vector<std::pair<std::string, bool>>> byLower;
+};
+
+std::mutex gCacheMutex;
+std::map<std::string, FolderIndex> gCache;
+
+bool sameTime(const timespec& a, const timespec& b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+const FolderIndex* folderIndex(const std::string& dir, const struct stat& st)
+{
+    auto it = gCache.find(dir);
+    if (it != gCache.end() && sameTime(it->second.mtime, st.st_mtim) &&
+        sameTime(it->second.ctime, st.st_ctim))
+        return &it->second;
+    DIR* d = opendir(dir.c_str());
+    if (!d)
+        return nullptr;
+    FolderIndex index;
+    index.mtime = st.st_mtim;
+    index.ctime = st.st_ctim;
+    std::vector<std::pair<std::string, bool>> entries;
+    while (dirent* e = readdir(d)) {
+        std::string name = e->d_name;
+        if (name == "." || name == "..")
+            continue;
+        bool dirFlag = false;
+        if (e->d_type == DT_DIR)
+            dirFlag = true;
+        else if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
+            struct stat es{};
+            dirFlag = ::stat((dir + "/" + name).c_str(), &es) == 0 && S_ISDIR(es.st_mode);
+        }
+        entries.emplace_back(std::move(name), dirFlag);
+    }
+    closedir(d);
+    std::sort(entries.begin(), entries.end());
+    for (auto& e : entries)
+        index.byLower[asciiLower(e.first)].push_back(e);
+    auto& slot = gCache[dir];
+    slot = std::move(index);
+    return &slot;
+}
+
+std::string parentOf(const std::string& path)
+{
+    const size_t cut = path.find_last_of('/');
+    if (cut == std::string::npos)
+        return ".";
+    return cut == 0 ? "/" : path.substr(0, cut);
+}
+
+std::string nameOf(const std::string& path)
+{
+    const size_t cut = path.find_last_of('/');
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+// Brings a remembered folder up to date after this program added or removed one entry.
+void noteChange(const NativePath& changed, bool added)
+{
+    std::lock_guard lock(gCacheMutex);
+    const std::string path = changed.string();
+    const std::string dir = parentOf(path);
+    auto it = gCache.find(dir);
+    if (it == gCache.end())
+        return;
+    struct stat ds{};
+    if (::stat(dir.c_str(), &ds) != 0) {
+        gCache.erase(it);
+        return;
+    }
+    const std::string name = nameOf(path);
+    auto& list = it->second.byLower[asciiLower(name)];
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [&](const auto& e) { return e.first == name; }),
+               list.end());
+    if (added) {
+        struct stat es{};
+        const bool dirFlag = ::stat(path.c_str(), &es) == 0 && S_ISDIR(es.st_mode);
+        list.emplace_back(name, dirFlag);
+        std::sort(list.begin(), list.end());
+    }
+    it->second.mtime = ds.st_mtim;
+    it->second.ctime = ds.st_ctim;
+}
+
+// Drops what is remembered of a folder and of everything below it.
+void forgetBelow(const NativePath& changed)
+{
+    std::lock_guard lock(gCacheMutex);
+    const std::string path = changed.string();
+    gCache.erase(path);
+    const std::string prefix = path + "/";
+    for (auto it = gCache.lower_bound(prefix);
+         it != gCache.end() && it->first.compare(0, prefix.size(), prefix) == 0;)
+        it = gCache.erase(it);
+}
+
+std::vector<std::string> splitComponents(std::string_view path)
+{
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find_first_of('/', start);
+        if (end == std::string_view::npos)
+            end = path.size();
+        if (end > start)
+            parts.emplace_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+// The entry of `folder` that `part` names ignoring case, or empty (folders only if asked).
+std::string matchInFolder(const std::string& folder, const std::string& part, bool wantFolder)
+{
+    struct stat ds{};
+    if (::stat(folder.c_str(), &ds) != 0 || !S_ISDIR(ds.st_mode))
+        return {};
+    const FolderIndex* index = folderIndex(folder, ds);
+    if (!index)
+        return {};
+    auto it = index->byLower.find(asciiLower(part));
+    if (it == index->byLower.end())
+        return {};
+    for (const auto& [name, dirFlag] : it->second)
+        if (!wantFolder || dirFlag)
+            return name;
+    return {};
+}
+
+std::string joinNative(const std::string& folder, const std::string& name)
+{
+    if (folder == ".")
+        return name;
+    if (folder == "/")
+        return "/" + name;
+    return folder + "/" + name;
+}
+
+} // namespace
+
+void forgetFolderCache()
+{
+    std::lock_guard lock(gCacheMutex);
+    gCache.clear();
+}
+
+NativePath toNative(std::string_view programPath)
+{
+    std::string given(programPath);
+    std::replace(given.begin(), given.end(), '\\', '/');
+    if (given.empty())
+        return {};
+    struct stat st{};
+    if (::lstat(given.c_str(), &st) == 0)
+        return given; // every component exists as spelled
+
+    std::lock_guard lock(gCacheMutex);
+    // Usually only the last component is missing or spelled otherwise.
+    while (given.size() > 1 && given.back() == '/')
+        given.pop_back();
+    const std::string parent = parentOf(given);
+    if (::stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        const std::string name = nameOf(given);
+        if (name == "." || name == "..")
+            return given;
+        std::string match = matchInFolder(parent, name, false);
+        return match.empty() ? given : joinNative(parent, match);
+    }
+
+    const bool absolute = given.front() == '/';
+    const std::vector<std::string> parts = splitComponents(given);
+    std::string current = absolute ? "/" : ".";
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const bool last = i + 1 == parts.size();
+        const std::string& part = parts[i];
+        std::string exact = joinNative(current, part);
+        struct stat es{};
+        bool found = part == "." || part == ".." ||
+                     (last ? ::lstat(exact.c_str(), &es) == 0
+                           : (::stat(exact.c_str(), &es) == 0 && S_ISDIR(es.st_mode)));
+        if (!found) {
+            std::string match = matchInFolder(current, part, !last);
+            if (!match.empty()) {
+                exact = joinNative(current, match);
+                found = true;
+            }
+        }
+        if (!found) {
+            // The rest does not exist: keep the spelling given.
+            for (size_t j = i + 1; j < parts.size(); ++j)
+                exact += "/" + parts[j];
+            return exact;
+        }
+        current = exact;
+    }
+    return current;
+}
+
+std::string toProgramPath(const NativePath& native)
+{
+    std::string s = native.string();
+    std::replace(s.begin(), s.end(), '/', '\\');
+    return s;
+}
+
+#endif
+
+// --- existence ----------------------------------------------------------------------
+
+bool exists(std::string_view programPath)
+{
+    if (programPath.empty())
+        return false;
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(toNative(programPath), ec));
+}
+
+bool isFolder(std::string_view programPath)
+{
+    if (programPath.empty())
+        return false;
+    std::error_code ec;
+    return fs::is_directory(toNative(programPath), ec);
+}
+
+bool isFile(std::string_view programPath)
+{
+    if (programPath.empty())
+        return false;
+    std::error_code ec;
+    const auto st = fs::status(toNative(programPath), ec);
+    return fs::exists(st) && !fs::is_directory(st);
+}
+
+bool canListFolder(std::string_view programPath)
+{
+    if (programPath.empty())
+        return false;
+    std::error_code ec;
+    fs::directory_iterator it(toNative(programPath), ec);
+    return !ec;
+}
+
+std::optional<std::uint64_t> fileSize(std::string_view programPath)
+{
+    std::error_code ec;
+    auto size = fs::file_size(toNative(programPath), ec);
+    if (ec)
+        return std::nullopt;
+    return size;
+}
+
+// --- changes ------------------------------------------------------------------------
+
+namespace
+{
+
+bool syncFile(const NativePath& path)
+{
+#ifdef _WIN32
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return false;
+    const bool ok = FlushFileBuffers(h) != 0;
+    CloseHandle(h);
+    return ok;
+#else
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+#endif
+}
+
+// Copies a file's bytes, permissions and times, and flushes the copy.
+bool copyOneFile(const NativePath& from, const NativePath& to)
+{
+    std::error_code ec;
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    if (ec)
+        return failCode("Cannot copy", from.string(), ec);
+    auto t = fs::last_write_time(from, ec);
+    if (!ec)
+        fs::last_write_time(to, t, ec);
+    syncFile(to);
+    return true;
+}
+
+bool copyTree(const NativePath& from, const NativePath& to)
+{
+    std::error_code ec;
+    if (!fs::is_directory(from, ec))
+        return copyOneFile(from, to);
+    fs::create_directories(to, ec);
+    if (ec)
+        return failCode("Cannot make the folder", to.string(), ec);
+    bool ok = true;
+    for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec))
+        ok = copyTree(it->path(), to / it->path().filename()) && ok;
+    if (ec)
+        return failCode("Cannot list", from.string(), ec);
+    return ok;
+}
+
+bool renameNoReplace(const NativePath& from, const NativePath& to, int& err)
+{
+#ifdef _WIN32
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH))
+        return true;
+    err = GetLastError() == ERROR_NOT_SAME_DEVICE ? EXDEV : EIO;
+    return false;
+#else
+#ifdef SYS_renameat2
+    if (::syscall(SYS_renameat2, AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 1u) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS) {
+        err = errno;
+        return false;
+    }
+#endif
+    struct stat st{};
+    if (::lstat(to.c_str(), &st) == 0) {
+        err = EEXIST;
+        return false;
+    }
+    if (::rename(from.c_str(), to.c_str()) == 0)
+        return true;
+    err = errno;
+    return false;
+#endif
+}
+
+// Makes the missing folders of `folder`, telling the resolver about each.
+bool makeParents(const NativePath& folder)
+{
+    std::error_code ec;
+    if (folder.empty() || fs::is_directory(folder, ec))
+        return true;
+    NativePath top = folder;
+    while (top.has_parent_path() && top.parent_path() != top &&
+           !fs::exists(top.parent_path(), ec))
+        top = top.parent_path();
+    fs::create_directories(folder, ec);
+    noteChange(top, true);
+    return fs::is_directory(folder, ec);
+}
+
+} // namespace
+
+bool movePath(std::string_view from, std::string_view to)
+{
+    const NativePath src = toNative(from);
+    NativePath dst = toNative(to);
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(src, ec)))
+        return fail("The source \"" + std::string(from) + "\" is missing");
+    if (fs::exists(fs::symlink_status(dst, ec))) {
+        // The same entry named in other letter case: a rename of its spelling.
+        if (!fs::equivalent(src, dst, ec) || src.filename() == dst.filename())
+            return fail("The target \"" + std::string(to) + "\" exists already");
+        std::string given(to);
+        size_t cut = given.find_last_of("\\/");
+        dst = dst.parent_path() / (cut == std::string::npos ? given : given.substr(cut + 1));
+        const NativePath step = dst.parent_path() / (dst.filename().string() + ".kvn-case");
+        int err = 0;
+        forgetBelow(src);
+        const bool ok = renameNoReplace(src, step, err) && renameNoReplace(step, dst, err);
+        noteChange(src, false);
+        noteChange(step, false);
+        noteChange(dst, true);
+        return ok || failErrno("Cannot rename", from, err);
+    }
+    makeParents(dst.parent_path());
+    forgetBelow(src);
+    int err = 0;
+    if (renameNoReplace(src, dst, err)) {
+        noteChange(src, false);
+        noteChange(dst, true);
+        return true;
+    }
+    if (err != EXDEV)
+        return failErrno("Cannot move", from, err);
+    // Another file system: copy, flush, and only then remove the source.
+    const bool copied = copyTree(src, dst);
+    noteChange(dst, true);
+    if (!copied) {
+        std::error_code ignored;
+        fs::remove_all(dst, ignored);
+        forgetBelow(dst);
+        noteChange(dst, false);
+        return false;
+    }
+    fs::remove_all(src, ec);
+    noteChange(src, false);
+    if (ec)
+        return failCode("Moved, but cannot remove", from, ec);
+    return true;
+}
+
+bool copyPath(std::string_view from, std::string_view to)
+{
+    const NativePath src = toNative(from);
+    const NativePath dst = toNative(to);
+    std::error_code ec;
+    if (!fs::exists(src, ec))
+        return fail("The source \"" + std::string(from) + "\" is missing");
+    makeParents(dst.parent_path());
+    forgetBelow(dst);
+    const bool ok = copyTree(src, dst);
+    noteChange(dst, true);
+    return ok;
+}
+
+bool removeFile(std::string_view programPath)
+{
+    const NativePath p = toNative(programPath);
+    std::error_code ec;
+    if (fs::is_directory(fs::symlink_status(p, ec)))
+        return fail("\"" + std::string(programPath) + "\" is a folder");
+    const bool removed = fs::remove(p, ec);
+    noteChange(p, false);
+    if (!removed)
+        return ec ? failCode("Cannot delete", programPath, ec)
+                  : fail("\"" + std::string(programPath) + "\" is missing");
+    return true;
+}
+
+bool removeTree(std::string_view programPath)
+{
+    const NativePath p = toNative(programPath);
+    std::error_code ec;
+    fs::remove_all(p, ec);
+    forgetBelow(p);
+    noteChange(p, false);
+    if (ec)
+        return failCode("Cannot delete", programPath, ec);
+    return true;
+}
+
+bool makeFolder(std::string_view programPath)
+{
+    const NativePath p = toNative(programPath);
+    std::error_code ec;
+    fs::create_directory(p, ec);
+    noteChange(p, true);
+    if (fs::is_directory(p, ec))
+        return true;
+    return failCode("Cannot make the folder", programPath, ec);
+}
+
+bool makeFolders(std::string_view programPath)
+{
+    const NativePath p = toNative(programPath);
+    std::error_code ec;
+    if (makeParents(p))
+        return true;
+    return failCode("Cannot make the folder", programPath, ec);
+}
+
+bool removeFolder(std::string_view programPath)
+{
+    const NativePath p = toNative(programPath);
+    std::error_code ec;
+    if (!fs::is_directory(fs::symlink_status(p, ec)))
+        return fail("\"" + std::string(programPath) + "\" is no folder");
+    const bool removed = fs::remove(p, ec);
+    forgetBelow(p);
+    noteChange(p, false);
+    if (!removed)
+        return failCode("Cannot remove the folder", programPath, ec);
+    return true;
+}
+
+// --- listings -----------------------------------------------------------------------
+
+namespace
+{
+
+std::optional<std::vector<std::string>> listEntries(std::string_view programPath, bool folders)
+{
+    if (programPath.empty()) {
+        fail("No folder given");
+        return std::nullopt;
+    }
+    const NativePath dir = toNative(programPath);
+    std::error_code ec;
+    fs::directory_iterator it(dir, ec);
+    if (ec) {
+        failCode("Cannot list", programPath, ec);
+        return std::nullopt;
+    }
+    std::vector<std::string> names;
+    for (fs::directory_iterator end; it != end; it.increment(ec)) {
+        if (ec)
+            break;
+        std::string name = it->path().filename().string();
+        if (name.empty() || name.front() == '.' || name.find('\\') != std::string::npos)
+            continue;
+#ifdef _WIN32
+        DWORD attrs = GetFileAttributesW(it->path().c_str());
+        if (attrs != INVALID_FILE_ATTRIBUTES &&
+            (attrs & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)))
+            continue;
+#endif
+        std::error_code sec;
+        const bool isDir = it->is_directory(sec);
+        if (isDir != folders)
+            continue;
+        if (!folders && !it->exists(sec))
+            continue; // a dangling link names nothing
+        names.push_back(std::move(name));
+    }
+    if (ec) {
+        failCode("Cannot list", programPath, ec);
+        return std::nullopt;
+    }
+    std::sort(names.begin(), names.end(), lessIgnoreCase);
+    return names;
+}
+
+} // namespace
+
+std::optional<std::vector<std::string>> listFolders(std::string_view programPath)
+{
+    return listEntries(programPath, true);
+}
+
+std::optional<std::vector<std::string>> listFiles(std::string_view programPath)
+{
+    return listEntries(programPath, false);
+}
+
+// --- text files ---------------------------------------------------------------------
+
+std::vector<std::string> splitLines(std::string_view bytes)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    const size_t n = bytes.size();
+    while (start < n) {
+        size_t end = start;
+        while (end < n && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        lines.emplace_back(bytes.substr(start, end - start));
+        if (end < n && bytes[end] == '\r' && end + 1 < n && bytes[end + 1] == '\n')
+            end += 2;
+        else if (end < n)
+            end += 1;
+        start = end;
+    }
+    return lines;
+}
+
+std::string joinLines(const std::vector<std::string>& lines)
+{
+    std::string out;
+    size_t total = 0;
+    for (const auto& l : lines)
+        total += l.size() + 2;
+    out.reserve(total);
+    for (const auto& l : lines) {
+        out += l;
+        out += "\r\n";
+    }
+    return out;
+}
+
+LockedFile::~LockedFile()
+{
+    close();
+}
+
+LockedFile::LockedFile(LockedFile&& other) noexcept
+{
+    *this = std::move(other);
+}
+
+LockedFile& LockedFile::operator=(LockedFile&& other) noexcept
+{
+    if (this != &other) {
+        close();
+#ifdef _WIN32
+        handle_ = other.handle_;
+        other.handle_ = nullptr;
+#else
+        fd_ = other.fd_;
+        other.fd_ = -1;
+#endif
+    }
+    return *this;
+}
+
+namespace
+{
+constexpr int kLockTries = 20; // 20 x 50 ms: a lock held longer is reported, not waited out
+constexpr auto kLockPause = std::chrono::milliseconds(50);
+} // namespace
+
+bool LockedFile::open(std::string_view programPath, Mode mode)
+{
+    close();
+    const NativePath p = toNative(programPath);
+#ifdef _WIN32
+    HANDLE h = CreateFileW(p.c_str(),
+                           mode == Mode::Read ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                           mode == Mode::Read ? OPEN_EXISTING : OPEN_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return fail("Cannot open \"" + std::string(programPath) + "\"");
+    OVERLAPPED ov{};
+    bool locked = false;
+    for (int i = 0; i < kLockTries && !locked; ++i) {
+        locked = LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD,
+                            MAXDWORD, &ov) != 0;
+        if (!locked)
+            std::this_thread::sleep_for(kLockPause);
+    }
+    if (!locked) {
+        CloseHandle(h);
+        return fail("The file \"" + std::string(programPath) + "\" is in use by another program");
+    }
+    if (mode == Mode::Write) {
+        SetFilePointer(h, 0, nullptr, FILE_BEGIN);
+        SetEndOfFile(h);
+    }
+    handle_ = h;
+    return true;
+#else
+    const int flags = mode == Mode::Read ? O_RDONLY : (O_RDWR | O_CREAT);
+    int fd = ::open(p.c_str(), flags | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return failErrno("Cannot open", programPath);
+    bool locked = false;
+    for (int i = 0; i < kLockTries && !locked; ++i) {
+        locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (!locked) {
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                break;
+            std::this_thread::sleep_for(kLockPause);
+        }
+    }
+    if (!locked) {
+        ::close(fd);
+        return fail("The file \"" + std::string(programPath) + "\" is in use by another program");
+    }
+    if (mode == Mode::Write && ::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        return failErrno("Cannot write", programPath);
+    }
+    fd_ = fd;
+    if (mode == Mode::Write)
+        noteChange(p, true);
+    return true;
+#endif
+}
+
+bool LockedFile::isOpen() const
+{
+#ifdef _WIN32
+    return handle_ != nullptr;
+#else
+    return fd_ >= 0;
+#endif
+}
+
+std::optional<std::string> LockedFile::readAll()
+{
+    if (!isOpen())
+        return std::nullopt;
+    std::string out;
+    char buf[65536];
+#ifdef _WIN32
+    DWORD got = 0;
+    while (ReadFile(static_cast<HANDLE>(handle_), buf, sizeof buf, &got, nullptr) && got > 0)
+        out.append(buf, got);
+#else
+    for (;;) {
+        ssize_t got = ::read(fd_, buf, sizeof buf);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            failErrno("Cannot read", "file");
+            return std::nullopt;
+        }
+        if (got == 0)
+            break;
+        out.append(buf, static_cast<size_t>(got));
+    }
+#endif
+    return out;
+}
+
+bool LockedFile::write(std::string_view bytes)
+{
+    if (!isOpen())
+        return fail("The file is not open");
+#ifdef _WIN32
+    while (!bytes.empty()) {
+        DWORD done = 0;
+        DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size(), 1 << 20));
+        if (!WriteFile(static_cast<HANDLE>(handle_), bytes.data(), chunk, &done, nullptr))
+            return fail("Cannot write the file");
+        bytes.remove_prefix(done);
+    }
+#else
+    while (!bytes.empty()) {
+        ssize_t done = ::write(fd_, bytes.data(), bytes.size());
+        if (done < 0) {
+            if (errno == EINTR)
+                continue;
+            return failErrno("Cannot write", "file");
+        }
+        bytes.remove_prefix(static_cast<size_t>(done));
+    }
+#endif
+    return true;
+}
+
+bool LockedFile::flush()
+{
+    if (!isOpen())
+        return false;
+#ifdef _WIN32
+    return FlushFileBuffers(static_cast<HANDLE>(handle_)) != 0 || fail("Cannot flush the file");
+#else
+    return ::fsync(fd_) == 0 || failErrno("Cannot flush", "file");
+#endif
+}
+
+void LockedFile::close()
+{
+#ifdef _WIN32
+    if (handle_) {
+        OVERLAPPED ov{};
+        UnlockFileEx(static_cast<HANDLE>(handle_), 0, MAXDWORD, MAXDWORD, &ov);
+        CloseHandle(static_cast<HANDLE>(handle_));
+        handle_ = nullptr;
+    }
+#else
+    if (fd_ >= 0) {
+        ::flock(fd_, LOCK_UN);
+        ::close(fd_);
+        fd_ = -1;
+    }
+#endif
+}
+
+std::optional<std::string> readFile(std::string_view programPath)
+{
+    LockedFile f;
+    if (!f.open(programPath, LockedFile::Mode::Read))
+        return std::nullopt;
+    return f.readAll();
+}
+
+std::optional<std::vector<std::string>> readLines(std::string_view programPath)
+{
+    auto bytes = readFile(programPath);
+    if (!bytes)
+        return std::nullopt;
+    return splitLines(*bytes);
+}
+
+bool writeFile(std::string_view programPath, std::string_view bytes)
+{
+    LockedFile f;
+    return f.open(programPath, LockedFile::Mode::Write) && f.write(bytes) && f.flush();
+}
+
+bool writeLines(std::string_view programPath, const std::vector<std::string>& lines)
+{
+    return writeFile(programPath, joinLines(lines));
+}
+
+bool writeFileAtomic(std::string_view programPath, std::string_view bytes)
+{
+    const NativePath target = toNative(programPath);
+    const NativePath temp =
+        target.parent_path() /
+        (target.filename().string() + ".kvn-new-" + std::to_string(currentProcessId()));
+#ifndef _WIN32
+    // Held on the old file while the new one is made, so two writers never interleave.
+    LockedFile guard;
+    {
+        int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::close(fd);
+            if (!guard.open(programPath, LockedFile::Mode::Read))
+                return false;
+        }
+    }
+#endif
+    {
+        LockedFile out;
+        if (!out.open(toProgramPath(temp), LockedFile::Mode::Write) || !out.write(bytes) ||
+            !out.flush()) {
+            std::error_code ec;
+            fs::remove(temp, ec);
+            noteChange(temp, false);
+            return false;
+        }
+    }
+#ifdef _WIN32
+    if (!MoveFileExW(temp.c_str(), target.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        std::error_code ec;
+        fs::remove(temp, ec);
+        return fail("Cannot replace \"" + std::string(programPath) + "\"");
+    }
+#else
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        const int err = errno;
+        std::error_code ec;
+        fs::remove(temp, ec);
+        return failErrno("Cannot replace", programPath, err);
+    }
+    noteChange(temp, false);
+    noteChange(target, true);
+    syncFile(target.parent_path().empty() ? NativePath(".") : target.parent_path());
+#endif
+    return true;
+}
+
+// --- processes ----------------------------------------------------------------------
+
+std::string executablePath()
+{
+#ifdef _WIN32
+    wchar_t buf[32768];
+    DWORD n = GetModuleFileNameW(nullptr, buf, 32768);
+    return toProgramPath(NativePath(std::wstring(buf, n)));
+#else
+    std::error_code ec;
+    auto p = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : toProgramPath(p);
+#endif
+}
+
+std::optional<std::string> environment(const char* name)
+{
+    const char* v = std::getenv(name);
+    if (!v)
+        return std::nullopt;
+    return std::string(v);
+}
+
+std::optional<std::string> findOnPath(std::string_view name)
+{
+    if (name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos)
+        return isFile(name) ? std::optional<std::string>(std::string(name)) : std::nullopt;
+    auto path = environment("PATH");
+    if (!path)
+        return std::nullopt;
+#ifdef _WIN32
+    const char sep = ';';
+#else
+    const char sep = ':';
+#endif
+    size_t start = 0;
+    while (start <= path->size()) {
+        size_t end = path->find(sep, start);
+        if (end == std::string::npos)
+            end = path->size();
+        std::string dir = path->substr(start, end - start);
+        if (!dir.empty()) {
+            NativePath candidate = NativePath(dir) / std::string(name);
+            std::error_code ec;
+#ifdef _WIN32
+            if (fs::is_regular_file(candidate, ec))
+                return candidate.string();
+#else
+            if (fs::is_regular_file(candidate, ec) && ::access(candidate.c_str(), X_OK) == 0)
+                return candidate.string();
+#endif
+        }
+        start = end + 1;
+    }
+    return std::nullopt;
+}
+
+bool startDetached(const std::string& program, const std::vector<std::string>& args,
+                   const std::string& workingFolder)
+{
+#ifdef _WIN32
+    std::wstring cmd = L"\"" + toNative(program).wstring() + L"\"";
+    for (const auto& a : args)
+        cmd += L" \"" + fs::u8path(a).wstring() + L"\"";
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    std::wstring wd = workingFolder.empty() ? std::wstring() : toNative(workingFolder).wstring();
+    if (!CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr,
+                        wd.empty() ? nullptr : wd.c_str(), &si, &pi))
+        return fail("Cannot start \"" + program + "\" (error " + std::to_string(GetLastError()) +
+                    ")");
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    return true;
+#else
+    std::string native;
+    if (program.find('/') != std::string::npos || program.find('\\') != std::string::npos) {
+        native = toNative(program).string();
+        struct stat st{};
+        if (::stat(native.c_str(), &st) != 0)
+            return failErrno("Cannot start", program);
+        if (S_ISDIR(st.st_mode) || ::access(native.c_str(), X_OK) != 0)
+            return fail("Cannot start \"" + program + "\": it is not an executable program");
+    } else {
+        auto found = findOnPath(program);
+        if (!found)
+            return fail("Cannot start \"" + program + "\": no such program on the PATH");
+        native = *found;
+    }
+    std::vector<std::string> argvStore;
+    argvStore.push_back(native);
+    for (const auto& a : args)
+        argvStore.push_back(a);
+    std::vector<char*> argv;
+    for (auto& a : argvStore)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!workingFolder.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, toNative(workingFolder).c_str());
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, native.c_str(), &actions, &attr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attr);
+    if (rc != 0)
+        return failErrno("Cannot start", program, rc);
+    // The child is not waited for; a reaper keeps it from lingering as a zombie.
+    std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
+    return true;
+#endif
+}
+
+bool isProcessAlive(std::int64_t pid)
+{
+#ifdef _WIN32
+    HANDLE h = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
+    if (!h)
+        return false;
+    const bool alive = WaitForSingleObject(h, 0) == WAIT_TIMEOUT;
+    CloseHandle(h);
+    return alive;
+#else
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+#endif
+}
+
+std::int64_t currentProcessId()
+{
+#ifdef _WIN32
+    return static_cast<std::int64_t>(GetCurrentProcessId());
+#else
+    return static_cast<std::int64_t>(::getpid());
+#endif
+}
+
+ProcessLock::~ProcessLock()
+{
+    release();
+}
+
+bool ProcessLock::tryLock(std::string_view programPath)
+{
+    release();
+    const NativePath p = toNative(programPath);
+#ifdef _WIN32
+    HANDLE h = CreateFileW(p.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return fail("Cannot lock \"" + std::string(programPath) + "\"");
+    handle_ = h;
+    return true;
+#else
+    int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return failErrno("Cannot open", programPath);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return fail("\"" + std::string(programPath) + "\" is locked by another program");
+    }
+    fd_ = fd;
+    return true;
+#endif
+}
+
+void ProcessLock::release()
+{
+#ifdef _WIN32
+    if (handle_) {
+        CloseHandle(static_cast<HANDLE>(handle_));
+        handle_ = nullptr;
+    }
+#else
+    if (fd_ >= 0) {
+        ::flock(fd_, LOCK_UN);
+        ::close(fd_);
+        fd_ = -1;
+    }
+#endif
+}
+
+bool ProcessLock::held() const
+{
+#ifdef _WIN32
+    return handle_ != nullptr;
+#else
+    return fd_ >= 0;
+#endif
+}
+
+} // namespace korvan::platform

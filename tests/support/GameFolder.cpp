@@ -1,0 +1,162 @@
+#include "GameFolder.h"
+
+#include <algorithm>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "fs/NameList.h"
+#include "platform/Platform.h"
+
+namespace stdfs = std::filesystem;
+
+namespace korvan::test
+{
+
+namespace
+{
+stdfs::path makeTempRoot()
+{
+    std::random_device rd;
+    for (;;) {
+        stdfs::path p = stdfs::temp_directory_path() /
+                     ("korvan-test-" + std::to_string(rd()) + "-" + std::to_string(rd()));
+        std::error_code ec;
+        if (stdfs::create_directory(p, ec))
+            return p;
+    }
+}
+
+void writeBytes(const stdfs::path& p, const std::string& bytes)
+{
+    stdfs::create_directories(p.parent_path());
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+} // namespace
+
+GameFolder::GameFolder(bool standard) : root_(makeTempRoot())
+{
+    if (!standard)
+        return;
+    file("totala.exe", "game executable");
+    file("totala1.hpi", "archive");
+    file("readme.txt", "game readme");
+    folder("Korvan/TC-Cavedog TA");
+    file("Korvan/TC-Cavedog TA/info.txt", "The game as shipped.\r\n");
+    folder("Korvan/AI-Cavedog AI");
+    file("Korvan/AI-Cavedog AI/info.txt", "The game's own AI.\r\n");
+    folder("Korvan/Map-Misc");
+    folder("Korvan/Unit-Misc");
+    for (const char* f : {"selTC.txt", "selAI.txt", "selRaces.txt", "selMods.txt", "selMaps.txt",
+                          "selUnits.txt", "selZoXM.txt"})
+        file(std::string("Korvan/KVN-Sel/") + f, "\r\n");
+    file("Korvan/KVN-Changes/Internal.txt", "MKDIRS\r\nMOVES\r\n");
+    file("Korvan/KVN-Changes/Human.txt", "");
+}
+
+GameFolder::~GameFolder()
+{
+    std::error_code ec;
+    stdfs::permissions(root_, stdfs::perms::owner_all, stdfs::perm_options::add, ec);
+    stdfs::remove_all(root_, ec);
+    platform::forgetFolderCache();
+}
+
+std::string GameFolder::taDir() const
+{
+    return platform::toProgramPath(root_);
+}
+
+std::string GameFolder::path(const std::string& relative) const
+{
+    std::string r = relative;
+    std::replace(r.begin(), r.end(), '/', '\\');
+    return taDir() + "\\" + r;
+}
+
+stdfs::path GameFolder::native(const std::string& relative) const
+{
+    std::string r = relative;
+    std::replace(r.begin(), r.end(), '\\', '/');
+    return root_ / r;
+}
+
+GameFolder& GameFolder::file(const std::string& relative, const std::string& bytes)
+{
+    writeBytes(native(relative), bytes);
+    return *this;
+}
+
+GameFolder& GameFolder::folder(const std::string& relative)
+{
+    stdfs::create_directories(native(relative));
+    return *this;
+}
+
+GameFolder& GameFolder::release(catalogue::ReleaseKind kind, const std::string& displayName,
+                                const Release& content)
+{
+    const std::string base =
+        "Korvan/" + catalogue::folderPrefix(kind) + korvan::fs::toFolderForm(displayName);
+    folder(base);
+    for (const auto& [name, bytes] : content.files)
+        file(base + "/" + name, bytes);
+    if (!content.info.empty())
+        file(base + "/info.txt", content.info);
+    if (content.hasCodes || !content.codes.empty())
+        file(base + "/ccodes.txt", platform::joinLines(content.codes));
+    if (!content.readme.empty())
+        file(base + "/readme.txt", content.readme);
+    return *this;
+}
+
+GameFolder& GameFolder::loose(catalogue::ReleaseKind kind, const std::string& fileName,
+                              const std::string& bytes)
+{
+    return file(std::string("Korvan/") + catalogue::info(kind).looseFolder + "/" + fileName,
+                bytes);
+}
+
+bool GameFolder::exists(const std::string& relative) const
+{
+    std::error_code ec;
+    return stdfs::exists(stdfs::symlink_status(native(relative), ec));
+}
+
+std::string GameFolder::read(const std::string& relative) const
+{
+    std::ifstream in(native(relative), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::map<std::string, std::string> GameFolder::snapshot() const
+{
+    std::map<std::string, std::string> out;
+    for (auto it = stdfs::recursive_directory_iterator(root_); it != stdfs::recursive_directory_iterator();
+         ++it) {
+        const std::string rel = stdfs::relative(it->path(), root_).generic_string();
+        if (it->is_directory())
+            out[rel + "/"] = "";
+        else
+            out[rel] = read(rel);
+    }
+    return out;
+}
+
+std::map<std::string, std::string> GameFolder::contentSnapshot() const
+{
+    auto all = snapshot();
+    for (auto it = all.begin(); it != all.end();) {
+        const std::string& k = it->first;
+        const bool program = k.rfind("Korvan/KVN-Sel/", 0) == 0 ||
+                             k.rfind("Korvan/KVN-Changes/", 0) == 0 ||
+                             k.find(".lock") != std::string::npos;
+        it = program ? all.erase(it) : std::next(it);
+    }
+    return all;
+}
+
+} // namespace korvan::test

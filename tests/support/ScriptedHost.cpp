@@ -1,0 +1,134 @@
+#include "ScriptedHost.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/Platform.h"
+
+namespace korvan::test
+{
+
+namespace
+{
+bool matches(const std::string& pattern, const std::string& text)
+{
+    if (pattern.empty())
+        return true;
+    if (pattern.back() == '*')
+        return text.compare(0, pattern.size() - 1, pattern, 0, pattern.size() - 1) == 0;
+    return pattern == text;
+}
+} // namespace
+
+ScriptedHost::~ScriptedHost()
+{
+    EXPECT_TRUE(yesNo_.empty()) << yesNo_.size() << " scripted Yes/No answer(s) left unused";
+    EXPECT_TRUE(text_.empty()) << text_.size() << " scripted text answer(s) left unused";
+}
+
+ScriptedHost& ScriptedHost::expectYesNo(bool answer, std::string text)
+{
+    yesNo_.push_back({answer, std::move(text)});
+    return *this;
+}
+
+ScriptedHost& ScriptedHost::expectText(std::optional<std::string> answer, std::string prompt)
+{
+    text_.push_back({std::move(answer), std::move(prompt)});
+    return *this;
+}
+
+bool ScriptedHost::askYesNo(const std::string& text)
+{
+    questions.push_back(text);
+    if (yesNo_.empty()) {
+        if (answerAll_)
+            return *answerAll_;
+        ADD_FAILURE() << "unexpected question: " << text;
+        return false;
+    }
+    YesNo next = yesNo_.front();
+    yesNo_.pop_front();
+    EXPECT_TRUE(matches(next.text, text)) << "question was:\n"
+                                          << text << "\nexpected:\n"
+                                          << next.text;
+    return next.answer;
+}
+
+void ScriptedHost::tell(const std::string& text)
+{
+    messages.push_back(text);
+}
+
+std::optional<std::string> ScriptedHost::askText(const std::string& prompt, const std::string&,
+                                                 const std::string&)
+{
+    questions.push_back(prompt);
+    if (text_.empty()) {
+        ADD_FAILURE() << "unexpected input box: " << prompt;
+        return std::nullopt;
+    }
+    TextAnswer next = text_.front();
+    text_.pop_front();
+    EXPECT_TRUE(matches(next.prompt, prompt)) << "prompt was: " << prompt;
+    return next.answer;
+}
+
+void ScriptedHost::pump()
+{
+    ++pumps;
+    if (onPump)
+        onPump();
+}
+
+void ScriptedHost::logOpen(const std::string& title, const std::string& heading,
+                           const std::string& firstText)
+{
+    ++logOpens;
+    logTitle = title;
+    logHeading = heading;
+    logText = firstText;
+    logVisible_ = true;
+}
+
+void ScriptedHost::logLine(const std::string& line)
+{
+    logText += "\r\n" + line;
+    if (onLogLine)
+        onLogLine(line);
+}
+
+void ScriptedHost::logAppend(const std::string& text)
+{
+    logText += text;
+}
+
+void ScriptedHost::logProgress(std::size_t done, std::size_t total)
+{
+    progress.emplace_back(done, total);
+}
+
+void ScriptedHost::showText(const std::string& caption, const std::string& heading,
+                            const std::string& text)
+{
+    shown.push_back({caption, heading, text});
+}
+
+bool ScriptedHost::startProgram(const std::string& program, const std::vector<std::string>& args,
+                                std::string& error)
+{
+    if (startFailure) {
+        if (auto why = startFailure(program)) {
+            error = *why;
+            return false;
+        }
+    }
+    starts.push_back({program, args});
+    return true;
+}
+
+std::vector<std::string> ScriptedHost::logLines() const
+{
+    return platform::splitLines(logText);
+}
+
+} // namespace korvan::test

@@ -1,0 +1,100 @@
+// A host for tests: answers questions from a script, records every message, log line and
+// program start, and fails the test on a question it was not told to expect or on an
+// answer left unused.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/Host.h"
+
+namespace korvan::test
+{
+
+class ScriptedHost : public Host
+{
+public:
+    ScriptedHost() = default;
+    ~ScriptedHost() override;
+
+    // Queues the answer to the next Yes/No question; with `text`, the question must be
+    // exactly that text (a text ending in "*" must only start with the rest).
+    ScriptedHost& expectYesNo(bool answer, std::string text = {});
+    ScriptedHost& expectText(std::optional<std::string> answer, std::string prompt = {});
+    // Questions past the script are answered this way instead of failing the test.
+    void answerAllWith(std::optional<bool> answer) { answerAll_ = answer; }
+
+    bool askYesNo(const std::string& text) override;
+    void tell(const std::string& text) override;
+    std::optional<std::string> askText(const std::string& prompt, const std::string& title,
+                                       const std::string& initial) override;
+    void pump() override;
+    void logOpen(const std::string& title, const std::string& heading,
+                 const std::string& firstText) override;
+    void logLine(const std::string& line) override;
+    void logAppend(const std::string& text) override;
+    bool logVisible() override { return logVisible_; }
+    void logClose() override { logVisible_ = false; }
+    void logProgress(std::size_t done, std::size_t total) override;
+    void closingPause() override { ++pauses; }
+    void showWorking() override { ++workingShown; }
+    void hideWorking() override { ++workingHidden; }
+    void showText(const std::string& caption, const std::string& heading,
+                  const std::string& text) override;
+    bool startProgram(const std::string& program, const std::vector<std::string>& args,
+                      std::string& error) override;
+    void openFolder(const std::string& folder) override { opened.push_back("folder:" + folder); }
+    void openDocument(const std::string& path) override { opened.push_back("doc:" + path); }
+    void editTextFile(const std::string& path) override { opened.push_back("edit:" + path); }
+    void setClipboard(const std::string& text) override { clipboard = text; }
+
+    // The log's lines as shown (the text split at its line breaks).
+    std::vector<std::string> logLines() const;
+
+    // What happened, in order.
+    std::vector<std::string> questions;
+    std::vector<std::string> messages;
+    std::string logTitle, logHeading, logText;
+    std::vector<std::pair<std::size_t, std::size_t>> progress;
+    struct Start
+    {
+        std::string program;
+        std::vector<std::string> args;
+    };
+    std::vector<Start> starts;
+    struct Shown
+    {
+        std::string caption, heading, text;
+    };
+    std::vector<Shown> shown;
+    std::vector<std::string> opened;
+    std::string clipboard;
+    int pumps = 0, pauses = 0, workingShown = 0, workingHidden = 0, logOpens = 0;
+
+    // Programs whose start fails (with this reason).
+    std::function<std::optional<std::string>(const std::string&)> startFailure;
+    // Called on each pump and each log line (a crash test kills the process from here).
+    std::function<void()> onPump;
+    std::function<void(const std::string&)> onLogLine;
+
+private:
+    struct YesNo
+    {
+        bool answer;
+        std::string text;
+    };
+    struct TextAnswer
+    {
+        std::optional<std::string> answer;
+        std::string prompt;
+    };
+    std::deque<YesNo> yesNo_;
+    std::deque<TextAnswer> text_;
+    std::optional<bool> answerAll_;
+    bool logVisible_ = false;
+};
+
+} // namespace korvan::test
