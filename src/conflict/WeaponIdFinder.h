@@ -1,0 +1,23 @@
+// The weapon-ID conflict finder and the archive-folder extraction it shares with the build
+// menu modifier.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "fs/FileOps.h"
+
+namespace korvan::conflict
+{
+
+// Writes the file entries of one archive folder below the TA directory (or its data
+// directory), ignoring every error. Pumps after each entry. Never asks.
+void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, std::int32_t handle,
+                      const std::string& folder, const std::string& extension,
+                      const std::string& destination, bool inDataDirectory);
+
+// The report of weapon IDs 0 to 255 over every archive of the TA directory (256 lines, each
+// ending in CR LF), using the scratch folder "KVN-WID". Never asks.
+std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& taDir);
+
+} // namespace korvan::conflict
