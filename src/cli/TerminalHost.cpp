@@ -163,9 +163,9 @@ void TerminalHost::showText(const std::string& caption, const std::string& headi
 }
 
 bool TerminalHost::startProgram(const std::string& program, const std::vector<std::string>& args,
-                                std::string& error)
+                                const std::string& workingFolder, std::string& error)
 {
-    return startProgramDirect(program, args, error);
+    return startProgramDirect(program, args, workingFolder, error);
 }
 
 void TerminalHost::openFolder(const std::string& folder)

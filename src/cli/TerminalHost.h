@@ -49,7 +49,7 @@ public:
     void showText(const std::string& caption, const std::string& heading,
                   const std::string& text) override;
     bool startProgram(const std::string& program, const std::vector<std::string>& args,
-                      std::string& error) override;
+                      const std::string& workingFolder, std::string& error) override;
     void openFolder(const std::string& folder) override;
     void openDocument(const std::string& path) override;
     void editTextFile(const std::string& path) override;

@@ -8,9 +8,9 @@ namespace korvan
 {
 
 bool startProgramDirect(const std::string& program, const std::vector<std::string>& args,
-                        std::string& error)
+                        const std::string& workingFolder, std::string& error)
 {
-    if (platform::startDetached(program, args))
+    if (platform::startDetached(program, args, workingFolder))
         return true;
     error = platform::lastError();
     return false;

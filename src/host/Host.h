@@ -54,8 +54,9 @@ public:
                           const std::string& text) = 0;
 
     // Starts a program without waiting; false with a reason when it cannot be started.
+    // `workingFolder` (a program path, may be empty) is the new program's current folder.
     virtual bool startProgram(const std::string& program, const std::vector<std::string>& args,
-                              std::string& error) = 0;
+                              const std::string& workingFolder, std::string& error) = 0;
     // The file manager on a folder, a document in its viewer, a text file in the editor.
     virtual void openFolder(const std::string& folder) = 0;
     virtual void openDocument(const std::string& path) = 0;

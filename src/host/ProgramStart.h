@@ -8,6 +8,6 @@ namespace korvan
 
 // Starts a program detached through the platform; the reason in `error` when it cannot.
 bool startProgramDirect(const std::string& program, const std::vector<std::string>& args,
-                        std::string& error);
+                        const std::string& workingFolder, std::string& error);
 
 } // namespace korvan

@@ -114,7 +114,7 @@ void ScriptedHost::showText(const std::string& caption, const std::string& headi
 }
 
 bool ScriptedHost::startProgram(const std::string& program, const std::vector<std::string>& args,
-                                std::string& error)
+                                const std::string& workingFolder, std::string& error)
 {
     if (startFailure) {
         if (auto why = startFailure(program)) {
@@ -122,7 +122,7 @@ bool ScriptedHost::startProgram(const std::string& program, const std::vector<st
             return false;
         }
     }
-    starts.push_back({program, args});
+    starts.push_back({program, args, workingFolder});
     return true;
 }
 

@@ -45,7 +45,7 @@ public:
     void showText(const std::string& caption, const std::string& heading,
                   const std::string& text) override;
     bool startProgram(const std::string& program, const std::vector<std::string>& args,
-                      std::string& error) override;
+                      const std::string& workingFolder, std::string& error) override;
     void openFolder(const std::string& folder) override { opened.push_back("folder:" + folder); }
     void openDocument(const std::string& path) override { opened.push_back("doc:" + path); }
     void editTextFile(const std::string& path) override { opened.push_back("edit:" + path); }
@@ -63,6 +63,7 @@ public:
     {
         std::string program;
         std::vector<std::string> args;
+        std::string workingFolder;
     };
     std::vector<Start> starts;
     struct Shown
