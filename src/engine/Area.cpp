@@ -1,4 +1,0 @@
-// The engine area; its routines arrive with their issues.
-namespace korvan
-{
-}

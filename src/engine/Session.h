@@ -1,0 +1,102 @@
+// One run of Korvan: the catalogue and selection state, the file services and the
+// routines that reset the TA directory at start, lay the setup in at the end, and end the
+// run in its fixed ways. The window and korvan-cli both drive this object.
+#pragma once
+
+#include "catalogue/Catalogue.h"
+#include "engine/MovePlan.h"
+#include "fs/FileOps.h"
+#include "host/Host.h"
+#include "platform/Platform.h"
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+namespace korvan::engine {
+
+// What the front end does after a routine: go on, or end the program at once (without the
+// window's closing steps, so an exit never applies twice).
+enum class Next
+{
+    Continue,
+    EndProgram
+};
+
+class Session
+{
+public:
+    explicit Session(Host& host);
+
+    Host& host() const { return host_; }
+    fs::FileOps& files() { return files_; }
+    const fs::FileOps& files() const { return files_; }
+    catalogue::Catalogue& cat() { return cat_; }
+    const catalogue::Catalogue& cat() const { return cat_; }
+
+    // The running program, started again by a restart (set by the front end; by default
+    // "Korvan.exe" in the TA directory on Windows, "korvan" elsewhere).
+    std::string selfProgram;
+    // How long a start waits for another copy on the same game folder to end.
+    std::chrono::milliseconds runLockWait{10000};
+    // The tab change handling of the window, run by resetSels(true).
+    std::function<void()> refreshList;
+
+    // The startup: finds the TA directory, checks the data directory, reads the marker and
+    // the command line, takes the game folder's run lock, loads the selection and undoes the
+    // journal. `programFolder` is the folder of the running executable; `arguments` the whole
+    // command line after the program name. May tell; shows the progress log.
+    Next Init(const std::string& programFolder, const std::string& arguments);
+
+    // Lays the current selection into the TA directory: the plan with its questions, the
+    // journal, the folders, the moves, the build menu modifier. False when refused (an apply
+    // running already, or the journal could not be written: then nothing changed). May ask.
+    bool moveFiles();
+    bool applying() const { return applying_; }
+
+    // Launch: apply, start the game, save the selection, end. May ask.
+    Next launch();
+    // Exit: apply, save, end. May ask.
+    Next exitRun();
+    // The selection back to its defaults (the lists rebuilt). Never asks.
+    void revert() { resetSels(true); }
+    // Offers (when asked to) a restart: defaults saved, a new copy started, end. May ask.
+    Next RestartKVN(bool askUser = false);
+    // The weapon-ID command: in a normal run applies, saves and starts "--WIDCF"; in the
+    // "--WIDCF" run shows the report. May ask.
+    Next mnuFCweapon_Click();
+    // Moves every file and folder of the TA directory that belongs neither to the game nor
+    // to Korvan into "CleanedFiles". May ask.
+    void cmdClean_Click();
+
+    // The selection to its defaults; with `refresh` the window's list is rebuilt.
+    void resetSels(bool refresh);
+    bool saveSels() const;
+
+    // The game's executable and how it is started here (the launcher outside Windows).
+    std::string gameProgram() const { return cat_.taDir + "\\totala.exe"; }
+
+    // The fallback TA directory when the data directory is not beside the executable
+    // (the setting KORVAN_TA_DIR, else the fixed path).
+    static std::string fallbackTaDir();
+
+private:
+    void undoJournal();
+    bool startOrTell(const std::string& what, const std::string& program,
+                     const std::vector<std::string>& args);
+    bool startGame();
+    bool startSelf(const std::vector<std::string>& args);
+    void addReleaseFiles(const std::string& kindWord, const std::string& prefix,
+                         const std::string& name, const char* looseFolder);
+    bool acquireRunLock();
+
+    Host& host_;
+    fs::FileOps files_;
+    catalogue::Catalogue cat_;
+    MovePlan plan_;
+    fs::NameList neededDirs_;
+    bool applying_ = false;
+    platform::ProcessLock runLock_;
+};
+
+} // namespace korvan::engine

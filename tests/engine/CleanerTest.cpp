@@ -1,0 +1,77 @@
+#include "EngineRig.h"
+
+#include <gtest/gtest.h>
+
+using korvan::test::EngineRig;
+
+namespace {
+const char* kQuestion = "This will move ALL non-CD/non-KVN files from your TA Directory into a "
+                        "CleanedFiles subdirectory.\r\n\r\nAre you sure you want to do this?";
+}
+
+TEST(Cleaner, movesEverythingButTheKeepListsAndTheDataDirectory)
+{
+    EngineRig rig;
+    const char* kept[] = {"TOTALA.EXE", "TotalA.ini",   "korvan.exe", "HPIUTIL.DLL",
+                          "dplayx.dll", "smackw32.dll", "spank.dll",  "ccdata.ccx",
+                          "rev31.gp3",  "btmaps.ccx",   "korvan",     "korvan-cli"};
+    const char* moved[] = {"readme.txt", "totala2.hpi", "setup.exe", "glide2x.dll", "map.ufo"};
+    std::filesystem::remove(rig.game.root() / "totala.exe");
+    for (const char* f : kept)
+        rig.game.file(f);
+    for (const char* f : moved)
+        rig.game.file(f);
+    rig.game.file("maps/a.ufo").file("guis/b.gui").folder("cleanedfiles");
+    rig.start();
+    rig.cat().selRaces.append("R");
+    rig.host.expectYesNo(true, kQuestion);
+    rig.session.cmdClean_Click();
+    for (const char* f : kept)
+        EXPECT_TRUE(rig.game.exists(f)) << f;
+    for (const char* f : moved)
+        EXPECT_TRUE(rig.game.exists(std::string("cleanedfiles/") + f)) << f;
+    EXPECT_TRUE(rig.game.exists("cleanedfiles/maps/a.ufo"));
+    EXPECT_TRUE(rig.game.exists("cleanedfiles/guis/b.gui"));
+    EXPECT_TRUE(rig.game.exists("Korvan/KVN-Sel"));
+    EXPECT_FALSE(rig.game.exists("CleanedFiles")); // the existing folder, in its own spelling
+    EXPECT_EQ(rig.cat().selRaces.count(), 0);
+    EXPECT_EQ(rig.host.workingShown, 1);
+    EXPECT_EQ(rig.host.workingHidden, 1);
+}
+
+TEST(Cleaner, answeredNoChangesNothing)
+{
+    EngineRig rig;
+    rig.game.file("extra.ufo");
+    rig.start();
+    rig.cat().selRaces.append("R");
+    const auto before = rig.game.snapshot();
+    rig.host.expectYesNo(false, kQuestion);
+    rig.session.cmdClean_Click();
+    EXPECT_EQ(rig.game.snapshot(), before);
+    EXPECT_EQ(rig.cat().selRaces.count(), 1);
+}
+
+TEST(Cleaner, aNameCleanedBeforeIsRefusedAndStays)
+{
+    EngineRig rig;
+    rig.game.file("extra.ufo", "new").file("CleanedFiles/extra.ufo", "old");
+    rig.start();
+    rig.host.expectYesNo(true, kQuestion);
+    rig.session.cmdClean_Click();
+    EXPECT_EQ(rig.game.read("extra.ufo"), "new");
+    EXPECT_EQ(rig.game.read("CleanedFiles/extra.ufo"), "old");
+    ASSERT_EQ(rig.host.messages.size(), 1u);
+    EXPECT_NE(rig.host.messages[0].find("I was trying to move"), std::string::npos);
+}
+
+TEST(Cleaner, keepsTheRunningProgramWhateverItsName)
+{
+    EngineRig rig;
+    rig.game.file("my-korvan-build");
+    rig.session.selfProgram = rig.game.path("my-korvan-build");
+    rig.start();
+    rig.host.expectYesNo(true, kQuestion);
+    rig.session.cmdClean_Click();
+    EXPECT_TRUE(rig.game.exists("my-korvan-build"));
+}

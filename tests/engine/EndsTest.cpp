@@ -1,0 +1,134 @@
+#include "EngineRig.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+using korvan::catalogue::ReleaseKind;
+using korvan::engine::Next;
+using korvan::test::EngineRig;
+
+namespace {
+struct LauncherSetting
+{
+    explicit LauncherSetting(const char* value) { ::setenv("KORVAN_LAUNCHER", value, 1); }
+    ~LauncherSetting() { ::unsetenv("KORVAN_LAUNCHER"); }
+};
+} // namespace
+
+TEST(Ends, launchAppliesStartsTheGameThroughTheLauncherAndSaves)
+{
+    LauncherSetting launcher("my-launcher");
+    EngineRig rig;
+    rig.game.release(ReleaseKind::Race, "R", {{{"r.ufo", "r"}}, "", {}, false, ""});
+    rig.start();
+    rig.cat().selRaces.append("R");
+    EXPECT_EQ(rig.session.launch(), Next::EndProgram);
+    ASSERT_EQ(rig.host.starts.size(), 1u);
+    EXPECT_EQ(rig.host.starts[0].program, "my-launcher");
+    ASSERT_EQ(rig.host.starts[0].args.size(), 1u);
+    EXPECT_EQ(rig.host.starts[0].args[0], (rig.game.root() / "totala.exe").string());
+    EXPECT_EQ(rig.host.starts[0].workingFolder, rig.game.taDir());
+    EXPECT_TRUE(rig.game.exists("r.ufo"));
+    EXPECT_EQ(rig.game.read("Korvan/KVN-Sel/selRaces.txt"), "R\r\n");
+    EXPECT_EQ(rig.game.read("Korvan/KVN-Sel/selTC.txt"), "Cavedog TA\r\n");
+}
+
+TEST(Ends, aGameThatCannotStartIsNamedAndTheSelectionStillSaved)
+{
+    LauncherSetting launcher("my-launcher");
+    EngineRig rig;
+    rig.start();
+    rig.cat().selMods.append("Gone");
+    rig.host.startFailure = [](const std::string&) { return std::string("no such program"); };
+    EXPECT_EQ(rig.session.launch(), Next::EndProgram);
+    ASSERT_EQ(rig.host.messages.size(), 1u);
+    EXPECT_EQ(rig.host.messages[0],
+              "Korvan could not start the game \"my-launcher\".\r\n\r\nno such program");
+    EXPECT_EQ(rig.game.read("Korvan/KVN-Sel/selMods.txt"), "Gone\r\n");
+}
+
+TEST(Ends, aMissingGameIsReported)
+{
+    EngineRig rig;
+    std::filesystem::remove(rig.game.root() / "totala.exe");
+    rig.start();
+    EXPECT_EQ(rig.session.launch(), Next::EndProgram);
+    ASSERT_EQ(rig.host.messages.size(), 1u);
+    EXPECT_NE(rig.host.messages[0].find("The file is missing"), std::string::npos);
+    EXPECT_TRUE(rig.host.starts.empty());
+}
+
+TEST(Ends, exitLeavesTheSetupInPlaceAndTheNextStartRemovesIt)
+{
+    EngineRig rig;
+    rig.game.release(ReleaseKind::Map, "Foo", {{{"maps/foo.ufo", "foo"}}, "", {}, false, ""});
+    const auto before = rig.game.contentSnapshot();
+    rig.start();
+    rig.cat().selMaps.append("Foo");
+    EXPECT_EQ(rig.session.exitRun(), Next::EndProgram);
+    EXPECT_TRUE(rig.game.exists("maps/foo.ufo"));
+    EXPECT_EQ(rig.game.read("Korvan/KVN-Sel/selMaps.txt"), "Foo\r\n");
+
+    korvan::test::ScriptedHost host;
+    korvan::engine::Session next(host);
+    ASSERT_EQ(next.Init(rig.game.taDir(), ""), Next::Continue);
+    EXPECT_EQ(rig.game.contentSnapshot(), before);
+    EXPECT_EQ(next.cat().selMaps.names(), std::vector<std::string>{"Foo"});
+}
+
+TEST(Ends, revertThenExitJournalsNothing)
+{
+    EngineRig rig;
+    rig.game.release(ReleaseKind::Race, "R", {{{"r.ufo", "r"}}, "", {}, false, ""});
+    rig.start();
+    rig.cat().selRaces.append("R");
+    rig.cat().selTC = "Other";
+    int refreshed = 0;
+    rig.session.refreshList = [&] { ++refreshed; };
+    rig.session.revert();
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(rig.cat().txtSelRaces, "0 3rd Party Races Enabled");
+    rig.session.exitRun();
+    EXPECT_EQ(rig.game.read("Korvan/KVN-Changes/Internal.txt"), "MKDIRS\r\nMOVES\r\n");
+}
+
+TEST(Ends, restartAnsweredNoChangesNothing)
+{
+    EngineRig rig;
+    rig.start();
+    rig.cat().selRaces.append("R");
+    rig.host.expectYesNo(false, "It is suggested that you close and then restart Korvan "
+                                "now.\r\n\r\nWould you like to do so?");
+    EXPECT_EQ(rig.session.RestartKVN(true), Next::Continue);
+    EXPECT_EQ(rig.cat().selRaces.count(), 1);
+    EXPECT_TRUE(rig.host.starts.empty());
+}
+
+TEST(Ends, restartSavesTheDefaultsAndStartsANewCopyWithoutApplying)
+{
+    EngineRig rig;
+    rig.game.release(ReleaseKind::Race, "R", {{{"r.ufo", "r"}}, "", {}, false, ""});
+    rig.start();
+    rig.cat().selRaces.append("R");
+    rig.cat().mnuMMenable_Click();
+    rig.host.expectYesNo(true);
+    EXPECT_EQ(rig.session.RestartKVN(true), Next::EndProgram);
+    EXPECT_FALSE(rig.game.exists("r.ufo"));
+    EXPECT_EQ(rig.game.read("Korvan/KVN-Sel/selRaces.txt"), "");
+    EXPECT_EQ(rig.game.read("Korvan/KVN-Sel/selZoXM.txt"), "True\r\nFalse\r\nFalse\r\n");
+    ASSERT_EQ(rig.host.starts.size(), 1u);
+    EXPECT_EQ(rig.host.starts[0].program, rig.session.selfProgram);
+}
+
+TEST(Ends, weaponCommandAppliesSavesAndHandsOverWithTheSwitch)
+{
+    EngineRig rig;
+    rig.game.release(ReleaseKind::Race, "R", {{{"r.ufo", "r"}}, "", {}, false, ""});
+    rig.start();
+    rig.cat().selRaces.append("R");
+    EXPECT_EQ(rig.session.mnuFCweapon_Click(), Next::EndProgram);
+    EXPECT_TRUE(rig.game.exists("r.ufo"));
+    EXPECT_EQ(rig.game.read("Korvan/KVN-Sel/selRaces.txt"), "R\r\n");
+    ASSERT_EQ(rig.host.starts.size(), 1u);
+    EXPECT_EQ(rig.host.starts[0].args, std::vector<std::string>{"--WIDCF"});
+}

@@ -1,0 +1,144 @@
+#include "engine/MovePlan.h"
+
+#include "ScriptedHost.h"
+
+#include <gtest/gtest.h>
+
+using korvan::engine::MoveEntry;
+using korvan::engine::MovePlan;
+using korvan::engine::normalizePath;
+using korvan::test::ScriptedHost;
+
+TEST(MovePlan, normalizePathStripsLeadingAndDoubledSeparators)
+{
+    EXPECT_EQ(normalizePath("\\maps\\foo.ufo"), "maps\\foo.ufo");
+    EXPECT_EQ(normalizePath("Korvan\\Map-Foo\\\\maps\\foo.ufo"), "Korvan\\Map-Foo\\maps\\foo.ufo");
+    EXPECT_EQ(normalizePath("\\\\\\totala.exe"), "totala.exe");
+    EXPECT_EQ(normalizePath("a\\\\\\b"), "a\\\\b"); // one pass, left to right
+}
+
+namespace {
+struct ConflictCase
+{
+    const char* name;
+    // First and second entry: kind word, owner, destination.
+    const char* kindA;
+    const char* ownerA;
+    const char* toA;
+    const char* kindB;
+    const char* ownerB;
+    const char* toB;
+    bool answer;
+    std::string question; // empty: no question
+    // Expected destinations of entry 1 and 2 afterwards ("" = dropped).
+    std::string after1, after2;
+};
+
+void PrintTo(const ConflictCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+std::string question(const std::string& a, const std::string& an, const std::string& b,
+                     const std::string& bn, const std::string& to)
+{
+    return "Both the \"" + a + "\" " + an + " and the \"" + b + "\" " + bn +
+           " include a file destined for \"" + to + "\".\r\n\r\nDo you want to use the \"" + a +
+           "\" one instead of the \"" + b + "\" one?\r\n(Choose Yes if you're not sure)";
+}
+
+class Conflicts : public ::testing::TestWithParam<ConflictCase>
+{
+};
+} // namespace
+
+TEST_P(Conflicts, asksAndSettles)
+{
+    const ConflictCase& c = GetParam();
+    ScriptedHost host;
+    if (!c.question.empty())
+        host.expectYesNo(c.answer, c.question);
+    MovePlan plan;
+    const bool gameA = std::string(c.ownerA) == "Cavedog TA";
+    plan.addMove(gameA ? c.toA : std::string("Korvan\\X-") + c.ownerA + "\\f", c.toA, c.kindA,
+                 c.ownerA);
+    plan.checkConflict(1, host);
+    const int n =
+        plan.addMove(std::string("Korvan\\X-") + c.ownerB + "\\f", c.toB, c.kindB, c.ownerB);
+    plan.checkConflict(n, host);
+    EXPECT_EQ(plan[1].toPath, c.after1);
+    EXPECT_EQ(plan[2].toPath, c.after2);
+    if (c.after1.empty()) {
+        EXPECT_EQ(plan[1], MoveEntry{});
+    }
+    if (c.after2.empty()) {
+        EXPECT_EQ(plan[2], MoveEntry{});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MovePlan, Conflicts,
+    ::testing::Values(
+        ConflictCase{"laterRaceNamedFirstYesDropsEarlier", "Race", "A", "anims\\armx.gaf", "Race",
+                     "B", "anims\\armx.gaf", true,
+                     question("B", "Race", "A", "Race", "anims\\armx.gaf"), "", "anims\\armx.gaf"},
+        ConflictCase{"laterRaceNamedFirstNoDropsLater", "Race", "A", "anims\\armx.gaf", "Race", "B",
+                     "anims\\armx.gaf", false,
+                     question("B", "Race", "A", "Race", "anims\\armx.gaf"), "anims\\armx.gaf", ""},
+        ConflictCase{"raceBeatsEarlierMapInTheQuestion", "Map", "M", "x.ufo", "Race", "R", "x.ufo",
+                     true, question("R", "Race", "M", "Map", "x.ufo"), "", "x.ufo"},
+        ConflictCase{"raceNamedFirstEvenWhenAddedFirst", "Race", "R", "x.ufo", "Map", "M", "x.ufo",
+                     false, question("R", "Race", "M", "Map", "x.ufo"), "", "x.ufo"},
+        ConflictCase{"gameFileNamedSecondAndParkedOnYes", "TC", "Cavedog TA", "maps\\a.ufo", "Race",
+                     "R", "maps\\a.ufo", true,
+                     question("R", "Race", "Cavedog TA", "Total Conversion", "maps\\a.ufo"),
+                     "Korvan\\TC-Cavedog TA\\maps\\a.ufo", "maps\\a.ufo"},
+        ConflictCase{"gameFileWinsOnNo", "TC", "Cavedog TA", "a.ufo", "AI", "Q", "a.ufo", false,
+                     question("Q", "AI", "Cavedog TA", "Total Conversion", "a.ufo"), "a.ufo", ""},
+        ConflictCase{"gameFileNamedSecondAgainstTheHigherCodeToo", "TC", "Cavedog TA", "z.gaf",
+                     "Unit", "U", "z.gaf", true,
+                     question("U", "Unit", "Cavedog TA", "Total Conversion", "z.gaf"),
+                     "Korvan\\TC-Cavedog TA\\z.gaf", "z.gaf"},
+        ConflictCase{"caseOnlyDifferenceIsAConflict", "Mod", "A", "Anims\\X.GAF", "Mod", "B",
+                     "anims\\x.gaf", true,
+                     question("B", "Modification", "A", "Modification", "anims\\x.gaf"), "",
+                     "anims\\x.gaf"},
+        ConflictCase{"differentDestinationsAskNothing", "Race", "A", "a.ufo", "Race", "B", "b.ufo",
+                     true, "", "a.ufo", "b.ufo"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MovePlan, thirdReleaseMeetsTheWinnerNotTheParkedFile)
+{
+    ScriptedHost host;
+    host.expectYesNo(true, question("R", "Race", "Cavedog TA", "Total Conversion", "a.gaf"));
+    host.expectYesNo(false, question("M", "Modification", "R", "Race", "a.gaf"));
+    MovePlan plan;
+    plan.addMove("a.gaf", "a.gaf", "TC", "Cavedog TA");
+    plan.checkConflict(plan.addMove("Korvan\\Race-R\\a.gaf", "a.gaf", "Race", "R"), host);
+    plan.checkConflict(plan.addMove("Korvan\\Mod-M\\a.gaf", "a.gaf", "Mod", "M"), host);
+    EXPECT_EQ(plan[1].toPath, "Korvan\\TC-Cavedog TA\\a.gaf");
+    EXPECT_EQ(plan[2].toPath, "a.gaf");
+    EXPECT_EQ(plan[3], MoveEntry{});
+    EXPECT_EQ(plan.findDestination("A.GAF"), 2);
+}
+
+TEST(MovePlan, findDestinationGivesTheLowestIndexIgnoringCase)
+{
+    MovePlan plan;
+    plan.addMove("x", "dir\\One", "Map", "a");
+    plan.addMove("y", "dir\\one", "Map", "b");
+    EXPECT_EQ(plan.findDestination("DIR\\ONE"), 1);
+    plan.drop(1);
+    EXPECT_EQ(plan.findDestination("dir\\one"), 2);
+    EXPECT_EQ(plan.findDestination("nothing"), -1);
+    plan.setDestination(2, "elsewhere");
+    EXPECT_EQ(plan.findDestination("dir\\one"), -1);
+    EXPECT_EQ(plan.findDestination("ELSEWHERE"), 2);
+}
+
+TEST(MovePlan, unknownKindWordGivesCodeZero)
+{
+    MovePlan plan;
+    plan.addMove("a", "b", "Weird", "o");
+    EXPECT_EQ(plan[1].kindCode, 0);
+}
