@@ -1,0 +1,32 @@
+// korvan-cli's import commands: a TAM package converted, a release added, each the way the
+// window's wizard would do it.
+#pragma once
+
+#include "host/Host.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace korvan::cli {
+
+// Usage lines of the two commands, for the program's usage text.
+inline constexpr const char* kImportUsage =
+    "  import-tam TYPE KIND FILE\n"
+    "                  converts a TAM package: TYPE is tc, ai, mutator, map, unit or pack,\n"
+    "                  KIND the release kind, FILE the data file (or the .ufo); prints the\n"
+    "                  files created\n"
+    "  add KIND NAME [--about TEXT] [--codes \"A B\"] [--readme FILE]\n"
+    "                  makes a release folder (printed) with its description files\n";
+
+// `import-tam TYPE KIND FILE` (args after the command word). 0 when every member was
+// converted, 1 when the conversion stopped or left members out, 2 on a usage error.
+int importTamCommand(const std::string& taDir, korvan::Host& host,
+                     const std::vector<std::string>& args, std::FILE* out, std::FILE* err);
+
+// `add KIND NAME [--about TEXT] [--codes "A B"] [--readme FILE]` (args after the command
+// word). 0 when the release was made with all it was given, 1 otherwise, 2 on a usage error.
+int addCommand(const std::string& taDir, korvan::Host& host, const std::vector<std::string>& args,
+               std::FILE* out, std::FILE* err);
+
+} // namespace korvan::cli

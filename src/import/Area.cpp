@@ -1,4 +1,0 @@
-// The import area; its routines arrive with their issues.
-namespace korvan
-{
-}

@@ -1,0 +1,433 @@
+#include "import/TamConversion.h"
+
+#include "fs/NameList.h"
+#include "import/WizardRules.h"
+#include "platform/Platform.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace korvan::importer {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+constexpr const char* kUnexpected = "Error: something bad happened";
+
+const std::array<TamTypeInfo, 6> kTamTypes{{
+    {TamType::TC, "TAM TC", "TAM Total Conversion", "*.tc"},
+    {TamType::AI, "TAM AI", "TAM Artificial Intelligence", "*.ai"},
+    {TamType::Mutator, "TAM Mutator", "TAM Mutator", "*.tam"},
+    {TamType::Map, "TAM Map", "TAM Map", "*.ufo"},
+    {TamType::Unit, "TAM Unit", "TAM Unit", "*.ufo"},
+    {TamType::UnitPack, "TAM Unit Pack", "TAM Unit Pack", "*.pac"},
+}};
+
+struct OpeningTexts
+{
+    const char* noName;
+    const char* noDescription;
+    const char* noCodes; // nullptr: the type has no codes line
+};
+
+constexpr OpeningTexts kTcTexts{
+    "Error: TAM TC Data File does not contain a TC Name.",
+    "Error: TAM TC Data File does not contain a TC Description.",
+    "Error: TAM TC Data File does not contain any compatability codes."};
+constexpr OpeningTexts kAiTexts{
+    "Error: TAM AI Data File does not contain an AI Name.",
+    "Error: TAM AI Data File does not contain a AI Description.",
+    "Error: TAM AI Data File does not contain any compatability codes."};
+constexpr OpeningTexts kMutatorTexts{
+    "Error: TAM Mutator Data File does not contain a Mutator Name.",
+    "Error: TAM Mutator Data File does not contain a Mutator Description.",
+    "Error: TAM MUT Data File does not contain any compatability codes."};
+constexpr OpeningTexts kPackTexts{
+    "Error: TAM Unit Pack Data File does not contain a Unit Pack Name.",
+    "Error: TAM UP Data File does not contain a UP Description.", nullptr};
+
+std::string replaceAll(std::string text, std::string_view from, std::string_view to)
+{
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// Why a member path from the data file may not be used; nothing when it stays inside.
+std::optional<std::string> unsafeReason(const std::string& path)
+{
+    if (platform::isSafeRelativePath(path))
+        return std::nullopt;
+    if (path.empty())
+        return "an empty path";
+    if (path.front() == '\\' || path.front() == '/')
+        return "an absolute path";
+    if (path.find(':') != std::string::npos)
+        return "a drive or \":\"";
+    if (path.find('\0') != std::string::npos)
+        return "a NUL character";
+    size_t start = 0;
+    std::string reason = "an empty component";
+    while (start <= path.size()) {
+        size_t end = path.find_first_of("\\/", start);
+        if (end == std::string::npos)
+            end = path.size();
+        const std::string_view part = std::string_view(path).substr(start, end - start);
+        if (part == "..")
+            return "a \"..\" component";
+        if (part == ".")
+            reason = "a \".\" component";
+        start = end + 1;
+    }
+    return reason;
+}
+
+// One run of a conversion: the release being built, the data file held open under its
+// lock, and what to tell at the end.
+class Converter
+{
+public:
+    Converter(TamJob& job, const fs::FileOps& files)
+        : job_(job), files_(files), kindWord_(catalogue::info(job.targetKind).shortWord)
+    {
+        job_.lst3files.clear();
+        const int cut = fs::fIs(job_.dataFile, "\\");
+        if (cut > 0)
+            packageFolder_ = job_.dataFile.substr(0, static_cast<size_t>(cut - 1));
+        hasFolder_ = cut > 0;
+    }
+
+    const TamReport& report() const { return report_; }
+    const std::string& packageFolder() const { return packageFolder_; }
+    const std::vector<std::string>& lines() const { return lines_; }
+
+    // The opening of the four data-file types: name, release folder, "info.txt" and, when
+    // the type has them, "ccodes.txt". False when the conversion has stopped.
+    bool opening(const OpeningTexts& texts)
+    {
+        if (!hasFolder_ || !data_.open(job_.dataFile, platform::LockedFile::Mode::Read))
+            return unexpected();
+        auto bytes = data_.readAll();
+        if (!bytes)
+            return unexpected();
+        lines_ = platform::splitLines(*bytes);
+        if (lines_.empty())
+            return stop(texts.noName);
+
+        const std::string& typed = lines_[0];
+        const std::string cleaned = cleanDisplayName(typed);
+        if (cleaned != typed)
+            files_.host().tell("Illegal characters found in name \"" + typed + "\"." + kParagraph +
+                               "It has been changed to \"" + cleaned + "\".");
+        if (!makeRelease(cleaned))
+            return false;
+
+        if (lines_.size() < 2)
+            return stop(texts.noDescription);
+        if (!writeDescription("info.txt", replaceAll(lines_[1], "##", kCrLf) + kCrLf))
+            return false;
+
+        if (texts.noCodes) {
+            if (lines_.size() < 3)
+                return stop(texts.noCodes);
+            if (!writeDescription("ccodes.txt", replaceAll(lines_[2], " ", kCrLf) + kCrLf))
+                return false;
+        }
+        return true;
+    }
+
+    // The already-exists check (before anything is written) and the release folder.
+    bool makeRelease(const std::string& name)
+    {
+        const std::string folderName = kindWord_ + "-" + fs::toFolderForm(name);
+        releaseFolder_ = job_.taDir + "\\Korvan\\" + folderName;
+        entryPrefix_ = "\\Korvan\\" + folderName + "\\";
+        if (files_.DoesFolderExist(releaseFolder_))
+            return stop("Error: A " + kindWord_ + " with this name already exists.");
+        // A folder that cannot be made leaves nowhere to write to.
+        if (!hasFolder_ || !platform::makeFolder(releaseFolder_))
+            return unexpected();
+        return true;
+    }
+
+    // A member named by the data file: refused when its path would leave its folder.
+    bool refuse(const std::string& member, const std::string& path)
+    {
+        auto reason = unsafeReason(path);
+        if (!reason)
+            return false;
+        report_.refused.push_back(member);
+        refusedReasons_.push_back("\"" + member + "\": " + *reason);
+        return true;
+    }
+
+    // Copies a member into the release folder; only a file really created is listed.
+    void copyMember(const std::string& source, const std::string& target)
+    {
+        if (copyFileChecked(files_, source, releaseFolder_ + "\\" + target))
+            job_.lst3files.push_back(entryPrefix_ + target);
+        else
+            report_.missing.push_back(source);
+    }
+
+    bool stop(const std::string& message)
+    {
+        files_.host().tell(message);
+        end(false);
+        return false;
+    }
+    bool unexpected() { return stop(kUnexpected); }
+    TamReport finish()
+    {
+        end(true);
+        return report_;
+    }
+
+private:
+    bool writeDescription(const std::string& fileName, const std::string& bytes)
+    {
+        if (!platform::writeFile(releaseFolder_ + "\\" + fileName, bytes))
+            return unexpected();
+        job_.lst3files.push_back(entryPrefix_ + fileName);
+        return true;
+    }
+
+    // Closes the data file and tells, once, what was not copied.
+    void end(bool finished)
+    {
+        data_.close();
+        report_.finished = finished;
+        std::string text;
+        auto paragraph = [&text](const std::string& heading,
+                                 const std::vector<std::string>& items) {
+            if (items.empty())
+                return;
+            if (!text.empty())
+                text += kParagraph;
+            text += heading;
+            for (const auto& item : items)
+                text += kCrLf + item;
+        };
+        paragraph("These members were not copied, because their paths would lead outside the "
+                  "package or the release folder:",
+                  refusedReasons_);
+        std::vector<std::string> missing;
+        for (const auto& source : report_.missing)
+            missing.push_back("\"" + source + "\"");
+        paragraph("These members were not copied, because they are missing in the package or "
+                  "could not be read:",
+                  missing);
+        if (!text.empty())
+            files_.host().tell(text);
+    }
+
+    TamJob& job_;
+    const fs::FileOps& files_;
+    std::string kindWord_;
+    std::string packageFolder_;
+    bool hasFolder_ = false;
+    std::string releaseFolder_;
+    std::string entryPrefix_;
+    platform::LockedFile data_;
+    std::vector<std::string> lines_;
+    TamReport report_;
+    std::vector<std::string> refusedReasons_;
+};
+
+std::string dataFileNameOf(const TamJob& job)
+{
+    if (!job.dataFileName.empty())
+        return job.dataFileName;
+    const size_t cut = job.dataFile.find_last_of('\\');
+    return cut == std::string::npos ? job.dataFile : job.dataFile.substr(cut + 1);
+}
+
+std::string withoutLast(const std::string& text, size_t count)
+{
+    return text.substr(0, text.size() > count ? text.size() - count : 0);
+}
+
+} // namespace
+
+const std::array<TamTypeInfo, 6>& tamTypes()
+{
+    return kTamTypes;
+}
+
+const TamTypeInfo& tamInfo(TamType type)
+{
+    return kTamTypes.at(static_cast<size_t>(type));
+}
+
+std::optional<int> mutatorCount(std::string_view line)
+{
+    // Blanks anywhere are ignored; the number is read as far as it goes.
+    std::string text;
+    for (char c : line)
+        if (c != ' ' && c != '\t')
+            text += c;
+    size_t end = 0;
+    auto digits = [&] {
+        const size_t from = end;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+            ++end;
+        return end > from;
+    };
+    if (end < text.size() && (text[end] == '+' || text[end] == '-'))
+        ++end;
+    bool any = digits();
+    if (end < text.size() && text[end] == '.') {
+        ++end;
+        any = digits() || any;
+    }
+    if (!any)
+        return 0;
+    size_t mantissaEnd = end;
+    bool negativeExponent = false;
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+        ++end;
+        if (end < text.size() && (text[end] == '+' || text[end] == '-'))
+            negativeExponent = text[end++] == '-';
+        if (!digits())
+            end = mantissaEnd;
+    }
+    // from_chars takes no leading "+".
+    const size_t from = text[0] == '+' ? 1 : 0;
+    double value = 0;
+    auto [ptr, ec] = std::from_chars(text.data() + from, text.data() + end, value);
+    (void)ptr;
+    if (ec == std::errc::result_out_of_range) {
+        if (!negativeExponent)
+            return std::nullopt;
+        value = 0; // too small to represent: rounds to nothing
+    } else if (ec != std::errc()) {
+        return 0;
+    }
+    double whole = std::floor(value);
+    const double fraction = value - whole;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0))
+        whole += 1;
+    if (!(whole >= -32768 && whole <= 32767))
+        return std::nullopt;
+    return static_cast<int>(whole);
+}
+
+TamReport convertTAMTC(TamJob& job, const fs::FileOps& files)
+{
+    Converter c(job, files);
+    if (!c.opening(kTcTexts))
+        return c.report();
+    const auto& lines = c.lines();
+    for (size_t i = 3; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        const size_t blank = line.find(' ');
+        if (blank == std::string::npos) {
+            c.unexpected();
+            return c.report();
+        }
+        const std::string source = line.substr(0, blank);
+        const std::string target = line.substr(blank + 1);
+        if (c.refuse(line, source) || c.refuse(line, target))
+            continue;
+        c.copyMember(c.packageFolder() + "\\" + source, target);
+    }
+    return c.finish();
+}
+
+TamReport convertTAMAI(TamJob& job, const fs::FileOps& files)
+{
+    Converter c(job, files);
+    if (!c.opening(kAiTexts))
+        return c.report();
+    const std::string stem = withoutLast(job.dataFile, 3);
+    const auto& lines = c.lines();
+    int k = 1;
+    for (size_t i = 3; i < lines.size(); ++i, ++k) {
+        if (c.refuse(lines[i], lines[i]))
+            continue;
+        c.copyMember(stem + "(" + std::to_string(k) + ")", lines[i]);
+    }
+    return c.finish();
+}
+
+TamReport convertTAMMutator(TamJob& job, const fs::FileOps& files)
+{
+    Converter c(job, files);
+    if (!c.opening(kMutatorTexts))
+        return c.report();
+    const std::string fileName = dataFileNameOf(job);
+    const std::string base = withoutLast(fileName, 4);
+    auto member = [&](const std::string& name) {
+        if (!c.refuse(name, name))
+            c.copyMember(c.packageFolder() + "\\" + name, name);
+    };
+    if (fileName.rfind("}{", 0) == 0) {
+        member(base + ".ccx");
+        return c.finish();
+    }
+    files.host().tell(std::string("You have selected a Mutator that includes a Soft Mutator.") +
+                      kParagraph + "Korvan cannot yet process .sm files, so this " +
+                      catalogue::info(job.targetKind).shortWord + " will most likely not work.");
+    member(base + ".sm");
+    const auto& lines = c.lines();
+    const auto count = lines.size() > 3 ? mutatorCount(lines[3]) : std::optional<int>(0);
+    if (!count) {
+        c.unexpected();
+        return c.report();
+    }
+    for (int k = 1; k <= *count; ++k)
+        member(base + "(" + std::to_string(k) + ")" + ".ccx");
+    return c.finish();
+}
+
+TamReport convertTAMUnitPack(TamJob& job, const fs::FileOps& files)
+{
+    Converter c(job, files);
+    if (!c.opening(kPackTexts))
+        return c.report();
+    const auto& lines = c.lines();
+    for (size_t i = 2; i < lines.size(); ++i) {
+        const std::string& unit = lines[i];
+        if (c.refuse(unit, unit))
+            continue;
+        c.copyMember(c.packageFolder() + "\\" + unit + ".ufo", unit + ".ufo");
+        if (files.DoesFileExist(c.packageFolder() + "\\" + unit + ".txt"))
+            c.copyMember(c.packageFolder() + "\\" + unit + ".txt", unit + ".txt");
+    }
+    return c.finish();
+}
+
+TamReport convertTAMUfo(TamJob& job, const fs::FileOps& files)
+{
+    Converter c(job, files);
+    const size_t cut = job.dataFile.find_last_of('\\');
+    const std::string name =
+        withoutLast(cut == std::string::npos ? job.dataFile : job.dataFile.substr(cut + 1), 4);
+    if (!c.makeRelease(name))
+        return c.report();
+    c.copyMember(c.packageFolder() + "\\" + name + ".ufo", name + ".ufo");
+    const std::string about = c.packageFolder() + "\\" + name + ".txt";
+    if (files.DoesFileExist(about))
+        c.copyMember(about, "info.txt");
+    return c.finish();
+}
+
+TamReport convertTAM(TamType type, TamJob& job, const fs::FileOps& files)
+{
+    switch (type) {
+    case TamType::TC:
+        return convertTAMTC(job, files);
+    case TamType::AI:
+        return convertTAMAI(job, files);
+    case TamType::Mutator:
+        return convertTAMMutator(job, files);
+    case TamType::Map:
+    case TamType::Unit:
+        return convertTAMUfo(job, files);
+    case TamType::UnitPack:
+        return convertTAMUnitPack(job, files);
+    }
+    return {};
+}
+
+} // namespace korvan::importer

@@ -1,0 +1,41 @@
+#include "import/WizardRules.h"
+
+#include "platform/Platform.h"
+
+namespace korvan::importer {
+
+std::string cleanDisplayName(const std::string& name)
+{
+    auto allowed = [](unsigned char c) {
+        return c == ' ' || c == '(' || c == ')' || c == '-' || c == '.' || c == '/' || c == '_' ||
+               (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    };
+    std::string cleaned;
+    for (char c : name)
+        if (allowed(static_cast<unsigned char>(c)))
+            cleaned += c;
+    return cleaned;
+}
+
+std::optional<StepView> stepView(int controlStep, std::int16_t stepNum)
+{
+    if (controlStep == kNoStep)
+        return std::nullopt;
+    if (controlStep == stepNum)
+        return StepView{true, true};
+    if (controlStep < stepNum)
+        return StepView{false, true};
+    return StepView{false, false};
+}
+
+bool copyFileChecked(const fs::FileOps& files, const std::string& from, const std::string& to)
+{
+    // Only a file is a member: a folder of that name would copy a whole tree.
+    if (!platform::isFile(from))
+        return false;
+    const auto size = platform::fileSize(from);
+    files.CopyFile(from, to);
+    return platform::isFile(to) && size && platform::fileSize(to) == size;
+}
+
+} // namespace korvan::importer
