@@ -1,0 +1,159 @@
+// Moves of the platform layer: no replacing, missing folders made, letter-case renames, and
+// moves to another file system done as copy, flush, remove.
+#include "GameFolder.h"
+#include "platform/Platform.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+
+namespace stdfs = std::filesystem;
+using korvan::test::GameFolder;
+namespace platform = korvan::platform;
+
+namespace {
+
+std::string readNative(const stdfs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::vector<std::string> namesIn(const stdfs::path& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& e : stdfs::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(PlatformMove, makesTheTargetsMissingFolders)
+{
+    GameFolder g(false);
+    g.file("a.txt", "A");
+    ASSERT_TRUE(platform::movePath(g.path("a.txt"), g.path("New\\Sub\\a.txt")));
+    EXPECT_EQ(g.read("New/Sub/a.txt"), "A");
+    EXPECT_FALSE(g.exists("a.txt"));
+}
+
+TEST(PlatformMove, targetFoldersInOtherCaseAreReused)
+{
+    GameFolder g(false);
+    g.file("a.txt", "A").folder("Korvan/TC-Cavedog TA");
+    ASSERT_TRUE(platform::movePath(g.path("a.txt"), g.path("KORVAN\\tc-cavedog ta\\Maps\\a.txt")));
+    EXPECT_EQ(g.read("Korvan/TC-Cavedog TA/Maps/a.txt"), "A");
+    EXPECT_EQ(namesIn(g.root()), std::vector<std::string>{"Korvan"});
+    EXPECT_EQ(namesIn(g.root() / "Korvan"), std::vector<std::string>{"TC-Cavedog TA"});
+}
+
+TEST(PlatformMove, neverReplacesAnExistingTarget)
+{
+    GameFolder g(false);
+    g.file("a.txt", "A").file("Maps/B.TXT", "B");
+    EXPECT_FALSE(platform::movePath(g.path("a.txt"), g.path("maps\\b.txt")));
+    EXPECT_EQ(g.read("a.txt"), "A");
+    EXPECT_EQ(g.read("Maps/B.TXT"), "B");
+    EXPECT_EQ(namesIn(g.root() / "Maps"), std::vector<std::string>{"B.TXT"});
+}
+
+TEST(PlatformMove, missingSourceFails)
+{
+    GameFolder g(false);
+    EXPECT_FALSE(platform::movePath(g.path("none.txt"), g.path("b.txt")));
+    EXPECT_FALSE(g.exists("b.txt"));
+}
+
+// KNOWN FAULT, fails at present: movePath resolves the target to the source itself and
+// then compares the two resolved names, which are always equal, so it refuses the rename.
+TEST(PlatformMove, changeOfLetterCaseRenamesTheEntry)
+{
+    GameFolder g(false);
+    g.file("Korvan/race-foo/info.txt", "I");
+    EXPECT_TRUE(platform::movePath(g.path("Korvan\\race-foo"), g.path("Korvan\\Race-Foo")))
+        << platform::lastError();
+    EXPECT_EQ(namesIn(g.root() / "Korvan"), std::vector<std::string>{"Race-Foo"});
+    EXPECT_EQ(g.read("Korvan/Race-Foo/info.txt"), "I");
+}
+
+// Two file systems: the test folder and /dev/shm (a memory file system) when they differ.
+class CrossDeviceMove : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        struct stat a
+        {
+        }, b{};
+        if (::stat("/dev/shm", &b) != 0 || !S_ISDIR(b.st_mode) ||
+            ::stat(g.root().c_str(), &a) != 0 || a.st_dev == b.st_dev)
+            GTEST_SKIP() << "no second file system at /dev/shm";
+        std::random_device rd;
+        other = stdfs::path("/dev/shm") / ("korvan-move-" + std::to_string(rd()));
+        std::error_code ec;
+        if (!stdfs::create_directory(other, ec))
+            GTEST_SKIP() << "cannot write to /dev/shm";
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        if (!other.empty())
+            stdfs::remove_all(other, ec);
+    }
+    std::string otherPath(const std::string& rel) const
+    {
+        return platform::toProgramPath(other) + "\\" + rel;
+    }
+
+    GameFolder g{false};
+    stdfs::path other;
+};
+
+TEST_F(CrossDeviceMove, fileArrivesWithItsTimesAndTheSourceGoes)
+{
+    g.file("Maps/x.ufo", std::string(300000, 'm'));
+    const auto when = stdfs::last_write_time(g.root() / "Maps/x.ufo") - std::chrono::hours(50);
+    stdfs::last_write_time(g.root() / "Maps/x.ufo", when);
+
+    ASSERT_TRUE(platform::movePath(g.path("Maps\\x.ufo"), otherPath("TC-Cavedog TA\\Maps\\x.ufo")))
+        << platform::lastError();
+    EXPECT_FALSE(g.exists("Maps/x.ufo"));
+    EXPECT_EQ(readNative(other / "TC-Cavedog TA/Maps/x.ufo"), std::string(300000, 'm'));
+    EXPECT_EQ(stdfs::last_write_time(other / "TC-Cavedog TA/Maps/x.ufo"), when);
+}
+
+TEST_F(CrossDeviceMove, folderArrivesWholeAndTheSourceGoes)
+{
+    g.file("Korvan/Race-Foo/units/a.fbi", "A")
+        .file("Korvan/Race-Foo/units/b.fbi", "B")
+        .file("Korvan/Race-Foo/info.txt", "I")
+        .folder("Korvan/Race-Foo/empty");
+    ASSERT_TRUE(platform::movePath(g.path("Korvan\\Race-Foo"), otherPath("Race-Foo")))
+        << platform::lastError();
+    EXPECT_FALSE(g.exists("Korvan/Race-Foo"));
+    EXPECT_EQ(readNative(other / "Race-Foo/units/a.fbi"), "A");
+    EXPECT_EQ(readNative(other / "Race-Foo/units/b.fbi"), "B");
+    EXPECT_EQ(readNative(other / "Race-Foo/info.txt"), "I");
+    EXPECT_TRUE(stdfs::is_directory(other / "Race-Foo/empty"));
+    // The resolver knows both sides afterwards.
+    EXPECT_TRUE(platform::isFile(otherPath("RACE-FOO\\UNITS\\A.FBI")));
+    EXPECT_FALSE(platform::exists(g.path("korvan\\race-foo")));
+}
+
+TEST_F(CrossDeviceMove, refusesAnExistingTargetThere)
+{
+    g.file("a.txt", "A");
+    stdfs::create_directories(other / "Maps");
+    std::ofstream(other / "Maps/A.TXT") << "other";
+    EXPECT_FALSE(platform::movePath(g.path("a.txt"), otherPath("maps\\a.txt")));
+    EXPECT_EQ(g.read("a.txt"), "A");
+    EXPECT_EQ(readNative(other / "Maps/A.TXT"), "other");
+}
+
+} // namespace

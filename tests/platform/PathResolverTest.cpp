@@ -1,0 +1,212 @@
+// Program paths resolved on a case-sensitive file system: each component found ignoring
+// ASCII case, exact names first, missing components kept as spelled, and the folder cache
+// never answering stale for the program's own changes.
+#include "GameFolder.h"
+#include "platform/Platform.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace stdfs = std::filesystem;
+using korvan::test::GameFolder;
+namespace platform = korvan::platform;
+
+namespace {
+
+struct ResolveCase
+{
+    const char* name;
+    std::vector<std::string> folders; // made as spelled, "/" separated
+    std::vector<std::string> files;
+    const char* asked;    // below the TA directory, "\" separated
+    const char* expected; // native, below the TA directory
+};
+
+void PrintTo(const ResolveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ResolveTable : public testing::TestWithParam<ResolveCase>
+{
+};
+
+TEST_P(ResolveTable, resolvesAsTheGameSeesIt)
+{
+    const ResolveCase& c = GetParam();
+    GameFolder g(false);
+    for (const auto& f : c.folders)
+        g.folder(f);
+    for (const auto& f : c.files)
+        g.file(f);
+    EXPECT_EQ(platform::toNative(g.path(c.asked)), g.root() / c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PathResolver, ResolveTable,
+    testing::Values(
+        ResolveCase{"folderMadeInOtherCaseFoundByBuiltPrefix",
+                    {"Korvan/race-Foo"},
+                    {"Korvan/race-Foo/info.txt"},
+                    "Korvan\\Race-Foo\\INFO.TXT",
+                    "Korvan/race-Foo/info.txt"},
+        ResolveCase{"exactNamePreferredOverOtherCaseMatches",
+                    {"Maps", "maps", "MAPS"},
+                    {"Maps/x.ufo", "maps/x.ufo", "MAPS/x.ufo"},
+                    "maps\\x.ufo",
+                    "maps/x.ufo"},
+        ResolveCase{"firstMatchInNameOrderWhenNoneIsExact",
+                    {"maps", "Maps"},
+                    {},
+                    "MAPS\\x.ufo",
+                    "Maps/x.ufo"},
+        ResolveCase{"innerComponentMustBeAFolder",
+                    {"Maps"},
+                    {"maps", "Maps/x.ufo"},
+                    "maps\\x.ufo",
+                    "Maps/x.ufo"},
+        ResolveCase{"lastComponentMayBeAFile", {}, {"ReadMe.TXT"}, "readme.txt", "ReadMe.TXT"},
+        ResolveCase{"exactFileBeatsFolderInOtherCase", {"X.ufo"}, {"x.UFO"}, "x.UFO", "x.UFO"},
+        ResolveCase{"everyComponentResolved",
+                    {"Korvan/Map-Foo/maps"},
+                    {"Korvan/Map-Foo/maps/x.ufo"},
+                    "korvan\\MAP-FOO\\Maps\\X.UFO",
+                    "Korvan/Map-Foo/maps/x.ufo"},
+        ResolveCase{
+            "missingLastComponentKeepsSpelling", {"Maps"}, {}, "MAPS\\New.ufo", "Maps/New.ufo"},
+        ResolveCase{"missingInnerComponentsKeepSpelling",
+                    {"Korvan"},
+                    {},
+                    "KORVAN\\NewDir\\Sub\\File.TXT",
+                    "Korvan/NewDir/Sub/File.TXT"}),
+    [](const testing::TestParamInfo<ResolveCase>& info) { return std::string(info.param.name); });
+
+TEST(PathResolver, existenceTestsIgnoreCase)
+{
+    GameFolder g(false);
+    g.folder("Korvan/race-Foo").file("totala.exe");
+    EXPECT_TRUE(platform::isFolder(g.path("KORVAN\\Race-Foo")));
+    EXPECT_TRUE(platform::isFile(g.path("TOTALA.EXE")));
+    EXPECT_FALSE(platform::isFile(g.path("Korvan\\RACE-FOO")));
+    EXPECT_TRUE(platform::exists(g.path("korvan")));
+    EXPECT_FALSE(platform::exists(g.path("Korvan\\Race-Bar")));
+    EXPECT_FALSE(platform::exists(""));
+}
+
+// The program's own changes come faster than the file system's clock moves, so a cache
+// checked only against folder times would answer with what was there before. Repeating the
+// steps makes several of them land within one tick.
+TEST(PathResolver, followsTheProgramsOwnChanges)
+{
+    GameFolder g(false);
+    g.folder("D").folder("E");
+    const auto native = [&](const char* rel) { return platform::toNative(g.path(rel)); };
+    for (int round = 0; round < 25; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        EXPECT_EQ(native("D\\FOO"), g.root() / "D/FOO"); // remembered: no such entry
+
+        ASSERT_TRUE(platform::makeFolder(g.path("D\\foo")));
+        EXPECT_EQ(native("D\\FOO"), g.root() / "D/foo");
+        ASSERT_TRUE(platform::removeFolder(g.path("D\\foo")));
+        EXPECT_EQ(native("D\\FOO"), g.root() / "D/FOO");
+
+        ASSERT_TRUE(platform::writeFile(g.path("D\\Bar.txt"), "bar"));
+        EXPECT_EQ(native("D\\BAR.TXT"), g.root() / "D/Bar.txt");
+        ASSERT_TRUE(platform::movePath(g.path("D\\Bar.txt"), g.path("D\\Baz.txt")));
+        EXPECT_EQ(native("D\\BAR.TXT"), g.root() / "D/BAR.TXT");
+        EXPECT_EQ(native("D\\BAZ.TXT"), g.root() / "D/Baz.txt");
+        ASSERT_TRUE(platform::copyPath(g.path("D\\Baz.txt"), g.path("D\\Qux.txt")));
+        EXPECT_EQ(native("D\\QUX.TXT"), g.root() / "D/Qux.txt");
+        ASSERT_TRUE(platform::writeFileAtomic(g.path("D\\Atom.txt"), "atom"));
+        EXPECT_EQ(native("D\\ATOM.TXT"), g.root() / "D/Atom.txt");
+        ASSERT_TRUE(platform::removeFile(g.path("D\\Baz.txt")));
+        ASSERT_TRUE(platform::removeFile(g.path("D\\Qux.txt")));
+        ASSERT_TRUE(platform::removeFile(g.path("D\\Atom.txt")));
+        EXPECT_EQ(native("D\\BAZ.TXT"), g.root() / "D/BAZ.TXT");
+        EXPECT_EQ(native("D\\QUX.TXT"), g.root() / "D/QUX.TXT");
+        EXPECT_EQ(native("D\\ATOM.TXT"), g.root() / "D/ATOM.TXT");
+
+        // A folder moved away with its content, and a new one made under the old name.
+        ASSERT_TRUE(platform::makeFolders(g.path("D\\Src\\Inner")));
+        ASSERT_TRUE(platform::writeFile(g.path("D\\Src\\Inner\\a.txt"), "a"));
+        EXPECT_EQ(native("D\\SRC\\INNER\\A.TXT"), g.root() / "D/Src/Inner/a.txt");
+        ASSERT_TRUE(platform::movePath(g.path("D\\Src"), g.path("E\\Dst")));
+        EXPECT_EQ(native("E\\DST\\INNER\\A.TXT"), g.root() / "E/Dst/Inner/a.txt");
+        EXPECT_FALSE(platform::exists(g.path("D\\SRC\\INNER\\A.TXT")));
+        ASSERT_TRUE(platform::makeFolders(g.path("D\\Src\\Inner")));
+        ASSERT_TRUE(platform::writeFile(g.path("D\\Src\\Inner\\B.txt"), "b"));
+        EXPECT_FALSE(platform::exists(g.path("D\\src\\inner\\a.txt")));
+        EXPECT_EQ(native("D\\src\\inner\\b.TXT"), g.root() / "D/Src/Inner/B.txt");
+        ASSERT_TRUE(platform::removeTree(g.path("D\\Src")));
+        ASSERT_TRUE(platform::removeTree(g.path("E\\Dst")));
+        EXPECT_FALSE(platform::exists(g.path("D\\src")));
+        EXPECT_FALSE(platform::exists(g.path("E\\dst\\inner")));
+    }
+}
+
+// Outside changes are seen once the folder's change time has moved on.
+TEST(PathResolver, seesOutsideChangesAfterTheClockMoves)
+{
+    GameFolder g(false);
+    g.folder("D");
+    EXPECT_EQ(platform::toNative(g.path("D\\FOO")), g.root() / "D/FOO");
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    stdfs::create_directory(g.root() / "D/foo");
+    EXPECT_EQ(platform::toNative(g.path("D\\FOO")), g.root() / "D/foo");
+}
+
+TEST(PathResolver, programPathsUseBackslashes)
+{
+    EXPECT_EQ(platform::toProgramPath("/tmp/ta/Korvan"), "\\tmp\\ta\\Korvan");
+    EXPECT_EQ(platform::toNative("\\tmp\\ta\\Korvan"), stdfs::path("/tmp/ta/Korvan"));
+}
+
+struct SafePathCase
+{
+    const char* name;
+    std::string path;
+    bool safe;
+};
+
+void PrintTo(const SafePathCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SafeRelativePath : public testing::TestWithParam<SafePathCase>
+{
+};
+
+TEST_P(SafeRelativePath, keepsOutsidePathsInsideTheirFolder)
+{
+    EXPECT_EQ(platform::isSafeRelativePath(GetParam().path), GetParam().safe);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Platform, SafeRelativePath,
+    testing::Values(
+        SafePathCase{"plainName", "x.ufo", true},
+        SafePathCase{"backslashPath", "maps\\x.ufo", true},
+        SafePathCase{"slashPath", "maps/x.ufo", true},
+        SafePathCase{"dotsInsideAName", "..a..b", true},
+        SafePathCase{"blanksInNames", "Core Contingency\\unit pics\\a b.pcx", true},
+        SafePathCase{"empty", "", false}, SafePathCase{"rootedBackslash", "\\windows\\x", false},
+        SafePathCase{"rootedSlash", "/etc/passwd", false}, SafePathCase{"drive", "C:\\x", false},
+        SafePathCase{"driveRelative", "C:x", false}, SafePathCase{"stream", "x.ufo:hidden", false},
+        SafePathCase{"uncPath", "\\\\server\\share\\x", false},
+        SafePathCase{"parentOnly", "..", false}, SafePathCase{"parentFirst", "..\\x", false},
+        SafePathCase{"parentInside", "maps\\..\\..\\x", false},
+        SafePathCase{"parentLastSlash", "maps/..", false},
+        SafePathCase{"currentFolder", "maps\\.\\x", false},
+        SafePathCase{"emptyComponent", "maps\\\\x", false},
+        SafePathCase{"trailingSeparator", "maps\\", false},
+        SafePathCase{"nulByte", std::string("a\0b", 3), false}),
+    [](const testing::TestParamInfo<SafePathCase>& info) { return std::string(info.param.name); });
+
+} // namespace

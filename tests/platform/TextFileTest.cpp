@@ -1,0 +1,250 @@
+// The program's text files: lines ending at CR LF, CR or LF, written with CR LF, held under
+// a whole-file lock that another process makes fail quickly, and replaced atomically.
+#include "GameFolder.h"
+#include "platform/Platform.h"
+
+#include <chrono>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <random>
+#include <signal.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace stdfs = std::filesystem;
+using korvan::test::GameFolder;
+namespace platform = korvan::platform;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+struct SplitCase
+{
+    const char* name;
+    std::string bytes;
+    Lines lines;
+};
+
+void PrintTo(const SplitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SplitLines : public testing::TestWithParam<SplitCase>
+{
+};
+
+TEST_P(SplitLines, endsLinesAtCrLfCrOrLf)
+{
+    EXPECT_EQ(platform::splitLines(GetParam().bytes), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextFile, SplitLines,
+    testing::Values(SplitCase{"empty", "", {}}, SplitCase{"crLf", "a\r\nb\r\n", {"a", "b"}},
+                    SplitCase{"crAlone", "a\rb\r", {"a", "b"}},
+                    SplitCase{"lfAlone", "a\nb\n", {"a", "b"}},
+                    SplitCase{"noFinalLineEnd", "a\r\nb", {"a", "b"}},
+                    SplitCase{"mixed", "a\r\nb\rc\nd", {"a", "b", "c", "d"}},
+                    SplitCase{"emptyLinesKept", "a\r\n\r\n\nb", {"a", "", "", "b"}},
+                    SplitCase{"clearedState", "\r\n", {""}},
+                    SplitCase{"lfThenCrIsTwoLineEnds", "a\n\rb", {"a", "", "b"}},
+                    SplitCase{"blanksKept", " a \r\n\t", {" a ", "\t"}}),
+    [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
+
+TEST(TextFile, writesEveryLineWithCrLf)
+{
+    GameFolder g(false);
+    ASSERT_TRUE(platform::writeLines(g.path("a.txt"), {"one", "", "three"}));
+    EXPECT_EQ(g.read("a.txt"), "one\r\n\r\nthree\r\n");
+    ASSERT_TRUE(platform::writeLines(g.path("a.txt"), {}));
+    EXPECT_EQ(g.read("a.txt"), "");
+}
+
+TEST(TextFile, readsLinesOfAFileEditedAnywhere)
+{
+    GameFolder g(false);
+    g.file("Korvan/Race-Foo/CCodes.TXT", "ARM\nCORE\r\nAny\r");
+    EXPECT_EQ(platform::readLines(g.path("Korvan\\Race-Foo\\ccodes.txt")),
+              (Lines{"ARM", "CORE", "Any"}));
+    EXPECT_EQ(platform::readLines(g.path("Korvan\\Race-Foo\\none.txt")), std::nullopt);
+}
+
+TEST(TextFile, writeReplacesTheFileInOtherCaseInsteadOfMakingASecond)
+{
+    GameFolder g(false);
+    g.file("Korvan/KVN-Sel/selTC.txt", "old\r\n");
+    ASSERT_TRUE(platform::writeFile(g.path("Korvan\\kvn-sel\\SELTC.TXT"), "new\r\n"));
+    ASSERT_TRUE(platform::writeFileAtomic(g.path("KORVAN\\KVN-SEL\\seltc.txt"), "newer\r\n"));
+    EXPECT_EQ(g.read("Korvan/KVN-Sel/selTC.txt"), "newer\r\n");
+    std::vector<std::string> names;
+    for (const auto& e : stdfs::directory_iterator(g.root() / "Korvan/KVN-Sel"))
+        names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"selTC.txt"});
+}
+
+// A child process that holds the whole-file lock of a file until it is let go.
+class LockHolder
+{
+public:
+    explicit LockHolder(const std::string& programPath)
+    {
+        if (::pipe(ready_) != 0 || ::pipe(release_) != 0)
+            return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(ready_[0]);
+            ::close(release_[1]);
+            platform::LockedFile f;
+            char c = f.open(programPath, platform::LockedFile::Mode::Read) ? 'y' : 'n';
+            (void)!::write(ready_[1], &c, 1);
+            (void)!::read(release_[0], &c, 1);
+            ::_exit(0);
+        }
+        ::close(ready_[1]);
+        ::close(release_[0]);
+        char c = 'n';
+        locked_ = ::read(ready_[0], &c, 1) == 1 && c == 'y';
+    }
+    ~LockHolder() { letGo(); }
+    bool locked() const { return locked_; }
+    void letGo()
+    {
+        if (pid_ <= 0)
+            return;
+        ::close(release_[1]);
+        ::close(ready_[0]);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+private:
+    int ready_[2] = {-1, -1};
+    int release_[2] = {-1, -1};
+    pid_t pid_ = -1;
+    bool locked_ = false;
+};
+
+double secondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+TEST(LockedFile, lockHeldByAnotherProcessFailsQuickly)
+{
+    GameFolder g(false);
+    g.file("Korvan/KVN-Changes/Internal.txt", "MKDIRS\r\nMOVES\r\n");
+    const std::string path = g.path("Korvan\\KVN-Changes\\Internal.txt");
+    LockHolder holder(path);
+    ASSERT_TRUE(holder.locked());
+
+    const auto start = std::chrono::steady_clock::now();
+    platform::LockedFile f;
+    EXPECT_FALSE(f.open(path, platform::LockedFile::Mode::Write));
+    EXPECT_LT(secondsSince(start), 5.0);
+    EXPECT_FALSE(f.isOpen());
+    EXPECT_EQ(platform::lastError(), "The file \"" + path + "\" is in use by another program");
+    EXPECT_EQ(platform::readFile(path), std::nullopt);
+    EXPECT_FALSE(platform::writeFileAtomic(path, "torn"));
+    // The failed write mode open must not have emptied the file.
+    EXPECT_EQ(g.read("Korvan/KVN-Changes/Internal.txt"), "MKDIRS\r\nMOVES\r\n");
+
+    holder.letGo();
+    EXPECT_TRUE(f.open(path, platform::LockedFile::Mode::Read));
+    EXPECT_EQ(f.readAll(), "MKDIRS\r\nMOVES\r\n");
+}
+
+TEST(LockedFile, lockIsReleasedOnClose)
+{
+    GameFolder g(false);
+    g.file("a.txt", "A");
+    {
+        platform::LockedFile f;
+        ASSERT_TRUE(f.open(g.path("a.txt"), platform::LockedFile::Mode::Read));
+        f.close();
+    }
+    LockHolder holder(g.path("a.txt"));
+    EXPECT_TRUE(holder.locked());
+}
+
+TEST(ProcessLock, secondHolderIsRefusedAtOnce)
+{
+    GameFolder g(false);
+    g.folder("Korvan");
+    const std::string path = g.path("Korvan\\KVN.lock");
+    g.file("Korvan/KVN.lock", "");
+    LockHolder holder(path);
+    ASSERT_TRUE(holder.locked());
+    platform::ProcessLock lock;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(lock.tryLock(path));
+    EXPECT_LT(secondsSince(start), 0.5);
+    holder.letGo();
+    EXPECT_TRUE(lock.tryLock(path));
+    EXPECT_TRUE(lock.held());
+}
+
+// A writer killed at a random moment leaves the old or the new content whole.
+TEST(AtomicReplace, killedWriterLeavesOldOrNewContent)
+{
+    GameFolder g(false);
+    g.folder("Korvan/KVN-Changes");
+    const std::string path = g.path("Korvan\\KVN-Changes\\Internal.txt");
+    const std::string a(200000, 'a'), b(150000, 'b');
+    ASSERT_TRUE(platform::writeFileAtomic(path, a));
+    std::mt19937 rng(12345);
+    for (int round = 0; round < 12; ++round) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(ready[0]);
+            bool first = true;
+            for (int i = 0;; ++i) {
+                platform::writeFileAtomic(path, i % 2 ? a : b);
+                if (first) {
+                    (void)!::write(ready[1], "x", 1);
+                    first = false;
+                }
+            }
+        }
+        ::close(ready[1]);
+        char c;
+        ASSERT_EQ(::read(ready[0], &c, 1), 1);
+        ::close(ready[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(rng() % 20000));
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+
+        platform::forgetFolderCache();
+        const std::string now = g.read("Korvan/KVN-Changes/Internal.txt");
+        EXPECT_TRUE(now == a || now == b) << "round " << round << ": " << now.size() << " bytes";
+    }
+}
+
+TEST(AtomicReplace, leavesNoTemporaryFileBehind)
+{
+    GameFolder g(false);
+    g.folder("KVN-Sel");
+    ASSERT_TRUE(platform::writeFileAtomic(g.path("KVN-Sel\\selTC.txt"), "Cavedog TA\r\n"));
+    ASSERT_TRUE(platform::writeFileAtomic(g.path("KVN-Sel\\selTC.txt"), "Other\r\n"));
+    std::vector<std::string> names;
+    for (const auto& e : stdfs::directory_iterator(g.root() / "KVN-Sel"))
+        names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"selTC.txt"});
+    EXPECT_EQ(g.read("KVN-Sel/selTC.txt"), "Other\r\n");
+}
+
+TEST(AtomicReplace, failsWithoutItsFolderAndMakesNone)
+{
+    GameFolder g(false);
+    EXPECT_FALSE(platform::writeFileAtomic(g.path("KVN-Sel\\selTC.txt"), "x"));
+    EXPECT_FALSE(g.exists("KVN-Sel"));
+}
+
+} // namespace
