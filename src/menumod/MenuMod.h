@@ -3,13 +3,32 @@
 
 #include "catalogue/Catalogue.h"
 #include "fs/FileOps.h"
+#include "host/Host.h"
 
-namespace korvan::menumod
-{
+#include <string>
+
+namespace korvan::menumod {
 
 // Rebuilds the build menus of the setup now in the TA directory; false (with a message,
 // nothing written) when a folder it needs to create exists already. Logs into the progress
 // log that the apply has open. May tell.
 bool applyMenuMod(const fs::FileOps& files, const catalogue::Catalogue& catalogue, bool small);
+
+// The modifier's steps after the archives' "guis" and "download" folders are on disk: the
+// grids and their reports, the new download files and the copied resources. Never asks.
+void rebuildMenus(const fs::FileOps& files, const std::string& taDir, bool compress, bool small);
+
+// Copies the modifier's graphics into "anims" and its layouts over the general pages and
+// the download-only build pages. Never asks.
+void copyDataFiles(const fs::FileOps& files, const std::string& taDir, bool small);
+
+// Appends a line to the progress log and lets pending events run. Never asks.
+void logStep(Host& host, const std::string& text);
+
+// taDir\Korvan\KVN-zoXM, or its "800x600" folder for the small layout.
+inline std::string resourceFolder(const std::string& taDir, bool small)
+{
+    return taDir + (small ? "\\Korvan\\KVN-zoXM\\800x600" : "\\Korvan\\KVN-zoXM");
+}
 
 } // namespace korvan::menumod

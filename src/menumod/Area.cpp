@@ -1,4 +1,0 @@
-// The menumod area; its routines arrive with their issues.
-namespace korvan
-{
-}

@@ -1,0 +1,397 @@
+#include "menumod/BuildMenu.h"
+
+#include "fs/NameList.h"
+#include "menumod/MenuMod.h"
+#include "platform/Platform.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace korvan::menumod {
+
+namespace {
+
+bool startsWithLower(std::string_view line, std::string_view lowerKey)
+{
+    if (line.size() < lowerKey.size())
+        return false;
+    for (size_t i = 0; i < lowerKey.size(); ++i) {
+        char c = line[i];
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        if (c != lowerKey[i])
+            return false;
+    }
+    return true;
+}
+
+void noteIfLeftOut(const fs::FileOps& files, BuildMenuTable& table, const std::string& builder,
+                   const std::string& unit, int page, int button)
+{
+    if (!addToBuildMenu(table, builder, unit, page, button) && table.firstLeftOut(builder, unit))
+        logStep(files.host(), "Build menu of " + builder + " is full: " + unit + " left out");
+}
+
+} // namespace
+
+bool isPlaceholder(std::string_view unit)
+{
+    return platform::equalsIgnoreCase(unit, kPlaceholder);
+}
+
+int BuildMenuTable::append(const std::string& unitMenu)
+{
+    records_.emplace_back();
+    records_.back().unitMenu = unitMenu;
+    const int index = count();
+    firstByName_.try_emplace(platform::asciiLower(unitMenu), index);
+    return index;
+}
+
+int BuildMenuTable::indexOf(const std::string& lowerName) const
+{
+    const auto it = firstByName_.find(lowerName);
+    return it == firstByName_.end() ? -1 : it->second;
+}
+
+bool BuildMenuTable::firstLeftOut(const std::string& builder, const std::string& unit)
+{
+    // "\n" cannot be part of a name read from a line, so the pair key is unambiguous.
+    return leftOut_.insert(platform::asciiLower(builder) + "\n" + platform::asciiLower(unit))
+        .second;
+}
+
+int findBuildMenu(const BuildMenuTable& table, const std::string& builder)
+{
+    const int hit = table.indexOf(platform::asciiLower(builder));
+    if (hit >= 1 && platform::equalsIgnoreCase(table[hit].unitMenu, builder))
+        return hit;
+    // The index is only stale when a caller renamed a record; fall back to the plain scan.
+    for (int i = 1; i <= table.count(); ++i)
+        if (platform::equalsIgnoreCase(table[i].unitMenu, builder))
+            return i;
+    return -1;
+}
+
+bool isOnBuildMenu(const BuildMenuTable& table, const std::string& builder, const std::string& unit)
+{
+    const int index = findBuildMenu(table, builder);
+    if (index < 1)
+        return false;
+    for (const auto& page : table[index].slots)
+        for (const auto& name : page)
+            if (platform::equalsIgnoreCase(name, unit))
+                return true;
+    return false;
+}
+
+bool addToBuildMenu(BuildMenuTable& table, const std::string& builder, const std::string& unit,
+                    int page, int button)
+{
+    if (isOnBuildMenu(table, builder, unit))
+        return true;
+    int index = findBuildMenu(table, builder);
+    if (index < 1)
+        index = table.append(builder);
+    BuildMenu& menu = table[index];
+    menu.unitMenu = builder;
+
+    const bool asked =
+        page >= kFirstPage && page <= kLastPage && button >= 0 && button < kButtonsPerPage;
+    if (!asked || !menu.slot(page, button).empty()) {
+        page = -1;
+        button = -1;
+        for (int p = kFirstPage; p <= kLastPage && page == -1; ++p)
+            for (int b = 0; b < kButtonsPerPage; ++b)
+                if (menu.slot(p, b).empty()) {
+                    page = p;
+                    button = b;
+                    break;
+                }
+        // All 42 buttons are taken: the unit stays off this menu.
+        if (page == -1)
+            return false;
+    }
+    menu.slot(page, button) = unit;
+    return true;
+}
+
+void findNextUnit(const BuildMenuTable& table, int index, int page, int button, int& foundPage,
+                  int& foundButton)
+{
+    foundPage = -1;
+    foundButton = -1;
+    if (index < 1 || index > table.count())
+        return;
+    const BuildMenu& menu = table[index];
+    for (int p = std::max(page, kFirstPage); p <= kLastPage; ++p) {
+        for (int b = p == page ? std::max(button, 0) : 0; b < kButtonsPerPage; ++b) {
+            const std::string& name = menu.slot(p, b);
+            if (!name.empty() && !isPlaceholder(name)) {
+                foundPage = p;
+                foundButton = b;
+                return;
+            }
+        }
+    }
+}
+
+void compressMenus(BuildMenuTable& table)
+{
+    for (int i = 1; i <= table.count(); ++i) {
+        BuildMenu& menu = table[i];
+        bool done = false;
+        for (int p = kFirstPage; p <= kLastPage && !done; ++p) {
+            for (int b = 0; b < kButtonsPerPage; ++b) {
+                std::string& here = menu.slot(p, b);
+                if (!here.empty() && !isPlaceholder(here))
+                    continue;
+                int fp = -1, fb = -1;
+                findNextUnit(table, i, p, b, fp, fb);
+                if (fp == -1) {
+                    done = true;
+                    break;
+                }
+                here = std::move(menu.slot(fp, fb));
+                menu.slot(fp, fb).clear();
+            }
+        }
+    }
+}
+
+std::string padRight(const std::string& text, int width)
+{
+    if (static_cast<int>(text.size()) >= width)
+        return text;
+    return text + std::string(static_cast<size_t>(width) - text.size(), ' ');
+}
+
+std::string menuReportText(const BuildMenuTable& table)
+{
+    std::string out;
+    for (int i = 1; i <= table.count(); ++i) {
+        const BuildMenu& menu = table[i];
+        out += "Build Menu for " + menu.unitMenu + ":\r\n";
+        for (int p = kFirstPage; p <= kLastPage; ++p) {
+            out += "M#" + std::to_string(p) + ": ";
+            for (int b = 0; b < kButtonsPerPage; ++b)
+                out += padRight(menu.slot(p, b), 10);
+            out += "\r\n";
+        }
+        // A line that is itself a CR LF pair: two empty lines end the block.
+        out += "\r\n\r\n";
+    }
+    return out;
+}
+
+bool writeMenuReport(const BuildMenuTable& table, const std::string& taDir,
+                     const std::string& fileName)
+{
+    return platform::writeFile(taDir + "\\Korvan\\" + fileName, menuReportText(table));
+}
+
+std::string LinePreparer::operator()(std::string_view line)
+{
+    // Comments first, in one pass from the left as the game's reader scans them: "//*" is
+    // a line comment, and a "/*" inside a line comment opens nothing.
+    std::string kept;
+    size_t i = 0;
+    while (i < line.size()) {
+        if (inBlockComment_) {
+            const size_t close = line.find("*/", i);
+            if (close == std::string_view::npos)
+                break;
+            inBlockComment_ = false;
+            i = close + 2;
+            continue;
+        }
+        const size_t slash = line.find('/', i);
+        if (slash == std::string_view::npos || slash + 1 >= line.size()) {
+            kept.append(line.substr(i));
+            break;
+        }
+        kept.append(line.substr(i, slash - i));
+        if (line[slash + 1] == '/')
+            break;
+        if (line[slash + 1] == '*') {
+            inBlockComment_ = true;
+            i = slash + 2;
+        } else {
+            kept.push_back('/');
+            i = slash + 1;
+        }
+    }
+
+    const int semicolon = fs::fIs(kept, ";", 1, true);
+    if (semicolon != -1)
+        kept.resize(static_cast<size_t>(semicolon - 1));
+    const size_t first = kept.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    kept.erase(0, first);
+    return kept;
+}
+
+double leadingNumber(std::string_view text)
+{
+    // Gathered into plain form first, so from_chars reads it exactly and whatever locale
+    // the window has set plays no part.
+    std::string number;
+    bool digits = false, point = false;
+    size_t i = 0;
+    auto skipBlanks = [&] {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+            ++i;
+    };
+    skipBlanks();
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-')
+            number.push_back('-');
+        ++i;
+    }
+    for (;; ++i) {
+        skipBlanks();
+        if (i >= text.size())
+            break;
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digits = true;
+            number.push_back(c);
+        } else if (c == '.' && !point) {
+            point = true;
+            number.push_back(c);
+        } else {
+            break;
+        }
+    }
+    if (!digits)
+        return 0;
+    double value = 0;
+    std::from_chars(number.data(), number.data() + number.size(), value);
+    return std::nearbyint(value); // the default rounding: to the nearest, a half to even
+}
+
+int foldPage(double value)
+{
+    // The same as adding or taking 7 until the page lies in 2 to 8, without looping on a
+    // huge value.
+    if (!std::isfinite(value))
+        return kFirstPage;
+    double r = std::fmod(value - kFirstPage, kPages);
+    if (r < 0)
+        r += kPages;
+    return kFirstPage + static_cast<int>(r);
+}
+
+int foldButton(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    double r = std::fmod(value, kButtonsPerPage);
+    if (r < 0)
+        r += kButtonsPerPage;
+    return static_cast<int>(r);
+}
+
+void readGuiFiles(const fs::FileOps& files, const std::string& taDir, BuildMenuTable& table,
+                  bool compress, bool small)
+{
+    Host& host = files.host();
+    const std::string folder = taDir + "\\guis";
+    const std::string layout = resourceFolder(taDir, small) + "\\BUILDM.GUI";
+    fs::NameList names;
+    files.fileArray(names, folder);
+    for (const std::string& name : names) {
+        host.pump();
+        const std::string path = folder + "\\" + name;
+        const auto bytes = platform::readFile(path);
+        if (!bytes)
+            continue;
+        // A binary left among the layouts (shipped data has one) is no page of units.
+        if (bytes->find('\0') != std::string::npos)
+            continue;
+        // The page digit and ".GUI" follow the builder's name.
+        const std::string builder = name.size() > 5 ? name.substr(0, name.size() - 5) : "";
+        std::string current;
+        bool noUnitFound = true;
+        LinePreparer prepare;
+        for (const std::string& raw : platform::splitLines(*bytes)) {
+            host.pump();
+            const std::string line = prepare(raw);
+            if (startsWithLower(line, "name=")) {
+                if (!(compress && platform::equalsIgnoreCase(line, "name=igpatch")))
+                    current = line.substr(5);
+            }
+            if (!current.empty() && platform::equalsIgnoreCase(line, "height=64")) {
+                noUnitFound = false;
+                noteIfLeftOut(files, table, builder, current, -1, -1);
+                current.clear();
+            }
+        }
+        if (noUnitFound)
+            files.DeleteFile(path, false, true);
+        else
+            files.CopyFile(layout, path);
+    }
+}
+
+void readDownloadFiles(const fs::FileOps& files, const std::string& taDir, BuildMenuTable& table)
+{
+    Host& host = files.host();
+    const std::string folder = taDir + "\\download";
+    const std::string empty = taDir + "\\Korvan\\KVN-zoXM\\dlKILL.TDF";
+    fs::NameList names;
+    files.fileArray(names, folder);
+    for (const std::string& name : names) {
+        if (name.size() < 4 || platform::asciiLower(name.substr(name.size() - 4)) != ".tdf")
+            continue;
+        host.pump();
+        const std::string path = folder + "\\" + name;
+        const auto bytes = platform::readFile(path);
+        if (!bytes)
+            continue;
+        std::string builder, unit;
+        int page = -1, button = -1;
+        LinePreparer prepare;
+        for (const std::string& raw : platform::splitLines(*bytes)) {
+            host.pump();
+            const std::string line = prepare(raw);
+            if (startsWithLower(line, "unitmenu="))
+                builder = line.substr(9);
+            if (startsWithLower(line, "menu="))
+                page = foldPage(leadingNumber(std::string_view(line).substr(5)));
+            if (startsWithLower(line, "button="))
+                button = foldButton(leadingNumber(std::string_view(line).substr(7)));
+            if (startsWithLower(line, "unitname="))
+                unit = line.substr(9);
+            if (!builder.empty() && !unit.empty() && page != -1 && button != -1) {
+                noteIfLeftOut(files, table, builder, unit, page, button);
+                builder.clear();
+                unit.clear();
+                page = -1;
+                button = -1;
+            }
+        }
+        files.CopyFile(empty, path);
+    }
+}
+
+void buildMenuGrids(const fs::FileOps& files, const std::string& taDir, BuildMenuTable& table,
+                    bool compress, bool small)
+{
+    Host& host = files.host();
+    logStep(host, "Getting units from GUIs");
+    readGuiFiles(files, taDir, table, compress, small);
+    logStep(host, "Getting units from download TDFs");
+    readDownloadFiles(files, taDir, table);
+    writeMenuReport(table, taDir, "MBefore.txt");
+    if (compress) {
+        logStep(host, "Compressing Menus");
+        compressMenus(table);
+    } else {
+        logStep(host, "Not Compressing Menus");
+    }
+    writeMenuReport(table, taDir, "MAfter.txt");
+}
+
+} // namespace korvan::menumod
