@@ -158,8 +158,9 @@ TEST(CrashSafety, aKillAfterAnyMoveOfTheApplyIsUndoneByTheNextStart)
             session.moveFiles();
             ::kill(::getpid(), SIGKILL);
         });
-        if (k == total / 2) // the kill really stopped the apply half way
+        if (k == total / 2) { // the kill really stopped the apply half way
             EXPECT_NE(game.contentSnapshot(), before);
+        }
         ScriptedHost host;
         Session session(host);
         ASSERT_EQ(session.Init(game.taDir(), ""), Next::Continue) << "kill after move " << k;
