@@ -1,24 +1,51 @@
 #include "cli/Cli.h"
 
-#include <optional>
-
 #include "catalogue/Catalogue.h"
 #include "catalogue/SelectionStore.h"
+#include "cli/HpiCommands.h"
+#include "cli/ImportCommands.h"
 #include "cli/TerminalHost.h"
+#include "engine/Journal.h"
+#include "engine/Session.h"
 #include "fs/FileOps.h"
 #include "platform/Platform.h"
 
-namespace korvan::cli
-{
+#include <optional>
 
-namespace
-{
+namespace korvan::cli {
+
+namespace {
+
+using catalogue::ReleaseKind;
 
 const char* kUsage =
-    "usage: korvan-cli [--ta DIR] COMMAND [ARGS]\n"
+    "usage: korvan-cli [--ta DIR] [--answers y,n,...|--yes-all|--no-all] COMMAND [ARGS]\n"
     "commands:\n"
+    "  status          the saved selection and what the journal would undo (changes nothing)\n"
     "  list [KIND]     the releases of a kind (all kinds when none is named), selected ones\n"
-    "                  marked with '*'; KIND is tc, ai, race, mod, map or unit\n";
+    "                  marked with '*'; KIND is tc, ai, race, mod, map or unit\n"
+    "  reset           the startup reset: puts the last setup back; the selection is kept\n"
+    "  run [CHOICES] [--launch]\n"
+    "                  one whole run: the reset, the choices as the window would make them,\n"
+    "                  then the setup laid in and the selection saved; --launch also starts\n"
+    "                  the game. CHOICES, in order: --revert, --tc NAME, --ai NAME, and\n"
+    "                  repeatable --race NAME, --mod NAME, --map NAME, --unit NAME;\n"
+    "                  --menumod on|off, --compress on|off, --small on|off\n"
+    "  clean           the reset, then every file that is neither the game's nor Korvan's\n"
+    "                  moved into CleanedFiles\n"
+    "  weapon-ids      the weapon-ID report of the game folder as it stands\n"
+    "  hpi list ARCHIVE | hpi extract ARCHIVE DIR [FOLDER] |\n"
+    "  hpi pack DIR ARCHIVE [--method none|lz77|zlib] [--key N]\n"
+    "                  the game's archives\n";
+
+struct Options
+{
+    std::optional<std::string> ta;
+    std::optional<std::string> answers;
+    TerminalHost::Policy policy = TerminalHost::Policy::Ask;
+    std::string command;
+    std::vector<std::string> rest;
+};
 
 // The game folder: --ta, else the program's own folder when it holds the data directory,
 // else the setting KORVAN_TA_DIR.
@@ -43,10 +70,19 @@ std::optional<std::string> findTaDir(const std::optional<std::string>& given, st
     return std::nullopt;
 }
 
-int listCommand(catalogue::Catalogue& cat, fs::FileOps& files,
-                const std::vector<std::string>& rest, std::FILE* out, std::FILE* err)
+bool isSelected(const catalogue::Catalogue& cat, ReleaseKind kind, const std::string& name)
 {
-    std::vector<catalogue::ReleaseKind> wanted;
+    if (kind == ReleaseKind::TC)
+        return fs::toDisplayForm(cat.selTC) == name;
+    if (kind == ReleaseKind::AI)
+        return fs::toDisplayForm(cat.selAI) == name;
+    return fs::findInList(cat.selection(kind).names(), name) != -1;
+}
+
+int listCommand(catalogue::Catalogue& cat, fs::FileOps& files, const std::vector<std::string>& rest,
+                std::FILE* out, std::FILE* err)
+{
+    std::vector<ReleaseKind> wanted;
     if (rest.empty()) {
         for (const auto& k : catalogue::kinds())
             wanted.push_back(k.kind);
@@ -64,53 +100,261 @@ int listCommand(catalogue::Catalogue& cat, fs::FileOps& files,
         const auto& k = catalogue::info(kind);
         if (wanted.size() > 1)
             std::fprintf(out, "%s:\n", k.tabCaption);
-        for (const auto& name : catalogue::listReleases(cat, files, kind)) {
-            bool selected = false;
-            if (kind == catalogue::ReleaseKind::TC)
-                selected = fs::toDisplayForm(cat.selTC) == name;
-            else if (kind == catalogue::ReleaseKind::AI)
-                selected = fs::toDisplayForm(cat.selAI) == name;
-            else
-                selected = fs::findInList(cat.selection(kind).names(), name) != -1;
-            std::fprintf(out, "%s%s%s\n", wanted.size() > 1 ? "  " : "", selected ? "* " : "  ",
-                         name.c_str());
-        }
+        for (const auto& name : catalogue::listReleases(cat, files, kind))
+            std::fprintf(out, "%s%s%s\n", wanted.size() > 1 ? "  " : "",
+                         isSelected(cat, kind, name) ? "* " : "  ", name.c_str());
     }
     return 0;
+}
+
+int statusCommand(catalogue::Catalogue& cat, std::FILE* out)
+{
+    catalogue::loadSels(cat);
+    std::fprintf(out, "Game folder: %s\n", platform::toNative(cat.taDir).string().c_str());
+    std::fprintf(out, "Saved selection:\n  TC: %s\n  AI: %s\n",
+                 fs::toDisplayForm(cat.selTC).c_str(), fs::toDisplayForm(cat.selAI).c_str());
+    for (ReleaseKind kind :
+         {ReleaseKind::Race, ReleaseKind::Mod, ReleaseKind::Map, ReleaseKind::Unit}) {
+        std::fprintf(out, "  %s:", catalogue::info(kind).tabCaption);
+        for (const auto& name : cat.selection(kind))
+            std::fprintf(out, " \"%s\"", name.c_str());
+        std::fprintf(out, "\n");
+    }
+    std::fprintf(out, "  Menu modifier: %s (compress %s, small %s)\n",
+                 cat.mnuMMenable ? "on" : "off", cat.mnuMMcompress ? "on" : "off",
+                 cat.mnuMMsmall ? "on" : "off");
+    auto journal = engine::readJournal(cat.taDir);
+    if (!journal) {
+        std::fprintf(out, "The change journal cannot be read: the next start undoes nothing.\n");
+        return 0;
+    }
+    std::fprintf(out, "The next start undoes %zu move(s) and removes up to %zu folder(s):\n",
+                 journal->moves.size(), journal->folders.size());
+    for (auto it = journal->moves.rbegin(); it != journal->moves.rend(); ++it)
+        std::fprintf(out, "  %s to %s\n", it->second.c_str(), it->first.c_str());
+    for (const auto& folder : journal->folders)
+        std::fprintf(out, "  folder %s\n", folder.c_str());
+    return 0;
+}
+
+// One selection change as a click in the window's list makes it.
+bool choose(engine::Session& session, ReleaseKind kind, const std::string& name, std::FILE* err)
+{
+    auto& cat = session.cat();
+    const auto listed = catalogue::listReleases(cat, session.files(), kind);
+    if (fs::findInList(listed, name) == -1) {
+        std::fprintf(err, "There is no %s \"%s\" in the data directory.\n",
+                     catalogue::info(kind).longWord, name.c_str());
+        return false;
+    }
+    const std::string folder = fs::toFolderForm(name);
+    if (kind == ReleaseKind::TC) {
+        session.resetSels(false); // choosing a total conversion starts the selection afresh
+        cat.selTC = folder;
+        cat.txtSelTC = name;
+        cat.tcCodes.clear();
+        if (auto codes =
+                catalogue::readDescriptionLines(cat.releaseFolder(kind, name) + "\\ccodes.txt"))
+            for (const auto& c : *codes)
+                cat.tcCodes.append(c);
+        return true;
+    }
+    if (kind != ReleaseKind::AI) {
+        if (isSelected(cat, kind, name))
+            return true;
+        fs::addToArray(cat.selection(kind), name, false);
+        cat.writeSelectedSummary(kind);
+    }
+    auto codes = catalogue::readDescriptionLines(cat.releaseFolder(kind, name) + "\\ccodes.txt");
+    if (kind == ReleaseKind::AI) {
+        cat.selAI = folder;
+        cat.txtSelAI = name;
+    }
+    if (!codes)
+        return true;
+    fs::NameList releaseCodes;
+    for (const auto& c : *codes)
+        releaseCodes.append(c);
+    if (catalogue::isCompatible(cat.tcCodes, releaseCodes))
+        return true;
+    if (session.host().askYesNo("The selected " + std::string(catalogue::info(kind).longWord) +
+                                " is not listed as compatible with the currently selected "
+                                "TC.\r\n\r\nWould you like to disable it?")) {
+        if (kind == ReleaseKind::AI) {
+            cat.selAI = catalogue::kDefaultAI;
+            cat.txtSelAI = catalogue::kDefaultAI;
+        } else {
+            fs::removeFromArray(cat.selection(kind), name);
+            cat.writeSelectedSummary(kind);
+        }
+    }
+    return true;
+}
+
+std::optional<bool> onOff(const std::string& word)
+{
+    if (word == "on")
+        return true;
+    if (word == "off")
+        return false;
+    return std::nullopt;
+}
+
+int runCommand(engine::Session& session, TerminalHost& host, const std::vector<std::string>& rest,
+               std::FILE* err)
+{
+    struct Choice
+    {
+        std::string option, value;
+    };
+    std::vector<Choice> choices;
+    bool launch = false;
+    for (size_t i = 0; i < rest.size(); ++i) {
+        const std::string& o = rest[i];
+        if (o == "--launch")
+            launch = true;
+        else if (o == "--revert")
+            choices.push_back({o, ""});
+        else if ((o == "--tc" || o == "--ai" || o == "--race" || o == "--mod" || o == "--map" ||
+                  o == "--unit" || o == "--menumod" || o == "--compress" || o == "--small") &&
+                 i + 1 < rest.size())
+            choices.push_back({o, rest[++i]});
+        else {
+            std::fprintf(err, "Unknown or incomplete option \"%s\".\n%s", o.c_str(), kUsage);
+            return 2;
+        }
+    }
+    for (const auto& c : choices) {
+        if ((c.option == "--menumod" || c.option == "--compress" || c.option == "--small") &&
+            !onOff(c.value)) {
+            std::fprintf(err, "%s takes on or off.\n", c.option.c_str());
+            return 2;
+        }
+    }
+    if (!host.canAnswer()) {
+        std::fprintf(err, "This run may ask questions and nothing can answer them: give "
+                          "--answers, --yes-all or --no-all, or run it in a terminal.\n");
+        return 2;
+    }
+    const std::string& ta = session.cat().taDir;
+    if (session.Init(ta, "") == engine::Next::EndProgram)
+        return 1;
+    auto& cat = session.cat();
+    bool ok = true;
+    for (const auto& c : choices) {
+        if (c.option == "--revert")
+            session.revert();
+        else if (c.option == "--menumod") {
+            if (cat.mnuMMenable != *onOff(c.value))
+                cat.mnuMMenable_Click();
+        } else if (c.option == "--compress") {
+            if (cat.mnuMMcompress != *onOff(c.value))
+                cat.mnuMMcompress_Click();
+        } else if (c.option == "--small") {
+            if (cat.mnuMMsmall != *onOff(c.value))
+                cat.mnuMMsmall_Click();
+        } else {
+            const ReleaseKind kind = *catalogue::kindFromName(c.option.substr(2));
+            ok = choose(session, kind, c.value, err) && ok;
+        }
+    }
+    if (!ok) {
+        // Nothing is laid in for a run that could not be chosen as asked; what was loaded
+        // stays saved.
+        session.saveSels();
+        return 1;
+    }
+    const bool applied = session.moveFiles();
+    const bool started = !launch || session.startGame();
+    session.saveSels();
+    return applied && started && !host.unanswered() ? 0 : 1;
+}
+
+int resetCommand(engine::Session& session)
+{
+    if (session.Init(session.cat().taDir, "") == engine::Next::EndProgram)
+        return 1;
+    // The reset clears the saved selection; a command-line reset keeps what was chosen.
+    return session.saveSels() ? 0 : 1;
+}
+
+int cleanCommand(engine::Session& session, TerminalHost& host, std::FILE* err)
+{
+    if (!host.canAnswer()) {
+        std::fprintf(err, "The cleaner asks before it moves anything and nothing can answer: give "
+                          "--answers, --yes-all or --no-all, or run it in a terminal.\n");
+        return 2;
+    }
+    if (session.Init(session.cat().taDir, "") == engine::Next::EndProgram)
+        return 1;
+    session.cmdClean_Click();
+    session.saveSels();
+    return host.unanswered() ? 1 : 0;
 }
 
 } // namespace
 
 int runCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err, std::FILE* in)
 {
-    std::optional<std::string> ta;
-    std::vector<std::string> rest;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--ta" && i + 1 < args.size())
-            ta = args[++i];
-        else if (args[i] == "--help" || args[i] == "-h") {
+    Options o;
+    size_t i = 0;
+    for (; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--ta" && i + 1 < args.size())
+            o.ta = args[++i];
+        else if (a == "--answers" && i + 1 < args.size())
+            o.answers = args[++i];
+        else if (a == "--yes-all")
+            o.policy = TerminalHost::Policy::YesAll;
+        else if (a == "--no-all")
+            o.policy = TerminalHost::Policy::NoAll;
+        else if (a == "--help" || a == "-h") {
             std::fputs(kUsage, out);
+            std::fputs(kImportUsage, out);
             return 0;
         } else
-            rest.push_back(args[i]);
+            break;
     }
-    if (rest.empty()) {
+    if (i == args.size()) {
         std::fputs(kUsage, err);
+        std::fputs(kImportUsage, err);
         return 2;
     }
-    const std::string command = rest.front();
-    rest.erase(rest.begin());
+    o.command = args[i];
+    o.rest.assign(args.begin() + static_cast<long>(i) + 1, args.end());
+
+    if (o.command == "hpi")
+        return hpiCommand(o.rest, out, err);
 
     TerminalHost host(out, err, in);
-    auto taDir = findTaDir(ta, err);
+    host.setPolicy(o.policy);
+    if (o.answers && !host.setAnswers(*o.answers)) {
+        std::fprintf(err, "--answers takes a list of y and n, separated by commas.\n");
+        return 2;
+    }
+    auto taDir = findTaDir(o.ta, err);
     if (!taDir)
         return 1;
-    catalogue::Catalogue cat;
-    cat.taDir = *taDir;
-    fs::FileOps files(host);
-    if (command == "list")
-        return listCommand(cat, files, rest, out, err);
-    std::fprintf(err, "Unknown command \"%s\".\n%s", command.c_str(), kUsage);
+    engine::Session session(host);
+    session.cat().taDir = *taDir;
+
+    if (o.command == "list")
+        return listCommand(session.cat(), session.files(), o.rest, out, err);
+    if (o.command == "status")
+        return statusCommand(session.cat(), out);
+    if (o.command == "reset")
+        return resetCommand(session);
+    if (o.command == "run")
+        return runCommand(session, host, o.rest, err);
+    if (o.command == "clean")
+        return cleanCommand(session, host, err);
+    if (o.command == "weapon-ids")
+        return weaponIdsCommand(*taDir, host, out, err);
+    if (o.command == "import-tam")
+        return importTamCommand(*taDir, host, o.rest, out, err);
+    if (o.command == "add")
+        return addCommand(*taDir, host, o.rest, out, err);
+    std::fprintf(err, "Unknown command \"%s\".\n%s", o.command.c_str(), kUsage);
     return 2;
 }
 

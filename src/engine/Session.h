@@ -73,8 +73,10 @@ public:
     void resetSels(bool refresh);
     bool saveSels() const;
 
-    // The game's executable and how it is started here (the launcher outside Windows).
+    // The game's executable, and its start (through the launcher outside Windows); false
+    // after telling what could not be started and why.
     std::string gameProgram() const { return cat_.taDir + "\\totala.exe"; }
+    bool startGame();
 
     // The fallback TA directory when the data directory is not beside the executable
     // (the setting KORVAN_TA_DIR, else the fixed path).
@@ -84,7 +86,6 @@ private:
     void undoJournal();
     bool startOrTell(const std::string& what, const std::string& program,
                      const std::vector<std::string>& args);
-    bool startGame();
     bool startSelf(const std::vector<std::string>& args);
     void addReleaseFiles(const std::string& kindWord, const std::string& prefix,
                          const std::string& name, const char* looseFolder);

@@ -29,11 +29,9 @@ extern char** environ;
 
 namespace fs = std::filesystem;
 
-namespace korvan::platform
-{
+namespace korvan::platform {
 
-namespace
-{
+namespace {
 thread_local std::string gLastError;
 
 bool fail(std::string text)
@@ -128,16 +126,14 @@ std::string toProgramPath(const NativePath& native)
 
 void forgetFolderCache() {}
 
-namespace
-{
+namespace {
 void noteChange(const NativePath&, bool) {}
 void forgetBelow(const NativePath&) {}
 } // namespace
 
 #else
 
-namespace
-{
+namespace {
 
 // What the resolver remembers of a folder: its entries by lower-case name, each with the
 // names that match in name order. It is checked against the folder's change times on every
@@ -146,8 +142,12 @@ namespace
 // unseen; nothing else writes to a game folder while Korvan runs.)
 struct FolderIndex
 {
-    struct timespec mtime{};
-    struct timespec ctime{};
+    struct timespec mtime
+    {
+    };
+    struct timespec ctime
+    {
+    };
     std::unordered_map<std::string, std::vector<std::pair<std::string, bool>>> byLower;
 };
 
@@ -180,7 +180,9 @@ const FolderIndex* folderIndex(const std::string& dir, const struct stat& st)
         if (e->d_type == DT_DIR)
             dirFlag = true;
         else if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
-            struct stat es{};
+            struct stat es
+            {
+            };
             dirFlag = ::stat((dir + "/" + name).c_str(), &es) == 0 && S_ISDIR(es.st_mode);
         }
         entries.emplace_back(std::move(name), dirFlag);
@@ -217,18 +219,22 @@ void noteChange(const NativePath& changed, bool added)
     auto it = gCache.find(dir);
     if (it == gCache.end())
         return;
-    struct stat ds{};
+    struct stat ds
+    {
+    };
     if (::stat(dir.c_str(), &ds) != 0) {
         gCache.erase(it);
         return;
     }
     const std::string name = nameOf(path);
     auto& list = it->second.byLower[asciiLower(name)];
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [&](const auto& e) { return e.first == name; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [&](const auto& e) { return e.first == name; }),
+        list.end());
     if (added) {
-        struct stat es{};
+        struct stat es
+        {
+        };
         const bool dirFlag = ::stat(path.c_str(), &es) == 0 && S_ISDIR(es.st_mode);
         list.emplace_back(name, dirFlag);
         std::sort(list.begin(), list.end());
@@ -267,7 +273,9 @@ std::vector<std::string> splitComponents(std::string_view path)
 // The entry of `folder` that `part` names ignoring case, or empty (folders only if asked).
 std::string matchInFolder(const std::string& folder, const std::string& part, bool wantFolder)
 {
-    struct stat ds{};
+    struct stat ds
+    {
+    };
     if (::stat(folder.c_str(), &ds) != 0 || !S_ISDIR(ds.st_mode))
         return {};
     const FolderIndex* index = folderIndex(folder, ds);
@@ -305,7 +313,9 @@ NativePath toNative(std::string_view programPath)
     std::replace(given.begin(), given.end(), '\\', '/');
     if (given.empty())
         return {};
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::lstat(given.c_str(), &st) == 0)
         return given; // every component exists as spelled
 
@@ -329,7 +339,9 @@ NativePath toNative(std::string_view programPath)
         const bool last = i + 1 == parts.size();
         const std::string& part = parts[i];
         std::string exact = joinNative(current, part);
-        struct stat es{};
+        struct stat es
+        {
+        };
         bool found = part == "." || part == ".." ||
                      (last ? ::lstat(exact.c_str(), &es) == 0
                            : (::stat(exact.c_str(), &es) == 0 && S_ISDIR(es.st_mode)));
@@ -407,14 +419,13 @@ std::optional<std::uint64_t> fileSize(std::string_view programPath)
 
 // --- changes ------------------------------------------------------------------------
 
-namespace
-{
+namespace {
 
 bool syncFile(const NativePath& path)
 {
 #ifdef _WIN32
-    HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return false;
     const bool ok = FlushFileBuffers(h) != 0;
@@ -476,7 +487,9 @@ bool renameNoReplace(const NativePath& from, const NativePath& to, int& err)
         return false;
     }
 #endif
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::lstat(to.c_str(), &st) == 0) {
         err = EEXIST;
         return false;
@@ -495,8 +508,7 @@ bool makeParents(const NativePath& folder)
     if (folder.empty() || fs::is_directory(folder, ec))
         return true;
     NativePath top = folder;
-    while (top.has_parent_path() && top.parent_path() != top &&
-           !fs::exists(top.parent_path(), ec))
+    while (top.has_parent_path() && top.parent_path() != top && !fs::exists(top.parent_path(), ec))
         top = top.parent_path();
     fs::create_directories(folder, ec);
     noteChange(top, true);
@@ -514,11 +526,12 @@ bool movePath(std::string_view from, std::string_view to)
         return fail("The source \"" + std::string(from) + "\" is missing");
     if (fs::exists(fs::symlink_status(dst, ec))) {
         // The same entry named in other letter case: a rename of its spelling.
-        if (!fs::equivalent(src, dst, ec) || src.filename() == dst.filename())
-            return fail("The target \"" + std::string(to) + "\" exists already");
         std::string given(to);
-        size_t cut = given.find_last_of("\\/");
-        dst = dst.parent_path() / (cut == std::string::npos ? given : given.substr(cut + 1));
+        const size_t cut = given.find_last_of("\\/");
+        const std::string givenName = cut == std::string::npos ? given : given.substr(cut + 1);
+        if (!fs::equivalent(src, dst, ec) || src.filename().string() == givenName)
+            return fail("The target \"" + std::string(to) + "\" exists already");
+        dst = dst.parent_path() / givenName;
         const NativePath step = dst.parent_path() / (dst.filename().string() + ".kvn-case");
         int err = 0;
         forgetBelow(src);
@@ -631,8 +644,7 @@ bool removeFolder(std::string_view programPath)
 
 // --- listings -----------------------------------------------------------------------
 
-namespace
-{
+namespace {
 
 std::optional<std::vector<std::string>> listEntries(std::string_view programPath, bool folders)
 {
@@ -748,8 +760,7 @@ LockedFile& LockedFile::operator=(LockedFile&& other) noexcept
     return *this;
 }
 
-namespace
-{
+namespace {
 constexpr int kLockTries = 20; // 20 x 50 ms: a lock held longer is reported, not waited out
 constexpr auto kLockPause = std::chrono::milliseconds(50);
 } // namespace
@@ -759,11 +770,10 @@ bool LockedFile::open(std::string_view programPath, Mode mode)
     close();
     const NativePath p = toNative(programPath);
 #ifdef _WIN32
-    HANDLE h = CreateFileW(p.c_str(),
-                           mode == Mode::Read ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE,
-                           FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                           mode == Mode::Read ? OPEN_EXISTING : OPEN_ALWAYS,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE h = CreateFileW(
+        p.c_str(), mode == Mode::Read ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE,
+        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+        mode == Mode::Read ? OPEN_EXISTING : OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return fail("Cannot open \"" + std::string(programPath) + "\"");
     OVERLAPPED ov{};
@@ -934,9 +944,8 @@ bool writeLines(std::string_view programPath, const std::vector<std::string>& li
 bool writeFileAtomic(std::string_view programPath, std::string_view bytes)
 {
     const NativePath target = toNative(programPath);
-    const NativePath temp =
-        target.parent_path() /
-        (target.filename().string() + ".kvn-new-" + std::to_string(currentProcessId()));
+    const NativePath temp = target.parent_path() / (target.filename().string() + ".kvn-new-" +
+                                                    std::to_string(currentProcessId()));
 #ifndef _WIN32
     // Held on the old file while the new one is made, so two writers never interleave.
     LockedFile guard;
@@ -1059,7 +1068,9 @@ bool startDetached(const std::string& program, const std::vector<std::string>& a
     std::string native;
     if (program.find('/') != std::string::npos || program.find('\\') != std::string::npos) {
         native = toNative(program).string();
-        struct stat st{};
+        struct stat st
+        {
+        };
         if (::stat(native.c_str(), &st) != 0)
             return failErrno("Cannot start", program);
         if (S_ISDIR(st.st_mode) || ::access(native.c_str(), X_OK) != 0)
