@@ -88,7 +88,9 @@ bool isOnBuildMenu(const BuildMenuTable& table, const std::string& builder, cons
 bool addToBuildMenu(BuildMenuTable& table, const std::string& builder, const std::string& unit,
                     int page, int button)
 {
-    if (isOnBuildMenu(table, builder, unit))
+    // A unit stands once on a menu; placeholders are no units, and each keeps its place
+    // (else only a page's first empty slot would hold one).
+    if (!isPlaceholder(unit) && isOnBuildMenu(table, builder, unit))
         return true;
     int index = findBuildMenu(table, builder);
     if (index < 1)

@@ -64,7 +64,8 @@ bool isOnBuildMenu(const BuildMenuTable& table, const std::string& builder,
                    const std::string& unit);
 // Places a unit on a builder's menu, at the asked page and button when that button is free
 // (-1 and -1 ask for none), else on the first free button; a unit already there stays where
-// it is. False when the unit finds no free button among the 42 (it is then left out).
+// it is, while every placeholder takes a button of its own. False when the unit finds no
+// free button among the 42 (it is then left out).
 bool addToBuildMenu(BuildMenuTable& table, const std::string& builder, const std::string& unit,
                     int page, int button);
 // The next button from (page, button) on, in page order, that holds a real unit (neither
