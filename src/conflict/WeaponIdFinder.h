@@ -2,13 +2,12 @@
 // menu modifier.
 #pragma once
 
+#include "fs/FileOps.h"
+
 #include <cstdint>
 #include <string>
 
-#include "fs/FileOps.h"
-
-namespace korvan::conflict
-{
+namespace korvan::conflict {
 
 // Writes the file entries of one archive folder below the TA directory (or its data
 // directory), ignoring every error. Pumps after each entry. Never asks.

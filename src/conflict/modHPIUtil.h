@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace korvan::conflict
-{
+namespace korvan::conflict {
 
 // Opens an archive (a program path); 0 when the file is no archive or cannot be opened.
 std::int32_t HPIOpen(const std::string& path);

@@ -1,4 +1,0 @@
-// The conflict area; its routines arrive with their issues.
-namespace korvan
-{
-}

@@ -1,0 +1,213 @@
+#include "conflict/WeaponIdFinder.h"
+
+#include "conflict/modHPIUtil.h"
+#include "platform/Platform.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+namespace korvan::conflict {
+
+namespace {
+
+constexpr int kTableSize = 257; // IDs 0 to 256; only 0 to 255 are reported
+constexpr int kReported = 256;
+const char* const kUnused = "Unused";
+// Past every ID the table holds; keeps a long run of digits from overflowing.
+constexpr std::int64_t kNumberCap = 1'000'000'000'000;
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+bool startsWithIgnoreCase(std::string_view text, std::string_view lowerPrefix)
+{
+    return text.size() >= lowerPrefix.size() &&
+           platform::asciiLower(text.substr(0, lowerPrefix.size())) == lowerPrefix;
+}
+
+bool endsWithIgnoreCase(std::string_view text, std::string_view lowerSuffix)
+{
+    return text.size() >= lowerSuffix.size() &&
+           platform::asciiLower(text.substr(text.size() - lowerSuffix.size())) == lowerSuffix;
+}
+
+// Removes what the game's reader takes for comments: "//" to the end of the line and "/*"
+// to the next "*/", which may be lines later (`inBlock` carries it), scanning left to right
+// so a "/*" inside a "//" comment opens nothing.
+std::string withoutComments(const std::string& line, bool& inBlock)
+{
+    std::string out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (inBlock) {
+            const std::size_t end = line.find("*/", i);
+            if (end == std::string::npos)
+                return out;
+            inBlock = false;
+            i = end + 2;
+            continue;
+        }
+        if (line[i] == '/' && i + 1 < line.size()) {
+            if (line[i + 1] == '/')
+                return out;
+            if (line[i + 1] == '*') {
+                inBlock = true;
+                i += 2;
+                continue;
+            }
+        }
+        out += line[i++];
+    }
+    return out;
+}
+
+// The number at the start of `text`: blanks (spaces and tabs) skipped, an optional sign,
+// digits with at most one decimal point, stopping at the first character that cannot go on;
+// no number is 0. Rounded to the nearest whole number, a half to the even neighbour.
+std::int64_t readNumber(std::string_view text)
+{
+    std::size_t i = 0;
+    auto skipBlanks = [&] {
+        while (i < text.size() && isBlank(text[i]))
+            ++i;
+    };
+    skipBlanks();
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    std::int64_t whole = 0;
+    bool point = false;
+    int firstDecimal = -1;     // the tenths digit decides the rounding ...
+    bool laterNonZero = false; // ... with any non-zero digit after it
+    for (;;) {
+        skipBlanks();
+        if (i >= text.size())
+            break;
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            if (!point)
+                whole = std::min(whole * 10 + (c - '0'), kNumberCap);
+            else if (firstDecimal < 0)
+                firstDecimal = c - '0';
+            else if (c != '0')
+                laterNonZero = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+        ++i;
+    }
+    if (firstDecimal > 5 || (firstDecimal == 5 && (laterNonZero || whole % 2 == 1)))
+        ++whole;
+    return negative ? -whole : whole;
+}
+
+void scanLine(const std::string& line, std::string& currentName,
+              std::vector<std::string>& weaponIDs)
+{
+    std::size_t begin = 0;
+    while (begin < line.size() && isBlank(line[begin]))
+        ++begin;
+    std::size_t end = line.size();
+    while (end > begin && (isBlank(line[end - 1]) || line[end - 1] == ';'))
+        --end;
+    const std::string_view text(line.data() + begin, end - begin);
+    if (text.empty())
+        return;
+    if (text.front() == '[') {
+        // A line that is only "[" has no name between brackets: the name becomes empty.
+        currentName = text.size() >= 2 ? std::string(text.substr(1, text.size() - 2)) : "";
+        return;
+    }
+    if (!startsWithIgnoreCase(text, "id="))
+        return;
+    const std::int64_t id = readNumber(text.substr(3));
+    // The table has no slot for other IDs: the line is passed over.
+    if (id < 0 || id >= kTableSize)
+        return;
+    std::string& entry = weaponIDs[static_cast<std::size_t>(id)];
+    if (entry == kUnused)
+        entry = currentName;
+    else
+        entry += " *CONFLICT* " + currentName;
+}
+
+} // namespace
+
+void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, std::int32_t handle,
+                      const std::string& folder, const std::string& extension,
+                      const std::string& destination, bool inDataDirectory)
+{
+    const std::string dest = inDataDirectory ? "Korvan\\" + destination : destination;
+    const std::string base = dest.empty() ? taDir : taDir + "\\" + dest;
+    platform::makeFolders(base + "\\" + folder);
+    std::string name;
+    std::int32_t kind = 0;
+    std::int32_t size = 0;
+    std::int32_t cursor = 0;
+    for (;;) {
+        cursor = HPIGetFiles(handle, cursor, name, kind, size);
+        if (cursor == 0)
+            break;
+        files.host().pump();
+        if (kind != 0 || !startsWithIgnoreCase(name, folder) ||
+            !endsWithIgnoreCase(name, extension))
+            continue;
+        // An entry's path comes from outside: one that could leave the destination (an
+        // absolute path, an empty, "." or ".." name, a ":") is never written.
+        if (!platform::isSafeRelativePath(name))
+            continue;
+        HPIExtractFile(handle, name, base + "\\" + name);
+    }
+}
+
+std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& taDir)
+{
+    Host& host = files.host();
+    std::vector<std::string> weaponIDs(kTableSize, kUnused);
+
+    fs::NameList archives;
+    files.fileArray(archives, taDir);
+    const std::string scratch = taDir + "\\Korvan\\KVN-WID";
+    files.totallyKillFolder(scratch);
+    platform::makeFolder(scratch);
+
+    for (const auto& name : archives) {
+        host.pump();
+        const std::int32_t handle = HPIOpen(taDir + "\\" + name);
+        if (handle != 0)
+            extractHPIFolder(files, taDir, handle, "weapons", "tdf", "KVN-WID", true);
+        HPIClose(handle);
+    }
+
+    fs::NameList weaponFiles;
+    files.fileArray(weaponFiles, scratch + "\\weapons");
+    std::string currentName; // not reset between files
+    for (const auto& name : weaponFiles) {
+        host.pump();
+        const auto bytes = platform::readFile(scratch + "\\weapons\\" + name);
+        if (!bytes)
+            continue;         // a file that cannot be read adds nothing
+        bool inBlock = false; // a comment left open ends with its file
+        for (const auto& line : platform::splitLines(*bytes)) {
+            host.pump();
+            scanLine(withoutComments(line, inBlock), currentName, weaponIDs);
+        }
+    }
+
+    std::string report;
+    for (int id = 0; id < kReported; ++id) {
+        host.pump();
+        report += "ID " + std::to_string(id) + ": " + weaponIDs[id] + "\r\n";
+    }
+    files.totallyKillFolder(scratch);
+    return report;
+}
+
+} // namespace korvan::conflict
