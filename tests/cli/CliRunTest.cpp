@@ -1,0 +1,130 @@
+#include "GameFolder.h"
+#include "cli/Cli.h"
+
+#include <cstdio>
+#include <gtest/gtest.h>
+
+using korvan::catalogue::ReleaseKind;
+using korvan::test::GameFolder;
+
+namespace {
+struct CliResult
+{
+    int code;
+    std::string out, err;
+};
+
+std::string slurp(std::FILE* f)
+{
+    std::rewind(f);
+    std::string s;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        s.append(buf, n);
+    std::fclose(f);
+    return s;
+}
+
+// Runs korvan-cli with no terminal on standard input.
+CliResult cli(const GameFolder& game, std::vector<std::string> args)
+{
+    args.insert(args.begin(), {"--ta", game.root().string()});
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    std::FILE* in = std::tmpfile();
+    const int code = korvan::cli::runCli(args, out, err, in);
+    std::fclose(in);
+    return {code, slurp(out), slurp(err)};
+}
+
+void buildClash(GameFolder& game)
+{
+    game.release(ReleaseKind::Race, "A",
+                 {{{"anims/x.gaf", "A"}, {"a.ufo", "a"}}, "", {}, false, ""});
+    game.release(ReleaseKind::Race, "B", {{{"anims/x.gaf", "B"}}, "", {}, false, ""});
+    game.loose(ReleaseKind::Map, "Desert.ufo", "desert");
+}
+} // namespace
+
+TEST(CliRun, laysTheSetupInAndAResetTakesItOutAgain)
+{
+    GameFolder game;
+    buildClash(game);
+    const auto before = game.contentSnapshot();
+    CliResult r =
+        cli(game, {"--answers", "n", "run", "--race", "A", "--race", "B", "--map", "Desert.ufo"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(game.read("anims/x.gaf"), "A"); // "B" named first; No keeps A
+    EXPECT_EQ(game.read("Desert.ufo"), "desert");
+    EXPECT_NE(r.out.find("Moving Files..."), std::string::npos);
+    EXPECT_NE(r.err.find("Both the \"B\" Race and the \"A\" Race"), std::string::npos);
+    EXPECT_EQ(game.read("Korvan/KVN-Sel/selRaces.txt"), "A\r\nB\r\n");
+
+    CliResult status = cli(game, {"status"});
+    EXPECT_EQ(status.code, 0);
+    EXPECT_NE(status.out.find("\"A\" \"B\""), std::string::npos);
+
+    CliResult reset = cli(game, {"reset"});
+    ASSERT_EQ(reset.code, 0) << reset.err;
+    EXPECT_EQ(game.contentSnapshot(), before);
+    // The chosen setup is still saved for the next run.
+    EXPECT_EQ(game.read("Korvan/KVN-Sel/selRaces.txt"), "A\r\nB\r\n");
+}
+
+TEST(CliRun, refusesBeforeChangingAnythingWhenNothingCanAnswer)
+{
+    GameFolder game;
+    buildClash(game);
+    game.file("Korvan/KVN-Changes/Internal.txt", "MKDIRS\r\nMOVES\r\nsomewhere\r\nelse\r\n");
+    game.file("else", "x");
+    const auto before = game.snapshot();
+    CliResult r = cli(game, {"run", "--race", "A"});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("nothing can answer"), std::string::npos);
+    EXPECT_EQ(game.snapshot(), before);
+}
+
+TEST(CliRun, anUnknownReleaseFailsAndLaysNothingIn)
+{
+    GameFolder game;
+    buildClash(game);
+    CliResult r = cli(game, {"--no-all", "run", "--race", "Nope"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("There is no Race \"Nope\""), std::string::npos);
+    EXPECT_FALSE(game.exists("a.ufo"));
+}
+
+TEST(CliRun, launchStartsTheGameThroughTheLauncher)
+{
+    GameFolder game;
+    const auto marker = game.root() / "started";
+    game.file("launcher.sh", "#!/bin/sh\necho \"$1\" > '" + marker.string() + "'\n");
+    std::filesystem::permissions(game.root() / "launcher.sh", std::filesystem::perms::owner_all);
+    ::setenv("KORVAN_LAUNCHER", (game.root() / "launcher.sh").c_str(), 1);
+    CliResult r = cli(game, {"--no-all", "run", "--launch"});
+    ::unsetenv("KORVAN_LAUNCHER");
+    EXPECT_EQ(r.code, 0) << r.err;
+    for (int i = 0; i < 100 && !game.exists("started"); ++i)
+        ::usleep(20000);
+    EXPECT_EQ(game.read("started"), (game.root() / "totala.exe").string() + "\n");
+}
+
+TEST(CliRun, cleanAsksAndMovesTheStrangers)
+{
+    GameFolder game;
+    game.file("stranger.ufo");
+    CliResult r = cli(game, {"--answers", "y", "clean"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(game.exists("CleanedFiles/stranger.ufo"));
+    EXPECT_TRUE(game.exists("totala.exe"));
+}
+
+TEST(CliRun, badAnswersAndOptionsAreUsageErrors)
+{
+    GameFolder game;
+    EXPECT_EQ(cli(game, {"--answers", "maybe", "run"}).code, 2);
+    EXPECT_EQ(cli(game, {"--yes-all", "run", "--menumod", "sometimes"}).code, 2);
+    EXPECT_EQ(cli(game, {"--yes-all", "run", "--bogus"}).code, 2);
+    EXPECT_EQ(cli(game, {"frobnicate"}).code, 2);
+}
