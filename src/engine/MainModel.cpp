@@ -1,0 +1,762 @@
+#include "engine/MainModel.h"
+
+#include "import/WizardRules.h"
+#include "platform/Platform.h"
+
+namespace korvan::engine {
+
+using catalogue::ReleaseKind;
+
+namespace {
+
+constexpr const char* kBreak = "\r\n\r\n";
+
+struct MultiTexts
+{
+    const char* notFound;
+    const char* removal;
+    const char* heading;
+    const char* overview;
+};
+
+const MultiTexts& multiTexts(ReleaseKind kind)
+{
+    static const MultiTexts race{
+        " race is listed as selected but could not be found.",
+        "Korvan has removed it from the selected races list, but reminds you that you should "
+        "disable ALL races before adding or removing any.",
+        "About Races:",
+        "Races add entire new sides to play as to TA.\r\n\r\nPlease be sure to note the "
+        "difference between EXE races and Warpgate Races:\r\n  - EXE races use a custom exe to "
+        "add another side.  These Races are VERY RARELY compatible with one another.  Even "
+        "under the best conditions, there can be a maximum of 2 enabled.\r\n  - Warpgate Races "
+        "provide a commander built from a Warpgate.  These races require the Warpgate mod to "
+        "be activated, but CAN coexist with each other, although they can still conflict with "
+        "each other like any other unit pack.\r\n\r\nMake sure that there are no races "
+        "selected in this dialog when adding/removing races"};
+    static const MultiTexts mod{
+        " modification is listed as selected but could not be found.",
+        "Korvan has removed it from the selected modifications list, but reminds you that you "
+        "should disable ALL modifications before adding or removing any.",
+        "About Modifications:",
+        "Modifications generally change something put in place by the TC.\r\n\r\nMake sure "
+        "that there are no modifications selected in this dialog when adding/removing "
+        "modifications"};
+    static const MultiTexts map{
+        " map is listed as selected but could not be found.",
+        "Korvan has removed it from the selected maps list, but reminds you that you should "
+        "disable ALL maps before adding or removing any.",
+        "About Maps:",
+        "Maps add new fields of battle for TA.\r\n\r\nMake sure that there are no maps "
+        "selected in this dialog when adding/removing maps"};
+    static const MultiTexts unit{
+        " unit is listed as selected but could not be found.",
+        "Korvan has removed it from the selected units list, but reminds you that you should "
+        "disable ALL units before adding or removing any.",
+        "About Units:",
+        "Units are new structures or mobile units to play with.\r\n\r\nMake sure that there "
+        "are no units selected in this dialog when adding/removing units"};
+    switch (kind) {
+    case ReleaseKind::Race:
+        return race;
+    case ReleaseKind::Mod:
+        return mod;
+    case ReleaseKind::Map:
+        return map;
+    default:
+        return unit;
+    }
+}
+
+bool isCavedogEntry(const std::string& text)
+{
+    return text == catalogue::kDefaultTC || text == catalogue::kDefaultAI;
+}
+
+bool endsWithTxt(const std::string& name)
+{
+    return name.size() >= 4 && platform::asciiLower(name.substr(name.size() - 4)) == ".txt";
+}
+
+std::string trimBlanks(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Each line followed by a CR LF pair, as the panel and the viewer show a text file.
+std::string linesWithBreaks(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const auto& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+} // namespace
+
+const std::vector<std::string>& tabCaptions()
+{
+    static const std::vector<std::string> captions = [] {
+        std::vector<std::string> c;
+        for (const auto& k : catalogue::kinds())
+            c.push_back(k.tabCaption);
+        return c;
+    }();
+    return captions;
+}
+
+MainModel::MainModel(Session& session) : session_(session)
+{
+    session_.refreshList = [this] { tspMain_Click(); };
+}
+
+MainModel::~MainModel()
+{
+    session_.refreshList = nullptr;
+}
+
+std::optional<ReleaseKind> MainModel::tabKind() const
+{
+    return catalogue::kindFromCaption(view_.tab);
+}
+
+std::string MainModel::entryText(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(view_.entries.size()))
+        return {};
+    return view_.entries[static_cast<size_t>(index)];
+}
+
+void MainModel::setMark(int index, bool marked)
+{
+    if (index >= 0 && index < static_cast<int>(view_.marks.size()))
+        view_.marks[static_cast<size_t>(index)] = marked;
+}
+
+int MainModel::markedCount() const
+{
+    int n = 0;
+    for (bool m : view_.marks)
+        n += m ? 1 : 0;
+    return n;
+}
+
+std::string MainModel::releaseFolderOf(const std::string& displayName) const
+{
+    auto kind = tabKind();
+    return kind ? session_.cat().releaseFolder(*kind, displayName) : std::string();
+}
+
+std::string MainModel::looseFolderOf(ReleaseKind kind) const
+{
+    return session_.cat().dataDir() + "\\" + catalogue::info(kind).looseFolder;
+}
+
+bool MainModel::isLooseEntry(ReleaseKind kind, const std::string& displayName) const
+{
+    // A loose file has no folder of its own; its name is a file of the kind's Misc folder.
+    const auto& files = session_.files();
+    return catalogue::info(kind).looseFolder[0] != '\0' &&
+           !files.DoesFolderExist(session_.cat().releaseFolder(kind, displayName)) &&
+           files.DoesFileExist(looseFolderOf(kind) + "\\" + displayName);
+}
+
+void MainModel::selectTab(const std::string& caption)
+{
+    view_.tab = caption;
+    tspMain_Click();
+}
+
+void MainModel::selectTab(ReleaseKind kind)
+{
+    selectTab(catalogue::info(kind).tabCaption);
+}
+
+void MainModel::tspMain_Click()
+{
+    const std::string& caption = view_.tab;
+    const std::string shortWord = catalogue::getShortSelType(caption);
+    std::string longWord = catalogue::getLongSelType(caption);
+    for (size_t at = longWord.find("Mod"); at != std::string::npos;
+         at = longWord.find("Mod", at + 12))
+        longWord.replace(at, 3, "Modification");
+
+    view_.lblList = "Available " + caption + ":";
+    view_.lblRename = "(Rename This " + longWord + ")";
+    view_.cmdExplore = "View This " + shortWord + "'s Files";
+    view_.cmdHelp = "Help with " + shortWord + "s";
+    view_.cmdRemove = "Remove This " + shortWord;
+    view_.cmdAdd = "Add A New " + shortWord;
+
+    auto kind = tabKind();
+    if (!kind)
+        return;
+    switch (*kind) {
+    case ReleaseKind::TC:
+        doTClist();
+        break;
+    case ReleaseKind::AI:
+        doAIlist();
+        break;
+    case ReleaseKind::Race:
+        doRacelist();
+        break;
+    case ReleaseKind::Mod:
+        doModlist();
+        break;
+    case ReleaseKind::Map:
+        doMaplist();
+        break;
+    case ReleaseKind::Unit:
+        doUnitlist();
+        break;
+    }
+}
+
+void MainModel::fillList(ReleaseKind kind)
+{
+    view_.entries = catalogue::listReleases(session_.cat(), session_.files(), kind);
+    view_.marks.assign(view_.entries.size(), false);
+    view_.focused = -1;
+}
+
+void MainModel::doTClist()
+{
+    doSingleList(ReleaseKind::TC);
+}
+
+void MainModel::doAIlist()
+{
+    doSingleList(ReleaseKind::AI);
+}
+
+void MainModel::doRacelist()
+{
+    doMultiList(ReleaseKind::Race);
+}
+
+void MainModel::doModlist()
+{
+    doMultiList(ReleaseKind::Mod);
+}
+
+void MainModel::doMaplist()
+{
+    doMultiList(ReleaseKind::Map);
+}
+
+void MainModel::doUnitlist()
+{
+    doMultiList(ReleaseKind::Unit);
+}
+
+int MainModel::checkSavedChoice(ReleaseKind kind, const std::vector<std::string>& entries)
+{
+    auto& cat = session_.cat();
+    const bool isTC = kind == ReleaseKind::TC;
+    std::string& saved = isTC ? cat.selTC : cat.selAI;
+    const char* fallback = isTC ? catalogue::kDefaultTC : catalogue::kDefaultAI;
+    const int index = fs::findInList(entries, fs::toDisplayForm(saved));
+    if (index != -1 || saved == fallback)
+        return index;
+    // The saved choice's folder was deleted outside the program: the game's own entry
+    // takes its place (saved with the next save), so the single choice is never empty and
+    // the summary never names a release that is gone.
+    session_.host().tell("The \"" + fs::toDisplayForm(saved) + "\" " +
+                         (isTC ? "total conversion" : "AI") +
+                         " is listed as selected but could not be found." + kBreak +
+                         "Korvan has selected \"" + fallback + "\" in its place.");
+    saved = fallback;
+    cat.summaryBox(kind) = fallback;
+    return fs::findInList(entries, fallback);
+}
+
+void MainModel::startLists()
+{
+    // Only the first tab's list is built now; the other single choice is checked here too,
+    // so its summary box shows the saved choice from the start.
+    auto& cat = session_.cat();
+    for (ReleaseKind kind : {ReleaseKind::TC, ReleaseKind::AI}) {
+        if (tabKind() == kind)
+            continue;
+        checkSavedChoice(kind, catalogue::listReleases(cat, session_.files(), kind));
+        cat.summaryBox(kind) = fs::toDisplayForm(kind == ReleaseKind::TC ? cat.selTC : cat.selAI);
+    }
+    tspMain_Click();
+}
+
+void MainModel::doSingleList(ReleaseKind kind)
+{
+    fillList(kind);
+    doListClick(checkSavedChoice(kind, view_.entries));
+}
+
+void MainModel::doMultiList(ReleaseKind kind)
+{
+    fillList(kind);
+    auto& cat = session_.cat();
+    const MultiTexts& texts = multiTexts(kind);
+    fs::NameList& selected = cat.selection(kind);
+
+    cat.inListUpdate = true;
+    view_.marks.assign(view_.entries.size(), false);
+    for (int i = 1; i <= selected.count();) {
+        const int index = fs::findInList(view_.entries, selected[i]);
+        cat.curIndex = index;
+        if (index != -1) {
+            setMark(index, true);
+            ++i;
+            continue;
+        }
+        session_.host().tell("The \"" + selected[i] + "\"" + texts.notFound + kBreak +
+                             texts.removal);
+        fs::removeFromArrayAt(selected, i);
+    }
+    cat.writeSelectedSummary(kind);
+    cat.inListUpdate = false;
+
+    view_.lblAbout = texts.heading;
+    view_.txtAbout = texts.overview;
+    view_.cmdExploreEnabled = false;
+    view_.cmdRemoveEnabled = false;
+    cat.curIndex = -1;
+}
+
+void MainModel::clickEntry(int index)
+{
+    if (index < 0 || index >= static_cast<int>(view_.entries.size()))
+        return;
+    view_.marks[static_cast<size_t>(index)] = !view_.marks[static_cast<size_t>(index)];
+    view_.focused = index;
+    lstList_Click();
+}
+
+void MainModel::setFocused(int index)
+{
+    if (index >= -1 && index < static_cast<int>(view_.entries.size()))
+        view_.focused = index;
+}
+
+void MainModel::lstList_Click()
+{
+    if (session_.cat().inListUpdate)
+        return;
+    if (view_.tab == "Total Conversions")
+        resetSels(false);
+    view_.cmdExploreEnabled = true;
+    view_.cmdRemoveEnabled = true;
+    doListClick(view_.focused);
+    if (isCavedogEntry(entryText(view_.focused)))
+        view_.cmdRemoveEnabled = false;
+}
+
+void MainModel::doListClick(int index)
+{
+    auto& cat = session_.cat();
+    if (cat.inListUpdate)
+        return;
+    cat.curIndex = index;
+    const bool isTC = view_.tab == "Total Conversions";
+    const bool isAI = view_.tab == "AIs";
+    if (cat.curIndex == -1 && isTC)
+        cat.curIndex = fs::findInList(view_.entries, fs::toDisplayForm(cat.selTC));
+    if (cat.curIndex == -1 && isAI)
+        cat.curIndex = fs::findInList(view_.entries, fs::toDisplayForm(cat.selAI));
+    // No entry to handle (an empty list): nothing to mark and nothing to show.
+    if (cat.curIndex < 0 || cat.curIndex >= static_cast<int>(view_.entries.size()))
+        return;
+    const int cur = cat.curIndex;
+
+    if (isTC || isAI) {
+        const int marked = markedCount();
+        if (marked != 1) {
+            // One choice, never none: the handled entry is the one marked.
+            cat.inListUpdate = true;
+            view_.marks.assign(view_.entries.size(), false);
+            setMark(cur, true);
+            cat.inListUpdate = false;
+        }
+        // The program's mark is the entry the commands act on, as the person's click is.
+        if (view_.focused == -1)
+            view_.focused = cur;
+    }
+
+    const std::string text = entryText(cur);
+    view_.lblAbout = "About " + text + ":";
+
+    auto kind = tabKind();
+    if (!kind)
+        return;
+    switch (*kind) {
+    case ReleaseKind::TC:
+        cat.txtSelTC = text;
+        cat.selTC = fs::toFolderForm(text);
+        showInfo("TC-" + cat.selTC);
+        view_.cmdGo = "Apply Settings\r\nand Launch\r\n" + cat.selTC;
+        break;
+    case ReleaseKind::AI:
+        cat.txtSelAI = text;
+        cat.selAI = fs::toFolderForm(text);
+        showInfo("AI-" + cat.selAI);
+        break;
+    default: {
+        fs::NameList& selected = cat.selection(*kind);
+        if (view_.marks[static_cast<size_t>(cur)])
+            fs::addToArray(selected, text, false);
+        else
+            fs::removeFromArray(selected, text);
+        cat.writeSelectedSummary(*kind);
+        showInfo(catalogue::folderPrefix(*kind) + fs::toFolderForm(text));
+        break;
+    }
+    }
+}
+
+void MainModel::showInfo(const std::string& folderName)
+{
+    auto& cat = session_.cat();
+    const auto& files = session_.files();
+    const std::string dataDir = cat.dataDir();
+
+    // A folder that cannot be listed is a loose file of its kind's Misc folder.
+    std::string folder = dataDir + "\\" + folderName;
+    fs::NameList listing;
+    bool loose = false;
+    if (!files.fileArray(listing, folder)) {
+        loose = true;
+        const int dash = fs::fIs(folderName, "-", fs::kOmittedStart, true);
+        const std::string prefix = dash == -1 ? folderName + "-" : folderName.substr(0, dash);
+        folder = dataDir + "\\" + prefix + "Misc";
+        listing.clear();
+        files.fileArray(listing, folder);
+    }
+
+    const int readme = loose ? -1 : fs::findInArray(listing, "readme.txt");
+    if (readme > 0) {
+        view_.cmdReadme = "Author Readme";
+        view_.cmdReadmeEnabled = true;
+        view_.readmePath = folder + "\\" + listing[readme];
+    } else {
+        view_.cmdReadme = "No Readme Available";
+        view_.cmdReadmeEnabled = false;
+    }
+
+    const int info = loose ? -1 : fs::findInArray(listing, "info.txt");
+    if (info > 0) {
+        if (auto lines = catalogue::readDescriptionLines(folder + "\\" + listing[info]))
+            view_.txtAbout = linesWithBreaks(*lines);
+        else
+            view_.txtAbout =
+                "* No Information Available (\"" + listing[info] + "\" could not be read) *";
+    } else {
+        const int dash = fs::fIs(folderName, "-", fs::kOmittedStart, true);
+        const std::string name = dash == -1 ? folderName : folderName.substr(dash);
+        const int about = loose ? fs::findInArray(listing, catalogue::looseInfoName(name)) : -1;
+        std::optional<std::vector<std::string>> lines;
+        if (about > 0)
+            lines = catalogue::readDescriptionLines(folder + "\\" + listing[about]);
+        view_.txtAbout = lines ? linesWithBreaks(*lines) : "* No Information Available *";
+    }
+
+    const bool isTC = view_.tab == "Total Conversions";
+    const int codes = loose ? -1 : fs::findInArray(listing, "ccodes.txt");
+    if (codes <= 0) {
+        view_.txtCCodes = "* None Specified, Assuming Universal *";
+        if (isTC)
+            cat.tcCodes.clear();
+        return;
+    }
+    fs::NameList& target = isTC ? cat.tcCodes : cat.relCodes;
+    target.clear();
+    view_.txtCCodes.clear();
+    auto lines = catalogue::readDescriptionLines(folder + "\\" + listing[codes]);
+    if (!lines)
+        return; // unreadable codes: nothing to judge the release by
+    for (const auto& line : *lines) {
+        view_.txtCCodes += line + " ";
+        target.append(line);
+    }
+    if (!isTC && !cat.tcCodes.empty() && !catalogue::isCompatible(cat.tcCodes, cat.relCodes))
+        offerToDisable();
+}
+
+void MainModel::offerToDisable()
+{
+    auto& cat = session_.cat();
+    if (!session_.host().askYesNo("The selected " + catalogue::getLongSelType(view_.tab) +
+                                  " is not listed as compatible with the currently selected "
+                                  "TC." +
+                                  kBreak + "Would you like to disable it?"))
+        return;
+    const int cur = cat.curIndex;
+    cat.inListUpdate = true;
+    setMark(cur, false);
+    cat.inListUpdate = false;
+    auto kind = tabKind();
+    if (!kind)
+        return;
+    if (*kind == ReleaseKind::AI) {
+        const int cavedog = fs::findInList(view_.entries, catalogue::kDefaultAI);
+        if (cavedog == -1 || cavedog == cur) {
+            // Nothing else to fall back to (the game's AI itself was judged): it stays
+            // chosen, which also ends what would otherwise ask the same question forever.
+            setMark(cur, true);
+            if (cavedog == -1) {
+                cat.selAI = catalogue::kDefaultAI;
+                cat.txtSelAI = catalogue::kDefaultAI;
+            }
+            return;
+        }
+        doListClick(cavedog);
+        view_.focused = cavedog;
+    } else if (*kind != ReleaseKind::TC) {
+        fs::removeFromArray(cat.selection(*kind), entryText(cur));
+        cat.writeSelectedSummary(*kind);
+    }
+}
+
+bool MainModel::selectRelease(ReleaseKind kind, const std::string& displayName)
+{
+    if (tabKind() != kind)
+        selectTab(kind);
+    const int index = fs::findInList(view_.entries, displayName);
+    if (index == -1)
+        return false;
+    clickEntry(index);
+    return true;
+}
+
+void MainModel::cmdRevert_Click()
+{
+    session_.revert();
+    const std::string shortWord = catalogue::getShortSelType(view_.tab);
+    if (shortWord == "TC" || shortWord == "AI")
+        lstList_Click();
+}
+
+Next MainModel::cmdAdd_Click(const std::function<void(const std::string& kindWord)>& runWizard)
+{
+    const std::string shortWord = catalogue::getShortSelType(view_.tab);
+    resetSels(true);
+    if (runWizard)
+        runWizard(shortWord);
+    return session_.RestartKVN(true);
+}
+
+void MainModel::cmdExplore_Click()
+{
+    auto kind = tabKind();
+    const int cur = session_.cat().curIndex;
+    if (!kind || cur == -1 || cur >= static_cast<int>(view_.entries.size()))
+        return;
+    const std::string name = entryText(cur);
+    // A loose file has no folder of its own: its Misc folder is where it lives.
+    if (isLooseEntry(*kind, name))
+        session_.host().openFolder(looseFolderOf(*kind));
+    else
+        session_.host().openFolder(session_.cat().releaseFolder(*kind, name));
+}
+
+Next MainModel::cmdRemove_Click()
+{
+    auto kind = tabKind();
+    const std::string name = entryText(view_.focused);
+    if (!kind || name.empty())
+        return Next::Continue;
+    if (isCavedogEntry(name)) {
+        view_.cmdRemoveEnabled = false;
+        return Next::Continue;
+    }
+    const std::string longWord = catalogue::getLongSelType(view_.tab);
+    const std::string shortWord = catalogue::getShortSelType(view_.tab);
+    if (!session_.host().askYesNo("Are you VERY VERY sure you want to remove the " + name + " " +
+                                  longWord + "?" + kBreak + "This is an irreversible operation!"))
+        return Next::Continue;
+
+    const auto& files = session_.files();
+    auto& cat = session_.cat();
+    files.showWorking();
+    resetSels(true);
+
+    const std::string folder = cat.releaseFolder(*kind, name);
+    std::string left; // what could not be deleted
+    fs::NameList listing;
+    if (files.fileArray(listing, folder)) {
+        files.totallyKillFolder(folder, false);
+        platform::removeFolder(folder);
+        if (files.DoesFileExist(folder))
+            left = folder;
+    } else if (catalogue::info(*kind).looseFolder[0] != '\0') {
+        const std::string misc = cat.dataDir() + "\\" + shortWord + "-Misc\\";
+        const std::string file = fs::toFolderForm(name);
+        if (platform::isSafeRelativePath(file)) {
+            files.DeleteFile(misc + file, false, true);
+            if (files.DoesFileExist(misc + file))
+                left = misc + file;
+            // Only a description file goes with it: a name without "." has none, and a
+            // name made by appending "txt" could be another loose release.
+            const std::string about = catalogue::looseInfoName(file);
+            if (endsWithTxt(about)) {
+                files.DeleteFile(misc + about, false, true);
+                if (left.empty() && files.DoesFileExist(misc + about))
+                    left = misc + about;
+            }
+        } else {
+            left = misc + file;
+        }
+    } else {
+        left = folder;
+    }
+    files.hideWorking();
+
+    if (left.empty())
+        session_.host().tell("The " + name + " " + longWord + " has been removed successfully." +
+                             kBreak + "It will dissapear as soon as you close Korvan.");
+    else
+        session_.host().tell("Korvan could not remove all of the " + name + " " + longWord +
+                             ": \"" + left + "\" could not be deleted." + kBreak +
+                             "Close any program that uses its files, then try again.");
+    return session_.RestartKVN(true);
+}
+
+Next MainModel::lblRename_Click()
+{
+    auto kind = tabKind();
+    const std::string name = entryText(view_.focused);
+    if (!kind || name.empty() || isCavedogEntry(name))
+        return Next::Continue;
+    const std::string shortWord = catalogue::getShortSelType(view_.tab);
+    const std::string longWord = catalogue::getLongSelType(view_.tab);
+    auto answer = session_.host().askText("Please Enter The New Name For The \"" + name + "\" " +
+                                              longWord + ":",
+                                          "Rename This " + shortWord, name);
+    if (!answer || answer->empty() || *answer == name)
+        return Next::Continue;
+
+    // Refusals come before anything changes: the selection and the folders stay as they
+    // are. A name is refused when nothing of it is left after the display-name rule (a
+    // name of blanks alone included), when it holds a path separator or a drive colon,
+    // when it would name another existing folder, and for a loose file, which has no
+    // folder to rename. A change of letter case only is carried out.
+    Host& host = session_.host();
+    const auto& files = session_.files();
+    auto& cat = session_.cat();
+    const std::string notRenamed =
+        std::string(kBreak) + "The " + longWord + " has not been renamed.";
+    if (trimBlanks(importer::cleanDisplayName(*answer)).empty()) {
+        host.tell("\"" + *answer + "\" cannot be the name of a " + longWord +
+                  ": a name needs letters or digits." + notRenamed);
+        return Next::Continue;
+    }
+    const std::string oldForm = fs::toFolderForm(name);
+    const std::string newForm = fs::toFolderForm(*answer);
+    const std::string newFolderName = shortWord + "-" + newForm;
+    if (answer->find_first_of("\\:") != std::string::npos ||
+        !platform::isSafeRelativePath(newFolderName)) {
+        host.tell("A name may not hold \"\\\" or \":\": \"" + *answer + "\" cannot be used." +
+                  notRenamed);
+        return Next::Continue;
+    }
+    const std::string oldFolder = cat.releaseFolder(*kind, name);
+    const std::string newFolder = cat.dataDir() + "\\" + newFolderName;
+    if (!files.DoesFolderExist(oldFolder)) {
+        if (isLooseEntry(*kind, name))
+            host.tell("\"" + name + "\" is a loose file of \"" +
+                      catalogue::info(*kind).looseFolder +
+                      "\" and has no folder of its own to rename." + notRenamed);
+        else
+            host.tell("The folder \"" + oldFolder + "\" could not be found." + notRenamed);
+        return Next::Continue;
+    }
+    if (files.DoesFileExist(newFolder) && !platform::equalsIgnoreCase(oldForm, newForm)) {
+        host.tell("The folder \"" + newFolder + "\" exists already." + notRenamed);
+        return Next::Continue;
+    }
+
+    resetSels(true);
+    files.MoveFile(oldFolder, newFolder);
+    // Renamed when the data directory lists the new spelling and, for more than a change
+    // of letter case, the old folder is gone (names are found ignoring case).
+    bool renamed = false;
+    if (auto names = platform::listFolders(cat.dataDir()))
+        for (const auto& n : *names)
+            renamed = renamed || n == newFolderName;
+    renamed = renamed &&
+              (platform::equalsIgnoreCase(oldForm, newForm) || !files.DoesFileExist(oldFolder));
+    if (renamed)
+        host.tell("\"" + oldForm + "\" has been successfully renamed to \"" + newForm + "\"." +
+                  kBreak + "The new name will be visible next time you start Korvan.");
+    else
+        host.tell("Korvan could not rename \"" + oldForm + "\" to \"" + newForm + "\"." +
+                  notRenamed);
+    return session_.RestartKVN(true);
+}
+
+void MainModel::lblEditAbout_Click()
+{
+    auto kind = tabKind();
+    const std::string name = entryText(view_.focused);
+    if (!kind || name.empty())
+        return;
+    // A loose file's about text is the description file beside it in its Misc folder.
+    if (isLooseEntry(*kind, name))
+        session_.host().editTextFile(looseFolderOf(*kind) + "\\" + catalogue::looseInfoName(name));
+    else
+        session_.host().editTextFile(session_.cat().releaseFolder(*kind, name) + "\\info.txt");
+}
+
+void MainModel::lblEditCCodes_Click()
+{
+    auto kind = tabKind();
+    const std::string name = entryText(view_.focused);
+    if (!kind || name.empty())
+        return;
+    if (isLooseEntry(*kind, name)) {
+        session_.host().tell("\"" + name + "\" is a loose file of \"" +
+                             catalogue::info(*kind).looseFolder +
+                             "\": loose files have no compatibility codes and are taken as "
+                             "universal.");
+        return;
+    }
+    session_.host().editTextFile(session_.cat().releaseFolder(*kind, name) + "\\ccodes.txt");
+}
+
+void MainModel::cmdReadme_Click()
+{
+    if (!view_.cmdReadmeEnabled || view_.readmePath.empty())
+        return;
+    auto lines = catalogue::readDescriptionLines(view_.readmePath);
+    if (!lines) {
+        session_.host().tell("The readme \"" + view_.readmePath + "\" could not be read.");
+        return;
+    }
+    session_.host().showText("Show Readme",
+                             "Author Readme for " + entryText(session_.cat().curIndex) + ":",
+                             linesWithBreaks(*lines));
+}
+
+void MainModel::cmdHelp_Click()
+{
+    session_.host().openDocument(session_.cat().dataDir() + "\\KVN-Help\\Index.html");
+}
+
+void MainModel::mnuHAboutKVN_Click()
+{
+    std::string text = std::string(kAppTitle) + "\r\n" +
+                       "Written in 2025 by the Korvan developers, for the players of TA." +
+                       "\r\n\r\n";
+    const std::string about = session_.cat().dataDir() + "\\KVN-Misc\\AboutKVN.txt";
+    std::optional<std::vector<std::string>> lines;
+    if (session_.files().DoesFileExist(about))
+        lines = catalogue::readDescriptionLines(about);
+    if (lines)
+        text += linesWithBreaks(*lines);
+    else
+        text += "*****  About File Not Found!  *****\r\n";
+    session_.host().showText("About", "About Korvan", text);
+}
+
+} // namespace korvan::engine

@@ -1,0 +1,148 @@
+// The main window without its widgets: the selected tab, the release list with its marks,
+// the selection rules, the information panel and the maintenance commands. The window
+// holds one MainModel and mirrors `view()` and the catalogue's summary boxes after every
+// call; korvan-cli drives the same object.
+#pragma once
+
+#include "catalogue/ReleaseKind.h"
+#include "engine/Session.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvan::engine {
+
+// What the window shows that is not part of the catalogue. Every text starts as the
+// window is designed; the routines below replace them.
+struct MainView
+{
+    std::string tab = "Total Conversions"; // caption of the selected tab
+
+    // The release list: entries, their marks and the focused entry (-1 for none).
+    std::vector<std::string> entries;
+    std::vector<bool> marks;
+    int focused = -1;
+
+    std::string lblList = "Avaliable Total Conversions:";
+    std::string lblRename = "(Rename Selected XXX)";
+    std::string cmdExplore = "View This TC's Files";
+    std::string cmdRemove = "Remove This TC";
+    std::string cmdAdd = "Add New TC";
+    std::string cmdHelp = "Help with TCs";
+    bool cmdExploreEnabled = true;
+    bool cmdRemoveEnabled = true;
+
+    // The information panel.
+    std::string lblAbout = "Information:";
+    std::string txtAbout;
+    std::string txtCCodes;
+    std::string cmdReadme = "Author Readme";
+    bool cmdReadmeEnabled = false;
+    std::string readmePath; // the author readme the readme button shows
+
+    // "Apply Settings", "and Launch" and the total conversion, one per line (CR LF).
+    std::string cmdGo = "Launch";
+};
+
+// The six tab captions in tab order.
+const std::vector<std::string>& tabCaptions();
+
+class MainModel
+{
+public:
+    // Installs itself as the session's list refresh (resetSels(true) rebuilds the list).
+    explicit MainModel(Session& session);
+    ~MainModel();
+    MainModel(const MainModel&) = delete;
+    MainModel& operator=(const MainModel&) = delete;
+
+    Session& session() { return session_; }
+    catalogue::Catalogue& cat() { return session_.cat(); }
+    const MainView& view() const { return view_; }
+
+    // The kind of the selected tab, none for a caption that names no kind.
+    std::optional<catalogue::ReleaseKind> tabKind() const;
+
+    // --- Tabs and lists ---
+
+    // Selects a tab and runs the tab change, as a click on the tab does. May tell, may ask.
+    void selectTab(const std::string& caption);
+    void selectTab(catalogue::ReleaseKind kind);
+    // The captions that follow the tab, then the list of its kind. May tell, may ask.
+    void tspMain_Click();
+    // The first lists after the startup: the saved total conversion and AI are checked
+    // (one that is gone falls back to the game's own with a message), then the tab change.
+    // May tell, may ask.
+    void startLists();
+    // Fill the list of their kind and select or mark the saved releases. May tell, may ask.
+    void doTClist();
+    void doAIlist();
+    void doRacelist();
+    void doModlist();
+    void doMaplist();
+    void doUnitlist();
+
+    // A person's click on entry `index`: toggles its mark, focuses it and runs the click
+    // handling. Out-of-range indexes do nothing. May ask.
+    void clickEntry(int index);
+    // Moves the focus without a click (keyboard navigation). Never asks.
+    void setFocused(int index);
+    // The list's click handling; ignored while the program sets marks. May ask.
+    void lstList_Click();
+    // The selection rules for entry `index` (-1: the saved single choice). May ask.
+    void doListClick(int index);
+    // The selection to its defaults; with `refresh` the list is rebuilt. May ask.
+    void resetSels(bool refresh) { session_.resetSels(refresh); }
+    // The information panel for a data-directory folder name (or prefix + loose file
+    // name), with the compatibility question for an incompatible release. May ask.
+    void showInfo(const std::string& folderName);
+
+    // Selects a release of a kind by its display name as a click would: switches to the
+    // kind's tab, toggles the entry's mark (a marked race is unmarked) and runs the click
+    // handling. False, with nothing clicked, when the name is not listed. May tell, may ask.
+    bool selectRelease(catalogue::ReleaseKind kind, const std::string& displayName);
+
+    // --- Commands ---
+
+    // Revert: defaults, list rebuilt, and for the single-choice tabs the click handling.
+    void cmdRevert_Click();
+    // Add: resets the selection, runs the add wizard for the tab's short word (the front
+    // end's modal window), then offers the restart. May ask.
+    Next cmdAdd_Click(const std::function<void(const std::string& kindWord)>& runWizard);
+    // Opens the folder of the entry handled last in the file manager. Never asks.
+    void cmdExplore_Click();
+    // Removes the focused release after confirmation, then offers the restart. May ask.
+    Next cmdRemove_Click();
+    // Renames the focused release's folder to a typed name, then offers the restart.
+    // Refuses names that cannot be a release folder. May ask.
+    Next lblRename_Click();
+    // The focused release's "info.txt" / "ccodes.txt" in the text editor. May tell.
+    void lblEditAbout_Click();
+    void lblEditCCodes_Click();
+    // The author readme of the entry handled last, in the readme viewer. May tell.
+    void cmdReadme_Click();
+    // The help page in its viewer. Never asks.
+    void cmdHelp_Click();
+    // The about text in the readme viewer. Never asks.
+    void mnuHAboutKVN_Click();
+
+private:
+    void fillList(catalogue::ReleaseKind kind);
+    void doSingleList(catalogue::ReleaseKind kind);
+    void doMultiList(catalogue::ReleaseKind kind);
+    int checkSavedChoice(catalogue::ReleaseKind kind, const std::vector<std::string>& entries);
+    void setMark(int index, bool marked);
+    int markedCount() const;
+    std::string entryText(int index) const;
+    std::string releaseFolderOf(const std::string& displayName) const;
+    bool isLooseEntry(catalogue::ReleaseKind kind, const std::string& displayName) const;
+    std::string looseFolderOf(catalogue::ReleaseKind kind) const;
+    void offerToDisable();
+
+    Session& session_;
+    MainView view_;
+};
+
+} // namespace korvan::engine
