@@ -1,0 +1,218 @@
+#include "ui/tools/QtHost.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTimer>
+#include <QUrl>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+#include "host/ProgramStart.h"
+#include "platform/Platform.h"
+#include "ui/tools/TextCodec.h"
+#include "ui/tools/frmShowReadme.h"
+#include "ui/tools/frmWorking.h"
+
+namespace korvan::ui {
+
+namespace {
+constexpr int kPauseMs = 1000;
+} // namespace
+
+QtHost::QtHost(QObject* parent) : QObject(parent), tmrSleep_(new QTimer(this))
+{
+    tmrSleep_->setObjectName(QStringLiteral("tmrSleep"));
+    connect(tmrSleep_, &QTimer::timeout, this, &QtHost::tmrSleep_Timer);
+}
+
+QtHost::~QtHost()
+{
+    delete log_.data();
+    delete working_.data();
+}
+
+QWidget* QtHost::dialogParent() const
+{
+    // Questions during a reset or an apply belong above the log that shows it.
+    if (log_ && log_->isVisible())
+        return log_;
+    if (main_)
+        return main_->window();
+    return QApplication::activeWindow();
+}
+
+bool QtHost::askYesNo(const std::string& text)
+{
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kAppTitle), fromCoreLines(text),
+                    QMessageBox::Yes | QMessageBox::No, dialogParent());
+    box.setObjectName(QStringLiteral("msgQuestion"));
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void QtHost::tell(const std::string& text)
+{
+    QMessageBox box(QMessageBox::Information, QString::fromUtf8(kAppTitle), fromCoreLines(text),
+                    QMessageBox::Ok, dialogParent());
+    box.setObjectName(QStringLiteral("msgNotice"));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+std::optional<std::string> QtHost::askText(const std::string& prompt, const std::string& title,
+                                           const std::string& initial)
+{
+    QInputDialog box(dialogParent());
+    box.setObjectName(QStringLiteral("inputBox"));
+    box.setWindowTitle(fromCore(title));
+    box.setLabelText(fromCoreLines(prompt));
+    box.setTextValue(fromCore(initial));
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return toCore(box.textValue());
+}
+
+void QtHost::pump()
+{
+    QCoreApplication::processEvents();
+}
+
+void QtHost::logOpen(const std::string& title, const std::string& heading,
+                     const std::string& firstText)
+{
+    logClose();
+    log_ = new frmShowReadme(main_ ? main_->window() : nullptr);
+    log_->setContent(title, heading, firstText);
+    log_->setProgress(0, 0);
+    log_->show();
+    log_->raise();
+}
+
+void QtHost::logLine(const std::string& line)
+{
+    if (log_)
+        log_->appendLine(line);
+}
+
+void QtHost::logAppend(const std::string& text)
+{
+    if (log_)
+        log_->appendText(text);
+}
+
+bool QtHost::logVisible()
+{
+    return log_ && log_->isVisible();
+}
+
+void QtHost::logClose()
+{
+    if (!log_)
+        return;
+    log_->hide();
+    log_->deleteLater();
+    log_ = nullptr;
+}
+
+void QtHost::logProgress(std::size_t done, std::size_t total)
+{
+    if (log_)
+        log_->setProgress(done, total);
+}
+
+void QtHost::tmrSleep_Timer()
+{
+    tmrSleep_->stop();
+}
+
+void QtHost::closingPause()
+{
+    tmrSleep_->start(kPauseMs);
+    // Waits for events rather than spinning; the tick or a close of the log ends it.
+    while (tmrSleep_->isActive() && logVisible())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    tmrSleep_->stop();
+}
+
+void QtHost::showWorking()
+{
+    if (working_)
+        return;
+    if (main_)
+        main_->setEnabled(false);
+    // Made after the main window is disabled, so it is not disabled with it.
+    working_ = new frmWorking(main_ ? main_->window() : nullptr);
+    working_->show();
+    working_->raise();
+}
+
+void QtHost::hideWorking()
+{
+    if (working_) {
+        working_->unload();
+        delete working_.data();
+    }
+    if (main_)
+        main_->setEnabled(true);
+}
+
+void QtHost::showText(const std::string& caption, const std::string& heading,
+                      const std::string& text)
+{
+    frmShowReadme viewer(dialogParent());
+    viewer.setContent(caption, heading, text);
+    viewer.exec();
+}
+
+bool QtHost::startProgram(const std::string& program, const std::vector<std::string>& args,
+                          const std::string& workingFolder, std::string& error)
+{
+    return startProgramDirect(program, args, workingFolder, error);
+}
+
+void QtHost::openFolder(const std::string& folder)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(nativeFromProgramPath(folder)));
+}
+
+void QtHost::openDocument(const std::string& path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(nativeFromProgramPath(path)));
+}
+
+void QtHost::editTextFile(const std::string& path)
+{
+#ifdef _WIN32
+    // Notepad, maximised; it offers to create a file that is missing.
+    QProcess notepad;
+    notepad.setProgram(QStringLiteral("notepad"));
+    notepad.setArguments({nativeFromProgramPath(path)});
+    notepad.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* a) {
+        a->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
+        a->startupInfo->wShowWindow = SW_SHOWMAXIMIZED;
+    });
+    notepad.startDetached();
+#else
+    // The desktop's default editor. Desktop openers cannot open a file that is missing, as
+    // Notepad offers to, so an empty one is made first (only in a folder that exists).
+    if (!platform::exists(path))
+        platform::writeFile(path, "");
+    QDesktopServices::openUrl(QUrl::fromLocalFile(nativeFromProgramPath(path)));
+#endif
+}
+
+void QtHost::setClipboard(const std::string& text)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(fromCoreLines(text));
+}
+
+} // namespace korvan::ui

@@ -1,0 +1,72 @@
+// The windowed program's host: message boxes and the input box with the program's title,
+// the readme viewer as log and text viewer, the working window, program starts, the
+// desktop's file manager, viewer and editor, and the clipboard.
+#pragma once
+
+#include "host/Host.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QTimer;
+class QWidget;
+
+namespace korvan::ui {
+
+class frmShowReadme;
+class frmWorking;
+
+class QtHost : public QObject, public Host
+{
+    Q_OBJECT
+public:
+    explicit QtHost(QObject* parent = nullptr);
+    ~QtHost() override;
+
+    // The main window: disabled while the working window is up, owner of the dialogs.
+    void setMainWindow(QWidget* window) { main_ = window; }
+    QWidget* mainWindow() const { return main_; }
+    // The open progress log and working window (null when there is none), and the timer of
+    // the closing pause.
+    frmShowReadme* logWindow() const { return log_; }
+    frmWorking* workingWindow() const { return working_; }
+    QTimer* sleepTimer() const { return tmrSleep_; }
+
+    bool askYesNo(const std::string& text) override;
+    void tell(const std::string& text) override;
+    std::optional<std::string> askText(const std::string& prompt, const std::string& title,
+                                       const std::string& initial) override;
+    void pump() override;
+    void logOpen(const std::string& title, const std::string& heading,
+                 const std::string& firstText) override;
+    void logLine(const std::string& line) override;
+    void logAppend(const std::string& text) override;
+    bool logVisible() override;
+    void logClose() override;
+    void logProgress(std::size_t done, std::size_t total) override;
+    void closingPause() override;
+    void showWorking() override;
+    void hideWorking() override;
+    void showText(const std::string& caption, const std::string& heading,
+                  const std::string& text) override;
+    bool startProgram(const std::string& program, const std::vector<std::string>& args,
+                      const std::string& workingFolder, std::string& error) override;
+    void openFolder(const std::string& folder) override;
+    void openDocument(const std::string& path) override;
+    void editTextFile(const std::string& path) override;
+    void setClipboard(const std::string& text) override;
+
+public slots:
+    // The pause's tick only switches the timer off.
+    void tmrSleep_Timer();
+
+private:
+    QWidget* dialogParent() const;
+
+    QPointer<QWidget> main_;
+    QPointer<frmShowReadme> log_;
+    QPointer<frmWorking> working_;
+    QTimer* tmrSleep_;
+};
+
+} // namespace korvan::ui

@@ -1,0 +1,93 @@
+#include "ui/tools/frmFList.h"
+
+#include "ui/tools/TextCodec.h"
+
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace korvan::ui {
+
+frmFList::frmFList(const fs::FileOps& files, const std::string& taDir, QWidget* parent)
+    : QDialog(parent), files_(files)
+{
+    createWidgets();
+    connectWidgets();
+    loadList(taDir);
+}
+
+void frmFList::createWidgets()
+{
+    setObjectName(QStringLiteral("frmFList"));
+    setWindowTitle(QStringLiteral("TA File Lister"));
+    setFixedSize(617, 401);
+
+    ui_.lblInfo = new QLabel(
+        QStringLiteral("This window lists all the files in your TA directory.  A copy of this "
+                       "output is saved to \"FileList.txt\" in your TA directory: please "
+                       "include that file with any bug report."),
+        this);
+    ui_.lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    ui_.lblInfo->setAlignment(Qt::AlignCenter);
+    ui_.lblInfo->setWordWrap(true);
+    ui_.lblInfo->setGeometry(8, 8, 601, 33);
+
+    ui_.txtFList = new QPlainTextEdit(QStringLiteral("(TA File List)\n"), this);
+    ui_.txtFList->setObjectName(QStringLiteral("txtFList"));
+    ui_.txtFList->setGeometry(8, 48, 601, 313);
+    ui_.txtFList->setLineWrapMode(QPlainTextEdit::NoWrap);
+    ui_.txtFList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ui_.txtFList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A listing to read and copy, not to edit.
+    ui_.txtFList->setReadOnly(true);
+    QFont mono;
+    mono.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
+                      QStringLiteral("DejaVu Sans Mono")});
+    mono.setStyleHint(QFont::TypeWriter);
+    if (!QFontInfo(mono).fixedPitch())
+        mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    ui_.txtFList->setFont(mono);
+
+    ui_.cmdClipboard = new QPushButton(QStringLiteral("Copy To Clipboard"), this);
+    ui_.cmdClipboard->setObjectName(QStringLiteral("cmdClipboard"));
+    ui_.cmdClipboard->setGeometry(8, 368, 209, 25);
+
+    ui_.cmdDone = new QPushButton(QStringLiteral("Done"), this);
+    ui_.cmdDone->setObjectName(QStringLiteral("cmdDone"));
+    ui_.cmdDone->setGeometry(504, 368, 105, 25);
+    ui_.cmdDone->setDefault(true);
+}
+
+void frmFList::connectWidgets()
+{
+    connect(ui_.cmdClipboard, &QPushButton::clicked, this, &frmFList::cmdClipboard_Click);
+    connect(ui_.cmdDone, &QPushButton::clicked, this, &frmFList::cmdDone_Click);
+}
+
+void frmFList::loadList(const std::string& taDir)
+{
+    ui_.txtFList->clear();
+    engine::FileLister lister(files_, taDir);
+    const bool written = lister.run();
+    outOfSpace_ = lister.outOfSpace();
+    // The window is not shown while it lists, so the tree goes in whole at the end.
+    ui_.txtFList->setPlainText(fromCoreLines(lister.screenText()));
+    if (!written)
+        files_.host().tell("Korvan could not write the file list \"" + lister.fileListPath() +
+                           "\".\r\n\r\n" + lister.fileError() +
+                           "\r\n\r\nThe list is shown all the same; copy it with \"Copy To "
+                           "Clipboard\".");
+}
+
+void frmFList::cmdClipboard_Click()
+{
+    files_.host().setClipboard(toCoreLines(ui_.txtFList->toPlainText()));
+}
+
+void frmFList::cmdDone_Click()
+{
+    accept();
+}
+
+} // namespace korvan::ui

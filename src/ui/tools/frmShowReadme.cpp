@@ -1,0 +1,138 @@
+#include "ui/tools/frmShowReadme.h"
+
+#include "ui/tools/TextCodec.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <algorithm>
+#include <limits>
+
+namespace korvan::ui {
+
+namespace {
+constexpr int kClientWidth = 627;
+constexpr int kClientHeight = 336;
+constexpr int kMargin = 8;
+} // namespace
+
+frmShowReadme::frmShowReadme(QWidget* parent) : QDialog(parent)
+{
+    createWidgets();
+    connectWidgets();
+}
+
+void frmShowReadme::createWidgets()
+{
+    setObjectName(QStringLiteral("frmShowReadme"));
+    setWindowTitle(QStringLiteral("Show Readme"));
+    setFixedSize(kClientWidth, kClientHeight);
+    // The window takes the colour of its buttons.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    ui_.lblWhat = new QLabel(QStringLiteral("Label1"), this);
+    ui_.lblWhat->setObjectName(QStringLiteral("lblWhat"));
+    QFont bold = ui_.lblWhat->font();
+    bold.setBold(true);
+    ui_.lblWhat->setFont(bold);
+    ui_.lblWhat->setGeometry(kMargin, 8, 0, 25);
+
+    ui_.txtReadme = new QPlainTextEdit(QStringLiteral("Text1"), this);
+    ui_.txtReadme->setObjectName(QStringLiteral("txtReadme"));
+    ui_.txtReadme->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ui_.txtReadme->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui_.txtReadme->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    ui_.txtReadme->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    ui_.txtReadme->setGeometry(kMargin, 32, 0, 0);
+
+    ui_.cmdDone = new QPushButton(QStringLiteral("Close"), this);
+    ui_.cmdDone->setObjectName(QStringLiteral("cmdDone"));
+    ui_.cmdDone->resize(89, 25);
+
+    ui_.prgProgress = new QProgressBar(this);
+    ui_.prgProgress->setObjectName(QStringLiteral("prgProgress"));
+    ui_.prgProgress->setTextVisible(true);
+    ui_.prgProgress->hide();
+
+    Form_Resize();
+}
+
+void frmShowReadme::connectWidgets()
+{
+    connect(ui_.cmdDone, &QPushButton::clicked, this, &frmShowReadme::cmdDone_Click);
+}
+
+void frmShowReadme::cmdDone_Click()
+{
+    // Hides the window; a modal caller returns, a log's caller sees it gone.
+    reject();
+}
+
+void frmShowReadme::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmShowReadme::Form_Resize()
+{
+    const int w = width();
+    const int h = height();
+    ui_.lblWhat->resize(w - 2 * kMargin, ui_.lblWhat->height());
+    ui_.cmdDone->move(w - kMargin - ui_.cmdDone->width(), h - kMargin - ui_.cmdDone->height());
+    ui_.txtReadme->resize(ui_.lblWhat->width(), ui_.cmdDone->y() - ui_.txtReadme->y() - kMargin);
+    // The bar shares the button's row, left of it.
+    ui_.prgProgress->setGeometry(kMargin, ui_.cmdDone->y(), ui_.cmdDone->x() - 2 * kMargin,
+                                 ui_.cmdDone->height());
+}
+
+void frmShowReadme::setContent(const std::string& title, const std::string& heading,
+                               const std::string& text)
+{
+    setWindowTitle(fromCore(title));
+    ui_.lblWhat->setText(fromCore(heading));
+    ui_.txtReadme->setPlainText(fromCoreLines(text));
+    ui_.txtReadme->moveCursor(QTextCursor::Start);
+}
+
+void frmShowReadme::insertAtEnd(const QString& text)
+{
+    QPlainTextEdit* box = ui_.txtReadme;
+    box->moveCursor(QTextCursor::End);
+    box->insertPlainText(text);
+    box->moveCursor(QTextCursor::End);
+    box->ensureCursorVisible();
+}
+
+void frmShowReadme::appendText(const std::string& text)
+{
+    insertAtEnd(fromCoreLines(text));
+}
+
+void frmShowReadme::appendLine(const std::string& line)
+{
+    insertAtEnd(QChar(u'\n') + fromCore(line));
+}
+
+void frmShowReadme::setProgress(std::size_t done, std::size_t total)
+{
+    if (total == 0) {
+        ui_.prgProgress->hide();
+        return;
+    }
+    // The bar counts in int: very large totals are shown scaled.
+    const std::size_t cap = static_cast<std::size_t>(std::numeric_limits<int>::max());
+    const std::size_t scale = total > cap ? total / cap + 1 : 1;
+    ui_.prgProgress->setRange(0, static_cast<int>(total / scale));
+    ui_.prgProgress->setValue(static_cast<int>(std::min(done, total) / scale));
+    ui_.prgProgress->setFormat(QStringLiteral("%1 of %2").arg(done).arg(total));
+    ui_.prgProgress->show();
+}
+
+} // namespace korvan::ui

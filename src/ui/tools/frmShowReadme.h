@@ -1,0 +1,58 @@
+// The readme viewer: a title, a one-line heading and a scrollable text with "Close". Shown
+// modally it is the text viewer of readmes, the about text and reports; shown without
+// blocking it is the progress log of the reset and the apply.
+#pragma once
+
+#include <QDialog>
+#include <cstddef>
+#include <string>
+
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace korvan::ui {
+
+class frmShowReadme : public QDialog
+{
+    Q_OBJECT
+public:
+    struct Controls
+    {
+        QLabel* lblWhat = nullptr;
+        QPlainTextEdit* txtReadme = nullptr;
+        QPushButton* cmdDone = nullptr;
+        // Moves done of all planned while it is a log; hidden otherwise.
+        QProgressBar* prgProgress = nullptr;
+    };
+
+    explicit frmShowReadme(QWidget* parent = nullptr);
+
+    const Controls& controls() const { return ui_; }
+
+    // Title, heading and text (core bytes), the text shown from its top.
+    void setContent(const std::string& title, const std::string& heading, const std::string& text);
+    // Appends text as it stands and keeps the end in view.
+    void appendText(const std::string& text);
+    // Appends a line break and the line, and keeps the end in view.
+    void appendLine(const std::string& line);
+    // total 0 hides the bar.
+    void setProgress(std::size_t done, std::size_t total);
+
+public slots:
+    void cmdDone_Click();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void createWidgets();
+    void connectWidgets();
+    void Form_Resize();
+    void insertAtEnd(const QString& text);
+
+    Controls ui_;
+};
+
+} // namespace korvan::ui
