@@ -181,8 +181,6 @@ TEST_F(MoveFileTest, folderIsAValidSource)
     EXPECT_FALSE(g.exists("Korvan/Race-Foo"));
 }
 
-// KNOWN FAULT, fails at present: the guard lets the rename through, but the platform's move
-// refuses it (see PlatformMove.changeOfLetterCaseRenamesTheEntry), silently.
 TEST_F(MoveFileTest, changeOfLetterCaseOnlyIsARename)
 {
     g.file("Korvan/race-foo/info.txt", "I");

@@ -70,8 +70,6 @@ TEST(PlatformMove, missingSourceFails)
     EXPECT_FALSE(g.exists("b.txt"));
 }
 
-// KNOWN FAULT, fails at present: movePath resolves the target to the source itself and
-// then compares the two resolved names, which are always equal, so it refuses the rename.
 TEST(PlatformMove, changeOfLetterCaseRenamesTheEntry)
 {
     GameFolder g(false);
