@@ -145,20 +145,23 @@ bool decode(const std::uint8_t* in, std::size_t inSize, std::uint8_t* out, std::
             std::size_t dist = (((op + 1) & kWindowMask) - off) & kWindowMask;
             if (dist == 0)
                 dist = kWindowMask + 1;
-            std::size_t k = 0;
+            std::size_t zeros = 0;
             if (dist > op) {
                 // Window slots this chunk has not written yet hold zeros.
-                k = std::min(count, dist - op);
-                std::memset(out + op, 0, k);
+                zeros = std::min(count, dist - op);
+                std::memset(out + op, 0, zeros);
             }
-            std::uint8_t* dst = out + op;
-            if (k < count) {
+            if (zeros < count) {
+                // Past the zeros the source lies inside this chunk's output.
+                const std::uint8_t* from = out + (op + zeros - dist);
+                std::uint8_t* to = out + op + zeros;
+                const std::size_t rest = count - zeros;
                 if (dist >= count) {
-                    std::memcpy(dst + k, dst + k - dist, count - k);
+                    std::memcpy(to, from, rest);
                 } else {
                     // Overlapping: each byte may be one this copy has just written.
-                    for (; k < count; ++k)
-                        dst[k] = dst[k - dist];
+                    for (std::size_t k = 0; k < rest; ++k)
+                        to[k] = from[k];
                 }
             }
             op += count;
