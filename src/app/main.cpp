@@ -1,0 +1,45 @@
+// korvan: the windowed program. The main window runs the startup; the event loop runs
+// until a command ends the run.
+#include "engine/Session.h"
+#include "platform/Platform.h"
+#include "ui/main/frmMain.h"
+#include "ui/tools/QtHost.h"
+// QtHost.h needs these complete for its inline accessors.
+#include "ui/tools/frmShowReadme.h"
+#include "ui/tools/frmWorking.h"
+
+#include <QApplication>
+#include <string>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    // The program's own texts are its title; nothing here is translated.
+    QApplication::setApplicationName(QStringLiteral("Korvan"));
+
+    korvan::ui::QtHost host;
+    korvan::engine::Session session(host);
+    session.selfProgram = korvan::platform::executablePath();
+
+    korvan::ui::frmMain window(session);
+    host.setMainWindow(&window);
+    // SEAM: the add wizard and the TAM converter are opened here once their windows land.
+    window.openAddWizard = [&host](const std::string&) {
+        host.tell("The add-release wizard is not part of this build yet.");
+    };
+    window.openTamConverter = [&host] {
+        host.tell("The TAM release converter is not part of this build yet.");
+    };
+
+    // The whole command line after the program name (QApplication has taken its own).
+    std::string arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments += (i > 1 ? " " : "") + std::string(argv[i]);
+    const std::string& exe = session.selfProgram;
+    const size_t cut = exe.find_last_of('\\');
+    const std::string folder = cut == std::string::npos ? exe : exe.substr(0, cut);
+
+    if (window.Form_Load(folder, arguments) == korvan::engine::Next::EndProgram)
+        return 0;
+    return app.exec();
+}

@@ -1,0 +1,164 @@
+// The main window: the tab strip and the release list on the left, the information panel
+// on the right, the setup summary and the commands below, the menu bar. It holds the
+// window's model, runs its routines and mirrors it after every call.
+#pragma once
+
+#include "engine/MainModel.h"
+#include "engine/Session.h"
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTabBar;
+
+namespace korvan::ui {
+
+class ClickLabel;
+
+class frmMain : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // One pointer per control, each widget's objectName the member's name.
+    struct Controls
+    {
+        QTabBar* tspMain = nullptr;
+        QLabel* lblList = nullptr;
+        QListWidget* lstList = nullptr;
+        QLabel* lblAbout = nullptr;
+        QPlainTextEdit* txtAbout = nullptr;
+        ClickLabel* lblEditAbout = nullptr;
+        QLabel* lblCCodes = nullptr;
+        QLineEdit* txtCCodes = nullptr;
+        ClickLabel* lblEditCCodes = nullptr;
+        ClickLabel* lblRename = nullptr;
+        QPushButton* cmdReadme = nullptr;
+        QPushButton* cmdExplore = nullptr;
+        QPushButton* cmdRemove = nullptr;
+        QPushButton* cmdAdd = nullptr;
+        QPushButton* cmdHelp = nullptr;
+        QGroupBox* fraCurrSetup = nullptr;
+        QLabel* lblSelTC = nullptr;
+        QLineEdit* txtSelTC = nullptr;
+        QLabel* lblSelAI = nullptr;
+        QLineEdit* txtSelAI = nullptr;
+        QLabel* lblSelRace = nullptr;
+        QLineEdit* txtSelRaces = nullptr;
+        QLabel* lblSelMods = nullptr;
+        QLineEdit* txtSelMods = nullptr;
+        QLabel* lblSelMaps = nullptr;
+        QLineEdit* txtSelMaps = nullptr;
+        QLabel* lblSelUnits = nullptr;
+        QLineEdit* txtSelUnits = nullptr;
+        QPushButton* cmdGo = nullptr;
+        QPushButton* cmdRevert = nullptr;
+        QPushButton* cmdClean = nullptr;
+
+        QMenu* mnuMain = nullptr;
+        QAction* mnuFLaunch = nullptr;
+        QAction* mnuFRevert = nullptr;
+        QAction* mnuFExitKVN = nullptr;
+        QMenu* mnuUtilities = nullptr;
+        QAction* mnuUfilelister = nullptr;
+        QAction* mnuUconverter = nullptr;
+        QMenu* mnuMenuModifier = nullptr;
+        QAction* mnuMMenable = nullptr;
+        QAction* mnuMMsettings = nullptr;
+        QAction* mnuMMsmall = nullptr;
+        QAction* mnuMMcompress = nullptr;
+        QMenu* mnuSettings = nullptr;
+        QAction* mnuFCweapon = nullptr;
+        QAction* mnuFCunit = nullptr;
+        QAction* mnuFCbuild = nullptr;
+        QMenu* mnuHelp = nullptr;
+        QAction* mnuHKVNHelp = nullptr;
+        QAction* mnuHAboutKVN = nullptr;
+    };
+
+    explicit frmMain(engine::Session& session, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    const Controls& controls() const { return ui_; }
+    engine::MainModel& model() { return *model_; }
+    engine::Session& session() { return session_; }
+
+    // The startup: title, heights, colour, shown, Init, the first lists. EndProgram when
+    // the program must end at once (the caller then ends it; nothing has been applied).
+    engine::Next Form_Load(const std::string& programFolder, const std::string& arguments);
+
+    // SEAM until frmAdd and frmTAM land: the windows of the import wizards, opened
+    // modally; the program fills them in (app/main.cpp).
+    // The add wizard for a short kind word ("TC" ... "Unit").
+    std::function<void(const std::string& kindWord)> openAddWizard;
+    // The TAM release converter, after its notice has been shown.
+    std::function<void()> openTamConverter;
+    // Ends the process at once, without the window's closing steps (set by the tests).
+    std::function<void()> endProgram;
+
+    // Has the run ended (launch, exit, restart)? Nothing is done after that.
+    bool ending() const { return ending_; }
+
+public slots:
+    void tspMain_Click();
+    void lstList_Click();
+    void cmdGo_Click();
+    void cmdRevert_Click();
+    void cmdClean_Click();
+    void cmdAdd_Click();
+    void cmdExplore_Click();
+    void cmdRemove_Click();
+    void cmdReadme_Click();
+    void cmdHelp_Click();
+    void lblRename_Click();
+    void lblEditAbout_Click();
+    void lblEditCCodes_Click();
+    void mnuFLaunch_Click();
+    void mnuFRevert_Click();
+    void mnuFExitKVN_Click();
+    void mnuUfilelister_Click();
+    void mnuUconverter_Click();
+    void mnuMMenable_Click();
+    void mnuMMsmall_Click();
+    void mnuMMcompress_Click();
+    void mnuFCweapon_Click();
+    void mnuHKVNHelp_Click();
+    void mnuHAboutKVN_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createWidgets();
+    void createMenus();
+    void connectWidgets();
+    void roundHeights();
+    std::vector<QWidget*> controlWidgets() const;
+    // Shows the model's state and the catalogue's in the widgets.
+    void mirror();
+    // Mirrors, then ends the program when a routine said so.
+    void finish(engine::Next next);
+    // No command runs while an apply is under way or the run has ended.
+    bool busy() const;
+    void lstList_CurrentChanged(int row);
+
+    engine::Session& session_;
+    std::unique_ptr<engine::MainModel> model_;
+    Controls ui_;
+    bool loaded_ = false; // the startup has run to its end
+    bool mirroring_ = false;
+    bool ending_ = false;
+};
+
+} // namespace korvan::ui
