@@ -162,6 +162,17 @@ TEST_F(MoveFileTest, ontoItselfShowsNothingAndDoesNothing)
     EXPECT_EQ(g.snapshot(), before);
 }
 
+// KNOWN FAULT (reported), fails when the guard is left to the platform's move: the same path
+// spelt otherwise than on disk is still the path itself, and must not rename the entry.
+TEST_F(MoveFileTest, ontoItselfInOtherCaseThanOnDiskRenamesNothing)
+{
+    const auto before = g.snapshot();
+    files.MoveFile(g.path("TOTALA.EXE"), g.path("TOTALA.EXE"));
+    files.MoveFile(g.path("korvan\\tc-cavedog ta"), g.path("korvan\\tc-cavedog ta"));
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(g.snapshot(), before);
+}
+
 TEST_F(MoveFileTest, emptyPathsShowNothing)
 {
     const auto before = g.snapshot();
