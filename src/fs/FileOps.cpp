@@ -3,8 +3,7 @@
 #include "fs/clsFileAPI.h"
 #include "platform/Platform.h"
 
-namespace korvan::fs
-{
+namespace korvan::fs {
 
 bool FileOps::DoesFileExist(const std::string& fileToCheck) const
 {
@@ -21,25 +20,21 @@ bool FileOps::DoesFolderExist(const std::string& folderToCheck) const
 void FileOps::MoveFile(const std::string& FromFile, const std::string& ToFile,
                        bool useConfirm) const
 {
-    const bool sourcePresent = DoesFileExist(FromFile);
-    const bool targetPresent = DoesFileExist(ToFile);
-    if (targetPresent || !sourcePresent) {
-        // A change of letter case only is the same entry: the move renames its spelling.
-        const bool caseRename = sourcePresent && targetPresent && FromFile != ToFile &&
-                                platform::equalsIgnoreCase(FromFile, ToFile);
-        if (!caseRename) {
-            if (!ToFile.empty() && !FromFile.empty() && ToFile != FromFile)
-                host_.tell("I was trying to move \"" + FromFile + "\" to \"" + ToFile +
-                           "\" and failed.\r\n\r\nEither the source file was not found, or the "
-                           "destination file already exists");
-            return;
-        }
-    }
+    // The source must be there and the target not (ignoring letter case; a change of the
+    // letter case of one entry is a rename). The platform checks both as part of the move.
     clsFileAPI api;
     api.SetFlags(false, false, !useConfirm, true, false);
     api.SourceFile(FromFile);
     api.DestinationFile(ToFile);
     api.MoveFile();
+    const auto result = api.lastMove();
+    if (result == platform::MoveResult::SourceMissing ||
+        result == platform::MoveResult::TargetExists) {
+        if (!ToFile.empty() && !FromFile.empty() && ToFile != FromFile)
+            host_.tell("I was trying to move \"" + FromFile + "\" to \"" + ToFile +
+                       "\" and failed.\r\n\r\nEither the source file was not found, or the "
+                       "destination file already exists");
+    }
 }
 
 void FileOps::CopyFile(const std::string& FromFile, const std::string& ToFile,

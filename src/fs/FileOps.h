@@ -2,13 +2,12 @@
 // Messages and event pumping go through the host.
 #pragma once
 
-#include <string>
-
 #include "fs/NameList.h"
 #include "host/Host.h"
 
-namespace korvan::fs
-{
+#include <string>
+
+namespace korvan::fs {
 
 class FileOps
 {
@@ -42,8 +41,7 @@ public:
     bool fileArray(NameList& list, const std::string& path) const;
     // Deletes a folder with everything below it, ignoring every failure; optionally logs
     // "Removing Directory" into the progress log first.
-    void totallyKillFolder(const std::string& folderToKill,
-                           bool showDelInShowReadme = false) const;
+    void totallyKillFolder(const std::string& folderToKill, bool showDelInShowReadme = false) const;
 
     void showWorking() const;
     void hideWorking() const;

@@ -1,11 +1,10 @@
 #include "fs/NameList.h"
 
-#include <algorithm>
-
 #include "platform/Platform.h"
 
-namespace korvan::fs
-{
+#include <algorithm>
+
+namespace korvan::fs {
 
 void addToArray(NameList& list, const std::string& text, bool onlyIfAbsent)
 {

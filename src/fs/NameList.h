@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace korvan::fs
-{
+namespace korvan::fs {
 
 class NameList
 {

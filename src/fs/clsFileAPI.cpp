@@ -2,8 +2,7 @@
 
 #include "platform/Platform.h"
 
-namespace korvan::fs
-{
+namespace korvan::fs {
 
 bool clsFileAPI::SetFlags(bool useAllowUndo, bool useFilesOnly, bool useNoConfirmation,
                           bool useSilent, bool useSimpleProgress)
@@ -99,7 +98,7 @@ void clsFileAPI::run()
     switch (operation_) {
     case OpMove:
     case OpRename:
-        platform::movePath(source_, destination_);
+        lastMove_ = platform::moveEntry(source_, destination_);
         break;
     case OpCopy:
         platform::copyPath(source_, destination_);

@@ -3,11 +3,12 @@
 // plain file-system calls of the platform layer.
 #pragma once
 
+#include "platform/Platform.h"
+
 #include <cstdint>
 #include <string>
 
-namespace korvan::fs
-{
+namespace korvan::fs {
 
 class clsFileAPI
 {
@@ -48,6 +49,8 @@ public:
     bool DoesFolderExist(const std::string& FromFolder = "");
 
     std::uint32_t operation() const { return operation_; }
+    // How the last move or rename went (the guard and the move are one step).
+    platform::MoveResult lastMove() const { return lastMove_; }
     std::uint16_t flags() const { return flags_; }
 
 private:
@@ -60,6 +63,7 @@ private:
     std::string destination_;
     std::uint16_t flags_ = 0;
     bool aborted_ = false; // never read
+    platform::MoveResult lastMove_ = platform::MoveResult::Failed;
 };
 
 } // namespace korvan::fs

@@ -107,6 +107,18 @@ bool isSafeRelativePath(std::string_view path)
 
 // --- resolution ---------------------------------------------------------------------
 
+namespace {
+// A program path resolved: the native path, and what is known of it on the way.
+struct Resolved
+{
+    std::string native;
+    bool exists = false;
+    bool isDir = false;       // the entry is a folder (a link to a folder counts)
+    bool parentKnown = false; // the parent folder was seen to exist
+};
+
+} // namespace
+
 #ifdef _WIN32
 
 // The file system ignores letter case already.
@@ -127,8 +139,20 @@ std::string toProgramPath(const NativePath& native)
 void forgetFolderCache() {}
 
 namespace {
-void noteChange(const NativePath&, bool) {}
+void noteChange(const NativePath&, bool, int = -1) {}
 void forgetBelow(const NativePath&) {}
+
+Resolved resolve(std::string_view programPath)
+{
+    Resolved r;
+    const NativePath p = toNative(programPath);
+    r.native = p.u8string();
+    std::error_code ec;
+    const auto st = fs::symlink_status(p, ec);
+    r.exists = fs::exists(st);
+    r.isDir = fs::is_directory(p, ec);
+    return r;
+}
 } // namespace
 
 #else
@@ -137,9 +161,10 @@ namespace {
 
 // What the resolver remembers of a folder: its entries by lower-case name, each with the
 // names that match in name order. It is checked against the folder's change times on every
-// use, and this program's own changes update it in place, so it never answers stale for
-// them. (An outside change within the file system's clock tick after a read could go
-// unseen; nothing else writes to a game folder while Korvan runs.)
+// use and read again when they differ; this program's own additions are entered as they
+// happen (with the folder's new times), and a folder it takes an entry from is forgotten.
+// (An outside change within the file system's clock tick after a read could go unseen;
+// nothing else writes to a game folder while Korvan moves files in it.)
 struct FolderIndex
 {
     struct timespec mtime
@@ -210,19 +235,24 @@ std::string nameOf(const std::string& path)
     return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
-// Brings a remembered folder up to date after this program added or removed one entry.
-void noteChange(const NativePath& changed, bool added)
+// Brings a remembered folder up to date after this program added or removed one entry
+// (`dirHint`: whether an added entry is a folder, when the caller knows; -1 otherwise).
+void noteChange(const NativePath& changed, bool added, int dirHint = -1)
 {
     std::lock_guard lock(gCacheMutex);
     const std::string path = changed.string();
-    const std::string dir = parentOf(path);
-    auto it = gCache.find(dir);
+    auto it = gCache.find(parentOf(path));
     if (it == gCache.end())
         return;
+    if (!added) {
+        // Cheaper to read again when next asked than to look at the folder now.
+        gCache.erase(it);
+        return;
+    }
     struct stat ds
     {
     };
-    if (::stat(dir.c_str(), &ds) != 0) {
+    if (::stat(it->first.c_str(), &ds) != 0) {
         gCache.erase(it);
         return;
     }
@@ -231,14 +261,15 @@ void noteChange(const NativePath& changed, bool added)
     list.erase(
         std::remove_if(list.begin(), list.end(), [&](const auto& e) { return e.first == name; }),
         list.end());
-    if (added) {
+    bool dirFlag = dirHint == 1;
+    if (dirHint < 0) {
         struct stat es
         {
         };
-        const bool dirFlag = ::stat(path.c_str(), &es) == 0 && S_ISDIR(es.st_mode);
-        list.emplace_back(name, dirFlag);
-        std::sort(list.begin(), list.end());
+        dirFlag = ::stat(path.c_str(), &es) == 0 && S_ISDIR(es.st_mode);
     }
+    list.emplace_back(name, dirFlag);
+    std::sort(list.begin(), list.end());
     it->second.mtime = ds.st_mtim;
     it->second.ctime = ds.st_ctim;
 }
@@ -270,14 +301,11 @@ std::vector<std::string> splitComponents(std::string_view path)
     return parts;
 }
 
-// The entry of `folder` that `part` names ignoring case, or empty (folders only if asked).
-std::string matchInFolder(const std::string& folder, const std::string& part, bool wantFolder)
+// The entry of `folder` (whose stat is `ds`) that `part` names ignoring case, or empty
+// (folders only if asked); `isDir` tells whether the match is a folder.
+std::string matchInFolder(const std::string& folder, const struct stat& ds, const std::string& part,
+                          bool wantFolder, bool& isDir)
 {
-    struct stat ds
-    {
-    };
-    if (::stat(folder.c_str(), &ds) != 0 || !S_ISDIR(ds.st_mode))
-        return {};
     const FolderIndex* index = folderIndex(folder, ds);
     if (!index)
         return {};
@@ -285,9 +313,22 @@ std::string matchInFolder(const std::string& folder, const std::string& part, bo
     if (it == index->byLower.end())
         return {};
     for (const auto& [name, dirFlag] : it->second)
-        if (!wantFolder || dirFlag)
+        if (!wantFolder || dirFlag) {
+            isDir = dirFlag;
             return name;
+        }
     return {};
+}
+
+std::string matchInFolder(const std::string& folder, const std::string& part, bool wantFolder,
+                          bool& isDir)
+{
+    struct stat ds
+    {
+    };
+    if (::stat(folder.c_str(), &ds) != 0 || !S_ISDIR(ds.st_mode))
+        return {};
+    return matchInFolder(folder, ds, part, wantFolder, isDir);
 }
 
 std::string joinNative(const std::string& folder, const std::string& name)
@@ -307,29 +348,78 @@ void forgetFolderCache()
     gCache.clear();
 }
 
-NativePath toNative(std::string_view programPath)
+namespace {
+
+void typeOf(Resolved& r, const struct stat& st)
 {
-    std::string given(programPath);
-    std::replace(given.begin(), given.end(), '\\', '/');
-    if (given.empty())
-        return {};
+    r.exists = true;
+    if (S_ISLNK(st.st_mode)) {
+        struct stat target
+        {
+        };
+        r.isDir = ::stat(r.native.c_str(), &target) == 0 && S_ISDIR(target.st_mode);
+    } else {
+        r.isDir = S_ISDIR(st.st_mode);
+    }
+}
+
+Resolved resolve(std::string_view programPath)
+{
+    Resolved r;
+    r.native.assign(programPath);
+    std::replace(r.native.begin(), r.native.end(), '\\', '/');
+    if (r.native.empty())
+        return r;
     struct stat st
     {
     };
-    if (::lstat(given.c_str(), &st) == 0)
-        return given; // every component exists as spelled
+    {
+        // A folder already indexed answers for its entries with one look at the folder.
+        std::lock_guard lock(gCacheMutex);
+        const std::string parent = parentOf(r.native);
+        const std::string name = nameOf(r.native);
+        if (!name.empty() && name != "." && name != ".." && gCache.count(parent) &&
+            ::stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+            if (const FolderIndex* index = folderIndex(parent, st)) {
+                r.parentKnown = true;
+                auto it = index->byLower.find(asciiLower(name));
+                if (it != index->byLower.end() && !it->second.empty()) {
+                    const auto* pick = &it->second.front();
+                    for (const auto& e : it->second)
+                        if (e.first == name)
+                            pick = &e; // the exact name first
+                    r.native = joinNative(parent, pick->first);
+                    r.exists = true;
+                    r.isDir = pick->second;
+                }
+                return r;
+            }
+        }
+    }
+    if (::lstat(r.native.c_str(), &st) == 0) {
+        typeOf(r, st); // every component exists as spelled
+        return r;
+    }
 
     std::lock_guard lock(gCacheMutex);
-    // Usually only the last component is missing or spelled otherwise.
+    std::string given = r.native;
     while (given.size() > 1 && given.back() == '/')
         given.pop_back();
+    // Usually only the last component is missing or spelled otherwise.
     const std::string parent = parentOf(given);
     if (::stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        r.parentKnown = true;
         const std::string name = nameOf(given);
         if (name == "." || name == "..")
-            return given;
-        std::string match = matchInFolder(parent, name, false);
-        return match.empty() ? given : joinNative(parent, match);
+            return r;
+        bool isDir = false;
+        std::string match = matchInFolder(parent, st, name, false, isDir);
+        if (!match.empty()) {
+            r.native = joinNative(parent, match);
+            r.exists = true;
+            r.isDir = isDir;
+        }
+        return r;
     }
 
     const bool absolute = given.front() == '/';
@@ -342,11 +432,15 @@ NativePath toNative(std::string_view programPath)
         struct stat es
         {
         };
-        bool found = part == "." || part == ".." ||
-                     (last ? ::lstat(exact.c_str(), &es) == 0
-                           : (::stat(exact.c_str(), &es) == 0 && S_ISDIR(es.st_mode)));
+        bool isDir = false;
+        bool found = part == "." || part == "..";
+        if (!found && (last ? ::lstat(exact.c_str(), &es) == 0
+                            : (::stat(exact.c_str(), &es) == 0 && S_ISDIR(es.st_mode)))) {
+            found = true;
+            isDir = S_ISDIR(es.st_mode);
+        }
         if (!found) {
-            std::string match = matchInFolder(current, part, !last);
+            std::string match = matchInFolder(current, part, !last, isDir);
             if (!match.empty()) {
                 exact = joinNative(current, match);
                 found = true;
@@ -356,11 +450,25 @@ NativePath toNative(std::string_view programPath)
             // The rest does not exist: keep the spelling given.
             for (size_t j = i + 1; j < parts.size(); ++j)
                 exact += "/" + parts[j];
-            return exact;
+            r.native = exact;
+            r.parentKnown = last;
+            return r;
         }
         current = exact;
+        if (last) {
+            r.exists = true;
+            r.isDir = isDir;
+        }
     }
-    return current;
+    r.native = current;
+    return r;
+}
+
+} // namespace
+
+NativePath toNative(std::string_view programPath)
+{
+    return resolve(programPath).native;
 }
 
 std::string toProgramPath(const NativePath& native)
@@ -376,18 +484,12 @@ std::string toProgramPath(const NativePath& native)
 
 bool exists(std::string_view programPath)
 {
-    if (programPath.empty())
-        return false;
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(toNative(programPath), ec));
+    return !programPath.empty() && resolve(programPath).exists;
 }
 
 bool isFolder(std::string_view programPath)
 {
-    if (programPath.empty())
-        return false;
-    std::error_code ec;
-    return fs::is_directory(toNative(programPath), ec);
+    return !programPath.empty() && resolve(programPath).isDir;
 }
 
 bool isFile(std::string_view programPath)
@@ -517,55 +619,87 @@ bool makeParents(const NativePath& folder)
 
 } // namespace
 
-bool movePath(std::string_view from, std::string_view to)
+MoveResult moveEntry(std::string_view from, std::string_view to)
 {
-    const NativePath src = toNative(from);
-    NativePath dst = toNative(to);
+    const Resolved src = resolve(from);
+    if (from.empty() || !src.exists) {
+        fail("The source \"" + std::string(from) + "\" is missing");
+        return MoveResult::SourceMissing;
+    }
+    const Resolved dstInfo = resolve(to);
+    NativePath srcPath = src.native;
+    NativePath dst = dstInfo.native;
     std::error_code ec;
-    if (!fs::exists(fs::symlink_status(src, ec)))
-        return fail("The source \"" + std::string(from) + "\" is missing");
-    if (fs::exists(fs::symlink_status(dst, ec))) {
+    if (to.empty()) {
+        fail("No target given");
+        return MoveResult::Failed;
+    }
+    if (dstInfo.exists) {
         // The same entry named in other letter case: a rename of its spelling.
-        std::string given(to);
-        const size_t cut = given.find_last_of("\\/");
-        const std::string givenName = cut == std::string::npos ? given : given.substr(cut + 1);
-        if (!fs::equivalent(src, dst, ec) || src.filename().string() == givenName)
-            return fail("The target \"" + std::string(to) + "\" exists already");
+        auto lastName = [](std::string_view path) {
+            const size_t cut = path.find_last_of("\\/");
+            return std::string(cut == std::string_view::npos ? path : path.substr(cut + 1));
+        };
+        const std::string givenName = lastName(to);
+        if (!fs::equivalent(srcPath, dst, ec) || srcPath.filename().string() == givenName ||
+            lastName(from) == givenName) {
+            fail("The target \"" + std::string(to) + "\" exists already");
+            return MoveResult::TargetExists;
+        }
         dst = dst.parent_path() / givenName;
         const NativePath step = dst.parent_path() / (dst.filename().string() + ".kvn-case");
         int err = 0;
-        forgetBelow(src);
-        const bool ok = renameNoReplace(src, step, err) && renameNoReplace(step, dst, err);
-        noteChange(src, false);
+        if (src.isDir)
+            forgetBelow(srcPath);
+        const bool ok = renameNoReplace(srcPath, step, err) && renameNoReplace(step, dst, err);
+        noteChange(srcPath, false);
         noteChange(step, false);
-        noteChange(dst, true);
-        return ok || failErrno("Cannot rename", from, err);
+        noteChange(dst, true, src.isDir ? 1 : 0);
+        if (ok)
+            return MoveResult::Moved;
+        failErrno("Cannot rename", from, err);
+        return MoveResult::Failed;
     }
-    makeParents(dst.parent_path());
-    forgetBelow(src);
+    if (!dstInfo.parentKnown)
+        makeParents(dst.parent_path());
+    if (src.isDir)
+        forgetBelow(srcPath);
     int err = 0;
-    if (renameNoReplace(src, dst, err)) {
-        noteChange(src, false);
-        noteChange(dst, true);
-        return true;
+    if (renameNoReplace(srcPath, dst, err)) {
+        noteChange(srcPath, false);
+        noteChange(dst, true, src.isDir ? 1 : 0);
+        return MoveResult::Moved;
     }
-    if (err != EXDEV)
-        return failErrno("Cannot move", from, err);
+    if (err == EEXIST || err == ENOTEMPTY) {
+        failErrno("Cannot move", from, err);
+        return MoveResult::TargetExists;
+    }
+    if (err != EXDEV) {
+        failErrno("Cannot move", from, err);
+        return MoveResult::Failed;
+    }
     // Another file system: copy, flush, and only then remove the source.
-    const bool copied = copyTree(src, dst);
+    const bool copied = copyTree(srcPath, dst);
     noteChange(dst, true);
     if (!copied) {
         std::error_code ignored;
         fs::remove_all(dst, ignored);
         forgetBelow(dst);
         noteChange(dst, false);
-        return false;
+        return MoveResult::Failed;
     }
-    fs::remove_all(src, ec);
-    noteChange(src, false);
-    if (ec)
-        return failCode("Moved, but cannot remove", from, ec);
-    return true;
+    fs::remove_all(srcPath, ec);
+    noteChange(srcPath, false);
+    if (ec) {
+        failCode("Moved, but cannot remove", from, ec);
+        return MoveResult::Failed;
+    }
+    return MoveResult::Moved;
+}
+
+bool movePath(std::string_view from, std::string_view to)
+{
+    return moveEntry(from, to) == MoveResult::Moved;
 }
 
 bool copyPath(std::string_view from, std::string_view to)

@@ -11,8 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace korvan::platform
-{
+namespace korvan::platform {
 
 using NativePath = std::filesystem::path;
 
@@ -43,14 +42,24 @@ void forgetFolderCache();
 
 // --- existence ------------------------------------------------------------------------
 
-bool exists(std::string_view programPath);     // a file or folder of that name
-bool isFolder(std::string_view programPath);   // an existing folder
-bool isFile(std::string_view programPath);     // an existing file (not a folder)
+bool exists(std::string_view programPath);   // a file or folder of that name
+bool isFolder(std::string_view programPath); // an existing folder
+bool isFile(std::string_view programPath);   // an existing file (not a folder)
 bool canListFolder(std::string_view programPath);
 std::optional<std::uint64_t> fileSize(std::string_view programPath);
 
 // --- changes --------------------------------------------------------------------------
 
+enum class MoveResult
+{
+    Moved,
+    SourceMissing,
+    TargetExists,
+    Failed
+};
+// Moves a file or folder and says how it went: the guard (source present, target absent,
+// checked ignoring letter case) and the move in one.
+MoveResult moveEntry(std::string_view from, std::string_view to);
 // Moves a file or folder; refuses when the target exists (a change of letter case of the
 // same entry is allowed). Creates the target's missing folders. Across file systems:
 // copy (keeping times), flush, then remove the source.
@@ -122,7 +131,7 @@ bool writeFileAtomic(std::string_view programPath, std::string_view bytes);
 
 // --- processes and environment --------------------------------------------------------
 
-std::string executablePath();                 // program path of the running executable
+std::string executablePath(); // program path of the running executable
 std::optional<std::string> environment(const char* name);
 std::optional<std::string> findOnPath(std::string_view name);
 // Starts a program without waiting for it; false with lastError() when it cannot start.
