@@ -23,13 +23,6 @@ int main(int argc, char** argv)
 
     korvan::ui::frmMain window(session);
     host.setMainWindow(&window);
-    // SEAM: the add wizard and the TAM converter are opened here once their windows land.
-    window.openAddWizard = [&host](const std::string&) {
-        host.tell("The add-release wizard is not part of this build yet.");
-    };
-    window.openTamConverter = [&host] {
-        host.tell("The TAM release converter is not part of this build yet.");
-    };
 
     // The whole command line after the program name (QApplication has taken its own).
     std::string arguments;

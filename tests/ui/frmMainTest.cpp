@@ -4,6 +4,7 @@
 #include "GameFolder.h"
 #include "ScriptedHost.h"
 #include "engine/Session.h"
+#include "ui/import/frmAdd.h"
 #include "ui/tools/ClickLabel.h"
 
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTimer>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
@@ -45,6 +47,7 @@ struct WindowRig
     std::unique_ptr<frmMain> window;
     int ends = 0;
     std::vector<std::string> wizards;
+    std::function<void(const std::string&)> realAddWizard;
 
     explicit WindowRig(GameFolder& g) : game(g)
     {
@@ -52,6 +55,7 @@ struct WindowRig
         session.selfProgram = g.taDir() + "\\korvan";
         window = std::make_unique<frmMain>(session);
         window->endProgram = [this] { ++ends; };
+        realAddWizard = window->openAddWizard;
         window->openAddWizard = [this](const std::string& kind) { wizards.push_back(kind); };
     }
     void load() { ASSERT_EQ(window->Form_Load(game.taDir(), ""), Next::Continue); }
@@ -377,6 +381,30 @@ TEST(MainWindow, addResetsOpensTheWizardForTheTabsKindAndOffersTheRestart)
     ASSERT_EQ(rig.host.starts.size(), 1u);
     EXPECT_EQ(rig.host.starts[0].program, rig.session.selfProgram);
     EXPECT_EQ(game.read("Korvan/KVN-Sel/selUnits.txt"), "");
+}
+
+TEST(MainWindow, addOpensTheRealWizardModallyForTheTabsKind)
+{
+    GameFolder game;
+    WindowRig rig(game);
+    rig.load();
+    rig.selectTab("Maps");
+    rig.window->openAddWizard = rig.realAddWizard;
+    QString title;
+    auto* poll = new QTimer(rig.window.get());
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [&] {
+        if (auto* wizard = qobject_cast<korvan::ui::frmAdd*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            title = wizard->windowTitle();
+            wizard->reject();
+        }
+    });
+    poll->start();
+    rig.host.expectYesNo(false, "It is suggested that you close and then restart Korvan now.*");
+    rig.ui().cmdAdd->click();
+    EXPECT_EQ(title.toStdString(), "Add A Map");
+    EXPECT_EQ(rig.ends, 0);
 }
 
 TEST(MainWindow, closingRunsTheExitOnceAndIgnoresClicksDuringTheApply)

@@ -1,6 +1,7 @@
 #include "ui/main/frmMain.h"
 
-#include "import/TamWizard.h"
+#include "ui/import/frmAdd.h"
+#include "ui/import/frmTAM.h"
 #include "ui/tools/ClickLabel.h"
 #include "ui/tools/TextCodec.h"
 #include "ui/tools/frmFList.h"
@@ -65,6 +66,14 @@ frmMain::frmMain(engine::Session& session, QWidget* parent)
     createMenus();
     connectWidgets();
     endProgram = [] { QCoreApplication::exit(0); };
+    openAddWizard = [this](const std::string& kindWord) {
+        auto kind = catalogue::kindFromShortWord(kindWord);
+        if (!kind)
+            return;
+        frmAdd wizard(session_.files(), session_.cat().taDir, *kind, this);
+        wizard.exec();
+    };
+    openTamConverter = [this] { frmTAM::run(session_.files(), session_.cat().taDir, this); };
 }
 
 frmMain::~frmMain() = default;
@@ -640,7 +649,6 @@ void frmMain::mnuUconverter_Click()
 {
     if (busy())
         return;
-    session_.host().tell(importer::kTamOpeningNotice);
     if (openTamConverter)
         openTamConverter();
     mirror();

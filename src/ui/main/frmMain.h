@@ -97,11 +97,9 @@ public:
     // the program must end at once (the caller then ends it; nothing has been applied).
     engine::Next Form_Load(const std::string& programFolder, const std::string& arguments);
 
-    // SEAM until frmAdd and frmTAM land: the windows of the import wizards, opened
-    // modally; the program fills them in (app/main.cpp).
-    // The add wizard for a short kind word ("TC" ... "Unit").
+    // The import windows, opened modally: the add wizard for a short kind word ("TC" ...
+    // "Unit") and the TAM release converter with its notice. Replaced by tests.
     std::function<void(const std::string& kindWord)> openAddWizard;
-    // The TAM release converter, after its notice has been shown.
     std::function<void()> openTamConverter;
     // Ends the process at once, without the window's closing steps (set by the tests).
     std::function<void()> endProgram;
