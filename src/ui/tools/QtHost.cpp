@@ -37,6 +37,16 @@ QtHost::~QtHost()
     delete working_.data();
 }
 
+frmShowReadme* QtHost::logWindow() const
+{
+    return log_;
+}
+
+frmWorking* QtHost::workingWindow() const
+{
+    return working_;
+}
+
 QWidget* QtHost::dialogParent() const
 {
     // Questions during a reset or an apply belong above the log that shows it.

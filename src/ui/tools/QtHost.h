@@ -28,8 +28,8 @@ public:
     QWidget* mainWindow() const { return main_; }
     // The open progress log and working window (null when there is none), and the timer of
     // the closing pause.
-    frmShowReadme* logWindow() const { return log_; }
-    frmWorking* workingWindow() const { return working_; }
+    frmShowReadme* logWindow() const;
+    frmWorking* workingWindow() const;
     QTimer* sleepTimer() const { return tmrSleep_; }
 
     bool askYesNo(const std::string& text) override;
