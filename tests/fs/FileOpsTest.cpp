@@ -4,12 +4,16 @@
 
 #include "GameFolder.h"
 #include "ScriptedHost.h"
+#include "Unprivileged.h"
 #include "fs/clsFileAPI.h"
+#include "platform/Platform.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace stdfs = std::filesystem;
@@ -17,6 +21,7 @@ using korvan::fs::clsFileAPI;
 using korvan::fs::FileOps;
 using korvan::test::GameFolder;
 using korvan::test::ScriptedHost;
+namespace platform = korvan::platform;
 
 namespace {
 
@@ -162,8 +167,7 @@ TEST_F(MoveFileTest, ontoItselfShowsNothingAndDoesNothing)
     EXPECT_EQ(g.snapshot(), before);
 }
 
-// KNOWN FAULT (reported), fails when the guard is left to the platform's move: the same path
-// spelt otherwise than on disk is still the path itself, and must not rename the entry.
+// The same path spelt otherwise than on disk is still the path itself: no rename.
 TEST_F(MoveFileTest, ontoItselfInOtherCaseThanOnDiskRenamesNothing)
 {
     const auto before = g.snapshot();
@@ -207,6 +211,44 @@ TEST_F(MoveFileTest, makesTheTargetsMissingFolders)
     files.MoveFile(g.path("Korvan\\Unit-Foo\\units\\a.fbi"), g.path("units\\a.fbi"));
     EXPECT_EQ(g.read("units/a.fbi"), "A");
     EXPECT_TRUE(host.messages.empty());
+}
+
+// A move to another file system is a copy first: when the copy cannot complete (here a file
+// that cannot be read), the source stays whole and no half copy is left at the target.
+TEST(MoveFileAcrossFileSystems, failedCopyLeavesTheSourceWholeAndNoHalfTarget)
+{
+    GameFolder g(false);
+    struct stat a
+    {
+    }, b{};
+    if (::stat("/dev/shm", &b) != 0 || ::stat(g.root().c_str(), &a) != 0 || a.st_dev == b.st_dev)
+        GTEST_SKIP() << "no second file system at /dev/shm";
+    const stdfs::path other =
+        stdfs::path("/dev/shm") / ("korvan-move-" + std::to_string(::getpid()));
+    stdfs::create_directory(other);
+    g.file("Korvan/Race-Foo/units/a.fbi", "A")
+        .file("Korvan/Race-Foo/units/b.fbi", "B")
+        .file("Korvan/Race-Foo/z.txt", "Z");
+    const stdfs::path unreadable = g.root() / "Korvan/Race-Foo/units/b.fbi";
+    ::chmod(g.root().c_str(), 0755);
+    const std::string to = platform::toProgramPath(other) + "\\Race-Foo";
+    const int result = korvan::test::runUnprivileged({g.root(), other}, [&] {
+        ::chmod(unreadable.c_str(), 0);
+        ScriptedHost host;
+        FileOps files(host);
+        files.MoveFile(g.path("Korvan\\Race-Foo"), to);
+        return true;
+    });
+    ::chmod(unreadable.c_str(), 0644);
+    const bool halfTarget = stdfs::exists(other / "Race-Foo");
+    std::error_code ec;
+    stdfs::remove_all(other, ec);
+    if (result == 77)
+        GTEST_SKIP() << "cannot drop to an unprivileged user";
+    EXPECT_EQ(g.read("Korvan/Race-Foo/units/a.fbi"), "A");
+    EXPECT_EQ(g.read("Korvan/Race-Foo/units/b.fbi"), "B");
+    EXPECT_EQ(g.read("Korvan/Race-Foo/z.txt"), "Z");
+    EXPECT_FALSE(halfTarget);
 }
 
 // --- CopyFile ---------------------------------------------------------------------------

@@ -2,16 +2,14 @@
 // failure leaves in the list) and the recursive folder delete.
 #include "GameFolder.h"
 #include "ScriptedHost.h"
+#include "Unprivileged.h"
 #include "fs/FileOps.h"
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace stdfs = std::filesystem;
@@ -120,33 +118,6 @@ TEST(totallyKillFolder, logsNothingUnlessAsked)
     EXPECT_TRUE(host.messages.empty());
 }
 
-// Root ignores permissions, so then the work runs in a child process as the user nobody.
-// The result: 0 when `work` answered true, 1 when false, 77 when it could not be run.
-int runUnprivileged(const stdfs::path& tree, const std::function<bool()>& work)
-{
-    if (::geteuid() != 0)
-        return work() ? 0 : 1;
-    const uid_t nobody = 65534;
-    std::error_code ec;
-    if (::lchown(tree.c_str(), nobody, nobody) != 0)
-        return 77;
-    for (auto it = stdfs::recursive_directory_iterator(tree, ec);
-         !ec && it != stdfs::recursive_directory_iterator(); it.increment(ec))
-        if (::lchown(it->path().c_str(), nobody, nobody) != 0)
-            return 77;
-    const pid_t pid = ::fork();
-    if (pid < 0)
-        return 77;
-    if (pid == 0) {
-        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0)
-            ::_exit(77);
-        ::_exit(work() ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 77;
-}
-
 TEST(totallyKillFolder, readOnlySubFolderStaysAndTheRestGoesWithoutAMessage)
 {
     GameFolder g(false);
@@ -156,7 +127,7 @@ TEST(totallyKillFolder, readOnlySubFolderStaysAndTheRestGoesWithoutAMessage)
         .file("Korvan/Race-Foo/zzz/b.fbi");
     const stdfs::path locked = g.root() / "Korvan/Race-Foo/locked";
     ::chmod(g.root().c_str(), 0755);
-    const int result = runUnprivileged(g.root(), [&] {
+    const int result = korvan::test::runUnprivileged({g.root()}, [&] {
         ::chmod(locked.c_str(), 0555);
         ScriptedHost host;
         FileOps files(host);
