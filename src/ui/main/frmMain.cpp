@@ -21,6 +21,7 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace korvan::ui {
 
@@ -94,6 +95,7 @@ void frmMain::createWidgets()
         ui_.tspMain->setTabData(tab, s(keys[i]));
     }
     ui_.tspMain->setExpanding(false);
+    ui_.tspMain->setUsesScrollButtons(false); // all six tabs always in view
     ui_.tspMain->setDrawBase(false);
 
     ui_.lblList = named(new QLabel(q(design.lblList)), "lblList");
@@ -150,13 +152,6 @@ void frmMain::createWidgets()
     ui_.cmdRevert = named(new QPushButton(s("Revert to Cavedog Settings")), "cmdRevert");
     ui_.cmdClean = named(new QPushButton(s("Clean TA Directory")), "cmdClean");
 
-    // The frame's serif face is for its caption only.
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             ui_.lblSelTC, ui_.txtSelTC, ui_.lblSelAI, ui_.txtSelAI, ui_.lblSelRace,
-             ui_.txtSelRaces, ui_.lblSelMods, ui_.txtSelMods, ui_.lblSelMaps, ui_.txtSelMaps,
-             ui_.lblSelUnits, ui_.txtSelUnits})
-        w->setFont(font());
-
     // Left: the tabs and the list. Right: the information panel and the release commands.
     auto* left = new QVBoxLayout;
     left->addWidget(ui_.tspMain);
@@ -212,6 +207,18 @@ void frmMain::createWidgets()
     auto* all = new QVBoxLayout(central);
     all->addLayout(top, 1);
     all->addLayout(bottom);
+
+    // The frame's serif face is for its caption only: its boxes keep the window's face,
+    // every property set so that nothing is taken from the frame.
+    QFont plain = font();
+    plain.setFamily(plain.family());
+    plain.setBold(false);
+    plain.setPointSizeF(plain.pointSizeF());
+    plain.setStyleHint(plain.styleHint());
+    for (int i = 0; i < 6; ++i) {
+        rows[i].first->setFont(plain);
+        rows[i].second->setFont(plain);
+    }
 }
 
 void frmMain::createMenus()
@@ -314,14 +321,21 @@ std::vector<QWidget*> frmMain::controlWidgets() const
 
 void frmMain::roundHeights()
 {
-    // The layout gives every control its height first; each is then held at that height
-    // rounded down to a multiple of 4, and the window keeps the size that results.
+    // Each control gets its natural height (at least its designed one) rounded down to a
+    // multiple of 4; the frame follows from its boxes, and the window keeps the size that
+    // results.
     ensurePolished();
-    adjustSize();
-    if (layout())
-        layout()->activate();
+    auto round = [](QWidget* w) {
+        w->ensurePolished();
+        const int h = std::max(w->sizeHint().height(), w->minimumHeight());
+        w->setFixedHeight(h / 4 * 4);
+    };
     for (QWidget* w : controlWidgets())
-        w->setFixedHeight(w->height() / 4 * 4);
+        if (w != ui_.fraCurrSetup)
+            round(w);
+    ui_.fraCurrSetup->layout()->invalidate();
+    round(ui_.fraCurrSetup);
+    centralWidget()->layout()->invalidate();
     adjustSize();
     setFixedSize(sizeHint());
 }
@@ -397,16 +411,19 @@ void frmMain::mirror()
     if (ui_.txtAbout->toPlainText() != qLines(v.txtAbout))
         ui_.txtAbout->setPlainText(qLines(v.txtAbout));
     ui_.txtCCodes->setText(q(v.txtCCodes));
+    ui_.txtCCodes->setCursorPosition(0);
     ui_.cmdReadme->setText(q(v.cmdReadme));
     ui_.cmdReadme->setEnabled(v.cmdReadmeEnabled);
     ui_.cmdGo->setText(qLines(v.cmdGo));
 
-    ui_.txtSelTC->setText(q(cat.txtSelTC));
-    ui_.txtSelAI->setText(q(cat.txtSelAI));
-    ui_.txtSelRaces->setText(q(cat.txtSelRaces));
-    ui_.txtSelMods->setText(q(cat.txtSelMods));
-    ui_.txtSelMaps->setText(q(cat.txtSelMaps));
-    ui_.txtSelUnits->setText(q(cat.txtSelUnits));
+    const std::pair<QLineEdit*, const std::string*> boxes[] = {
+        {ui_.txtSelTC, &cat.txtSelTC},       {ui_.txtSelAI, &cat.txtSelAI},
+        {ui_.txtSelRaces, &cat.txtSelRaces}, {ui_.txtSelMods, &cat.txtSelMods},
+        {ui_.txtSelMaps, &cat.txtSelMaps},   {ui_.txtSelUnits, &cat.txtSelUnits}};
+    for (const auto& [box, text] : boxes) {
+        box->setText(q(*text));
+        box->setCursorPosition(0);
+    }
 
     ui_.mnuMMenable->setChecked(cat.mnuMMenable);
     ui_.mnuMMsmall->setChecked(cat.mnuMMsmall);
