@@ -6,6 +6,7 @@
 #include "cli/ImportCommands.h"
 #include "cli/TerminalHost.h"
 #include "engine/Journal.h"
+#include "engine/MainModel.h"
 #include "engine/Session.h"
 #include "fs/FileOps.h"
 #include "platform/Platform.h"
@@ -137,58 +138,17 @@ int statusCommand(catalogue::Catalogue& cat, std::FILE* out)
     return 0;
 }
 
-// One selection change as a click in the window's list makes it.
-bool choose(engine::Session& session, ReleaseKind kind, const std::string& name, std::FILE* err)
+// One selection change as a click in the window's list makes it (a release chosen already
+// stays chosen: the command line names what is wanted, it does not toggle).
+bool choose(engine::MainModel& model, ReleaseKind kind, const std::string& name, std::FILE* err)
 {
-    auto& cat = session.cat();
-    const auto listed = catalogue::listReleases(cat, session.files(), kind);
-    if (fs::findInList(listed, name) == -1) {
-        std::fprintf(err, "There is no %s \"%s\" in the data directory.\n",
-                     catalogue::info(kind).longWord, name.c_str());
-        return false;
-    }
-    const std::string folder = fs::toFolderForm(name);
-    if (kind == ReleaseKind::TC) {
-        session.resetSels(false); // choosing a total conversion starts the selection afresh
-        cat.selTC = folder;
-        cat.txtSelTC = name;
-        cat.tcCodes.clear();
-        if (auto codes =
-                catalogue::readDescriptionLines(cat.releaseFolder(kind, name) + "\\ccodes.txt"))
-            for (const auto& c : *codes)
-                cat.tcCodes.append(c);
+    if (!catalogue::info(kind).singleChoice && isSelected(model.cat(), kind, name))
         return true;
-    }
-    if (kind != ReleaseKind::AI) {
-        if (isSelected(cat, kind, name))
-            return true;
-        fs::addToArray(cat.selection(kind), name, false);
-        cat.writeSelectedSummary(kind);
-    }
-    auto codes = catalogue::readDescriptionLines(cat.releaseFolder(kind, name) + "\\ccodes.txt");
-    if (kind == ReleaseKind::AI) {
-        cat.selAI = folder;
-        cat.txtSelAI = name;
-    }
-    if (!codes)
+    if (model.selectRelease(kind, name))
         return true;
-    fs::NameList releaseCodes;
-    for (const auto& c : *codes)
-        releaseCodes.append(c);
-    if (catalogue::isCompatible(cat.tcCodes, releaseCodes))
-        return true;
-    if (session.host().askYesNo("The selected " + std::string(catalogue::info(kind).longWord) +
-                                " is not listed as compatible with the currently selected "
-                                "TC.\r\n\r\nWould you like to disable it?")) {
-        if (kind == ReleaseKind::AI) {
-            cat.selAI = catalogue::kDefaultAI;
-            cat.txtSelAI = catalogue::kDefaultAI;
-        } else {
-            fs::removeFromArray(cat.selection(kind), name);
-            cat.writeSelectedSummary(kind);
-        }
-    }
-    return true;
+    std::fprintf(err, "There is no %s \"%s\" in the data directory.\n",
+                 catalogue::info(kind).longWord, name.c_str());
+    return false;
 }
 
 std::optional<bool> onOff(const std::string& word)
@@ -240,10 +200,12 @@ int runCommand(engine::Session& session, TerminalHost& host, const std::vector<s
     if (session.Init(ta, "") == engine::Next::EndProgram)
         return 1;
     auto& cat = session.cat();
+    engine::MainModel model(session);
+    model.startLists();
     bool ok = true;
     for (const auto& c : choices) {
         if (c.option == "--revert")
-            session.revert();
+            model.cmdRevert_Click();
         else if (c.option == "--menumod") {
             if (cat.mnuMMenable != *onOff(c.value))
                 cat.mnuMMenable_Click();
@@ -255,7 +217,7 @@ int runCommand(engine::Session& session, TerminalHost& host, const std::vector<s
                 cat.mnuMMsmall_Click();
         } else {
             const ReleaseKind kind = *catalogue::kindFromName(c.option.substr(2));
-            ok = choose(session, kind, c.value, err) && ok;
+            ok = choose(model, kind, c.value, err) && ok;
         }
     }
     if (!ok) {
