@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTimer>
 #include <cstdlib>
@@ -258,11 +259,16 @@ TEST(MainWindow, loadingTitlesRoundsHeightsColoursAndBuildsTheFirstList)
     const auto& ui = rig.ui();
     EXPECT_EQ(rig.window->windowTitle().toStdString(), "Korvan v3.1 BETA");
     EXPECT_TRUE(rig.window->isVisible());
+    int controls = 0;
     for (QWidget* w : rig.window->centralWidget()->findChildren<QWidget*>()) {
-        if (w->objectName().startsWith(QLatin1String("qt_")) || w->objectName().isEmpty())
+        // The window's own controls, by their kind prefixes (not the widgets' inner parts).
+        static const QRegularExpression control(QStringLiteral("^(lbl|txt|cmd|lst|tsp|fra)"));
+        if (!control.match(w->objectName()).hasMatch())
             continue;
+        ++controls;
         EXPECT_EQ(w->height() % 4, 0) << w->objectName().toStdString() << " " << w->height();
     }
+    EXPECT_EQ(controls, 31);
     EXPECT_EQ(rig.window->palette().color(QPalette::Window),
               ui.cmdGo->palette().color(QPalette::Button));
     EXPECT_EQ(rig.marked(), std::vector<std::string>{"Foo"});
