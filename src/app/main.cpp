@@ -4,9 +4,6 @@
 #include "platform/Platform.h"
 #include "ui/main/frmMain.h"
 #include "ui/tools/QtHost.h"
-// QtHost.h needs these complete for its inline accessors.
-#include "ui/tools/frmShowReadme.h"
-#include "ui/tools/frmWorking.h"
 
 #include <QApplication>
 #include <string>
