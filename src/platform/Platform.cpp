@@ -140,6 +140,7 @@ void forgetFolderCache() {}
 
 namespace {
 void noteChange(const NativePath&, bool, int = -1) {}
+void noteState(const NativePath&) {}
 void forgetBelow(const NativePath&) {}
 
 Resolved resolve(std::string_view programPath)
@@ -161,10 +162,12 @@ namespace {
 
 // What the resolver remembers of a folder: its entries by lower-case name, each with the
 // names that match in name order. It is checked against the folder's change times on every
-// use and read again when they differ; this program's own additions are entered as they
-// happen (with the folder's new times), and a folder it takes an entry from is forgotten.
-// (An outside change within the file system's clock tick after a read could go unseen;
-// nothing else writes to a game folder while Korvan moves files in it.)
+// use and read again when they differ; this program's own changes are entered as they
+// happen, with the folder's new times. The check goes through an open handle of the folder
+// while its path was confirmed to name that folder a moment ago, and through the path
+// otherwise. (An outside change within the file system's clock tick after a read, or a
+// folder swapped for another within that moment, could go unseen; nothing else writes to a
+// game folder while Korvan moves files in it.)
 struct FolderIndex
 {
     struct timespec mtime
@@ -173,8 +176,41 @@ struct FolderIndex
     struct timespec ctime
     {
     };
+    dev_t dev = 0;
+    ino_t ino = 0;
+    int fd = -1;
+    std::chrono::steady_clock::time_point boundAt{};
     std::unordered_map<std::string, std::vector<std::pair<std::string, bool>>> byLower;
+
+    FolderIndex() = default;
+    FolderIndex(const FolderIndex&) = delete;
+    FolderIndex& operator=(const FolderIndex&) = delete;
+    FolderIndex(FolderIndex&& o) noexcept { *this = std::move(o); }
+    FolderIndex& operator=(FolderIndex&& o) noexcept
+    {
+        if (this != &o) {
+            if (fd >= 0)
+                ::close(fd);
+            mtime = o.mtime;
+            ctime = o.ctime;
+            dev = o.dev;
+            ino = o.ino;
+            fd = o.fd;
+            boundAt = o.boundAt;
+            byLower = std::move(o.byLower);
+            o.fd = -1;
+        }
+        return *this;
+    }
+    ~FolderIndex()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
 };
+
+constexpr auto kBindingTrust = std::chrono::milliseconds(100);
+constexpr size_t kMaxRemembered = 256; // folders (each holds a handle)
 
 std::mutex gCacheMutex;
 std::map<std::string, FolderIndex> gCache;
@@ -184,18 +220,31 @@ bool sameTime(const timespec& a, const timespec& b)
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
+// Reads a folder (whose stat is `st`) into the cache.
 const FolderIndex* folderIndex(const std::string& dir, const struct stat& st)
 {
-    auto it = gCache.find(dir);
-    if (it != gCache.end() && sameTime(it->second.mtime, st.st_mtim) &&
-        sameTime(it->second.ctime, st.st_ctim))
-        return &it->second;
-    DIR* d = opendir(dir.c_str());
-    if (!d)
+    auto known = gCache.find(dir);
+    if (known != gCache.end() && sameTime(known->second.mtime, st.st_mtim) &&
+        sameTime(known->second.ctime, st.st_ctim) && known->second.ino == st.st_ino)
+        return &known->second;
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
         return nullptr;
+    const int readFd = ::dup(fd);
+    DIR* d = readFd >= 0 ? ::fdopendir(readFd) : nullptr;
+    if (!d) {
+        if (readFd >= 0)
+            ::close(readFd);
+        ::close(fd);
+        return nullptr;
+    }
     FolderIndex index;
+    index.fd = fd;
     index.mtime = st.st_mtim;
     index.ctime = st.st_ctim;
+    index.dev = st.st_dev;
+    index.ino = st.st_ino;
+    index.boundAt = std::chrono::steady_clock::now();
     std::vector<std::pair<std::string, bool>> entries;
     while (dirent* e = readdir(d)) {
         std::string name = e->d_name;
@@ -208,7 +257,7 @@ const FolderIndex* folderIndex(const std::string& dir, const struct stat& st)
             struct stat es
             {
             };
-            dirFlag = ::stat((dir + "/" + name).c_str(), &es) == 0 && S_ISDIR(es.st_mode);
+            dirFlag = ::fstatat(fd, name.c_str(), &es, 0) == 0 && S_ISDIR(es.st_mode);
         }
         entries.emplace_back(std::move(name), dirFlag);
     }
@@ -216,9 +265,43 @@ const FolderIndex* folderIndex(const std::string& dir, const struct stat& st)
     std::sort(entries.begin(), entries.end());
     for (auto& e : entries)
         index.byLower[asciiLower(e.first)].push_back(e);
+    if (known == gCache.end() && gCache.size() >= kMaxRemembered)
+        gCache.clear();
     auto& slot = gCache[dir];
     slot = std::move(index);
     return &slot;
+}
+
+// The current stat of a remembered folder: through its handle while its path is trusted,
+// else through its path (which must still name the same folder). False when it is gone.
+bool checkRemembered(const std::string& dir, FolderIndex& index, struct stat& st)
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (index.fd >= 0 && now - index.boundAt < kBindingTrust)
+        return ::fstat(index.fd, &st) == 0;
+    if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_ino != index.ino ||
+        st.st_dev != index.dev)
+        return false;
+    index.boundAt = now;
+    return true;
+}
+
+// A remembered folder brought up to date, or null when it is not remembered.
+const FolderIndex* rememberedIndex(const std::string& dir)
+{
+    auto it = gCache.find(dir);
+    if (it == gCache.end())
+        return nullptr;
+    struct stat st
+    {
+    };
+    if (!checkRemembered(dir, it->second, st)) {
+        gCache.erase(it);
+        return nullptr;
+    }
+    if (sameTime(it->second.mtime, st.st_mtim) && sameTime(it->second.ctime, st.st_ctim))
+        return &it->second;
+    return folderIndex(dir, st);
 }
 
 std::string parentOf(const std::string& path)
@@ -244,15 +327,10 @@ void noteChange(const NativePath& changed, bool added, int dirHint = -1)
     auto it = gCache.find(parentOf(path));
     if (it == gCache.end())
         return;
-    if (!added) {
-        // Cheaper to read again when next asked than to look at the folder now.
-        gCache.erase(it);
-        return;
-    }
     struct stat ds
     {
     };
-    if (::stat(it->first.c_str(), &ds) != 0) {
+    if (!checkRemembered(it->first, it->second, ds)) {
         gCache.erase(it);
         return;
     }
@@ -261,17 +339,31 @@ void noteChange(const NativePath& changed, bool added, int dirHint = -1)
     list.erase(
         std::remove_if(list.begin(), list.end(), [&](const auto& e) { return e.first == name; }),
         list.end());
-    bool dirFlag = dirHint == 1;
-    if (dirHint < 0) {
-        struct stat es
-        {
-        };
-        dirFlag = ::stat(path.c_str(), &es) == 0 && S_ISDIR(es.st_mode);
+    if (added) {
+        bool dirFlag = dirHint == 1;
+        if (dirHint < 0) {
+            struct stat es
+            {
+            };
+            dirFlag = ::stat(path.c_str(), &es) == 0 && S_ISDIR(es.st_mode);
+        }
+        list.emplace_back(name, dirFlag);
+        std::sort(list.begin(), list.end());
     }
-    list.emplace_back(name, dirFlag);
-    std::sort(list.begin(), list.end());
     it->second.mtime = ds.st_mtim;
     it->second.ctime = ds.st_ctim;
+}
+
+// Tells the resolver what is at a path now, after a change whose outcome is not known.
+void noteState(const NativePath& path)
+{
+    struct stat st
+    {
+    };
+    if (::lstat(path.c_str(), &st) == 0)
+        noteChange(path, true, S_ISDIR(st.st_mode) ? 1 : 0);
+    else
+        noteChange(path, false);
 }
 
 // Drops what is remembered of a folder and of everything below it.
@@ -378,22 +470,20 @@ Resolved resolve(std::string_view programPath)
         std::lock_guard lock(gCacheMutex);
         const std::string parent = parentOf(r.native);
         const std::string name = nameOf(r.native);
-        if (!name.empty() && name != "." && name != ".." && gCache.count(parent) &&
-            ::stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-            if (const FolderIndex* index = folderIndex(parent, st)) {
-                r.parentKnown = true;
-                auto it = index->byLower.find(asciiLower(name));
-                if (it != index->byLower.end() && !it->second.empty()) {
-                    const auto* pick = &it->second.front();
-                    for (const auto& e : it->second)
-                        if (e.first == name)
-                            pick = &e; // the exact name first
-                    r.native = joinNative(parent, pick->first);
-                    r.exists = true;
-                    r.isDir = pick->second;
-                }
-                return r;
+        const FolderIndex* index = nullptr;
+        if (!name.empty() && name != "." && name != ".." && (index = rememberedIndex(parent))) {
+            r.parentKnown = true;
+            auto it = index->byLower.find(asciiLower(name));
+            if (it != index->byLower.end() && !it->second.empty()) {
+                const auto* pick = &it->second.front();
+                for (const auto& e : it->second)
+                    if (e.first == name)
+                        pick = &e; // the exact name first
+                r.native = joinNative(parent, pick->first);
+                r.exists = true;
+                r.isDir = pick->second;
             }
+            return r;
         }
     }
     if (::lstat(r.native.c_str(), &st) == 0) {
@@ -613,7 +703,7 @@ bool makeParents(const NativePath& folder)
     while (top.has_parent_path() && top.parent_path() != top && !fs::exists(top.parent_path(), ec))
         top = top.parent_path();
     fs::create_directories(folder, ec);
-    noteChange(top, true);
+    noteState(top);
     return fs::is_directory(folder, ec);
 }
 
@@ -652,9 +742,9 @@ MoveResult moveEntry(std::string_view from, std::string_view to)
         if (src.isDir)
             forgetBelow(srcPath);
         const bool ok = renameNoReplace(srcPath, step, err) && renameNoReplace(step, dst, err);
-        noteChange(srcPath, false);
-        noteChange(step, false);
-        noteChange(dst, true, src.isDir ? 1 : 0);
+        noteState(srcPath);
+        noteState(step);
+        noteState(dst);
         if (ok)
             return MoveResult::Moved;
         failErrno("Cannot rename", from, err);
@@ -680,16 +770,16 @@ MoveResult moveEntry(std::string_view from, std::string_view to)
     }
     // Another file system: copy, flush, and only then remove the source.
     const bool copied = copyTree(srcPath, dst);
-    noteChange(dst, true);
     if (!copied) {
         std::error_code ignored;
         fs::remove_all(dst, ignored);
         forgetBelow(dst);
-        noteChange(dst, false);
+        noteState(dst);
         return MoveResult::Failed;
     }
+    noteState(dst);
     fs::remove_all(srcPath, ec);
-    noteChange(srcPath, false);
+    noteState(srcPath);
     if (ec) {
         failCode("Moved, but cannot remove", from, ec);
         return MoveResult::Failed;
@@ -712,7 +802,7 @@ bool copyPath(std::string_view from, std::string_view to)
     makeParents(dst.parent_path());
     forgetBelow(dst);
     const bool ok = copyTree(src, dst);
-    noteChange(dst, true);
+    noteState(dst);
     return ok;
 }
 
@@ -723,7 +813,7 @@ bool removeFile(std::string_view programPath)
     if (fs::is_directory(fs::symlink_status(p, ec)))
         return fail("\"" + std::string(programPath) + "\" is a folder");
     const bool removed = fs::remove(p, ec);
-    noteChange(p, false);
+    noteState(p);
     if (!removed)
         return ec ? failCode("Cannot delete", programPath, ec)
                   : fail("\"" + std::string(programPath) + "\" is missing");
@@ -736,7 +826,7 @@ bool removeTree(std::string_view programPath)
     std::error_code ec;
     fs::remove_all(p, ec);
     forgetBelow(p);
-    noteChange(p, false);
+    noteState(p);
     if (ec)
         return failCode("Cannot delete", programPath, ec);
     return true;
@@ -747,7 +837,7 @@ bool makeFolder(std::string_view programPath)
     const NativePath p = toNative(programPath);
     std::error_code ec;
     fs::create_directory(p, ec);
-    noteChange(p, true);
+    noteState(p);
     if (fs::is_directory(p, ec))
         return true;
     return failCode("Cannot make the folder", programPath, ec);
@@ -770,7 +860,7 @@ bool removeFolder(std::string_view programPath)
         return fail("\"" + std::string(programPath) + "\" is no folder");
     const bool removed = fs::remove(p, ec);
     forgetBelow(p);
-    noteChange(p, false);
+    noteState(p);
     if (!removed)
         return failCode("Cannot remove the folder", programPath, ec);
     return true;
@@ -1098,7 +1188,7 @@ bool writeFileAtomic(std::string_view programPath, std::string_view bytes)
             !out.flush()) {
             std::error_code ec;
             fs::remove(temp, ec);
-            noteChange(temp, false);
+            noteState(temp);
             return false;
         }
     }
