@@ -44,6 +44,27 @@ bool safeName(std::string_view name)
     return true;
 }
 
+// A chunk's data in one pass: the archive's encryption off (by file position), the checksum
+// summed over the bytes as stored, then the chunk's own encryption off (by index).
+template <bool Outer, bool Inner>
+std::uint32_t unscramble(std::uint8_t* data, std::uint32_t size, std::uint8_t first,
+                         std::uint8_t key)
+{
+    std::uint32_t sum = 0;
+    for (std::uint32_t i = 0; i < size; ++i) {
+        auto b = data[i];
+        if constexpr (Outer)
+            b ^= static_cast<std::uint8_t>(static_cast<std::uint8_t>(first + i) ^ key);
+        sum += b;
+        if constexpr (Inner) {
+            const auto k = static_cast<std::uint8_t>(i);
+            b = static_cast<std::uint8_t>(static_cast<std::uint8_t>(b - k) ^ k);
+        }
+        data[i] = b;
+    }
+    return sum;
+}
+
 std::string damaged(const std::string& what)
 {
     return "damaged archive: " + what;
@@ -428,7 +449,9 @@ bool HpiArchive::extract(std::size_t index, std::string& out, std::string& error
 bool HpiArchive::extractToFile(std::size_t index, const std::string& destination,
                                std::string& error)
 {
-    std::string bytes;
+    // One buffer for every entry: it grows to the largest entry and stays, so extracting
+    // many files of varied sizes does not leave the allocator holding several of them.
+    std::string& bytes = fileBuffer_;
     if (!extract(index, bytes, error))
         return false;
     const std::size_t cut = destination.find_last_of("\\/");
@@ -455,7 +478,8 @@ bool HpiArchive::readChunk(std::uint64_t position, std::uint32_t length, std::ui
         error = "cannot read the archive";
         return false;
     }
-    decryptOuter(chunk_.data(), length, position);
+    // The header first: nothing of the data is trusted before it is checked.
+    decryptOuter(chunk_.data(), kChunkHeaderSize, position);
     const std::uint8_t* c = chunk_.data();
     if (le32(c) != kChunkMarker) {
         error = damaged("a chunk lacks its SQSH marker");
@@ -476,18 +500,17 @@ bool HpiArchive::readChunk(std::uint64_t position, std::uint32_t length, std::ui
         return false;
     }
     std::uint8_t* data = chunk_.data() + kChunkHeaderSize;
+    const auto first = static_cast<std::uint8_t>((position + kChunkHeaderSize) & 0xFF);
     std::uint32_t sum = 0;
-    for (std::uint32_t i = 0; i < packed; ++i)
-        sum += data[i];
+    if (encrypted_)
+        sum = innerKey ? unscramble<true, true>(data, packed, first, key_)
+                       : unscramble<true, false>(data, packed, first, key_);
+    else
+        sum = innerKey ? unscramble<false, true>(data, packed, first, key_)
+                       : unscramble<false, false>(data, packed, first, key_);
     if (sum != checksum) {
         error = damaged("a chunk's checksum is wrong");
         return false;
-    }
-    if (innerKey != 0) {
-        for (std::uint32_t i = 0; i < packed; ++i) {
-            const auto k = static_cast<std::uint8_t>(i);
-            data[i] = static_cast<std::uint8_t>(static_cast<std::uint8_t>(data[i] - k) ^ k);
-        }
     }
     switch (method) {
     case 0:

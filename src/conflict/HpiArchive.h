@@ -115,6 +115,7 @@ private:
     std::uint32_t rootCount_ = 0;
     std::vector<std::string> warnings_;
     std::vector<std::uint8_t> chunk_; // the one chunk held while extracting
+    std::string fileBuffer_;          // extractToFile's output
     z_stream zs_{};
     bool zsReady_ = false;
 };
