@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -234,6 +235,7 @@ TEST(QtHostLog, linesAppendWithLineBreaksAndTheEndStaysInView)
     for (int i = 0; i < 200; ++i)
         rig.host.logLine("line " + std::to_string(i));
     rig.host.logAppend("\r\nRemoving Directory \"x\"");
+    log->flush();
     rig.host.pump();
     const QString text = log->controls().txtReadme->toPlainText();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Unmoving Files...\nline 0\nline 1\n")));
@@ -250,11 +252,25 @@ TEST(QtHostLog, progressBarFollowsMovesAndTotalZeroHidesIt)
     rig.host.logOpen("Rearranging TA Directory...", "Updating for chosen settings...", "");
     QProgressBar* bar = rig.host.logWindow()->controls().prgProgress;
     rig.host.logProgress(250, 1000);
+    rig.host.logWindow()->flush();
     EXPECT_TRUE(bar->isVisible());
     EXPECT_EQ(bar->maximum(), 1000);
     EXPECT_EQ(bar->value(), 250);
     rig.host.logProgress(0, 0);
     EXPECT_FALSE(bar->isVisible());
+}
+
+TEST(QtHostLog, lineAppendedLastReachesTheBoxWithoutFurtherCalls)
+{
+    HostRig rig;
+    rig.host.logOpen("t", "h", "first");
+    rig.host.logLine("a");
+    rig.host.logLine("b");
+    QPlainTextEdit* box = rig.host.logWindow()->controls().txtReadme;
+    QEventLoop wait;
+    QTimer::singleShot(300, &wait, &QEventLoop::quit);
+    wait.exec();
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("first\na\nb"));
 }
 
 TEST(QtHostLog, closeHidesAndForgetsTheLog)

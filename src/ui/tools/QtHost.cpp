@@ -144,6 +144,8 @@ void QtHost::tmrSleep_Timer()
 
 void QtHost::closingPause()
 {
+    if (log_)
+        log_->flush();
     tmrSleep_->start(kPauseMs);
     // Waits for events rather than spinning; the tick or a close of the log ends it.
     while (tmrSleep_->isActive() && logVisible())

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTimer>
 #include <algorithm>
 #include <limits>
 
@@ -17,6 +18,7 @@ namespace {
 constexpr int kClientWidth = 627;
 constexpr int kClientHeight = 336;
 constexpr int kMargin = 8;
+constexpr int kFlushMs = 50;
 } // namespace
 
 frmShowReadme::frmShowReadme(QWidget* parent) : QDialog(parent)
@@ -50,6 +52,8 @@ void frmShowReadme::createWidgets()
     ui_.txtReadme->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     ui_.txtReadme->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     ui_.txtReadme->setGeometry(kMargin, 32, 0, 0);
+    // The program never reads back the text; a log of thousands of lines needs no undo.
+    ui_.txtReadme->setUndoRedoEnabled(false);
 
     ui_.cmdDone = new QPushButton(QStringLiteral("Close"), this);
     ui_.cmdDone->setObjectName(QStringLiteral("cmdDone"));
@@ -60,12 +64,19 @@ void frmShowReadme::createWidgets()
     ui_.prgProgress->setTextVisible(true);
     ui_.prgProgress->hide();
 
+    tmrFlush_ = new QTimer(this);
+    tmrFlush_->setObjectName(QStringLiteral("tmrFlush"));
+    tmrFlush_->setSingleShot(true);
+    tmrFlush_->setInterval(kFlushMs);
+    sinceFlush_.start();
+
     Form_Resize();
 }
 
 void frmShowReadme::connectWidgets()
 {
     connect(ui_.cmdDone, &QPushButton::clicked, this, &frmShowReadme::cmdDone_Click);
+    connect(tmrFlush_, &QTimer::timeout, this, &frmShowReadme::flush);
 }
 
 void frmShowReadme::cmdDone_Click()
@@ -97,6 +108,7 @@ void frmShowReadme::setContent(const std::string& title, const std::string& head
 {
     setWindowTitle(fromCore(title));
     ui_.lblWhat->setText(fromCore(heading));
+    pending_.clear();
     ui_.txtReadme->setPlainText(fromCoreLines(text));
     ui_.txtReadme->moveCursor(QTextCursor::Start);
 }
@@ -112,26 +124,59 @@ void frmShowReadme::insertAtEnd(const QString& text)
 
 void frmShowReadme::appendText(const std::string& text)
 {
-    insertAtEnd(fromCoreLines(text));
+    pending_ += fromCoreLines(text);
+    flushSoon();
 }
 
 void frmShowReadme::appendLine(const std::string& line)
 {
-    insertAtEnd(QChar(u'\n') + fromCore(line));
+    pending_ += QChar(u'\n');
+    pending_ += fromCore(line);
+    flushSoon();
 }
 
 void frmShowReadme::setProgress(std::size_t done, std::size_t total)
 {
+    done_ = done;
+    total_ = total;
     if (total == 0) {
+        progressPending_ = false;
         ui_.prgProgress->hide();
         return;
     }
+    progressPending_ = true;
+    flushSoon();
+}
+
+void frmShowReadme::flushSoon()
+{
+    if (sinceFlush_.elapsed() >= kFlushMs)
+        flush();
+    else if (!tmrFlush_->isActive())
+        tmrFlush_->start();
+}
+
+void frmShowReadme::flush()
+{
+    tmrFlush_->stop();
+    sinceFlush_.restart();
+    if (!pending_.isEmpty()) {
+        insertAtEnd(pending_);
+        pending_.clear();
+    }
+    if (progressPending_)
+        showProgress();
+}
+
+void frmShowReadme::showProgress()
+{
+    progressPending_ = false;
     // The bar counts in int: very large totals are shown scaled.
     const std::size_t cap = static_cast<std::size_t>(std::numeric_limits<int>::max());
-    const std::size_t scale = total > cap ? total / cap + 1 : 1;
-    ui_.prgProgress->setRange(0, static_cast<int>(total / scale));
-    ui_.prgProgress->setValue(static_cast<int>(std::min(done, total) / scale));
-    ui_.prgProgress->setFormat(QStringLiteral("%1 of %2").arg(done).arg(total));
+    const std::size_t scale = total_ > cap ? total_ / cap + 1 : 1;
+    ui_.prgProgress->setRange(0, static_cast<int>(total_ / scale));
+    ui_.prgProgress->setValue(static_cast<int>(std::min(done_, total_) / scale));
+    ui_.prgProgress->setFormat(QStringLiteral("%1 of %2").arg(done_).arg(total_));
     ui_.prgProgress->show();
 }
 

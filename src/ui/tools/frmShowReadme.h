@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QString>
 #include <cstddef>
 #include <string>
 
@@ -11,6 +13,7 @@ class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class QTimer;
 
 namespace korvan::ui {
 
@@ -39,6 +42,10 @@ public:
     void appendLine(const std::string& line);
     // total 0 hides the bar.
     void setProgress(std::size_t done, std::size_t total);
+    // Appended text and progress reach the widgets in batches, a few times a second (one
+    // insert and one paint per line would make a log of thousands of moves take minutes);
+    // this puts what is pending there now.
+    void flush();
 
 public slots:
     void cmdDone_Click();
@@ -51,8 +58,16 @@ private:
     void connectWidgets();
     void Form_Resize();
     void insertAtEnd(const QString& text);
+    void flushSoon();
+    void showProgress();
 
     Controls ui_;
+    QString pending_;
+    QElapsedTimer sinceFlush_;
+    QTimer* tmrFlush_ = nullptr;
+    std::size_t done_ = 0;
+    std::size_t total_ = 0;
+    bool progressPending_ = false;
 };
 
 } // namespace korvan::ui
