@@ -3,6 +3,8 @@
 #include "catalogue/ReleaseKind.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
+
 namespace korvan::engine {
 
 std::string normalizePath(const std::string& path)
@@ -10,23 +12,27 @@ std::string normalizePath(const std::string& path)
     size_t start = 0;
     while (start < path.size() && path[start] == '\\')
         ++start;
+    size_t doubled = path.find("\\\\", start);
+    if (doubled == std::string::npos)
+        return path.substr(start);
     std::string out;
     out.reserve(path.size() - start);
-    for (size_t i = start; i < path.size(); ++i) {
-        if (path[i] == '\\' && i + 1 < path.size() && path[i + 1] == '\\') {
-            out += '\\';
-            ++i;
-        } else {
-            out += path[i];
-        }
+    size_t from = start;
+    while (doubled != std::string::npos) {
+        out.append(path, from, doubled + 1 - from); // up to and with the first of the two
+        from = doubled + 2;
+        doubled = path.find("\\\\", from);
     }
+    out.append(path, from, std::string::npos);
     return out;
 }
 
 void MovePlan::clear()
 {
     entries_.assign(1, MoveEntry{});
-    byDestination_.clear();
+    table_.clear();
+    more_.clear();
+    used_ = 0;
 }
 
 int MovePlan::addMove(const std::string& source, const std::string& destination,
@@ -39,19 +45,112 @@ int MovePlan::addMove(const std::string& source, const std::string& destination,
     return index;
 }
 
+namespace {
+// FNV-1a over the lower-cased bytes: equal for paths that differ only in letter case.
+std::uint64_t destinationHash(const std::string& path)
+{
+    std::uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : path) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<unsigned char>(c - 'A' + 'a');
+        h = (h ^ c) * 1099511628211ull;
+    }
+    return h;
+}
+} // namespace
+
+const MovePlan::Bucket* MovePlan::findBucket(std::uint64_t hash) const
+{
+    if (table_.empty())
+        return nullptr;
+    const std::size_t mask = table_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Bucket& b = table_[i];
+        if (b.first == kEmpty)
+            return nullptr;
+        if (b.first != kGone && b.hash == hash)
+            return &b;
+    }
+}
+
+MovePlan::Bucket* MovePlan::findBucket(std::uint64_t hash)
+{
+    return const_cast<Bucket*>(static_cast<const MovePlan*>(this)->findBucket(hash));
+}
+
+void MovePlan::grow()
+{
+    std::vector<Bucket> old = std::move(table_);
+    table_.assign(old.empty() ? 1024 : old.size() * 2, Bucket{});
+    used_ = 0;
+    const std::size_t mask = table_.size() - 1;
+    for (const Bucket& b : old) {
+        if (b.first < 0)
+            continue;
+        std::size_t i = b.hash & mask;
+        while (table_[i].first != kEmpty)
+            i = (i + 1) & mask;
+        table_[i] = b;
+        ++used_;
+    }
+}
+
+int MovePlan::findHashed(std::uint64_t hash, const std::string& path) const
+{
+    const Bucket* b = findBucket(hash);
+    if (!b)
+        return -1;
+    if (platform::equalsIgnoreCase(entries_[b->first].toPath, path))
+        return b->first;
+    if (b->more >= 0)
+        for (int index : more_[b->more])
+            if (platform::equalsIgnoreCase(entries_[index].toPath, path))
+                return index;
+    return -1;
+}
+
 int MovePlan::findDestination(const std::string& path) const
 {
-    auto it = byDestination_.find(platform::asciiLower(path));
-    if (it == byDestination_.end() || it->second.empty())
-        return -1;
-    return *it->second.begin();
+    return findHashed(destinationHash(path), path);
+}
+
+void MovePlan::checkConflict(int index, Host& host)
+{
+    const std::string& to = entries_[index].toPath;
+    if (to.empty())
+        return;
+    resolveConflict(index, findHashed(destinationHash(to), to), host);
 }
 
 void MovePlan::indexAdd(int index)
 {
     const std::string& to = entries_[index].toPath;
-    if (!to.empty())
-        byDestination_[platform::asciiLower(to)].insert(index);
+    if (to.empty())
+        return;
+    const std::uint64_t hash = destinationHash(to);
+    if (Bucket* b = findBucket(hash)) {
+        if (b->more < 0) {
+            b->more = static_cast<int>(more_.size());
+            more_.emplace_back();
+        }
+        auto& rest = more_[b->more];
+        if (index < b->first) {
+            rest.insert(rest.begin(), b->first);
+            b->first = index;
+        } else {
+            rest.insert(std::upper_bound(rest.begin(), rest.end(), index), index);
+        }
+        return;
+    }
+    if ((used_ + 1) * 10 > table_.size() * 7)
+        grow();
+    const std::size_t mask = table_.size() - 1;
+    std::size_t i = hash & mask;
+    while (table_[i].first >= 0)
+        i = (i + 1) & mask;
+    if (table_[i].first == kEmpty)
+        ++used_;
+    table_[i] = Bucket{hash, index, -1};
 }
 
 void MovePlan::indexRemove(int index)
@@ -59,11 +158,21 @@ void MovePlan::indexRemove(int index)
     const std::string& to = entries_[index].toPath;
     if (to.empty())
         return;
-    auto it = byDestination_.find(platform::asciiLower(to));
-    if (it != byDestination_.end()) {
-        it->second.erase(index);
-        if (it->second.empty())
-            byDestination_.erase(it);
+    Bucket* b = findBucket(destinationHash(to));
+    if (!b)
+        return;
+    std::vector<int>* rest = b->more >= 0 ? &more_[b->more] : nullptr;
+    if (b->first == index) {
+        if (!rest || rest->empty()) {
+            b->first = kGone;
+            return;
+        }
+        b->first = rest->front();
+        rest->erase(rest->begin());
+    } else if (rest) {
+        auto pos = std::lower_bound(rest->begin(), rest->end(), index);
+        if (pos != rest->end() && *pos == index)
+            rest->erase(pos);
     }
 }
 

@@ -4,9 +4,8 @@
 
 #include "host/Host.h"
 
-#include <set>
+#include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace korvan::engine {
@@ -47,10 +46,7 @@ public:
     // parked, any other loser dropped. May ask.
     void resolveConflict(int a, int b, Host& host);
     // The conflict check of a newly added entry against the earliest with its destination.
-    void checkConflict(int index, Host& host)
-    {
-        resolveConflict(index, findDestination(entries_[index].toPath), host);
-    }
+    void checkConflict(int index, Host& host);
 
     // Changes an entry's destination (parking, an accepted EXE), keeping the index right.
     void setDestination(int index, const std::string& toPath);
@@ -64,8 +60,24 @@ private:
     void indexRemove(int index);
 
     std::vector<MoveEntry> entries_;
-    // Lower-cased destination -> the indices aimed there, so a lookup costs no scan.
-    std::unordered_map<std::string, std::set<int>> byDestination_;
+    // An open-addressing table from destination hash (ignoring case) to the lowest index
+    // aimed there; further indices with that hash (a clash, or a rare hash collision) sit
+    // sorted in `more_`. Flat, so a plan of 100,000 entries stays cheap to build.
+    struct Bucket
+    {
+        std::uint64_t hash = 0;
+        int first = kEmpty; // kEmpty, kGone (a removed key), or the lowest index
+        int more = -1;      // position in more_, or -1
+    };
+    static constexpr int kEmpty = -1;
+    static constexpr int kGone = -2;
+    std::vector<Bucket> table_;
+    std::vector<std::vector<int>> more_;
+    std::size_t used_ = 0; // buckets not empty (live or gone)
+    Bucket* findBucket(std::uint64_t hash);
+    const Bucket* findBucket(std::uint64_t hash) const;
+    void grow();
+    int findHashed(std::uint64_t hash, const std::string& path) const;
 };
 
 } // namespace korvan::engine

@@ -1,0 +1,151 @@
+// The setup engine's hot paths.
+//
+// ApplyReset/korvan: laying a setup of 20,000 release files from 200 release folders into
+// the TA directory and taking it out again at the next start (journal written and flushed,
+// every move guarded and logged through the terminal host); ApplyReset/floor: a plain loop
+// of rename calls over the same files, there and back. Target: at most 1.5x.
+// Plan/korvan: building a move plan of 100,000 entries with the conflict check of each;
+// Plan/floor: the same for 10,000 entries. Target: at most 12x (linear).
+#include "cli/TerminalHost.h"
+#include "engine/MovePlan.h"
+#include "engine/Session.h"
+#include "platform/Platform.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+
+namespace stdfs = std::filesystem;
+using namespace korvan;
+
+namespace {
+
+constexpr int kReleases = 200;
+constexpr int kFilesPerRelease = 100;
+
+struct Game
+{
+    stdfs::path root;
+    std::vector<std::pair<std::string, std::string>> moves; // native from, to
+
+    Game()
+    {
+        std::random_device rd;
+        root = stdfs::temp_directory_path() / ("korvan-bench-engine-" + std::to_string(rd()));
+        for (const char* d : {"Korvan/KVN-Sel", "Korvan/KVN-Changes", "Korvan/TC-Cavedog TA",
+                              "Korvan/AI-Cavedog AI", "objects3d"})
+            stdfs::create_directories(root / d);
+        writeFile(root / "totala.exe", "game");
+        writeFile(root / "Korvan/KVN-Changes/Internal.txt", "MKDIRS\r\nMOVES\r\n");
+        for (int r = 0; r < kReleases; ++r) {
+            const std::string rel = "Unit-Pack" + std::to_string(r);
+            stdfs::create_directories(root / "Korvan" / rel / "objects3d");
+            for (int f = 0; f < kFilesPerRelease; ++f) {
+                const bool sub = f % 2 == 1;
+                const std::string name =
+                    "u" + std::to_string(r) + "_" + std::to_string(f) + (sub ? ".3do" : ".ufo");
+                const std::string relPath = (sub ? "objects3d/" : "") + name;
+                writeFile(root / "Korvan" / rel / relPath, "data");
+                moves.emplace_back((root / "Korvan" / rel / relPath).string(),
+                                   (root / relPath).string());
+            }
+        }
+    }
+    ~Game()
+    {
+        std::error_code ec;
+        stdfs::remove_all(root, ec);
+    }
+    static void writeFile(const stdfs::path& p, const char* bytes)
+    {
+        std::FILE* f = std::fopen(p.c_str(), "wb");
+        std::fputs(bytes, f);
+        std::fclose(f);
+    }
+};
+
+Game& game()
+{
+    static Game g;
+    return g;
+}
+
+void ApplyResetFloor(benchmark::State& state)
+{
+    auto& g = game();
+    for (auto _ : state) {
+        for (const auto& [from, to] : g.moves)
+            ::rename(from.c_str(), to.c_str());
+        for (const auto& [from, to] : g.moves)
+            ::rename(to.c_str(), from.c_str());
+    }
+    state.counters["moves"] = static_cast<double>(g.moves.size());
+}
+
+void ApplyResetKorvan(benchmark::State& state)
+{
+    auto& g = game();
+    const std::string taDir = platform::toProgramPath(g.root);
+    std::FILE* devNull = std::fopen("/dev/null", "w");
+    cli::TerminalHost host(devNull, devNull, nullptr);
+    for (auto _ : state) {
+        {
+            engine::Session session(host);
+            session.runLockWait = std::chrono::milliseconds(0);
+            session.Init(taDir, "");
+            for (int r = 0; r < kReleases; ++r)
+                session.cat().selUnits.append("Pack" + std::to_string(r));
+            if (!session.moveFiles())
+                state.SkipWithError("the apply was refused");
+        }
+        engine::Session next(host);
+        next.runLockWait = std::chrono::milliseconds(0);
+        next.Init(taDir, "");
+    }
+    std::fclose(devNull);
+}
+
+class NullHost : public cli::TerminalHost
+{
+public:
+    NullHost() : TerminalHost(nullptr, nullptr, nullptr) {}
+    bool askYesNo(const std::string&) override { return true; }
+};
+
+void buildPlan(benchmark::State& state, int entries)
+{
+    NullHost host;
+    std::vector<std::string> from, to;
+    for (int i = 0; i < entries; ++i) {
+        to.push_back("objects3d\\unit" + std::to_string(i) + ".3do");
+        from.push_back("Korvan\\Unit-Pack" + std::to_string(i / 100) + "\\" + to.back());
+    }
+    for (auto _ : state) {
+        engine::MovePlan plan;
+        for (int i = 0; i < entries; ++i)
+            plan.checkConflict(plan.addMove(from[i], to[i], "Unit", "Pack"), host);
+        benchmark::DoNotOptimize(plan.count());
+    }
+}
+
+void PlanFloor(benchmark::State& state)
+{
+    buildPlan(state, 10000);
+}
+void PlanKorvan(benchmark::State& state)
+{
+    buildPlan(state, 100000);
+}
+
+} // namespace
+
+BENCHMARK(ApplyResetFloor)->Name("ApplyReset/floor")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ApplyResetKorvan)
+    ->Name("ApplyReset/korvan")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(PlanFloor)->Name("Plan/floor")->Unit(benchmark::kMillisecond);
+BENCHMARK(PlanKorvan)->Name("Plan/korvan")->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
