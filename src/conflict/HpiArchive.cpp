@@ -454,15 +454,20 @@ bool HpiArchive::extractToFile(std::size_t index, const std::string& destination
     std::string& bytes = fileBuffer_;
     if (!extract(index, bytes, error))
         return false;
-    const std::size_t cut = destination.find_last_of("\\/");
-    if (cut != std::string::npos && cut > 0 && !platform::makeFolders(destination.substr(0, cut))) {
-        error = platform::lastError();
-        return false;
-    }
     // No flush to the disk: extracted files are working copies, and a flush per file would
     // make extracting thousands of them slow.
     platform::LockedFile out;
-    if (!out.open(destination, platform::LockedFile::Mode::Write) || !out.write(bytes)) {
+    if (!out.open(destination, platform::LockedFile::Mode::Write)) {
+        // Most files go to a folder that is there already; the rest need their folders.
+        const std::size_t cut = destination.find_last_of("\\/");
+        if (cut == std::string::npos || cut == 0 ||
+            !platform::makeFolders(destination.substr(0, cut)) ||
+            !out.open(destination, platform::LockedFile::Mode::Write)) {
+            error = platform::lastError();
+            return false;
+        }
+    }
+    if (!out.write(bytes)) {
         error = platform::lastError();
         return false;
     }

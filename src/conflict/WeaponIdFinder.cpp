@@ -36,32 +36,34 @@ bool endsWithIgnoreCase(std::string_view text, std::string_view lowerSuffix)
 
 // Removes what the game's reader takes for comments: "//" to the end of the line and "/*"
 // to the next "*/", which may be lines later (`inBlock` carries it), scanning left to right
-// so a "/*" inside a "//" comment opens nothing.
-std::string withoutComments(const std::string& line, bool& inBlock)
+// so a "/*" inside a "//" comment opens nothing. `kept` holds the text when some was cut.
+std::string_view withoutComments(const std::string& line, bool& inBlock, std::string& kept)
 {
-    std::string out;
+    if (!inBlock && line.find('/') == std::string::npos)
+        return line;
+    kept.clear();
     std::size_t i = 0;
     while (i < line.size()) {
         if (inBlock) {
             const std::size_t end = line.find("*/", i);
             if (end == std::string::npos)
-                return out;
+                return kept;
             inBlock = false;
             i = end + 2;
             continue;
         }
         if (line[i] == '/' && i + 1 < line.size()) {
             if (line[i + 1] == '/')
-                return out;
+                return kept;
             if (line[i + 1] == '*') {
                 inBlock = true;
                 i += 2;
                 continue;
             }
         }
-        out += line[i++];
+        kept += line[i++];
     }
-    return out;
+    return kept;
 }
 
 // The number at the start of `text`: blanks (spaces and tabs) skipped, an optional sign,
@@ -108,8 +110,7 @@ std::int64_t readNumber(std::string_view text)
     return negative ? -whole : whole;
 }
 
-void scanLine(const std::string& line, std::string& currentName,
-              std::vector<std::string>& weaponIDs)
+void scanLine(std::string_view line, std::string& currentName, std::vector<std::string>& weaponIDs)
 {
     std::size_t begin = 0;
     while (begin < line.size() && isBlank(line[begin]))
@@ -189,6 +190,7 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
     fs::NameList weaponFiles;
     files.fileArray(weaponFiles, scratch + "\\weapons");
     std::string currentName; // not reset between files
+    std::string kept;
     for (const auto& name : weaponFiles) {
         host.pump();
         const auto bytes = platform::readFile(scratch + "\\weapons\\" + name);
@@ -197,7 +199,7 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
         bool inBlock = false; // a comment left open ends with its file
         for (const auto& line : platform::splitLines(*bytes)) {
             host.pump();
-            scanLine(withoutComments(line, inBlock), currentName, weaponIDs);
+            scanLine(withoutComments(line, inBlock, kept), currentName, weaponIDs);
         }
     }
 
