@@ -209,11 +209,11 @@ struct FolderIndex
     }
 };
 
-constexpr auto kBindingTrust = std::chrono::milliseconds(100);
+constexpr auto kBindingTrust = std::chrono::milliseconds(500);
 constexpr size_t kMaxRemembered = 256; // folders (each holds a handle)
 
 std::mutex gCacheMutex;
-std::map<std::string, FolderIndex> gCache;
+std::unordered_map<std::string, FolderIndex> gCache;
 
 bool sameTime(const timespec& a, const timespec& b)
 {
@@ -371,11 +371,13 @@ void forgetBelow(const NativePath& changed)
 {
     std::lock_guard lock(gCacheMutex);
     const std::string path = changed.string();
-    gCache.erase(path);
     const std::string prefix = path + "/";
-    for (auto it = gCache.lower_bound(prefix);
-         it != gCache.end() && it->first.compare(0, prefix.size(), prefix) == 0;)
-        it = gCache.erase(it);
+    for (auto it = gCache.begin(); it != gCache.end();) {
+        if (it->first == path || it->first.compare(0, prefix.size(), prefix) == 0)
+            it = gCache.erase(it);
+        else
+            ++it;
+    }
 }
 
 std::vector<std::string> splitComponents(std::string_view path)
