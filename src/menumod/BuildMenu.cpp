@@ -4,8 +4,10 @@
 #include "menumod/MenuMod.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace korvan::menumod {
 
@@ -23,6 +25,45 @@ bool startsWithLower(std::string_view line, std::string_view lowerKey)
             return false;
     }
     return true;
+}
+
+// Calls `f` with each line of `bytes`, by the same rule as platform::splitLines (a line ends
+// at CR LF, CR or LF; a final line end adds no line), without copying the lines.
+template <typename F> void forEachLine(std::string_view bytes, F f)
+{
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = start;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        f(bytes.substr(start, end - start));
+        start =
+            end + (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n' ? 2 : 1);
+    }
+}
+
+// One of the modifier's resource files, laid over each file it replaces. The bytes are read
+// once: a copy per file would flush every one to the disk, for files that are rebuilt at
+// every apply anyway. When the resource cannot be read, nothing is replaced, as a failed
+// copy would leave the file.
+class Replacement
+{
+public:
+    explicit Replacement(const std::string& resource) : bytes_(platform::readFile(resource)) {}
+    void over(const std::string& path) const
+    {
+        platform::LockedFile out;
+        if (bytes_ && out.open(path, platform::LockedFile::Mode::Write))
+            out.write(*bytes_);
+    }
+
+private:
+    std::optional<std::string> bytes_;
+};
+
+std::string emptyDownloadFile(const std::string& taDir)
+{
+    return taDir + "\\Korvan\\KVN-zoXM\\dlKILL.TDF";
 }
 
 void noteIfLeftOut(const fs::FileOps& files, BuildMenuTable& table, const std::string& builder,
@@ -64,9 +105,9 @@ bool BuildMenuTable::firstLeftOut(const std::string& builder, const std::string&
 int findBuildMenu(const BuildMenuTable& table, const std::string& builder)
 {
     const int hit = table.indexOf(platform::asciiLower(builder));
-    if (hit >= 1 && platform::equalsIgnoreCase(table[hit].unitMenu, builder))
+    if (hit < 1 || platform::equalsIgnoreCase(table[hit].unitMenu, builder))
         return hit;
-    // The index is only stale when a caller renamed a record; fall back to the plain scan.
+    // A hit is stale only when a caller renamed a record against the rule; scan then.
     for (int i = 1; i <= table.count(); ++i)
         if (platform::equalsIgnoreCase(table[i].unitMenu, builder))
             return i;
@@ -192,46 +233,49 @@ bool writeMenuReport(const BuildMenuTable& table, const std::string& taDir,
     return platform::writeFile(taDir + "\\Korvan\\" + fileName, menuReportText(table));
 }
 
-std::string LinePreparer::operator()(std::string_view line)
+std::string_view LinePreparer::operator()(std::string_view line)
 {
+    std::string_view kept = line;
     // Comments first, in one pass from the left as the game's reader scans them: "//*" is
     // a line comment, and a "/*" inside a line comment opens nothing.
-    std::string kept;
-    size_t i = 0;
-    while (i < line.size()) {
-        if (inBlockComment_) {
-            const size_t close = line.find("*/", i);
-            if (close == std::string_view::npos)
+    if (inBlockComment_ || line.find('/') != std::string_view::npos) {
+        buffer_.clear();
+        size_t i = 0;
+        while (i < line.size()) {
+            if (inBlockComment_) {
+                const size_t close = line.find("*/", i);
+                if (close == std::string_view::npos)
+                    break;
+                inBlockComment_ = false;
+                i = close + 2;
+                continue;
+            }
+            const size_t slash = line.find('/', i);
+            if (slash == std::string_view::npos || slash + 1 >= line.size()) {
+                buffer_.append(line.substr(i));
                 break;
-            inBlockComment_ = false;
-            i = close + 2;
-            continue;
+            }
+            buffer_.append(line.substr(i, slash - i));
+            if (line[slash + 1] == '/')
+                break;
+            if (line[slash + 1] == '*') {
+                inBlockComment_ = true;
+                i = slash + 2;
+            } else {
+                buffer_.push_back('/');
+                i = slash + 1;
+            }
         }
-        const size_t slash = line.find('/', i);
-        if (slash == std::string_view::npos || slash + 1 >= line.size()) {
-            kept.append(line.substr(i));
-            break;
-        }
-        kept.append(line.substr(i, slash - i));
-        if (line[slash + 1] == '/')
-            break;
-        if (line[slash + 1] == '*') {
-            inBlockComment_ = true;
-            i = slash + 2;
-        } else {
-            kept.push_back('/');
-            i = slash + 1;
-        }
+        kept = buffer_;
     }
 
-    const int semicolon = fs::fIs(kept, ";", 1, true);
-    if (semicolon != -1)
-        kept.resize(static_cast<size_t>(semicolon - 1));
-    const size_t first = kept.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    kept.erase(0, first);
-    return kept;
+    const size_t semicolon = kept.find(';');
+    if (semicolon != std::string_view::npos)
+        kept = kept.substr(0, semicolon);
+    size_t first = 0;
+    while (first < kept.size() && (kept[first] == ' ' || kept[first] == '\t'))
+        ++first;
+    return kept.substr(first);
 }
 
 double leadingNumber(std::string_view text)
@@ -300,7 +344,7 @@ void readGuiFiles(const fs::FileOps& files, const std::string& taDir, BuildMenuT
 {
     Host& host = files.host();
     const std::string folder = taDir + "\\guis";
-    const std::string layout = resourceFolder(taDir, small) + "\\BUILDM.GUI";
+    const Replacement layout(resourceFolder(taDir, small) + "\\BUILDM.GUI");
     fs::NameList names;
     files.fileArray(names, folder);
     for (const std::string& name : names) {
@@ -317,9 +361,9 @@ void readGuiFiles(const fs::FileOps& files, const std::string& taDir, BuildMenuT
         std::string current;
         bool noUnitFound = true;
         LinePreparer prepare;
-        for (const std::string& raw : platform::splitLines(*bytes)) {
+        forEachLine(*bytes, [&](std::string_view raw) {
             host.pump();
-            const std::string line = prepare(raw);
+            const std::string_view line = prepare(raw);
             if (startsWithLower(line, "name=")) {
                 if (!(compress && platform::equalsIgnoreCase(line, "name=igpatch")))
                     current = line.substr(5);
@@ -329,19 +373,22 @@ void readGuiFiles(const fs::FileOps& files, const std::string& taDir, BuildMenuT
                 noteIfLeftOut(files, table, builder, current, -1, -1);
                 current.clear();
             }
-        }
+        });
         if (noUnitFound)
             files.DeleteFile(path, false, true);
         else
-            files.CopyFile(layout, path);
+            layout.over(path);
     }
 }
 
-void readDownloadFiles(const fs::FileOps& files, const std::string& taDir, BuildMenuTable& table)
+void readDownloadFiles(const fs::FileOps& files, const std::string& taDir, BuildMenuTable& table,
+                       std::vector<std::string>* readNames)
 {
     Host& host = files.host();
     const std::string folder = taDir + "\\download";
-    const std::string empty = taDir + "\\Korvan\\KVN-zoXM\\dlKILL.TDF";
+    std::optional<Replacement> empty;
+    if (!readNames)
+        empty.emplace(emptyDownloadFile(taDir));
     fs::NameList names;
     files.fileArray(names, folder);
     for (const std::string& name : names) {
@@ -355,15 +402,15 @@ void readDownloadFiles(const fs::FileOps& files, const std::string& taDir, Build
         std::string builder, unit;
         int page = -1, button = -1;
         LinePreparer prepare;
-        for (const std::string& raw : platform::splitLines(*bytes)) {
+        forEachLine(*bytes, [&](std::string_view raw) {
             host.pump();
-            const std::string line = prepare(raw);
+            const std::string_view line = prepare(raw);
             if (startsWithLower(line, "unitmenu="))
                 builder = line.substr(9);
             if (startsWithLower(line, "menu="))
-                page = foldPage(leadingNumber(std::string_view(line).substr(5)));
+                page = foldPage(leadingNumber(line.substr(5)));
             if (startsWithLower(line, "button="))
-                button = foldButton(leadingNumber(std::string_view(line).substr(7)));
+                button = foldButton(leadingNumber(line.substr(7)));
             if (startsWithLower(line, "unitname="))
                 unit = line.substr(9);
             if (!builder.empty() && !unit.empty() && page != -1 && button != -1) {
@@ -373,19 +420,32 @@ void readDownloadFiles(const fs::FileOps& files, const std::string& taDir, Build
                 page = -1;
                 button = -1;
             }
-        }
-        files.CopyFile(empty, path);
+        });
+        if (readNames)
+            readNames->push_back(name);
+        else
+            empty->over(path);
     }
 }
 
+void neutraliseDownloadFiles(const std::string& taDir, const std::vector<std::string>& readNames,
+                             const std::set<std::string>& rewritten)
+{
+    const std::string folder = taDir + "\\download";
+    const Replacement empty(emptyDownloadFile(taDir));
+    for (const std::string& name : readNames)
+        if (!rewritten.count(platform::asciiLower(name)))
+            empty.over(folder + "\\" + name);
+}
+
 void buildMenuGrids(const fs::FileOps& files, const std::string& taDir, BuildMenuTable& table,
-                    bool compress, bool small)
+                    bool compress, bool small, std::vector<std::string>* readDownloads)
 {
     Host& host = files.host();
     logStep(host, "Getting units from GUIs");
     readGuiFiles(files, taDir, table, compress, small);
     logStep(host, "Getting units from download TDFs");
-    readDownloadFiles(files, taDir, table);
+    readDownloadFiles(files, taDir, table, readDownloads);
     writeMenuReport(table, taDir, "MBefore.txt");
     if (compress) {
         logStep(host, "Compressing Menus");

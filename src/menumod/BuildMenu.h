@@ -85,14 +85,16 @@ bool writeMenuReport(const BuildMenuTable& table, const std::string& taDir,
 
 // Prepares the lines of one file for the readers: drops comments as the game does ("//" to
 // the end of the line, "/*" to the next "*/", on a later line too), cuts each line before
-// its first ";", and removes leading blanks and tabs.
+// its first ";", and removes leading blanks and tabs. The text returned lives as long as
+// the line given and the preparer's next call.
 class LinePreparer
 {
 public:
-    std::string operator()(std::string_view line);
+    std::string_view operator()(std::string_view line);
 
 private:
     bool inBlockComment_ = false;
+    std::string buffer_;
 };
 
 // The number at the start of a value: blanks skipped, optional sign, digits and one decimal
@@ -108,11 +110,19 @@ int foldButton(double value);
 void readGuiFiles(const fs::FileOps& files, const std::string& taDir, BuildMenuTable& table,
                   bool compress, bool small);
 // Reads the entries of every ".tdf" file in taDir\download and replaces each file read by
-// the modifier's empty download file. Logs each unit left out of a full menu. Never asks.
-void readDownloadFiles(const fs::FileOps& files, const std::string& taDir, BuildMenuTable& table);
+// the modifier's empty download file; with `readNames`, the names of the files read are
+// handed back instead and the replacing is left to neutraliseDownloadFiles. Logs each unit
+// left out of a full menu. Never asks.
+void readDownloadFiles(const fs::FileOps& files, const std::string& taDir, BuildMenuTable& table,
+                       std::vector<std::string>* readNames = nullptr);
+// Replaces the download files read by the modifier's empty one, except those whose names
+// (ignoring case) are in `rewritten`. Never asks.
+void neutraliseDownloadFiles(const std::string& taDir, const std::vector<std::string>& readNames,
+                             const std::set<std::string>& rewritten);
 // Builds the grids from "guis" and "download", writes "MBefore.txt", packs the grids when
-// `compress` is set and writes "MAfter.txt", logging each step. Never asks.
+// `compress` is set and writes "MAfter.txt", logging each step. `readDownloads` as for
+// readDownloadFiles. Never asks.
 void buildMenuGrids(const fs::FileOps& files, const std::string& taDir, BuildMenuTable& table,
-                    bool compress, bool small);
+                    bool compress, bool small, std::vector<std::string>* readDownloads = nullptr);
 
 } // namespace korvan::menumod

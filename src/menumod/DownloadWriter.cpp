@@ -23,8 +23,9 @@ int DownloadTable::indexOf(const std::string& unitName) const
 int findDownloadFile(const DownloadTable& table, const std::string& unitName)
 {
     const int hit = table.indexOf(unitName);
-    if (hit >= 1 && table[hit].unitName == unitName)
+    if (hit < 1 || table[hit].unitName == unitName)
         return hit;
+    // A hit is stale only when a caller renamed a record against the rule; scan then.
     for (int i = 1; i <= table.count(); ++i)
         if (table[i].unitName == unitName)
             return i;
@@ -91,9 +92,10 @@ bool isPlainFileName(const std::string& name)
     return platform::isSafeRelativePath(name);
 }
 
-void writeDownloadFiles(const fs::FileOps& files, const std::string& taDir,
-                        const DownloadTable& table)
+std::set<std::string> writeDownloadFiles(const fs::FileOps& files, const std::string& taDir,
+                                         const DownloadTable& table)
 {
+    std::set<std::string> written;
     logStep(files.host(), "Writing download TDFs");
     const std::string folder = taDir + "\\download";
     if (table.count() > 0)
@@ -108,10 +110,13 @@ void writeDownloadFiles(const fs::FileOps& files, const std::string& taDir,
             continue;
         }
         // Written without a flush to the disk: the files are rebuilt at every apply.
+        const std::string name = file.unitName + ".tdf";
         platform::LockedFile out;
-        if (out.open(folder + "\\" + file.unitName + ".tdf", platform::LockedFile::Mode::Write))
-            out.write(downloadFileText(file));
+        if (out.open(folder + "\\" + name, platform::LockedFile::Mode::Write) &&
+            out.write(downloadFileText(file)))
+            written.insert(platform::asciiLower(name));
     }
+    return written;
 }
 
 } // namespace korvan::menumod

@@ -5,6 +5,7 @@
 #include "fs/FileOps.h"
 #include "menumod/BuildMenu.h"
 
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -25,7 +26,8 @@ struct DownloadFile
     int count() const { return static_cast<int>(entries.size()) - 1; }
 };
 
-// The units' download files in the order their units first appear, numbered from 1.
+// The units' download files in the order their units first appear, numbered from 1. A
+// record's unitName never changes once appended.
 class DownloadTable
 {
 public:
@@ -57,8 +59,9 @@ std::string downloadFileText(const DownloadFile& file);
 // Is the unit name usable as a file name directly in "download"?
 bool isPlainFileName(const std::string& name);
 // Writes taDir\download\<unit>.tdf for every record, logging the step; a unit whose name
-// is no plain file name is logged and skipped. Never asks.
-void writeDownloadFiles(const fs::FileOps& files, const std::string& taDir,
-                        const DownloadTable& table);
+// is no plain file name is logged and skipped. Returns the lower-cased names of the files
+// written. Never asks.
+std::set<std::string> writeDownloadFiles(const fs::FileOps& files, const std::string& taDir,
+                                         const DownloadTable& table);
 
 } // namespace korvan::menumod

@@ -14,9 +14,14 @@ void logStep(Host& host, const std::string& text)
 void rebuildMenus(const fs::FileOps& files, const std::string& taDir, bool compress, bool small)
 {
     BuildMenuTable menus;
-    buildMenuGrids(files, taDir, menus, compress, small);
+    // The download files read are neutralised only after the new ones are written, and
+    // only where no new one took their place: the end is the same, with each file written
+    // once.
+    std::vector<std::string> readDownloads;
+    buildMenuGrids(files, taDir, menus, compress, small, &readDownloads);
     const DownloadTable downloads = convertMenus(files, menus, small);
-    writeDownloadFiles(files, taDir, downloads);
+    const std::set<std::string> written = writeDownloadFiles(files, taDir, downloads);
+    neutraliseDownloadFiles(taDir, readDownloads, written);
     copyDataFiles(files, taDir, small);
 }
 

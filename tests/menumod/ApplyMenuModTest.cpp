@@ -125,7 +125,8 @@ TEST(ApplyMenuMod, rebuildsMenusFromTheArchivesWithPackingOnTheSmallLayout)
     // A later archive's copy of a path is the one read.
     writeArchive(f, "b-more.gp3",
                  {{"download\\ARMX.TDF", entry(1, "ARMCOM", 3, 1, "ARMX")},
-                  {"download\\CORY.tdf", entry(1, "CORCOM", 2, 0, "CORY")}});
+                  {"download\\CORY.tdf", entry(1, "CORCOM", 2, 0, "CORY")},
+                  {"download\\OFFERS.TDF", entry(1, "CORCOM", 2, 3, "CORZ")}});
 
     ASSERT_TRUE(applyMenuMod(f.files, catalogueFor(f, /*compress=*/true), /*small=*/true));
 
@@ -153,6 +154,11 @@ TEST(ApplyMenuMod, rebuildsMenusFromTheArchivesWithPackingOnTheSmallLayout)
     EXPECT_EQ(f.game.read("download/CORY.tdf"),
               "[MENUENTRY1] {\r\n\tUNITMENU=CORCOM;\r\n\tMENU=2;\r\n\tBUTTON=0;\r\n"
               "\tUNITNAME=CORY;\r\n}\r\n\r\n");
+    // A download file named after no unit it offers keeps only the empty copy.
+    EXPECT_EQ(f.game.read("download/OFFERS.TDF"), test::kEmptyDownload);
+    EXPECT_EQ(f.game.read("download/CORZ.tdf"),
+              "[MENUENTRY2] {\r\n\tUNITMENU=CORCOM;\r\n\tMENU=2;\r\n\tBUTTON=1;\r\n"
+              "\tUNITNAME=CORZ;\r\n}\r\n\r\n");
     const std::string before = f.game.read("Korvan/MBefore.txt");
     // With packing on, the page's placeholder is not read at all.
     EXPECT_NE(before.find("M#2: ARMSOLAR  ARMMEX    " + std::string(40, ' ')), std::string::npos)

@@ -211,7 +211,7 @@ TEST_P(LinePreparation, givesTheLinesTheReadersSee)
     LinePreparer prepare;
     std::vector<std::string> out;
     for (const std::string& line : GetParam().lines)
-        out.push_back(prepare(line));
+        out.emplace_back(prepare(line));
     EXPECT_EQ(out, GetParam().prepared);
 }
 

@@ -225,6 +225,20 @@ TEST_F(GridReaders, gridStepsLogInOrderAndReportBeforeAndAfterPacking)
     EXPECT_EQ(plain.game.read("Korvan/MBefore.txt"), plain.game.read("Korvan/MAfter.txt"));
 }
 
+TEST_F(GridReaders, missingResourcesLeaveTheFilesAsTheyWere)
+{
+    const std::string layout = page({"ARMMEX"});
+    const std::string download = entry(1, "ARMCOM", 3, 0, "ARMX");
+    f.game.file("guis/ARMCOM1.GUI", layout).file("download/ARMX.tdf", download);
+    std::filesystem::remove_all(f.game.root() / "Korvan/KVN-zoXM");
+    readGuis();
+    readDownloads();
+    EXPECT_EQ(at(table, "ARMCOM", 2, 0), "ARMMEX");
+    EXPECT_EQ(at(table, "ARMCOM", 3, 0), "ARMX");
+    EXPECT_EQ(f.game.read("guis/ARMCOM1.GUI"), layout);
+    EXPECT_EQ(f.game.read("download/ARMX.tdf"), download);
+}
+
 TEST_F(GridReaders, missingFoldersContributeNothing)
 {
     buildMenuGrids(f.files, f.taDir(), table, false, false);

@@ -137,7 +137,7 @@ std::vector<Gadget> gadgets(const std::string& bytes, int& openBraces, int& clos
     openBraces = closeBraces = 0;
     int depth = 0;
     for (const std::string& raw : platform::splitLines(bytes)) {
-        const std::string line = prepare(raw);
+        const std::string line(prepare(raw));
         if (line.empty())
             continue;
         if (line[0] == '[' && depth == 0)
