@@ -48,13 +48,21 @@ struct Options
     std::vector<std::string> rest;
 };
 
+std::filesystem::path absoluteFolder(const std::string& given)
+{
+    auto p = std::filesystem::absolute(given).lexically_normal();
+    if (p.has_relative_path() && p.filename().empty())
+        p = p.parent_path(); // no trailing separator
+    return p;
+}
+
 // The game folder: --ta, else the program's own folder when it holds the data directory,
 // else the setting KORVAN_TA_DIR.
 std::optional<std::string> findTaDir(const std::optional<std::string>& given, std::FILE* err)
 {
     auto hasData = [](const std::string& dir) { return platform::isFolder(dir + "\\Korvan"); };
     if (given) {
-        std::string dir = platform::toProgramPath(std::filesystem::absolute(*given));
+        std::string dir = platform::toProgramPath(absoluteFolder(*given));
         if (hasData(dir))
             return dir;
         std::fprintf(err, "The Korvan Data Files seem to be missing in \"%s\".\n", given->c_str());
@@ -65,7 +73,7 @@ std::optional<std::string> findTaDir(const std::optional<std::string>& given, st
     if (cut != std::string::npos && hasData(exe.substr(0, cut)))
         return exe.substr(0, cut);
     if (auto env = platform::environment("KORVAN_TA_DIR"); env && hasData(*env))
-        return platform::toProgramPath(std::filesystem::absolute(*env));
+        return platform::toProgramPath(absoluteFolder(*env));
     std::fprintf(err, "The Korvan Data Files seem to be missing.\n"
                       "Name the game folder with --ta DIR or the setting KORVAN_TA_DIR.\n");
     return std::nullopt;
