@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <new>
 #include <unordered_set>
 
 namespace korvan::conflict {
@@ -27,6 +28,8 @@ constexpr std::uint32_t kChunkOut = 65536;
 constexpr int kMaxDepth = 256;
 // The longest name the file systems the game runs on allow; it also bounds a path's length.
 constexpr std::size_t kMaxName = 255;
+// Above any file of the game's; larger files grow as they decode.
+constexpr std::uint64_t kReserveCap = std::uint64_t{64} << 20;
 
 std::uint32_t le32(const std::uint8_t* p)
 {
@@ -94,13 +97,13 @@ HpiArchive::~HpiArchive()
 std::unique_ptr<HpiArchive> HpiArchive::open(const std::string& programPath, std::string& error)
 {
     if (!platform::isFile(programPath)) {
-        error = "cannot open \"" + programPath + "\"";
+        error = "cannot open the file";
         return nullptr;
     }
     auto file = std::make_unique<std::ifstream>(platform::toNative(programPath),
                                                 std::ios::binary | std::ios::in);
     if (!*file) {
-        error = "cannot open \"" + programPath + "\"";
+        error = "cannot open the file";
         return nullptr;
     }
     return open(std::move(file), error);
@@ -110,8 +113,13 @@ std::unique_ptr<HpiArchive> HpiArchive::open(std::unique_ptr<std::istream> strea
                                              std::string& error)
 {
     std::unique_ptr<HpiArchive> archive(new HpiArchive());
-    if (!stream || !archive->load(std::move(stream), error))
+    try {
+        if (!stream || !archive->load(std::move(stream), error))
+            return nullptr;
+    } catch (const std::bad_alloc&) {
+        error = "not enough memory for the archive's directory";
         return nullptr;
+    }
     return archive;
 }
 
@@ -384,6 +392,18 @@ std::optional<std::size_t> HpiArchive::find(std::string_view wanted) const
 
 bool HpiArchive::extract(std::size_t index, std::string& out, std::string& error)
 {
+    try {
+        if (extractInto(index, out, error))
+            return true;
+    } catch (const std::bad_alloc&) {
+        error = "not enough memory for the file";
+    }
+    out.clear();
+    return false;
+}
+
+bool HpiArchive::extractInto(std::size_t index, std::string& out, std::string& error)
+{
     out.clear();
     if (index >= nodes_.size() || nodes_[index].folder) {
         error = "not a file of the archive";
@@ -420,8 +440,10 @@ bool HpiArchive::extract(std::size_t index, std::string& out, std::string& error
         return false;
     }
     decryptOuter(table.data(), table.size(), tableAt);
-    out.resize(size);
-    auto* dst = reinterpret_cast<std::uint8_t*>(out.data());
+    // The output grows chunk by chunk: a file size no chunk backs costs only what decodes
+    // before the first bad chunk. Reserving spares copies; beyond the cap a real file pays
+    // a few copies and a damaged one claims no more.
+    out.reserve(std::min<std::uint64_t>(size, kReserveCap));
     std::uint64_t position = tableAt + table.size();
     for (std::uint64_t i = 0; i < chunks; ++i) {
         const std::uint32_t length = le32(table.data() + 4 * i);
@@ -437,7 +459,9 @@ bool HpiArchive::extract(std::size_t index, std::string& out, std::string& error
         }
         const auto expected =
             static_cast<std::uint32_t>(std::min<std::uint64_t>(kChunkOut, size - i * kChunkOut));
-        if (!readChunk(position, length, expected, dst + i * kChunkOut, error)) {
+        out.resize(i * kChunkOut + expected);
+        auto* dst = reinterpret_cast<std::uint8_t*>(out.data()) + i * kChunkOut;
+        if (!readChunk(position, length, expected, dst, error)) {
             out.clear();
             return false;
         }

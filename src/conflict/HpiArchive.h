@@ -92,6 +92,7 @@ private:
 
     HpiArchive() = default;
     bool load(std::unique_ptr<std::istream> stream, std::string& error);
+    bool extractInto(std::size_t index, std::string& out, std::string& error);
     bool walk(std::uint32_t record, std::uint32_t parent, int depth, std::vector<bool>& seen,
               std::string& error);
     bool readAt(std::uint64_t position, void* buffer, std::size_t size);

@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 
 #include <algorithm>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -193,13 +194,17 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
     std::string kept;
     for (const auto& name : weaponFiles) {
         host.pump();
-        const auto bytes = platform::readFile(scratch + "\\weapons\\" + name);
-        if (!bytes)
-            continue;         // a file that cannot be read adds nothing
-        bool inBlock = false; // a comment left open ends with its file
-        for (const auto& line : platform::splitLines(*bytes)) {
-            host.pump();
-            scanLine(withoutComments(line, inBlock, kept), currentName, weaponIDs);
+        try {
+            const auto bytes = platform::readFile(scratch + "\\weapons\\" + name);
+            if (!bytes)
+                continue;         // a file that cannot be read adds nothing
+            bool inBlock = false; // a comment left open ends with its file
+            for (const auto& line : platform::splitLines(*bytes)) {
+                host.pump();
+                scanLine(withoutComments(line, inBlock, kept), currentName, weaponIDs);
+            }
+        } catch (const std::bad_alloc&) {
+            // A file too large to hold is passed over like one that cannot be read.
         }
     }
 

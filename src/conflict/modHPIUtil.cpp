@@ -27,23 +27,8 @@ HpiArchive* lookup(std::int32_t handle)
     return it == table().end() ? nullptr : it->second.get();
 }
 
-} // namespace
-
-std::int32_t HPIOpen(const std::string& path)
-{
-    std::string error;
-    auto archive = HpiArchive::open(path, error);
-    if (!archive)
-        return 0;
-    if (nextHandle == std::numeric_limits<std::int32_t>::max())
-        return 0;
-    const std::int32_t handle = nextHandle++;
-    table().emplace(handle, std::move(archive));
-    return handle;
-}
-
-std::int32_t HPIGetFiles(std::int32_t handle, std::int32_t cursor, std::string& name,
-                         std::int32_t& kind, std::int32_t& size)
+std::int32_t nextEntry(std::int32_t handle, std::int32_t cursor, std::string& name,
+                       std::int32_t& kind, std::int32_t& size)
 {
     HpiArchive* archive = lookup(handle);
     if (!archive || cursor < 0 || static_cast<std::size_t>(cursor) >= archive->entryCount())
@@ -60,8 +45,8 @@ std::int32_t HPIGetFiles(std::int32_t handle, std::int32_t cursor, std::string& 
     return static_cast<std::int32_t>(index + 1);
 }
 
-std::int32_t HPIExtractFile(std::int32_t handle, const std::string& entryPath,
-                            const std::string& destination)
+std::int32_t extractEntry(std::int32_t handle, const std::string& entryPath,
+                          const std::string& destination)
 {
     HpiArchive* archive = lookup(handle);
     if (!archive)
@@ -73,6 +58,46 @@ std::int32_t HPIExtractFile(std::int32_t handle, const std::string& entryPath,
     // the archive opened last is kept; missing folders on the destination path are made.
     std::string error;
     return archive->extractToFile(*index, destination, error) ? 1 : 0;
+}
+
+} // namespace
+
+// Nothing thrown inside (an allocation that fails) leaves these four calls.
+std::int32_t HPIOpen(const std::string& path)
+{
+    try {
+        std::string error;
+        auto archive = HpiArchive::open(path, error);
+        if (!archive)
+            return 0;
+        if (nextHandle == std::numeric_limits<std::int32_t>::max())
+            return 0;
+        const std::int32_t handle = nextHandle++;
+        table().emplace(handle, std::move(archive));
+        return handle;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+std::int32_t HPIGetFiles(std::int32_t handle, std::int32_t cursor, std::string& name,
+                         std::int32_t& kind, std::int32_t& size)
+{
+    try {
+        return nextEntry(handle, cursor, name, kind, size);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+std::int32_t HPIExtractFile(std::int32_t handle, const std::string& entryPath,
+                            const std::string& destination)
+{
+    try {
+        return extractEntry(handle, entryPath, destination);
+    } catch (const std::exception&) {
+        return 0;
+    }
 }
 
 std::int32_t HPIClose(std::int32_t handle)
