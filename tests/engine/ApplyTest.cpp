@@ -3,26 +3,11 @@
 #include <gtest/gtest.h>
 
 using korvan::catalogue::ReleaseKind;
+using korvan::test::conflictQuestion;
 using korvan::test::EngineRig;
+using korvan::test::exeQuestion;
 using korvan::test::GameFolder;
 using Lines = std::vector<std::string>;
-
-namespace {
-std::string conflict(const std::string& a, const std::string& an, const std::string& b,
-                     const std::string& bn, const std::string& to)
-{
-    return "Both the \"" + a + "\" " + an + " and the \"" + b + "\" " + bn +
-           " include a file destined for \"" + to + "\".\r\n\r\nDo you want to use the \"" + a +
-           "\" one instead of the \"" + b + "\" one?\r\n(Choose Yes if you're not sure)";
-}
-
-std::string exeQuestion(const std::string& owner, const std::string& kind, const std::string& to)
-{
-    return "The \"" + owner + "\" " + kind +
-           " includes an EXE file.\r\n\r\nDo you want to use this EXE (" + to +
-           ") instead of the CaveDog one?";
-}
-} // namespace
 
 TEST(Apply, defaultsMoveNothingAndJournalOnlyTheSectionWords)
 {
@@ -75,8 +60,8 @@ TEST(Apply, journalOfFoldersParkedFileAndAcceptedExe)
     rig.game.release(ReleaseKind::Mod, "M", mod);
     rig.start();
     rig.cat().selMods.append("M");
-    rig.host.expectYesNo(
-        true, conflict("M", "Modification", "Cavedog TA", "Total Conversion", "maps\\old.ufo"));
+    rig.host.expectYesNo(true, conflictQuestion("M", "Modification", "Cavedog TA",
+                                                "Total Conversion", "maps\\old.ufo"));
     rig.host.expectYesNo(true, exeQuestion("M", "Modification", "run.exe"));
     ASSERT_TRUE(rig.session.moveFiles());
     EXPECT_EQ(rig.game.read("Korvan/KVN-Changes/Internal.txt"),

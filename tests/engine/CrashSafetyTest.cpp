@@ -10,18 +10,11 @@
 using korvan::catalogue::ReleaseKind;
 using korvan::engine::Next;
 using korvan::engine::Session;
+using korvan::test::conflictQuestion;
 using korvan::test::GameFolder;
 using korvan::test::ScriptedHost;
 
 namespace {
-
-std::string conflict(const std::string& a, const std::string& an, const std::string& b,
-                     const std::string& bn, const std::string& to)
-{
-    return "Both the \"" + a + "\" " + an + " and the \"" + b + "\" " + bn +
-           " include a file destined for \"" + to + "\".\r\n\r\nDo you want to use the \"" + a +
-           "\" one instead of the \"" + b + "\" one?\r\n(Choose Yes if you're not sure)";
-}
 
 // About fifty moves: sub-folders, a clash answered each way, a parked game file, an accepted
 // EXE, a loose map, a map folder in other letter case than the game's.
@@ -61,10 +54,11 @@ void chooseSetup(Session& session, ScriptedHost& host)
     cat.selRaces.append("A");
     cat.selRaces.append("B");
     cat.selMods.append("M");
-    host.expectYesNo(false, conflict("U", "Unit", "Cavedog TA", "Total Conversion", "totala1.hpi"));
-    host.expectYesNo(true,
-                     conflict("B", "Race", "Cavedog TA", "Total Conversion", "anims\\armgame.gaf"));
-    host.expectYesNo(true, conflict("B", "Race", "A", "Race", "anims\\armx.gaf"));
+    host.expectYesNo(
+        false, conflictQuestion("U", "Unit", "Cavedog TA", "Total Conversion", "totala1.hpi"));
+    host.expectYesNo(true, conflictQuestion("B", "Race", "Cavedog TA", "Total Conversion",
+                                            "anims\\armgame.gaf"));
+    host.expectYesNo(true, conflictQuestion("B", "Race", "A", "Race", "anims\\armx.gaf"));
     host.expectYesNo(true, "The \"M\" Modification includes an EXE file.\r\n\r\nDo you want to "
                            "use this EXE (m.exe) instead of the CaveDog one?");
 }

@@ -9,6 +9,25 @@
 
 namespace korvan::test {
 
+// The conflict question naming `a` (kind name `an`) first and `b` second.
+inline std::string conflictQuestion(const std::string& a, const std::string& an,
+                                    const std::string& b, const std::string& bn,
+                                    const std::string& to)
+{
+    return "Both the \"" + a + "\" " + an + " and the \"" + b + "\" " + bn +
+           " include a file destined for \"" + to + "\".\r\n\r\nDo you want to use the \"" + a +
+           "\" one instead of the \"" + b + "\" one?\r\n(Choose Yes if you're not sure)";
+}
+
+// The offer of a release's EXE in place of the game's.
+inline std::string exeQuestion(const std::string& owner, const std::string& kind,
+                               const std::string& to)
+{
+    return "The \"" + owner + "\" " + kind +
+           " includes an EXE file.\r\n\r\nDo you want to use this EXE (" + to +
+           ") instead of the CaveDog one?";
+}
+
 struct EngineRig
 {
     GameFolder game;

@@ -1,5 +1,6 @@
 #include "engine/MovePlan.h"
 
+#include "EngineRig.h"
 #include "ScriptedHost.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 using korvan::engine::MoveEntry;
 using korvan::engine::MovePlan;
 using korvan::engine::normalizePath;
+using korvan::test::conflictQuestion;
 using korvan::test::ScriptedHost;
 
 TEST(MovePlan, normalizePathStripsLeadingAndDoubledSeparators)
@@ -37,14 +39,6 @@ struct ConflictCase
 void PrintTo(const ConflictCase& c, std::ostream* os)
 {
     *os << c.name;
-}
-
-std::string question(const std::string& a, const std::string& an, const std::string& b,
-                     const std::string& bn, const std::string& to)
-{
-    return "Both the \"" + a + "\" " + an + " and the \"" + b + "\" " + bn +
-           " include a file destined for \"" + to + "\".\r\n\r\nDo you want to use the \"" + a +
-           "\" one instead of the \"" + b + "\" one?\r\n(Choose Yes if you're not sure)";
 }
 
 class Conflicts : public ::testing::TestWithParam<ConflictCase>
@@ -81,27 +75,30 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ConflictCase{"laterRaceNamedFirstYesDropsEarlier", "Race", "A", "anims\\armx.gaf", "Race",
                      "B", "anims\\armx.gaf", true,
-                     question("B", "Race", "A", "Race", "anims\\armx.gaf"), "", "anims\\armx.gaf"},
+                     conflictQuestion("B", "Race", "A", "Race", "anims\\armx.gaf"), "",
+                     "anims\\armx.gaf"},
         ConflictCase{"laterRaceNamedFirstNoDropsLater", "Race", "A", "anims\\armx.gaf", "Race", "B",
                      "anims\\armx.gaf", false,
-                     question("B", "Race", "A", "Race", "anims\\armx.gaf"), "anims\\armx.gaf", ""},
+                     conflictQuestion("B", "Race", "A", "Race", "anims\\armx.gaf"),
+                     "anims\\armx.gaf", ""},
         ConflictCase{"raceBeatsEarlierMapInTheQuestion", "Map", "M", "x.ufo", "Race", "R", "x.ufo",
-                     true, question("R", "Race", "M", "Map", "x.ufo"), "", "x.ufo"},
+                     true, conflictQuestion("R", "Race", "M", "Map", "x.ufo"), "", "x.ufo"},
         ConflictCase{"raceNamedFirstEvenWhenAddedFirst", "Race", "R", "x.ufo", "Map", "M", "x.ufo",
-                     false, question("R", "Race", "M", "Map", "x.ufo"), "", "x.ufo"},
+                     false, conflictQuestion("R", "Race", "M", "Map", "x.ufo"), "", "x.ufo"},
         ConflictCase{"gameFileNamedSecondAndParkedOnYes", "TC", "Cavedog TA", "maps\\a.ufo", "Race",
                      "R", "maps\\a.ufo", true,
-                     question("R", "Race", "Cavedog TA", "Total Conversion", "maps\\a.ufo"),
+                     conflictQuestion("R", "Race", "Cavedog TA", "Total Conversion", "maps\\a.ufo"),
                      "Korvan\\TC-Cavedog TA\\maps\\a.ufo", "maps\\a.ufo"},
         ConflictCase{"gameFileWinsOnNo", "TC", "Cavedog TA", "a.ufo", "AI", "Q", "a.ufo", false,
-                     question("Q", "AI", "Cavedog TA", "Total Conversion", "a.ufo"), "a.ufo", ""},
+                     conflictQuestion("Q", "AI", "Cavedog TA", "Total Conversion", "a.ufo"),
+                     "a.ufo", ""},
         ConflictCase{"gameFileNamedSecondAgainstTheHigherCodeToo", "TC", "Cavedog TA", "z.gaf",
                      "Unit", "U", "z.gaf", true,
-                     question("U", "Unit", "Cavedog TA", "Total Conversion", "z.gaf"),
+                     conflictQuestion("U", "Unit", "Cavedog TA", "Total Conversion", "z.gaf"),
                      "Korvan\\TC-Cavedog TA\\z.gaf", "z.gaf"},
         ConflictCase{"caseOnlyDifferenceIsAConflict", "Mod", "A", "Anims\\X.GAF", "Mod", "B",
                      "anims\\x.gaf", true,
-                     question("B", "Modification", "A", "Modification", "anims\\x.gaf"), "",
+                     conflictQuestion("B", "Modification", "A", "Modification", "anims\\x.gaf"), "",
                      "anims\\x.gaf"},
         ConflictCase{"differentDestinationsAskNothing", "Race", "A", "a.ufo", "Race", "B", "b.ufo",
                      true, "", "a.ufo", "b.ufo"}),
@@ -110,8 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MovePlan, thirdReleaseMeetsTheWinnerNotTheParkedFile)
 {
     ScriptedHost host;
-    host.expectYesNo(true, question("R", "Race", "Cavedog TA", "Total Conversion", "a.gaf"));
-    host.expectYesNo(false, question("M", "Modification", "R", "Race", "a.gaf"));
+    host.expectYesNo(true,
+                     conflictQuestion("R", "Race", "Cavedog TA", "Total Conversion", "a.gaf"));
+    host.expectYesNo(false, conflictQuestion("M", "Modification", "R", "Race", "a.gaf"));
     MovePlan plan;
     plan.addMove("a.gaf", "a.gaf", "TC", "Cavedog TA");
     plan.checkConflict(plan.addMove("Korvan\\Race-R\\a.gaf", "a.gaf", "Race", "R"), host);
