@@ -1,4 +1,5 @@
-// Extracting every file of a 100 MB archive (64 files of 0.5 to 2.7 MB below one folder).
+// Extracting every file of a 100 MB archive (64 files, 150 MB in all, of 0.5 to 4.2 MB, below
+// one folder).
 //
 // extract_zlib/korvan, extract_lz77/korvan: HPIOpen, the enumeration and HPIExtractFile of
 // each file, as the finder and the build menu modifier use them (zlib archive as the
@@ -7,8 +8,8 @@
 // with plain zlib (or decoded with the project's own LZ77 decoder) and written with
 // fopen/fwrite. Target: at most 1.3x.
 //
-// The korvan results carry a label with the peak memory of a child process that extracts
-// every file (getrusage's peak resident size, less the size before the first extraction).
+// The korvan results carry a label with the peak memory of a child process that opens the
+// archive and extracts every file (getrusage's peak resident size, less the size before).
 // Target: at most 2 MB above the largest entry.
 #include "conflict/HpiWriter.h"
 #include "conflict/Lz77.h"
@@ -34,14 +35,14 @@ using namespace korvan::conflict;
 namespace {
 
 constexpr int kFiles = 64;
-constexpr std::size_t kTotal = std::size_t{100} << 20;
+constexpr std::size_t kTotal = std::size_t{150} << 20; // packs to about 100 MB
 
 std::string programPath(const stdfs::path& p)
 {
     return platform::toProgramPath(p);
 }
 
-// Text-like data with stretches of noise, about as compressible as the game's models.
+// Text-like data with stretches of noise: it packs to about two thirds of its size.
 std::string sampleBytes(std::size_t size, unsigned seed)
 {
     static const char* words[] = {"[WEAPON]",  "{",           "}",           "ID=",  "damage=",
@@ -52,8 +53,8 @@ std::string sampleBytes(std::size_t size, unsigned seed)
     std::string out;
     out.reserve(size + 64);
     while (out.size() < size) {
-        if (rng() % 10 == 0)
-            for (int i = 0; i < 12; ++i)
+        if (rng() % 4 == 0)
+            for (int i = 0; i < 16; ++i)
                 out += static_cast<char>(rng());
         else
             out += words[rng() % (sizeof words / sizeof *words)];
@@ -92,8 +93,7 @@ struct Data
         std::vector<HpiWriteEntry> entries;
         std::size_t left = kTotal;
         for (int i = 0; i < kFiles; ++i) {
-            // 0.5 MB and 0.5 MB + k steps, k running over 0 to 63 in a shuffled order:
-            // 100 MB in all, the largest about 2.7 MB.
+            // 0.5 MB and 0.5 MB + k steps, k running over 0 to 63 in a shuffled order.
             const std::size_t half = std::size_t{1} << 19;
             const std::size_t step = (kTotal - kFiles * half) / (kFiles * (kFiles - 1) / 2);
             std::size_t size = half + static_cast<std::size_t>((i * 37) % kFiles) * step;
@@ -207,7 +207,8 @@ void floorAll(const Archive& a, const stdfs::path& outDir, bool lz77)
     inflateEnd(&zs);
 }
 
-// Peak memory of a child that extracts every file: "peak above the start, in KB".
+// Peak memory of a child that opens the archive and extracts every file, above its size
+// before the archive was opened.
 std::string memoryLabel(const Archive& a)
 {
     const std::string command = stdfs::read_symlink("/proc/self/exe").string() + " --peak-child '" +
@@ -239,10 +240,10 @@ long peakKb()
 
 int peakChild(const std::string& archive, const std::string& outDir)
 {
+    const long before = peakKb();
     const std::int32_t h = HPIOpen(archive);
     if (h == 0)
         return 1;
-    const long before = peakKb();
     std::string name;
     std::int32_t kind = 0, size = 0, cursor = 0;
     while ((cursor = HPIGetFiles(h, cursor, name, kind, size)) != 0)
