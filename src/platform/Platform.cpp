@@ -980,6 +980,8 @@ LockedFile& LockedFile::operator=(LockedFile&& other) noexcept
         other.handle_ = nullptr;
 #else
         fd_ = other.fd_;
+        cutAtEnd_ = other.cutAtEnd_;
+        written_ = other.written_;
         other.fd_ = -1;
 #endif
     }
@@ -1038,11 +1040,9 @@ bool LockedFile::open(std::string_view programPath, Mode mode)
         ::close(fd);
         return fail("The file \"" + std::string(programPath) + "\" is in use by another program");
     }
-    if (mode == Mode::Write && ::ftruncate(fd, 0) != 0) {
-        ::close(fd);
-        return failErrno("Cannot write", programPath);
-    }
     fd_ = fd;
+    cutAtEnd_ = mode == Mode::Write;
+    written_ = 0;
     if (mode == Mode::Write)
         noteChange(p, true);
     return true;
@@ -1106,6 +1106,7 @@ bool LockedFile::write(std::string_view bytes)
             return failErrno("Cannot write", "file");
         }
         bytes.remove_prefix(static_cast<size_t>(done));
+        written_ += static_cast<std::uint64_t>(done);
     }
 #endif
     return true;
@@ -1118,7 +1119,7 @@ bool LockedFile::flush()
 #ifdef _WIN32
     return FlushFileBuffers(static_cast<HANDLE>(handle_)) != 0 || fail("Cannot flush the file");
 #else
-    return ::fsync(fd_) == 0 || failErrno("Cannot flush", "file");
+    return (cut() && ::fsync(fd_) == 0) || failErrno("Cannot flush", "file");
 #endif
 }
 
@@ -1133,12 +1134,27 @@ void LockedFile::close()
     }
 #else
     if (fd_ >= 0) {
+        cut();
         ::flock(fd_, LOCK_UN);
         ::close(fd_);
         fd_ = -1;
     }
 #endif
 }
+
+#ifndef _WIN32
+bool LockedFile::cut()
+{
+    if (!cutAtEnd_)
+        return true;
+    struct stat st
+    {
+    };
+    if (::fstat(fd_, &st) == 0 && static_cast<std::uint64_t>(st.st_size) == written_)
+        return true;
+    return ::ftruncate(fd_, static_cast<off_t>(written_)) == 0;
+}
+#endif
 
 std::optional<std::string> readFile(std::string_view programPath)
 {

@@ -116,6 +116,11 @@ private:
     void* handle_ = nullptr;
 #else
     int fd_ = -1;
+    // A file opened for writing keeps its old bytes until it is flushed or closed, then is
+    // cut to what was written: cutting to zero first makes some file systems flush on close.
+    bool cutAtEnd_ = false;
+    std::uint64_t written_ = 0;
+    bool cut();
 #endif
 };
 
