@@ -2,8 +2,7 @@
 
 #include "platform/Platform.h"
 
-namespace korvan::catalogue
-{
+namespace korvan::catalogue {
 
 fs::NameList& Catalogue::selection(ReleaseKind kind)
 {

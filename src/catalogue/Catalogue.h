@@ -2,23 +2,22 @@
 // engine all work on this object.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "catalogue/ReleaseKind.h"
 #include "fs/FileOps.h"
 #include "fs/NameList.h"
 
-namespace korvan::catalogue
-{
+#include <string>
+#include <vector>
+
+namespace korvan::catalogue {
 
 inline constexpr const char* kDefaultTC = "Cavedog TA";
 inline constexpr const char* kDefaultAI = "Cavedog AI";
 
 struct Catalogue
 {
-    std::string taDir;      // the TA directory (program path)
-    fs::NameList dataFolders; // sub-folders of the data directory, read once at start
+    std::string taDir;              // the TA directory (program path)
+    fs::NameList dataFolders;       // sub-folders of the data directory, read once at start
     std::string selTC = kDefaultTC; // folder form
     std::string selAI = kDefaultAI; // folder form
     fs::NameList selRaces, selMods, selMaps, selUnits; // display names
@@ -43,7 +42,7 @@ struct Catalogue
     std::string txtSelMaps = "0 3rd Party Maps Enabled";
     std::string txtSelUnits = "0 3rd Party Units Enabled";
 
-    fs::NameList& selection(ReleaseKind kind);       // the list of a multi-choice kind
+    fs::NameList& selection(ReleaseKind kind); // the list of a multi-choice kind
     const fs::NameList& selection(ReleaseKind kind) const;
     std::string& summaryBox(ReleaseKind kind);
 

@@ -2,14 +2,13 @@
 
 #include "platform/Platform.h"
 
-namespace korvan::catalogue
-{
+namespace korvan::catalogue {
 
 const std::array<KindInfo, 6>& kinds()
 {
     static const std::array<KindInfo, 6> table{{
-        {ReleaseKind::TC, "TC", "Total Conversion", "Total Conversions", "TCs", "tc-", true, "",
-         "", "", 3, "Total Conversion"},
+        {ReleaseKind::TC, "TC", "Total Conversion", "Total Conversions", "TCs", "tc-", true, "", "",
+         "", 3, "Total Conversion"},
         {ReleaseKind::AI, "AI", "AI", "AIs", "AIs", "ai-", true, "", "", "", 6, "AI"},
         {ReleaseKind::Race, "Race", "Race", "Races", "Races", "race-", false, "",
          " 3rd Party Races Selected", " 3rd Party Races Enabled", 4, "Race"},

@@ -6,8 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace korvan::catalogue
-{
+namespace korvan::catalogue {
 
 enum class ReleaseKind
 {

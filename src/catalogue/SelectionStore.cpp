@@ -2,11 +2,9 @@
 
 #include "platform/Platform.h"
 
-namespace korvan::catalogue
-{
+namespace korvan::catalogue {
 
-namespace
-{
+namespace {
 
 std::string selPath(const Catalogue& c, const char* file)
 {
@@ -52,10 +50,12 @@ bool saveSels(const Catalogue& c)
     const auto& f = selectionFiles();
     bool ok = platform::writeFileAtomic(selPath(c, f[0]), platform::joinLines({c.selTC}));
     ok = platform::writeFileAtomic(selPath(c, f[1]), platform::joinLines({c.selAI})) && ok;
-    ok = platform::writeFileAtomic(selPath(c, f[2]), platform::joinLines(linesOf(c.selRaces))) && ok;
+    ok =
+        platform::writeFileAtomic(selPath(c, f[2]), platform::joinLines(linesOf(c.selRaces))) && ok;
     ok = platform::writeFileAtomic(selPath(c, f[3]), platform::joinLines(linesOf(c.selMods))) && ok;
     ok = platform::writeFileAtomic(selPath(c, f[4]), platform::joinLines(linesOf(c.selMaps))) && ok;
-    ok = platform::writeFileAtomic(selPath(c, f[5]), platform::joinLines(linesOf(c.selUnits))) && ok;
+    ok =
+        platform::writeFileAtomic(selPath(c, f[5]), platform::joinLines(linesOf(c.selUnits))) && ok;
     ok = platform::writeFileAtomic(selPath(c, f[6]),
                                    platform::joinLines({word(c.mnuMMenable), word(c.mnuMMcompress),
                                                         word(c.mnuMMsmall)})) &&

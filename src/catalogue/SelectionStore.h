@@ -1,12 +1,11 @@
 // The saved selection: seven small files in the data directory's "KVN-Sel".
 #pragma once
 
-#include <string>
-
 #include "catalogue/Catalogue.h"
 
-namespace korvan::catalogue
-{
+#include <string>
+
+namespace korvan::catalogue {
 
 // The seven file names in the order they are always handled.
 const std::array<const char*, 7>& selectionFiles();

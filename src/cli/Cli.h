@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
-namespace korvan::cli
-{
+namespace korvan::cli {
 
 // Runs one command line (without the program name); the exit code.
-int runCli(const std::vector<std::string>& args, std::FILE* out = stdout,
-           std::FILE* err = stderr, std::FILE* in = stdin);
+int runCli(const std::vector<std::string>& args, std::FILE* out = stdout, std::FILE* err = stderr,
+           std::FILE* in = stdin);
 
 } // namespace korvan::cli

@@ -1,9 +1,9 @@
 #include "cli/TerminalHost.h"
 
-#include <cstring>
-
 #include "host/ProgramStart.h"
 #include "platform/Platform.h"
+
+#include <cstring>
 
 #ifdef _WIN32
 #include <io.h>
@@ -15,8 +15,7 @@
 #define KORVAN_FILENO fileno
 #endif
 
-namespace korvan::cli
-{
+namespace korvan::cli {
 
 TerminalHost::TerminalHost(std::FILE* out, std::FILE* err, std::FILE* in)
     : out_(out), err_(err), in_(in)

@@ -2,21 +2,20 @@
 // the terminal; message boxes go to stderr and log lines to stdout.
 #pragma once
 
+#include "host/Host.h"
+
 #include <cstdio>
 #include <deque>
 #include <string>
 
-#include "host/Host.h"
-
-namespace korvan::cli
-{
+namespace korvan::cli {
 
 class TerminalHost : public Host
 {
 public:
     enum class Policy
     {
-        Ask,   // the terminal, when there is one
+        Ask, // the terminal, when there is one
         YesAll,
         NoAll
     };

@@ -1,11 +1,9 @@
 #include "host/Host.h"
 
 #include "host/ProgramStart.h"
-
 #include "platform/Platform.h"
 
-namespace korvan
-{
+namespace korvan {
 
 bool startProgramDirect(const std::string& program, const std::vector<std::string>& args,
                         const std::string& workingFolder, std::string& error)

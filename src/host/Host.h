@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace korvan
-{
+namespace korvan {
 
 // The program's title: on the main window and on every message box.
 inline constexpr const char* kAppTitle = "Korvan v3.1 BETA";
@@ -23,8 +22,7 @@ public:
     virtual bool askYesNo(const std::string& text) = 0;
     virtual void tell(const std::string& text) = 0;
     // The input box; empty optional when cancelled.
-    virtual std::optional<std::string> askText(const std::string& prompt,
-                                               const std::string& title,
+    virtual std::optional<std::string> askText(const std::string& prompt, const std::string& title,
                                                const std::string& initial) = 0;
 
     // Lets pending events run (the window stays responsive during long work).

@@ -1,26 +1,24 @@
 #include "GameFolder.h"
 
+#include "fs/NameList.h"
+#include "platform/Platform.h"
+
 #include <algorithm>
 #include <fstream>
 #include <random>
 #include <sstream>
 
-#include "fs/NameList.h"
-#include "platform/Platform.h"
-
 namespace stdfs = std::filesystem;
 
-namespace korvan::test
-{
+namespace korvan::test {
 
-namespace
-{
+namespace {
 stdfs::path makeTempRoot()
 {
     std::random_device rd;
     for (;;) {
         stdfs::path p = stdfs::temp_directory_path() /
-                     ("korvan-test-" + std::to_string(rd()) + "-" + std::to_string(rd()));
+                        ("korvan-test-" + std::to_string(rd()) + "-" + std::to_string(rd()));
         std::error_code ec;
         if (stdfs::create_directory(p, ec))
             return p;
@@ -114,8 +112,7 @@ GameFolder& GameFolder::release(catalogue::ReleaseKind kind, const std::string& 
 GameFolder& GameFolder::loose(catalogue::ReleaseKind kind, const std::string& fileName,
                               const std::string& bytes)
 {
-    return file(std::string("Korvan/") + catalogue::info(kind).looseFolder + "/" + fileName,
-                bytes);
+    return file(std::string("Korvan/") + catalogue::info(kind).looseFolder + "/" + fileName, bytes);
 }
 
 bool GameFolder::exists(const std::string& relative) const
@@ -135,8 +132,8 @@ std::string GameFolder::read(const std::string& relative) const
 std::map<std::string, std::string> GameFolder::snapshot() const
 {
     std::map<std::string, std::string> out;
-    for (auto it = stdfs::recursive_directory_iterator(root_); it != stdfs::recursive_directory_iterator();
-         ++it) {
+    for (auto it = stdfs::recursive_directory_iterator(root_);
+         it != stdfs::recursive_directory_iterator(); ++it) {
         const std::string rel = stdfs::relative(it->path(), root_).generic_string();
         if (it->is_directory())
             out[rel + "/"] = "";

@@ -2,15 +2,14 @@
 // standard folders, releases of every kind, loose Misc files, archives.
 #pragma once
 
+#include "catalogue/ReleaseKind.h"
+
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "catalogue/ReleaseKind.h"
-
-namespace korvan::test
-{
+namespace korvan::test {
 
 class GameFolder
 {
@@ -35,7 +34,7 @@ public:
     struct Release
     {
         std::map<std::string, std::string> files;
-        std::string info;   // "info.txt" when not empty
+        std::string info; // "info.txt" when not empty
         std::vector<std::string> codes;
         bool hasCodes = false;
         std::string readme; // "readme.txt" when not empty

@@ -1,14 +1,12 @@
 #include "ScriptedHost.h"
 
-#include <gtest/gtest.h>
-
 #include "platform/Platform.h"
 
-namespace korvan::test
-{
+#include <gtest/gtest.h>
 
-namespace
-{
+namespace korvan::test {
+
+namespace {
 bool matches(const std::string& pattern, const std::string& text)
 {
     if (pattern.empty())

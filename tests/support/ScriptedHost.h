@@ -3,16 +3,15 @@
 // answer left unused.
 #pragma once
 
+#include "host/Host.h"
+
 #include <deque>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "host/Host.h"
-
-namespace korvan::test
-{
+namespace korvan::test {
 
 class ScriptedHost : public Host
 {

@@ -1,6 +1,5 @@
 // The widgets' tests run under one QApplication, on the offscreen platform.
 #include <QApplication>
-
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
