@@ -1,6 +1,7 @@
 #include "ui/import/frmTAM.h"
 
 #include "import/WizardRules.h"
+#include "ui/import/WizardWidgets.h"
 #include "ui/tools/TextCodec.h"
 
 #include <QComboBox>
@@ -20,29 +21,9 @@ namespace {
 
 constexpr int kWidth = 440;
 
-QHBoxLayout* buttonRow(QPushButton* back, QPushButton* next)
-{
-    auto* row = new QHBoxLayout;
-    row->addWidget(back);
-    row->addStretch(1);
-    row->addWidget(next);
-    return row;
-}
-
-QPushButton* button(const char* name, const char* text, QWidget* parent)
-{
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(QString::fromUtf8(name));
-    b->setAutoDefault(false);
-    b->setMinimumWidth(105);
-    return b;
-}
-
-template <class W> W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromUtf8(name));
-    return widget;
-}
+using wizard::button;
+using wizard::buttonRow;
+using wizard::named;
 
 } // namespace
 
