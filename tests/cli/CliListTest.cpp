@@ -1,5 +1,6 @@
 // korvan-cli list [KIND]: the releases of the game folder as the window's tabs list them,
 // the saved selection marked, and nothing changed on disk.
+#include "CliRunner.h"
 #include "GameFolder.h"
 #include "cli/Cli.h"
 
@@ -13,32 +14,11 @@ using korvan::test::GameFolder;
 
 namespace {
 
-struct CliRun
-{
-    int code;
-    std::string out, err;
-};
-
-std::string contentOf(std::FILE* f)
-{
-    std::string text;
-    std::rewind(f);
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        text.append(buf, n);
-    std::fclose(f);
-    return text;
-}
+using CliRun = korvan::test::CliResult;
 
 CliRun runCli(const std::vector<std::string>& args)
 {
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    std::FILE* in = std::tmpfile();
-    const int code = korvan::cli::runCli(args, out, err, in);
-    std::fclose(in);
-    return {code, contentOf(out), contentOf(err)};
+    return korvan::test::runCliCaptured(args);
 }
 
 class CliList : public testing::Test

@@ -1,3 +1,4 @@
+#include "CliRunner.h"
 #include "GameFolder.h"
 #include "cli/Cli.h"
 
@@ -8,34 +9,13 @@ using korvan::catalogue::ReleaseKind;
 using korvan::test::GameFolder;
 
 namespace {
-struct CliResult
-{
-    int code;
-    std::string out, err;
-};
-
-std::string slurp(std::FILE* f)
-{
-    std::rewind(f);
-    std::string s;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        s.append(buf, n);
-    std::fclose(f);
-    return s;
-}
+using korvan::test::CliResult;
 
 // Runs korvan-cli with no terminal on standard input.
 CliResult cli(const GameFolder& game, std::vector<std::string> args)
 {
     args.insert(args.begin(), {"--ta", game.root().string()});
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    std::FILE* in = std::tmpfile();
-    const int code = korvan::cli::runCli(args, out, err, in);
-    std::fclose(in);
-    return {code, slurp(out), slurp(err)};
+    return korvan::test::runCliCaptured(args);
 }
 
 void buildClash(GameFolder& game)

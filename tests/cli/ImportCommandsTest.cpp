@@ -2,6 +2,7 @@
 // in place of the terminal.
 #include "cli/ImportCommands.h"
 
+#include "CliRunner.h"
 #include "GameFolder.h"
 #include "TamPackage.h"
 #include "cli/TerminalHost.h"
@@ -14,23 +15,8 @@
 namespace korvan::cli {
 namespace {
 
-struct CommandRun
-{
-    int code;
-    std::string out, err;
-};
-
-std::string contentOf(std::FILE* f)
-{
-    std::string text;
-    std::rewind(f);
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        text.append(buf, n);
-    std::fclose(f);
-    return text;
-}
+using CommandRun = test::CliResult;
+using test::contentOf;
 
 class ImportCommands : public ::testing::Test
 {
