@@ -471,7 +471,7 @@ bool HpiArchive::extractInto(std::size_t index, std::string& out, std::string& e
 }
 
 bool HpiArchive::extractToFile(std::size_t index, const std::string& destination,
-                               std::string& error)
+                               std::string& error, std::string* kept)
 {
     // One buffer for every entry: it grows to the largest entry and stays, so extracting
     // many files of varied sizes does not leave the allocator holding several of them.
@@ -496,6 +496,8 @@ bool HpiArchive::extractToFile(std::size_t index, const std::string& destination
         return false;
     }
     out.close();
+    if (kept)
+        *kept = bytes;
     return true;
 }
 

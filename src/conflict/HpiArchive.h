@@ -66,7 +66,9 @@ public:
     bool extract(std::size_t index, std::string& out, std::string& error);
     // Extracts a file to a destination file (a program path): decoded and checked whole
     // before the destination is touched, missing folders made, a file there replaced.
-    bool extractToFile(std::size_t index, const std::string& destination, std::string& error);
+    // With `kept`, it gets a copy of the bytes written.
+    bool extractToFile(std::size_t index, const std::string& destination, std::string& error,
+                       std::string* kept = nullptr);
 
     // Oddities that do not stop reading: names that differ only in letter case, a header key
     // above 255, names unsafe on the disk.

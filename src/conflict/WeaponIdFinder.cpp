@@ -4,7 +4,9 @@
 #include "platform/Platform.h"
 
 #include <algorithm>
+#include <map>
 #include <new>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -140,11 +142,12 @@ void scanLine(std::string_view line, std::string& currentName, std::vector<std::
         entry += " *CONFLICT* " + currentName;
 }
 
-} // namespace
+// Bytes of the files written to the scratch folder, by their path below it in lower case.
+using Written = std::map<std::string, std::string>;
 
-void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, std::int32_t handle,
-                      const std::string& folder, const std::string& extension,
-                      const std::string& destination, bool inDataDirectory)
+void extractFolder(const fs::FileOps& files, const std::string& taDir, std::int32_t handle,
+                   const std::string& folder, const std::string& extension,
+                   const std::string& destination, bool inDataDirectory, Written* written)
 {
     const std::string dest = inDataDirectory ? "Korvan\\" + destination : destination;
     const std::string base = dest.empty() ? taDir : taDir + "\\" + dest;
@@ -165,8 +168,23 @@ void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, std::i
         // absolute path, an empty, "." or ".." name, a ":") is never written.
         if (!platform::isSafeRelativePath(name))
             continue;
-        HPIExtractFile(handle, name, base + "\\" + name);
+        if (!written) {
+            HPIExtractFile(handle, name, base + "\\" + name);
+            continue;
+        }
+        std::string bytes;
+        if (HPIExtractFileKeeping(handle, name, base + "\\" + name, bytes))
+            (*written)[platform::asciiLower(name)] = std::move(bytes);
     }
+}
+
+} // namespace
+
+void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, std::int32_t handle,
+                      const std::string& folder, const std::string& extension,
+                      const std::string& destination, bool inDataDirectory)
+{
+    extractFolder(files, taDir, handle, folder, extension, destination, inDataDirectory, nullptr);
 }
 
 std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& taDir)
@@ -177,14 +195,18 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
     fs::NameList archives;
     files.fileArray(archives, taDir);
     const std::string scratch = taDir + "\\Korvan\\KVN-WID";
-    files.totallyKillFolder(scratch);
+    // The scratch folder goes in one call, hidden entries too (a per-entry delete would leave
+    // those and the folder, and takes twice as long over thousands of files); a leftover
+    // from a run that stopped half-way goes the same way.
+    platform::removeTree(scratch);
     platform::makeFolder(scratch);
 
+    Written written;
     for (const auto& name : archives) {
         host.pump();
         const std::int32_t handle = HPIOpen(taDir + "\\" + name);
         if (handle != 0)
-            extractHPIFolder(files, taDir, handle, "weapons", "tdf", "KVN-WID", true);
+            extractFolder(files, taDir, handle, "weapons", "tdf", "KVN-WID", true, &written);
         HPIClose(handle);
     }
 
@@ -195,7 +217,14 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
     for (const auto& name : weaponFiles) {
         host.pump();
         try {
-            const auto bytes = platform::readFile(scratch + "\\weapons\\" + name);
+            // What this run wrote is scanned from the copy it kept, the same bytes as on the
+            // disk; anything else is read from the disk.
+            std::optional<std::string> bytes;
+            if (auto it = written.find("weapons\\" + platform::asciiLower(name));
+                it != written.end())
+                bytes = std::move(it->second);
+            else
+                bytes = platform::readFile(scratch + "\\weapons\\" + name);
             if (!bytes)
                 continue;         // a file that cannot be read adds nothing
             bool inBlock = false; // a comment left open ends with its file
@@ -213,7 +242,7 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
         host.pump();
         report += "ID " + std::to_string(id) + ": " + weaponIDs[id] + "\r\n";
     }
-    files.totallyKillFolder(scratch);
+    platform::removeTree(scratch);
     return report;
 }
 

@@ -46,7 +46,7 @@ std::int32_t nextEntry(std::int32_t handle, std::int32_t cursor, std::string& na
 }
 
 std::int32_t extractEntry(std::int32_t handle, const std::string& entryPath,
-                          const std::string& destination)
+                          const std::string& destination, std::string* kept)
 {
     HpiArchive* archive = lookup(handle);
     if (!archive)
@@ -57,7 +57,7 @@ std::int32_t extractEntry(std::int32_t handle, const std::string& entryPath,
     // A file already there is replaced, so when two archives hold one path the copy from
     // the archive opened last is kept; missing folders on the destination path are made.
     std::string error;
-    return archive->extractToFile(*index, destination, error) ? 1 : 0;
+    return archive->extractToFile(*index, destination, error, kept) ? 1 : 0;
 }
 
 } // namespace
@@ -94,8 +94,20 @@ std::int32_t HPIExtractFile(std::int32_t handle, const std::string& entryPath,
                             const std::string& destination)
 {
     try {
-        return extractEntry(handle, entryPath, destination);
+        return extractEntry(handle, entryPath, destination, nullptr);
     } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+std::int32_t HPIExtractFileKeeping(std::int32_t handle, const std::string& entryPath,
+                                   const std::string& destination, std::string& bytes)
+{
+    bytes.clear();
+    try {
+        return extractEntry(handle, entryPath, destination, &bytes);
+    } catch (const std::exception&) {
+        bytes.clear();
         return 0;
     }
 }

@@ -17,6 +17,10 @@ std::int32_t HPIGetFiles(std::int32_t handle, std::int32_t cursor, std::string& 
 // Writes an entry's bytes to a destination file (a program path); non-zero on success.
 std::int32_t HPIExtractFile(std::int32_t handle, const std::string& entryPath,
                             const std::string& destination);
+// HPIExtractFile, handing back a copy of the bytes written (the finder scans them without
+// reading the file again).
+std::int32_t HPIExtractFileKeeping(std::int32_t handle, const std::string& entryPath,
+                                   const std::string& destination, std::string& bytes);
 // Closes a handle; 0 is accepted and does nothing.
 std::int32_t HPIClose(std::int32_t handle);
 

@@ -113,7 +113,8 @@ TEST_F(WeaponIds, readsOnlyTdfFilesDirectlyInTheWeaponsFolder)
 
 TEST_F(WeaponIds, clearsTheScratchFolderBeforeAndAfter)
 {
-    game.file("Korvan/KVN-WID/weapons/stale.tdf", "[STALE]\r\nID=1;\r\n");
+    game.file("Korvan/KVN-WID/weapons/stale.tdf", "[STALE]\r\nID=1;\r\n")
+        .file("Korvan/KVN-WID/.hidden", "left by a run that stopped");
     archive("a.hpi", {{"weapons\\w.tdf", "[NEW]\r\nID=2;\r\n"}});
     const auto before = game.snapshot();
     const auto lines = report();
