@@ -5,8 +5,8 @@
 // each file, as the finder and the build menu modifier use them (zlib archive as the
 // expansion's packer makes it: key 0, chunks encrypted; LZ77 archive: key 0x7D, chunks
 // encrypted). extract_*/floor: the same chunks held in memory, already decrypted, inflated
-// with plain zlib (or decoded with the project's own LZ77 decoder) and written with
-// fopen/fwrite. Target: at most 1.3x.
+// with plain zlib (or decoded with the project's own LZ77 decoder) and written with plain
+// open/write/ftruncate. Target: at most 1.3x.
 //
 // The korvan results carry a label with the peak memory of a child process that opens the
 // archive and extracts every file (getrusage's peak resident size, less the size before).
@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -200,9 +201,15 @@ void floorAll(const Archive& a, const stdfs::path& outDir, bool lz77)
         }
         std::string name = a.names[f];
         std::replace(name.begin(), name.end(), '\\', '/');
-        std::FILE* file = std::fopen((outDir / name).c_str(), "wb");
-        std::fwrite(out.data(), 1, out.size(), file);
-        std::fclose(file);
+        // Cut to length after writing, not emptied first: on ext4 a file emptied and then
+        // written is flushed to the disk when it is closed.
+        const int fd = ::open((outDir / name).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0)
+            continue;
+        const ssize_t done = ::write(fd, out.data(), out.size());
+        if (done >= 0)
+            (void)::ftruncate(fd, done);
+        ::close(fd);
     }
     inflateEnd(&zs);
 }
