@@ -1,0 +1,97 @@
+// korvan-cli hpi and weapon-ids: archives packed, listed and extracted from the command line,
+// and bad archives reported in one line without a crash.
+#include "CliRunner.h"
+#include "GameFolder.h"
+
+#include <gtest/gtest.h>
+
+using korvan::test::GameFolder;
+using korvan::test::runCliCaptured;
+
+namespace {
+int lineCount(const std::string& text)
+{
+    int n = 0;
+    for (char c : text)
+        n += c == '\n';
+    return n;
+}
+} // namespace
+
+TEST(HpiCommands, packListAndExtractRoundTripEveryMethod)
+{
+    for (const char* method : {"none", "lz77", "zlib"}) {
+        GameFolder g(false);
+        g.file("src/weapons/ARM.TDF", "[LASER]\r\n{\r\nID=3;\r\n}\r\n")
+            .file("src/guis/deep/ARMCOM1.GUI", std::string(70000, 'g'));
+        const std::string archive = (g.root() / "pack.hpi").string();
+        auto pack = runCliCaptured({"hpi", "pack", (g.root() / "src").string(), archive, "--method",
+                                    method, "--key", "7"});
+        ASSERT_EQ(pack.code, 0) << method << ": " << pack.err;
+
+        auto list = runCliCaptured({"hpi", "list", archive});
+        ASSERT_EQ(list.code, 0) << list.err;
+        EXPECT_NE(list.out.find("weapons\\ARM.TDF"), std::string::npos) << list.out;
+        EXPECT_NE(list.out.find("guis\\deep\\ARMCOM1.GUI"), std::string::npos) << list.out;
+        EXPECT_NE(list.out.find("70000"), std::string::npos) << list.out;
+
+        auto extract = runCliCaptured({"hpi", "extract", archive, (g.root() / "out").string()});
+        ASSERT_EQ(extract.code, 0) << extract.err;
+        EXPECT_EQ(g.read("out/weapons/ARM.TDF"), g.read("src/weapons/ARM.TDF")) << method;
+        EXPECT_EQ(g.read("out/guis/deep/ARMCOM1.GUI"), std::string(70000, 'g')) << method;
+
+        auto folder =
+            runCliCaptured({"hpi", "extract", archive, (g.root() / "only").string(), "weapons"});
+        ASSERT_EQ(folder.code, 0) << folder.err;
+        EXPECT_TRUE(g.exists("only/weapons/ARM.TDF"));
+        EXPECT_FALSE(g.exists("only/guis"));
+    }
+}
+
+TEST(HpiCommands, aBadArchiveIsOneLineOnStderrAndAFailure)
+{
+    GameFolder g(false);
+    g.file("not.hpi", "this is no archive at all, just text");
+    g.file("truncated.hpi", std::string("HAPI\x00\x00\x01\x00", 8));
+    for (const char* name : {"not.hpi", "truncated.hpi", "missing.hpi"}) {
+        auto r = runCliCaptured({"hpi", "list", (g.root() / name).string()});
+        EXPECT_NE(r.code, 0) << name;
+        EXPECT_EQ(lineCount(r.err), 1) << name << ": " << r.err;
+        auto x = runCliCaptured(
+            {"hpi", "extract", (g.root() / name).string(), (g.root() / "out").string()});
+        EXPECT_NE(x.code, 0) << name;
+    }
+    EXPECT_FALSE(g.exists("out/x"));
+}
+
+TEST(HpiCommands, usageErrorsAreRefused)
+{
+    GameFolder g(false);
+    g.folder("src");
+    EXPECT_EQ(runCliCaptured({"hpi"}).code, 2);
+    EXPECT_NE(runCliCaptured({"hpi", "pack", (g.root() / "src").string(),
+                              (g.root() / "a.hpi").string(), "--method", "rar"})
+                  .code,
+              0);
+    EXPECT_NE(runCliCaptured({"hpi", "pack", (g.root() / "src").string(),
+                              (g.root() / "a.hpi").string(), "--key", "300"})
+                  .code,
+              0);
+}
+
+TEST(HpiCommands, weaponIdsReportsTheFolderAsItStandsAndLeavesNoScratch)
+{
+    GameFolder g;
+    g.file("src/weapons/A.TDF", "[ONE]\r\n{\r\nID=5;\r\n}\r\n[TWO]\r\n{\r\nID=5;\r\n}\r\n");
+    ASSERT_EQ(runCliCaptured(
+                  {"hpi", "pack", (g.root() / "src").string(), (g.root() / "rev31.gp3").string()})
+                  .code,
+              0);
+    const auto before = g.snapshot();
+    auto r = runCliCaptured({"--ta", g.root().string(), "weapon-ids"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(lineCount(r.out), 256) << r.out;
+    EXPECT_NE(r.out.find("ID 5: ONE *CONFLICT* TWO\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("ID 0: Unused\n"), std::string::npos);
+    EXPECT_EQ(g.snapshot(), before);
+}
