@@ -140,6 +140,7 @@ void forgetFolderCache() {}
 
 namespace {
 void noteChange(const NativePath&, bool, int = -1) {}
+void noteChangeAt(const std::string&, bool, int = -1) {}
 void noteState(const NativePath&) {}
 void forgetBelow(const NativePath&) {}
 
@@ -320,10 +321,9 @@ std::string nameOf(const std::string& path)
 
 // Brings a remembered folder up to date after this program added or removed one entry
 // (`dirHint`: whether an added entry is a folder, when the caller knows; -1 otherwise).
-void noteChange(const NativePath& changed, bool added, int dirHint = -1)
+void noteChangeAt(const std::string& path, bool added, int dirHint = -1)
 {
     std::lock_guard lock(gCacheMutex);
-    const std::string path = changed.string();
     auto it = gCache.find(parentOf(path));
     if (it == gCache.end())
         return;
@@ -352,6 +352,11 @@ void noteChange(const NativePath& changed, bool added, int dirHint = -1)
     }
     it->second.mtime = ds.st_mtim;
     it->second.ctime = ds.st_ctim;
+}
+
+void noteChange(const NativePath& changed, bool added, int dirHint = -1)
+{
+    noteChangeAt(changed.string(), added, dirHint);
 }
 
 // Tells the resolver what is at a path now, after a change whose outcome is not known.
@@ -718,14 +723,32 @@ MoveResult moveEntry(std::string_view from, std::string_view to)
         fail("The source \"" + std::string(from) + "\" is missing");
         return MoveResult::SourceMissing;
     }
-    const Resolved dstInfo = resolve(to);
-    NativePath srcPath = src.native;
-    NativePath dst = dstInfo.native;
-    std::error_code ec;
     if (to.empty()) {
         fail("No target given");
         return MoveResult::Failed;
     }
+    const Resolved dstInfo = resolve(to);
+#if !defined(_WIN32) && defined(SYS_renameat2)
+    // The common case, a file into a folder that is there, without building paths anew.
+    if (!dstInfo.exists && dstInfo.parentKnown && !src.isDir) {
+        int err = 0;
+        if (::syscall(SYS_renameat2, AT_FDCWD, src.native.c_str(), AT_FDCWD, dstInfo.native.c_str(),
+                      1u) == 0) {
+            noteChangeAt(src.native, false);
+            noteChangeAt(dstInfo.native, true, 0);
+            return MoveResult::Moved;
+        }
+        err = errno;
+        if (err == EEXIST) {
+            failErrno("Cannot move", from, err);
+            return MoveResult::TargetExists;
+        }
+        // Anything else (no renameat2 here, another file system) takes the general way.
+    }
+#endif
+    NativePath srcPath = src.native;
+    NativePath dst = dstInfo.native;
+    std::error_code ec;
     if (dstInfo.exists) {
         // The same entry named in other letter case: a rename of its spelling.
         auto lastName = [](std::string_view path) {
