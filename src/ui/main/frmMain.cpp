@@ -319,6 +319,47 @@ std::vector<QWidget*> frmMain::controlWidgets() const
             ui_.cmdClean};
 }
 
+namespace {
+
+// Gives a control the width of the widest of the captions it takes over the six tabs, so the
+// fixed-size window never has to grow when a tab change lengthens a caption.
+template <class W> void reserveWidth(W* w, const std::vector<std::string>& captions)
+{
+    const QString shown = w->text();
+    int widest = w->minimumWidth();
+    for (const auto& caption : captions) {
+        w->setText(QString::fromUtf8(caption.c_str()));
+        widest = std::max(widest, w->sizeHint().width());
+    }
+    w->setText(shown);
+    w->setMinimumWidth(widest);
+}
+
+} // namespace
+
+void frmMain::reserveCaptionWidths()
+{
+    std::vector<std::string> explore, remove, add, help, rename, list;
+    for (const auto& k : catalogue::kinds()) {
+        const std::string S = k.shortWord;
+        std::string L = k.longWord;
+        if (L == "Mod")
+            L = "Modification";
+        explore.push_back("View This " + S + "'s Files");
+        remove.push_back("Remove This " + S);
+        add.push_back("Add A New " + S);
+        help.push_back("Help with " + S + "s");
+        rename.push_back("(Rename This " + L + ")");
+        list.push_back(std::string("Available ") + k.tabCaption + ":");
+    }
+    reserveWidth(ui_.cmdExplore, explore);
+    reserveWidth(ui_.cmdRemove, remove);
+    reserveWidth(ui_.cmdAdd, add);
+    reserveWidth(ui_.cmdHelp, help);
+    reserveWidth(ui_.lblRename, rename);
+    reserveWidth(ui_.lblList, list);
+}
+
 void frmMain::roundHeights()
 {
     // Each control gets its natural height (at least its designed one) rounded down to a
@@ -335,6 +376,7 @@ void frmMain::roundHeights()
             round(w);
     ui_.fraCurrSetup->layout()->invalidate();
     round(ui_.fraCurrSetup);
+    reserveCaptionWidths();
     centralWidget()->layout()->invalidate();
     adjustSize();
     setFixedSize(sizeHint());

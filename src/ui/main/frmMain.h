@@ -142,6 +142,7 @@ private:
     void createMenus();
     void connectWidgets();
     void roundHeights();
+    void reserveCaptionWidths();
     std::vector<QWidget*> controlWidgets() const;
     // Shows the model's state and the catalogue's in the widgets.
     void mirror();
