@@ -55,12 +55,6 @@ char lowerByte(char c)
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool lessIgnoreCase(const std::string& a, const std::string& b)
-{
-    const std::string la = asciiLower(a), lb = asciiLower(b);
-    return la != lb ? la < lb : a < b;
-}
-
 } // namespace
 
 const std::string& lastError()
@@ -895,6 +889,18 @@ bool removeFolder(std::string_view programPath)
 
 namespace {
 
+// Sorts names ignoring case (ties in byte order), each lower-cased once.
+void sortIgnoringCase(std::vector<std::string>& names)
+{
+    std::vector<std::pair<std::string, std::string>> keyed;
+    keyed.reserve(names.size());
+    for (auto& n : names)
+        keyed.emplace_back(asciiLower(n), std::move(n));
+    std::sort(keyed.begin(), keyed.end());
+    for (size_t i = 0; i < keyed.size(); ++i)
+        names[i] = std::move(keyed[i].second);
+}
+
 std::optional<std::vector<std::string>> listEntries(std::string_view programPath, bool folders)
 {
     if (programPath.empty()) {
@@ -902,38 +908,66 @@ std::optional<std::vector<std::string>> listEntries(std::string_view programPath
         return std::nullopt;
     }
     const NativePath dir = toNative(programPath);
+    std::vector<std::string> names;
+#ifdef _WIN32
     std::error_code ec;
     fs::directory_iterator it(dir, ec);
     if (ec) {
         failCode("Cannot list", programPath, ec);
         return std::nullopt;
     }
-    std::vector<std::string> names;
     for (fs::directory_iterator end; it != end; it.increment(ec)) {
         if (ec)
             break;
-        std::string name = it->path().filename().string();
+        std::string name = it->path().filename().u8string();
         if (name.empty() || name.front() == '.' || name.find('\\') != std::string::npos)
             continue;
-#ifdef _WIN32
         DWORD attrs = GetFileAttributesW(it->path().c_str());
         if (attrs != INVALID_FILE_ATTRIBUTES &&
             (attrs & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)))
             continue;
-#endif
         std::error_code sec;
-        const bool isDir = it->is_directory(sec);
-        if (isDir != folders)
+        if (it->is_directory(sec) != folders)
             continue;
-        if (!folders && !it->exists(sec))
-            continue; // a dangling link names nothing
         names.push_back(std::move(name));
     }
     if (ec) {
         failCode("Cannot list", programPath, ec);
         return std::nullopt;
     }
-    std::sort(names.begin(), names.end(), lessIgnoreCase);
+#else
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) {
+        failErrno("Cannot list", programPath);
+        return std::nullopt;
+    }
+    const int fd = ::dirfd(d);
+    errno = 0;
+    while (dirent* e = ::readdir(d)) {
+        const char* name = e->d_name;
+        if (name[0] == '.' || std::strchr(name, '\\'))
+            continue; // hidden, or no program path can name it
+        bool isDir = e->d_type == DT_DIR;
+        if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
+            struct stat st
+            {
+            };
+            if (::fstatat(fd, name, &st, 0) != 0)
+                continue; // a dangling link names nothing
+            isDir = S_ISDIR(st.st_mode);
+        }
+        if (isDir == folders)
+            names.emplace_back(name);
+        errno = 0;
+    }
+    const int err = errno;
+    ::closedir(d);
+    if (err != 0) {
+        failErrno("Cannot list", programPath, err);
+        return std::nullopt;
+    }
+#endif
+    sortIgnoringCase(names);
     return names;
 }
 
