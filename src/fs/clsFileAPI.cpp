@@ -21,46 +21,35 @@ bool clsFileAPI::SetFlags(bool useAllowUndo, bool useFilesOnly, bool useNoConfir
     return false;
 }
 
-bool clsFileAPI::CopyFile(const std::string& FromFile, const std::string& ToFile)
+bool clsFileAPI::start(Operation operation, const std::string& FromFile, const std::string& ToFile)
 {
     if (!FromFile.empty())
         source_ = FromFile;
     if (!ToFile.empty())
         destination_ = ToFile;
-    operation_ = OpCopy;
+    operation_ = operation;
     run();
     return true;
+}
+
+bool clsFileAPI::CopyFile(const std::string& FromFile, const std::string& ToFile)
+{
+    return start(OpCopy, FromFile, ToFile);
 }
 
 bool clsFileAPI::DeleteFile(const std::string& FromFile)
 {
-    if (!FromFile.empty())
-        source_ = FromFile;
-    operation_ = OpDelete;
-    run();
-    return true;
+    return start(OpDelete, FromFile, "");
 }
 
 bool clsFileAPI::MoveFile(const std::string& FromFile, const std::string& ToFile)
 {
-    if (!FromFile.empty())
-        source_ = FromFile;
-    if (!ToFile.empty())
-        destination_ = ToFile;
-    operation_ = OpMove;
-    run();
-    return true;
+    return start(OpMove, FromFile, ToFile);
 }
 
 bool clsFileAPI::RenameFile(const std::string& FromFile, const std::string& ToFile)
 {
-    if (!FromFile.empty())
-        source_ = FromFile;
-    if (!ToFile.empty())
-        destination_ = ToFile;
-    operation_ = OpRename;
-    run();
-    return true;
+    return start(OpRename, FromFile, ToFile);
 }
 
 bool clsFileAPI::DoesFileExist(const std::string& FromFile)

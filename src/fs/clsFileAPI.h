@@ -55,6 +55,8 @@ public:
 
 private:
     bool findEntry(const std::string& filePath, const std::string& folderPath) const;
+    // A non-empty argument replaces the source (and destination), then the operation runs.
+    bool start(Operation operation, const std::string& FromFile, const std::string& ToFile);
     void run();
 
     void* ownerWindow_ = nullptr; // always none
