@@ -50,7 +50,10 @@ struct Options
 
 std::filesystem::path absoluteFolder(const std::string& given)
 {
-    auto p = std::filesystem::absolute(given).lexically_normal();
+    std::error_code ec;
+    auto p = std::filesystem::absolute(given, ec).lexically_normal();
+    if (ec || given.empty())
+        return {};
     if (p.has_relative_path() && p.filename().empty())
         p = p.parent_path(); // no trailing separator
     return p;
@@ -63,7 +66,7 @@ std::optional<std::string> findTaDir(const std::optional<std::string>& given, st
     auto hasData = [](const std::string& dir) { return platform::isFolder(dir + "\\Korvan"); };
     if (given) {
         std::string dir = platform::toProgramPath(absoluteFolder(*given));
-        if (hasData(dir))
+        if (!dir.empty() && hasData(dir))
             return dir;
         std::fprintf(err, "The Korvan Data Files seem to be missing in \"%s\".\n", given->c_str());
         return std::nullopt;
@@ -72,7 +75,7 @@ std::optional<std::string> findTaDir(const std::optional<std::string>& given, st
     const size_t cut = exe.find_last_of('\\');
     if (cut != std::string::npos && hasData(exe.substr(0, cut)))
         return exe.substr(0, cut);
-    if (auto env = platform::environment("KORVAN_TA_DIR"); env && hasData(*env))
+    if (auto env = platform::environment("KORVAN_TA_DIR"); env && !env->empty() && hasData(*env))
         return platform::toProgramPath(absoluteFolder(*env));
     std::fprintf(err, "The Korvan Data Files seem to be missing.\n"
                       "Name the game folder with --ta DIR or the setting KORVAN_TA_DIR.\n");

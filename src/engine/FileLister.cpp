@@ -1,6 +1,7 @@
 #include "engine/FileLister.h"
 
 #include "fs/NameList.h"
+#include "platform/Platform.h"
 
 namespace korvan::engine {
 
@@ -73,8 +74,14 @@ void FileLister::doFileList(const std::string& theDir, std::int16_t theLevel)
     // A folder that cannot be listed contributes its own line only.
     files_.folderArray(names, theDir);
     const fs::NameList folders = names;
-    for (const auto& s : folders)
-        doFileList(theDir + "\\" + s, static_cast<std::int16_t>(theLevel + 1));
+    for (const auto& s : folders) {
+        // A link to a folder is listed as a folder of its own but not walked: links that
+        // lead back up the tree would never end.
+        if (platform::isLink(theDir + "\\" + s))
+            addListLine(xTimes("| ", theLevel + 1) + "+ " + theDir + "\\" + s + "\\");
+        else
+            doFileList(theDir + "\\" + s, static_cast<std::int16_t>(theLevel + 1));
+    }
 }
 
 void FileLister::addListLine(std::string line)

@@ -159,8 +159,13 @@ bool MainModel::isLooseEntry(ReleaseKind kind, const std::string& displayName) c
 {
     // A loose file has no folder of its own; its name is a file of the kind's Misc folder.
     const auto& files = session_.files();
-    return catalogue::info(kind).looseFolder[0] != '\0' &&
-           !files.DoesFolderExist(session_.cat().releaseFolder(kind, displayName)) &&
+    if (catalogue::info(kind).looseFolder[0] == '\0')
+        return false;
+    // A loose file named "Misc" would name the Misc folder itself as its release folder.
+    const bool namesTheMiscFolder = catalogue::folderIsMisc(
+        catalogue::folderPrefix(kind) + fs::toFolderForm(displayName), kind);
+    return (namesTheMiscFolder ||
+            !files.DoesFolderExist(session_.cat().releaseFolder(kind, displayName))) &&
            files.DoesFileExist(looseFolderOf(kind) + "\\" + displayName);
 }
 
@@ -584,7 +589,7 @@ Next MainModel::cmdRemove_Click()
     const std::string folder = cat.releaseFolder(*kind, name);
     std::string left; // what could not be deleted
     fs::NameList listing;
-    if (files.fileArray(listing, folder)) {
+    if (!isLooseEntry(*kind, name) && files.fileArray(listing, folder)) {
         files.totallyKillFolder(folder, false);
         platform::removeFolder(folder);
         if (files.DoesFileExist(folder))
@@ -662,7 +667,7 @@ Next MainModel::lblRename_Click()
     }
     const std::string oldFolder = cat.releaseFolder(*kind, name);
     const std::string newFolder = cat.dataDir() + "\\" + newFolderName;
-    if (!files.DoesFolderExist(oldFolder)) {
+    if (isLooseEntry(*kind, name) || !files.DoesFolderExist(oldFolder)) {
         if (isLooseEntry(*kind, name))
             host.tell("\"" + name + "\" is a loose file of \"" +
                       catalogue::info(*kind).looseFolder +

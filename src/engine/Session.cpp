@@ -136,7 +136,7 @@ void Session::undoJournal()
         const auto& [source, destination] = *it;
         ++done;
         // Journal lines are read from disk: none may lead out of the TA directory.
-        if (!platform::isSafeRelativePath(source) || !platform::isSafeRelativePath(destination)) {
+        if (!platform::isSafeJournalPath(source) || !platform::isSafeJournalPath(destination)) {
             refused.push_back(destination + " to " + source);
             continue;
         }
@@ -148,7 +148,7 @@ void Session::undoJournal()
     // Parking made folders inside "TC-Cavedog TA" for game files from sub-folders; the
     // journal does not list them, so the empty ones go here.
     for (const auto& [source, destination] : journal->moves) {
-        if (destination.rfind(kParking, 0) != 0 || !platform::isSafeRelativePath(destination))
+        if (destination.rfind(kParking, 0) != 0 || !platform::isSafeJournalPath(destination))
             continue;
         const size_t cut = destination.find_last_of('\\');
         if (cut > std::string(kParking).size())
@@ -158,7 +158,7 @@ void Session::undoJournal()
 
     host_.logLine("Removing Extra Subdirectories...");
     for (const auto& folder : journal->folders) {
-        if (!platform::isSafeRelativePath(folder)) {
+        if (!platform::isSafeJournalPath(folder)) {
             refused.push_back(folder);
             continue;
         }
@@ -170,10 +170,14 @@ void Session::undoJournal()
     markJournalUndone(cat_.taDir);
 
     host_.logLine("Removing zoMenuMod Data Files...");
-    if (cat_.mnuMMenable) {
+    // Only folders the modifier made: a check mark saved by a restart, with nothing applied,
+    // must not delete a "guis" folder that belongs to the game or to the user.
+    const std::string marker = menumod::madeFoldersMarker(cat_.taDir);
+    if (cat_.mnuMMenable && files_.DoesFileExist(marker)) {
         files_.totallyKillFolder(base + "anims", true);
         files_.totallyKillFolder(base + "download", true);
         files_.totallyKillFolder(base + "guis", true);
+        platform::removeFile(marker);
     }
     if (!refused.empty()) {
         std::string list;
@@ -196,15 +200,20 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
         return;
     const std::string releaseRel = "Korvan\\" + prefix + fs::toFolderForm(name);
     const std::string releaseAbs = cat_.taDir + "\\" + releaseRel;
+    // A loose file named "Misc" is no release folder: its name would stand for the whole
+    // Misc folder.
+    const bool miscName = looseFolder[0] != '\0' &&
+                          platform::equalsIgnoreCase(prefix + fs::toFolderForm(name), looseFolder);
     fs::NameList subFolders;
-    files_.folderArray(subFolders, releaseAbs);
+    if (!miscName)
+        files_.folderArray(subFolders, releaseAbs);
     for (int i = 0; i <= subFolders.count(); ++i) {
         const bool top = i == 0;
         if (!top)
             fs::addToArray(neededDirs_, subFolders[i], true);
         const std::string sub = top ? "" : "\\" + subFolders[i] + "\\";
         fs::NameList fileList;
-        if (files_.fileArray(fileList, releaseAbs + sub)) {
+        if (!miscName && files_.fileArray(fileList, releaseAbs + sub)) {
             for (const auto& file : fileList) {
                 if (top && endsWithIgnoreCase(file, ".txt"))
                     continue;

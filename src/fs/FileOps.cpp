@@ -98,7 +98,12 @@ void FileOps::totallyKillFolder(const std::string& folderToKill, bool showDelInS
     folderArray(folders, folderToKill);
     for (const auto& name : folders) {
         host_.pump();
-        totallyKillFolder(folderToKill + "\\" + name, false);
+        const std::string sub = folderToKill + "\\" + name;
+        // A link to a folder goes as a link: what it points to is no part of this tree.
+        if (platform::isLink(sub))
+            platform::removeFile(sub);
+        else
+            totallyKillFolder(sub, false);
     }
     NameList files;
     if (fileArray(files, folderToKill)) {

@@ -3,6 +3,7 @@
 #include "conflict/WeaponIdFinder.h"
 #include "conflict/modHPIUtil.h"
 #include "fs/NameList.h"
+#include "platform/Platform.h"
 
 namespace korvan::menumod {
 
@@ -45,6 +46,9 @@ bool applyMenuMod(const fs::FileOps& files, const catalogue::Catalogue& catalogu
             return false;
         }
     }
+    // On the disk before the first folder is made, like the journal.
+    platform::writeFileAtomic(madeFoldersMarker(taDir),
+                              "zoMenuMod made anims, download and guis\r\n");
     extractDataFiles(files, taDir);
     // `small` decides every step, so layouts, graphics and download positions always agree
     // (the apply passes the menu's own check mark).

@@ -25,6 +25,15 @@ void copyDataFiles(const fs::FileOps& files, const std::string& taDir, bool smal
 // Appends a line to the progress log and lets pending events run. Never asks.
 void logStep(Host& host, const std::string& text);
 
+// The record that the modifier made its folders in the TA directory (written before it makes
+// them, removed by the startup once they are gone): only then does the startup remove
+// "anims", "download" and "guis", so a saved check mark alone never deletes folders the
+// modifier did not make.
+inline std::string madeFoldersMarker(const std::string& taDir)
+{
+    return taDir + "\\Korvan\\KVN-Changes\\zoMenuMod.txt";
+}
+
 // taDir\Korvan\KVN-zoXM, or its "800x600" folder for the small layout.
 inline std::string resourceFolder(const std::string& taDir, bool small)
 {

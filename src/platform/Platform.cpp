@@ -80,11 +80,15 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b)
     return true;
 }
 
-bool isSafeRelativePath(std::string_view path)
+namespace {
+bool safeRelative(std::string_view path, bool colonInNames)
 {
     if (path.empty() || path.front() == '\\' || path.front() == '/')
         return false;
-    if (path.find(':') != std::string_view::npos || path.find('\0') != std::string_view::npos)
+    if (path.find('\0') != std::string_view::npos)
+        return false;
+    if (colonInNames ? (path.size() >= 2 && path[1] == ':')
+                     : path.find(':') != std::string_view::npos)
         return false;
     size_t start = 0;
     while (start <= path.size()) {
@@ -97,6 +101,21 @@ bool isSafeRelativePath(std::string_view path)
         start = end + 1;
     }
     return true;
+}
+} // namespace
+
+bool isSafeRelativePath(std::string_view path)
+{
+    return safeRelative(path, false);
+}
+
+bool isSafeJournalPath(std::string_view path)
+{
+#ifdef _WIN32
+    return safeRelative(path, false);
+#else
+    return safeRelative(path, true);
+#endif
 }
 
 // --- resolution ---------------------------------------------------------------------
@@ -590,6 +609,14 @@ bool isFile(std::string_view programPath)
     std::error_code ec;
     const auto st = fs::status(toNative(programPath), ec);
     return fs::exists(st) && !fs::is_directory(st);
+}
+
+bool isLink(std::string_view programPath)
+{
+    if (programPath.empty())
+        return false;
+    std::error_code ec;
+    return fs::is_symlink(fs::symlink_status(toNative(programPath), ec));
 }
 
 bool canListFolder(std::string_view programPath)

@@ -36,6 +36,9 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b);
 // for: not absolute, no drive or stream ":", no empty, "." or ".." component. Both "\" and
 // "/" count as separators.
 bool isSafeRelativePath(std::string_view path);
+// The same for paths the program wrote itself (the journal): outside Windows a ":" inside a
+// name is an ordinary character, so only a drive prefix is refused.
+bool isSafeJournalPath(std::string_view path);
 
 // Forgets what the resolver remembers of folders (tests that change folders behind its back).
 void forgetFolderCache();
@@ -45,6 +48,7 @@ void forgetFolderCache();
 bool exists(std::string_view programPath);   // a file or folder of that name
 bool isFolder(std::string_view programPath); // an existing folder
 bool isFile(std::string_view programPath);   // an existing file (not a folder)
+bool isLink(std::string_view programPath);   // a symbolic link (to anything, or dangling)
 bool canListFolder(std::string_view programPath);
 std::optional<std::uint64_t> fileSize(std::string_view programPath);
 

@@ -1,11 +1,13 @@
 #include "EngineRig.h"
 #include "catalogue/SelectionStore.h"
+#include "conflict/HpiWriter.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
 
 using korvan::catalogue::ReleaseKind;
 using korvan::engine::Next;
+using korvan::engine::Session;
 using korvan::test::EngineRig;
 using Lines = std::vector<std::string>;
 
@@ -66,16 +68,24 @@ TEST(Startup, clearsEverySelectionFileAfterLoadingIt)
         EXPECT_EQ(rig.game.read(std::string("Korvan/KVN-Sel/") + f), "\r\n") << f;
 }
 
-TEST(Startup, modifierFoldersGoOnlyWhenItWasOn)
+TEST(Startup, modifierFoldersGoOnlyWhenItWasOnAndMadeThem)
 {
-    for (bool on : {true, false}) {
+    struct Case
+    {
+        bool on, madeThem, removed;
+    };
+    for (const Case c : {Case{true, true, true}, Case{false, true, false},
+                         Case{true, false, false}}) { // the last: a restart saved the mark
         EngineRig rig;
         rig.game.file("anims/a.gaf").file("download/d.tdf").file("guis/deep/g.gui");
-        rig.game.file("Korvan/KVN-Sel/selZoXM.txt", on ? "True\r\n" : "False\r\n");
+        rig.game.file("Korvan/KVN-Sel/selZoXM.txt", c.on ? "True\r\n" : "False\r\n");
+        if (c.madeThem)
+            rig.game.file("Korvan/KVN-Changes/zoMenuMod.txt", "made\r\n");
         rig.start();
         for (const char* f : {"anims", "download", "guis"})
-            EXPECT_EQ(rig.game.exists(f), !on) << f;
-        if (on) {
+            EXPECT_EQ(rig.game.exists(f), !c.removed) << f << " on=" << c.on;
+        EXPECT_EQ(rig.game.exists("Korvan/KVN-Changes/zoMenuMod.txt"), c.madeThem && !c.removed);
+        if (c.removed) {
             EXPECT_NE(
                 rig.host.logText.find("\r\nRemoving Directory \"" + rig.game.taDir() + "\\guis\""),
                 std::string::npos);
@@ -168,4 +178,38 @@ TEST(Startup, theDontXPSwitchMarkerIsRead)
     rig.game.file("Korvan/DontXPSwitch.txt", "");
     rig.start();
     EXPECT_TRUE(rig.session.files().dontXPSwitch);
+}
+
+TEST(Startup, whatTheModifierMadeGoesAtTheNextStartButARestartsMarkDeletesNothing)
+{
+    EngineRig rig;
+    const std::string page = "[GADGET0]\r\n{\r\n[COMMON]\r\n{\r\nname=ARMCON1;\r\n}\r\n}\r\n"
+                             "[GADGET1]\r\n{\r\n[COMMON]\r\n{\r\nname=ARMSOLAR;\r\nheight=64;\r\n}"
+                             "\r\n}\r\n";
+    ASSERT_TRUE(korvan::conflict::writeHpi(rig.game.path("totala1.hpi"),
+                                           {{"guis\\ARMCON1.GUI", page}}, {}));
+    rig.start();
+    rig.cat().mnuMMenable_Click();
+    ASSERT_EQ(rig.session.exitRun(), Next::EndProgram);
+    ASSERT_TRUE(rig.cat().mnuMMenable);
+    EXPECT_TRUE(rig.game.exists("guis/ARMCON1.GUI"));
+    EXPECT_TRUE(rig.game.exists("Korvan/KVN-Changes/zoMenuMod.txt"));
+
+    {
+        korvan::test::ScriptedHost host;
+        Session next(host);
+        ASSERT_EQ(next.Init(rig.game.taDir(), ""), Next::Continue);
+        EXPECT_FALSE(rig.game.exists("guis"));
+        EXPECT_FALSE(rig.game.exists("anims"));
+        EXPECT_FALSE(rig.game.exists("download"));
+        // A restart saves the mark without applying anything.
+        next.cat().mnuMMenable = true;
+        host.expectYesNo(true);
+        EXPECT_EQ(next.RestartKVN(true), Next::EndProgram);
+    }
+    rig.game.file("guis/MINE.GUI", "the user's own");
+    korvan::test::ScriptedHost host;
+    Session third(host);
+    ASSERT_EQ(third.Init(rig.game.taDir(), ""), Next::Continue);
+    EXPECT_EQ(rig.game.read("guis/MINE.GUI"), "the user's own");
 }
