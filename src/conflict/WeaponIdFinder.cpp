@@ -168,6 +168,12 @@ void extractFolder(const fs::FileOps& files, const std::string& taDir, std::int3
         // absolute path, an empty, "." or ".." name, a ":") is never written.
         if (!platform::isSafeRelativePath(name))
             continue;
+        // Only entries inside the folder: a root entry that merely starts like it
+        // ("downloader.exe" for "download") would land beside the game's own files and
+        // replace one of them, where nothing takes it away again.
+        if (!folder.empty() && (name.size() <= folder.size() ||
+                                (name[folder.size()] != '\\' && name[folder.size()] != '/')))
+            continue;
         if (!written) {
             HPIExtractFile(handle, name, base + "\\" + name);
             continue;

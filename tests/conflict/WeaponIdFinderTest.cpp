@@ -270,3 +270,30 @@ TEST_F(WeaponIds, readsPublishedWeaponFiles)
 
 } // namespace
 } // namespace korvan::conflict
+
+namespace korvan::conflict {
+namespace {
+// An archive root entry that only starts like the folder is no entry of it: written to the
+// TA directory itself it would replace a game file that nothing puts back.
+TEST(ExtractFolder, takesOnlyEntriesInsideTheFolder)
+{
+    test::GameFolder game;
+    game.file("downloader.exe", "the game's own");
+    ASSERT_TRUE(writeHpi(game.path("a.hpi"),
+                         {{"downloader.exe", "from the archive"},
+                          {"download\\ARMCOM.TDF", "[MENUENTRY1]\r\n"},
+                          {"guisetup.ini", "x"}},
+                         {}));
+    test::ScriptedHost host;
+    fs::FileOps files(host);
+    const std::int32_t handle = HPIOpen(game.path("a.hpi"));
+    ASSERT_NE(handle, 0);
+    extractHPIFolder(files, game.taDir(), handle, "download", "", "", false);
+    extractHPIFolder(files, game.taDir(), handle, "guis", "", "", false);
+    HPIClose(handle);
+    EXPECT_EQ(game.read("downloader.exe"), "the game's own");
+    EXPECT_EQ(game.read("download/ARMCOM.TDF"), "[MENUENTRY1]\r\n");
+    EXPECT_FALSE(game.exists("guisetup.ini"));
+}
+} // namespace
+} // namespace korvan::conflict
