@@ -6,6 +6,7 @@
 // of rename calls over the same files, there and back. Target: at most 1.5x.
 // Plan/korvan: building a move plan of 100,000 entries with the conflict check of each;
 // Plan/floor: the same for 10,000 entries. Target: at most 12x (linear).
+#include "QuietHost.h"
 #include "cli/TerminalHost.h"
 #include "engine/MovePlan.h"
 #include "engine/Session.h"
@@ -106,16 +107,10 @@ void ApplyResetKorvan(benchmark::State& state)
     std::fclose(devNull);
 }
 
-class NullHost : public cli::TerminalHost
-{
-public:
-    NullHost() : TerminalHost(nullptr, nullptr, nullptr) {}
-    bool askYesNo(const std::string&) override { return true; }
-};
-
 void buildPlan(benchmark::State& state, int entries)
 {
-    NullHost host;
+    test::QuietHost host;
+    host.answer = true;
     std::vector<std::string> from, to;
     for (int i = 0; i < entries; ++i) {
         to.push_back("objects3d\\unit" + std::to_string(i) + ".3do");

@@ -9,6 +9,7 @@
 // temporary folder (TMPDIR): the steps write as many files as they read, so on a disk the
 // file system's cost of rewriting files weighs in, and TMPDIR=/dev/shm shows the program's
 // own share. Target: at most 3x.
+#include "QuietHost.h"
 #include "fs/FileOps.h"
 #include "menumod/BuildMenu.h"
 #include "menumod/DownloadWriter.h"
@@ -36,37 +37,7 @@ std::string unitName(int u)
     return std::string("U").append(std::to_string(u));
 }
 
-class QuietHost : public Host
-{
-public:
-    bool askYesNo(const std::string&) override { return false; }
-    void tell(const std::string&) override {}
-    std::optional<std::string> askText(const std::string&, const std::string&,
-                                       const std::string&) override
-    {
-        return std::nullopt;
-    }
-    void pump() override {}
-    void logOpen(const std::string&, const std::string&, const std::string&) override {}
-    void logLine(const std::string&) override {}
-    void logAppend(const std::string&) override {}
-    bool logVisible() override { return false; }
-    void logClose() override {}
-    void logProgress(std::size_t, std::size_t) override {}
-    void closingPause() override {}
-    void showWorking() override {}
-    void hideWorking() override {}
-    void showText(const std::string&, const std::string&, const std::string&) override {}
-    bool startProgram(const std::string&, const std::vector<std::string>&, const std::string&,
-                      std::string&) override
-    {
-        return false;
-    }
-    void openFolder(const std::string&) override {}
-    void openDocument(const std::string&) override {}
-    void editTextFile(const std::string&) override {}
-    void setClipboard(const std::string&) override {}
-};
+using korvan::test::QuietHost;
 
 // A stock-shaped gadget: the [COMMON] block with every key the game's pages carry.
 std::string gadget(int n, const std::string& name, int width, int height, int attribs)

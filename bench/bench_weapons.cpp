@@ -5,6 +5,7 @@
 // file read and scanned, the report built. weapon_ids/floor: extracting the same files into
 // the scratch folder (HPIOpen, extractHPIFolder, HPIClose over the same listing), the folder
 // removed untimed after each pass. Target: at most 1.5x.
+#include "QuietHost.h"
 #include "conflict/HpiWriter.h"
 #include "conflict/WeaponIdFinder.h"
 #include "conflict/modHPIUtil.h"
@@ -26,37 +27,7 @@ namespace {
 constexpr int kArchives = 4;
 constexpr int kWeaponFilesPerArchive = 500;
 
-class QuietHost : public Host
-{
-public:
-    bool askYesNo(const std::string&) override { return false; }
-    void tell(const std::string&) override {}
-    std::optional<std::string> askText(const std::string&, const std::string&,
-                                       const std::string&) override
-    {
-        return std::nullopt;
-    }
-    void pump() override {}
-    void logOpen(const std::string&, const std::string&, const std::string&) override {}
-    void logLine(const std::string&) override {}
-    void logAppend(const std::string&) override {}
-    bool logVisible() override { return false; }
-    void logClose() override {}
-    void logProgress(std::size_t, std::size_t) override {}
-    void closingPause() override {}
-    void showWorking() override {}
-    void hideWorking() override {}
-    void showText(const std::string&, const std::string&, const std::string&) override {}
-    bool startProgram(const std::string&, const std::vector<std::string>&, const std::string&,
-                      std::string&) override
-    {
-        return false;
-    }
-    void openFolder(const std::string&) override {}
-    void openDocument(const std::string&) override {}
-    void editTextFile(const std::string&) override {}
-    void setClipboard(const std::string&) override {}
-};
+using korvan::test::QuietHost;
 
 // A weapon file as mods write them: a few weapons, each with an ID, a damage block and
 // comments of both kinds.
