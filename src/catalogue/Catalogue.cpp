@@ -69,12 +69,6 @@ void Catalogue::writeSelectedSummary(ReleaseKind kind)
     summaryBox(kind) = std::to_string(selection(kind).count()) + info(kind).selectedText;
 }
 
-void Catalogue::mnuMMenable_Click()
-{
-    mnuMMenable = !mnuMMenable;
-    mmOptionsEnabled = mnuMMenable;
-}
-
 bool folderIsOfKind(const std::string& folderName, ReleaseKind kind)
 {
     const std::string prefix = info(kind).matchPrefix;

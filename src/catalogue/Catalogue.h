@@ -27,12 +27,12 @@ struct Catalogue
     bool widcfMode = false;
     // ("dontXPSwitch" lives in FileOps, which acts on it.)
 
-    // The three check marks of the build menu modifier's menu, and whether its two
-    // options are available (they follow the first mark).
+    // The three check marks of the build menu modifier's menu.
     bool mnuMMenable = false;
     bool mnuMMcompress = false;
     bool mnuMMsmall = false;
-    bool mmOptionsEnabled = false;
+    // The modifier's two options are available while its first mark is set.
+    bool mmOptionsEnabled() const { return mnuMMenable; }
 
     // The setup summary boxes.
     std::string txtSelTC = kDefaultTC;
@@ -55,7 +55,7 @@ struct Catalogue
     // The summary box of a multi-choice kind after a change: count + " ... Selected".
     void writeSelectedSummary(ReleaseKind kind);
 
-    void mnuMMenable_Click();
+    void mnuMMenable_Click() { mnuMMenable = !mnuMMenable; }
     void mnuMMcompress_Click() { mnuMMcompress = !mnuMMcompress; }
     void mnuMMsmall_Click() { mnuMMsmall = !mnuMMsmall; }
 };

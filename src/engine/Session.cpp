@@ -332,7 +332,6 @@ bool Session::moveFiles()
 
     if (cat_.mnuMMenable) {
         cat_.mnuMMenable = menumod::applyMenuMod(files_, cat_, cat_.mnuMMsmall);
-        cat_.mmOptionsEnabled = cat_.mnuMMenable;
     }
 
     host_.logLine("Done");

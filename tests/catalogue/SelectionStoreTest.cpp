@@ -196,7 +196,7 @@ TEST_P(LoadTable, loads)
     EXPECT_EQ(cat.mnuMMcompress, c.compress);
     EXPECT_EQ(cat.mnuMMsmall, c.small);
     // The two options are available exactly when the modifier is on.
-    EXPECT_EQ(cat.mmOptionsEnabled, c.enable);
+    EXPECT_EQ(cat.mmOptionsEnabled(), c.enable);
 }
 
 std::map<std::string, std::optional<std::string>> allMissing()

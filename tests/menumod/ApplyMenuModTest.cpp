@@ -29,7 +29,6 @@ catalogue::Catalogue catalogueFor(const test::ModFolder& f, bool compress)
     catalogue::Catalogue c;
     c.taDir = f.taDir();
     c.mnuMMenable = true;
-    c.mmOptionsEnabled = true;
     c.mnuMMcompress = compress;
     return c;
 }

@@ -469,9 +469,9 @@ void frmMain::mirror()
 
     ui_.mnuMMenable->setChecked(cat.mnuMMenable);
     ui_.mnuMMsmall->setChecked(cat.mnuMMsmall);
-    ui_.mnuMMsmall->setEnabled(cat.mmOptionsEnabled);
+    ui_.mnuMMsmall->setEnabled(cat.mmOptionsEnabled());
     ui_.mnuMMcompress->setChecked(cat.mnuMMcompress);
-    ui_.mnuMMcompress->setEnabled(cat.mmOptionsEnabled);
+    ui_.mnuMMcompress->setEnabled(cat.mmOptionsEnabled());
     mirroring_ = false;
 }
 
