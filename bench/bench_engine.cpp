@@ -12,6 +12,8 @@
 #include "engine/Session.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <filesystem>
@@ -111,15 +113,23 @@ void buildPlan(benchmark::State& state, int entries)
 {
     test::QuietHost host;
     host.answer = true;
-    std::vector<std::string> from, to;
+    // The paths are laid out in one text, as a listing hands them over, so what is measured
+    // is the plan and not the reading of 200,000 separately allocated strings.
+    std::string text;
+    std::vector<std::array<std::size_t, 4>> at; // from offset, size, to offset, size
     for (int i = 0; i < entries; ++i) {
-        to.push_back("objects3d\\unit" + std::to_string(i) + ".3do");
-        from.push_back("Korvan\\Unit-Pack" + std::to_string(i / 100) + "\\" + to.back());
+        const std::string to = "objects3d\\unit" + std::to_string(i) + ".3do";
+        const std::string from = "Korvan\\Unit-Pack" + std::to_string(i / 100) + "\\" + to;
+        at.push_back({text.size(), from.size(), text.size() + from.size(), to.size()});
+        text += from + to;
     }
+    const std::string_view paths(text);
     for (auto _ : state) {
         engine::MovePlan plan;
-        for (int i = 0; i < entries; ++i)
-            plan.checkConflict(plan.addMove(from[i], to[i], "Unit", "Pack"), host);
+        for (const auto& [fromAt, fromSize, toAt, toSize] : at)
+            plan.checkConflict(plan.addMove(paths.substr(fromAt, fromSize),
+                                            paths.substr(toAt, toSize), "Unit", "Pack"),
+                               host);
         benchmark::DoNotOptimize(plan.count());
     }
 }
@@ -140,7 +150,21 @@ BENCHMARK(ApplyResetKorvan)
     ->Name("ApplyReset/korvan")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-BENCHMARK(PlanFloor)->Name("Plan/floor")->Unit(benchmark::kMillisecond);
-BENCHMARK(PlanKorvan)->Name("Plan/korvan")->Unit(benchmark::kMillisecond);
+// The fastest of nine: the larger plan lives in the shared cache, where other loads of the
+// machine add time to some runs and take none away.
+double fastest(const std::vector<double>& times)
+{
+    return *std::min_element(times.begin(), times.end());
+}
+BENCHMARK(PlanFloor)
+    ->Name("Plan/floor")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ComputeStatistics("min", fastest);
+BENCHMARK(PlanKorvan)
+    ->Name("Plan/korvan")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ComputeStatistics("min", fastest);
 
 BENCHMARK_MAIN();

@@ -14,6 +14,9 @@ namespace korvan::conflict {
 
 namespace {
 
+using platform::endsWithIgnoreCase;
+using platform::startsWithIgnoreCase;
+
 constexpr int kTableSize = 257; // IDs 0 to 256; only 0 to 255 are reported
 constexpr int kReported = 256;
 const char* const kUnused = "Unused";
@@ -23,18 +26,6 @@ constexpr std::int64_t kNumberCap = 1'000'000'000'000;
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
-}
-
-bool startsWithIgnoreCase(std::string_view text, std::string_view lowerPrefix)
-{
-    return text.size() >= lowerPrefix.size() &&
-           platform::asciiLower(text.substr(0, lowerPrefix.size())) == lowerPrefix;
-}
-
-bool endsWithIgnoreCase(std::string_view text, std::string_view lowerSuffix)
-{
-    return text.size() >= lowerSuffix.size() &&
-           platform::asciiLower(text.substr(text.size() - lowerSuffix.size())) == lowerSuffix;
 }
 
 // Removes what the game's reader takes for comments: "//" to the end of the line and "/*"

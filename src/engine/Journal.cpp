@@ -20,8 +20,9 @@ std::string humanJournalText(const fs::NameList& neededDirs, const MovePlan& pla
         const MoveEntry& e = plan[i];
         if (e.stays())
             continue;
-        out += " Move for " + e.owner + " " + std::to_string(e.kindCode) + ":\r\n";
-        out += e.fromPath + "\t --> \t" + e.toPath + "\r\n";
+        out.append(" Move for ").append(e.owner).append(" ");
+        out.append(std::to_string(e.kindCode)).append(":\r\n");
+        out.append(e.fromPath).append("\t --> \t").append(e.toPath).append("\r\n");
     }
     return out;
 }
@@ -36,7 +37,7 @@ std::string internalJournalText(const fs::NameList& neededDirs, const MovePlan& 
         const MoveEntry& e = plan[i];
         if (e.stays())
             continue;
-        out += e.fromPath + "\r\n" + e.toPath + "\r\n";
+        out.append(e.fromPath).append("\r\n").append(e.toPath).append("\r\n");
     }
     return out;
 }

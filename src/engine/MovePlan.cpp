@@ -3,215 +3,294 @@
 #include "catalogue/ReleaseKind.h"
 #include "platform/Platform.h"
 
-#include <algorithm>
+#include <cstring>
+#include <stdexcept>
 
 namespace korvan::engine {
 
-std::string normalizePath(const std::string& path)
-{
-    size_t start = 0;
-    while (start < path.size() && path[start] == '\\')
-        ++start;
-    size_t doubled = path.find("\\\\", start);
-    if (doubled == std::string::npos)
-        return path.substr(start);
-    std::string out;
-    out.reserve(path.size() - start);
-    size_t from = start;
-    while (doubled != std::string::npos) {
-        out.append(path, from, doubled + 1 - from); // up to and with the first of the two
-        from = doubled + 2;
-        doubled = path.find("\\\\", from);
-    }
-    out.append(path, from, std::string::npos);
-    return out;
-}
-
-void MovePlan::clear()
-{
-    entries_.assign(1, MoveEntry{});
-    table_.clear();
-    more_.clear();
-    used_ = 0;
-}
-
-int MovePlan::addMove(const std::string& source, const std::string& destination,
-                      const std::string& kindWord, const std::string& owner)
-{
-    entries_.push_back(MoveEntry{normalizePath(source), normalizePath(destination),
-                                 catalogue::kindCodeOf(kindWord), owner});
-    const int index = count();
-    indexAdd(index);
-    return index;
-}
-
 namespace {
-// FNV-1a over the lower-cased bytes: equal for paths that differ only in letter case.
-std::uint64_t destinationHash(const std::string& path)
+// Writes the normalised `path` to `out` (room for path.size() bytes); returns its length.
+std::size_t normalizeInto(std::string_view path, char* out)
 {
+    std::size_t i = 0;
+    while (i < path.size() && path[i] == '\\')
+        ++i;
+    std::size_t n = 0;
+    while (i < path.size()) {
+        const char c = path[i++];
+        out[n++] = c;
+        if (c == '\\' && i < path.size() && path[i] == '\\')
+            ++i; // "\\" becomes "\"; the pass goes on after the pair
+    }
+    return n;
+}
+
+// FNV-1a over the lower-cased bytes, folded to 32 bits: equal for paths that differ only in
+// letter case. It places a slot as well as tags it, so the table grows without a look at
+// the entries. With `normalize` it hashes the path as normalizeInto would write it.
+std::uint32_t destinationHash(std::string_view path, bool normalize = false)
+{
+    std::size_t i = 0;
+    if (normalize)
+        while (i < path.size() && path[i] == '\\')
+            ++i;
     std::uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : path) {
+    while (i < path.size()) {
+        auto c = static_cast<unsigned char>(path[i++]);
+        if (normalize && c == '\\' && i < path.size() && path[i] == '\\')
+            ++i;
         if (c >= 'A' && c <= 'Z')
             c = static_cast<unsigned char>(c - 'A' + 'a');
         h = (h ^ c) * 1099511628211ull;
     }
-    return h;
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
+
+constexpr std::size_t kBlockSize = 256 * 1024;
 } // namespace
 
-const MovePlan::Bucket* MovePlan::findBucket(std::uint64_t hash) const
+std::string normalizePath(std::string_view path)
+{
+    std::string out(path.size(), '\0');
+    out.resize(normalizeInto(path, out.data()));
+    return out;
+}
+
+char* MovePlan::reserveText(std::size_t size)
+{
+    if (size > blockLeft_) {
+        const std::size_t blockSize = std::max(size, kBlockSize);
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(blockSize));
+        blockFree_ = blocks_.back().get();
+        blockLeft_ = blockSize;
+    }
+    return blockFree_;
+}
+
+std::string_view MovePlan::store(std::string_view text)
+{
+    if (text.empty())
+        return {};
+    char* at = reserveText(text.size());
+    std::memcpy(at, text.data(), text.size());
+    blockFree_ += text.size();
+    blockLeft_ -= text.size();
+    return {at, text.size()};
+}
+
+std::string_view MovePlan::storeNormalized(std::string_view path)
+{
+    char* at = reserveText(path.size());
+    const std::size_t n = normalizeInto(path, at);
+    blockFree_ += n;
+    blockLeft_ -= n;
+    return n ? std::string_view{at, n} : std::string_view{};
+}
+
+void MovePlan::clear()
+{
+    chunks_.clear();
+    size_ = 0;
+    lastHashed_ = kNone;
+    table_.clear();
+    used_ = 0;
+    blocks_.clear();
+    blockFree_ = nullptr;
+    blockLeft_ = 0;
+    append(MoveEntry{}); // slot 0, never used
+}
+
+const MoveEntry& MovePlan::operator[](int index) const
+{
+    if (index < 0 || index > count())
+        throw std::out_of_range("move plan index " + std::to_string(index));
+    return node(index).entry;
+}
+
+void MovePlan::append(const MoveEntry& e)
+{
+    if ((size_ >> kChunkBits) == chunks_.size())
+        chunks_.push_back(std::make_unique_for_overwrite<Node[]>(std::size_t{1} << kChunkBits));
+    node(static_cast<int>(size_)) = Node{e, kNone};
+    ++size_;
+}
+
+int MovePlan::addMove(std::string_view source, std::string_view destination,
+                      std::string_view kindWord, std::string_view owner)
+{
+    // The destination's slot is fetched while the paths are copied: in a large plan the
+    // table is out of the cache, and that fetch would otherwise be most of the cost.
+    const std::uint32_t hash = destinationHash(destination, true);
+    if ((used_ + 1) * 10 > table_.size() * 7)
+        grow();
+    __builtin_prefetch(&table_[hash & (table_.size() - 1)], 1);
+
+    // A release brings its files one after another: they share one copy of its name.
+    const std::string_view lastOwner = node(count()).entry.owner;
+    const std::string_view ownerText = owner == lastOwner ? lastOwner : store(owner);
+    const std::string_view from = storeNormalized(source);
+    std::string_view to = storeNormalized(destination);
+    // A file usually goes from "Korvan\<release>\" + its path to that path, or stays: then
+    // the destination is the source's tail and needs no text of its own.
+    if (to.size() <= from.size() && from.substr(from.size() - to.size()) == to) {
+        blockFree_ -= to.size();
+        blockLeft_ += to.size();
+        to = from.substr(from.size() - to.size());
+    }
+    append(
+        MoveEntry{from, to, static_cast<std::int16_t>(catalogue::kindCodeOf(kindWord)), ownerText});
+    const int index = count();
+    indexAdd(index, hash);
+    return index;
+}
+
+const MovePlan::Slot* MovePlan::probe(std::uint32_t hash, std::string_view path) const
 {
     if (table_.empty())
         return nullptr;
     const std::size_t mask = table_.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        const Bucket& b = table_[i];
-        if (b.first == kEmpty)
+        const Slot& s = table_[i];
+        if (s.first == kNone)
             return nullptr;
-        if (b.first != kGone && b.hash == hash)
-            return &b;
+        if (s.first >= 0 && s.hash == hash &&
+            platform::equalsIgnoreCase(node(s.first).entry.toPath, path))
+            return &s;
     }
 }
 
-MovePlan::Bucket* MovePlan::findBucket(std::uint64_t hash)
+MovePlan::Slot* MovePlan::probe(std::uint32_t hash, std::string_view path, bool forInsert)
 {
-    return const_cast<Bucket*>(static_cast<const MovePlan*>(this)->findBucket(hash));
-}
-
-void MovePlan::grow()
-{
-    std::vector<Bucket> old = std::move(table_);
-    table_.assign(old.empty() ? 1024 : old.size() * 2, Bucket{});
-    used_ = 0;
-    const std::size_t mask = table_.size() - 1;
-    for (const Bucket& b : old) {
-        if (b.first < 0)
-            continue;
-        std::size_t i = b.hash & mask;
-        while (table_[i].first != kEmpty)
-            i = (i + 1) & mask;
-        table_[i] = b;
-        ++used_;
-    }
-}
-
-int MovePlan::findHashed(std::uint64_t hash, const std::string& path) const
-{
-    const Bucket* b = findBucket(hash);
-    if (!b)
-        return -1;
-    if (platform::equalsIgnoreCase(entries_[b->first].toPath, path))
-        return b->first;
-    if (b->more >= 0)
-        for (int index : more_[b->more])
-            if (platform::equalsIgnoreCase(entries_[index].toPath, path))
-                return index;
-    return -1;
-}
-
-int MovePlan::findDestination(const std::string& path) const
-{
-    return findHashed(destinationHash(path), path);
-}
-
-void MovePlan::checkConflict(int index, Host& host)
-{
-    const std::string& to = entries_[index].toPath;
-    if (to.empty())
-        return;
-    resolveConflict(index, findHashed(destinationHash(to), to), host);
-}
-
-void MovePlan::indexAdd(int index)
-{
-    const std::string& to = entries_[index].toPath;
-    if (to.empty())
-        return;
-    const std::uint64_t hash = destinationHash(to);
-    if (Bucket* b = findBucket(hash)) {
-        if (b->more < 0) {
-            b->more = static_cast<int>(more_.size());
-            more_.emplace_back();
-        }
-        auto& rest = more_[b->more];
-        if (index < b->first) {
-            rest.insert(rest.begin(), b->first);
-            b->first = index;
-        } else {
-            rest.insert(std::upper_bound(rest.begin(), rest.end(), index), index);
-        }
-        return;
-    }
+    if (Slot* found = const_cast<Slot*>(static_cast<const MovePlan*>(this)->probe(hash, path)))
+        return found;
+    if (!forInsert)
+        return nullptr;
     if ((used_ + 1) * 10 > table_.size() * 7)
         grow();
     const std::size_t mask = table_.size() - 1;
     std::size_t i = hash & mask;
     while (table_[i].first >= 0)
         i = (i + 1) & mask;
-    if (table_[i].first == kEmpty)
+    return &table_[i];
+}
+
+void MovePlan::grow()
+{
+    std::vector<Slot> old = std::move(table_);
+    table_.assign(old.empty() ? 1024 : old.size() * 2, Slot{});
+    used_ = 0;
+    const std::size_t mask = table_.size() - 1;
+    for (const Slot& s : old) {
+        if (s.first < 0)
+            continue;
+        std::size_t i = s.hash & mask;
+        while (table_[i].first != kNone)
+            i = (i + 1) & mask;
+        table_[i] = s;
         ++used_;
-    table_[i] = Bucket{hash, index, -1};
+    }
+}
+
+int MovePlan::findDestination(std::string_view path) const
+{
+    const Slot* s = probe(destinationHash(path), path);
+    return s ? s->first : -1;
+}
+
+void MovePlan::checkConflict(int index, Host& host)
+{
+    const MoveEntry& e = entry(index);
+    if (e.toPath.empty())
+        return;
+    const std::uint32_t hash = index == lastHashed_ ? lastHash_ : destinationHash(e.toPath);
+    const Slot* s = probe(hash, e.toPath);
+    resolveConflict(index, s ? s->first : -1, host);
+}
+
+void MovePlan::indexAdd(int index, std::uint32_t hash)
+{
+    const std::string_view to = entry(index).toPath;
+    if (to.empty())
+        return;
+    lastHashed_ = index;
+    lastHash_ = hash;
+    Slot* s = probe(hash, to, true);
+    if (s->first >= 0) {
+        int* link = &s->first;
+        while (*link != kNone && *link < index)
+            link = &nextSame(*link);
+        nextSame(index) = *link;
+        *link = index;
+        return;
+    }
+    if (s->first == kNone)
+        ++used_;
+    *s = Slot{hash, index};
+    nextSame(index) = kNone;
 }
 
 void MovePlan::indexRemove(int index)
 {
-    const std::string& to = entries_[index].toPath;
+    const std::string_view to = entry(index).toPath;
     if (to.empty())
         return;
-    Bucket* b = findBucket(destinationHash(to));
-    if (!b)
+    if (index == lastHashed_)
+        lastHashed_ = kNone;
+    Slot* s = probe(destinationHash(to), to, false);
+    if (!s)
         return;
-    std::vector<int>* rest = b->more >= 0 ? &more_[b->more] : nullptr;
-    if (b->first == index) {
-        if (!rest || rest->empty()) {
-            b->first = kGone;
-            return;
-        }
-        b->first = rest->front();
-        rest->erase(rest->begin());
-    } else if (rest) {
-        auto pos = std::lower_bound(rest->begin(), rest->end(), index);
-        if (pos != rest->end() && *pos == index)
-            rest->erase(pos);
-    }
+    int* link = &s->first;
+    while (*link != kNone && *link != index)
+        link = &nextSame(*link);
+    if (*link == kNone)
+        return;
+    *link = nextSame(index);
+    nextSame(index) = kNone;
+    if (s->first == kNone)
+        s->first = kGone;
 }
 
-void MovePlan::setDestination(int index, const std::string& toPath)
+void MovePlan::setDestination(int index, std::string_view toPath)
 {
+    const std::string_view stored = store(toPath);
     indexRemove(index);
-    entries_[index].toPath = toPath;
-    indexAdd(index);
+    entry(index).toPath = stored;
+    indexAdd(index, destinationHash(stored));
 }
 
 void MovePlan::drop(int index)
 {
     indexRemove(index);
-    entries_[index] = MoveEntry{};
+    entry(index) = MoveEntry{};
 }
 
 std::string MovePlan::conflictQuestion(const MoveEntry& a, const MoveEntry& b)
 {
-    return "Both the \"" + a.owner + "\" " + catalogue::messageNameOf(a.kindCode) + " and the \"" +
-           b.owner + "\" " + catalogue::messageNameOf(b.kindCode) +
-           " include a file destined for \"" + a.toPath + "\".\r\n\r\nDo you want to use the \"" +
-           a.owner + "\" one instead of the \"" + b.owner +
-           "\" one?\r\n(Choose Yes if you're not sure)";
+    std::string q = "Both the \"";
+    q.append(a.owner).append("\" ").append(catalogue::messageNameOf(a.kindCode));
+    q.append(" and the \"").append(b.owner).append("\" ");
+    q.append(catalogue::messageNameOf(b.kindCode));
+    q.append(" include a file destined for \"").append(a.toPath);
+    q.append("\".\r\n\r\nDo you want to use the \"").append(a.owner);
+    q.append("\" one instead of the \"").append(b.owner);
+    q.append("\" one?\r\n(Choose Yes if you're not sure)");
+    return q;
 }
 
 void MovePlan::resolveConflict(int a, int b, Host& host)
 {
     if (a == -1 || b == -1 || a == b || a > count() || b > count())
         return;
-    if (!platform::equalsIgnoreCase(entries_[a].toPath, entries_[b].toPath))
+    if (!platform::equalsIgnoreCase(entry(a).toPath, entry(b).toPath))
         return;
-    if (entries_[b].kindCode > entries_[a].kindCode)
+    if (entry(b).kindCode > entry(a).kindCode)
         std::swap(a, b);
-    if (entries_[a].isGameFile())
+    if (entry(a).isGameFile())
         std::swap(a, b);
-    const bool keepA = host.askYesNo(conflictQuestion(entries_[a], entries_[b]));
+    const bool keepA = host.askYesNo(conflictQuestion(entry(a), entry(b)));
     const int loser = keepA ? b : a;
-    if (entries_[loser].isGameFile())
-        setDestination(loser, kParking + entries_[loser].toPath);
+    if (entry(loser).isGameFile())
+        setDestination(loser, std::string(kParking) + std::string(entry(loser).toPath));
     else
         drop(loser);
 }

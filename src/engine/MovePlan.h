@@ -5,17 +5,21 @@
 #include "host/Host.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvan::engine {
 
+// The paths and owner are views into the plan's own text store: an entry read from a plan
+// is valid as long as the plan is, and a plan of 100,000 entries makes no allocation each.
 struct MoveEntry
 {
-    std::string fromPath; // relative to the TA directory, normalised
-    std::string toPath;
-    int kindCode = 0;  // 1 Map ... 6 AI; 0 for a dropped entry
-    std::string owner; // the release as selected; "Cavedog TA" for the game's files
+    std::string_view fromPath; // relative to the TA directory, normalised
+    std::string_view toPath;
+    std::int16_t kindCode = 0; // 1 Map ... 6 AI; 0 for a dropped entry
+    std::string_view owner;    // the release as selected; "Cavedog TA" for the game's files
 
     bool isGameFile() const { return owner == "Cavedog TA" && kindCode == 3; }
     bool stays() const { return fromPath == toPath; }
@@ -25,23 +29,25 @@ struct MoveEntry
 inline constexpr const char* kParking = "Korvan\\TC-Cavedog TA\\";
 
 // Every leading "\" removed, then each "\\" made one "\" in one left-to-right pass.
-std::string normalizePath(const std::string& path);
+std::string normalizePath(std::string_view path);
 
 class MovePlan
 {
 public:
-    MovePlan() : entries_(1) {}
+    MovePlan() { clear(); }
+    MovePlan(const MovePlan&) = delete; // entries view the plan's own text
+    MovePlan& operator=(const MovePlan&) = delete;
 
     // Real entries are numbered from 1; slot 0 is never used.
-    int count() const { return static_cast<int>(entries_.size()) - 1; }
-    const MoveEntry& operator[](int index) const { return entries_.at(index); }
+    int count() const { return static_cast<int>(size_) - 1; }
+    const MoveEntry& operator[](int index) const;
     void clear();
 
     // Appends an entry with both paths normalised and the code of the kind word.
-    int addMove(const std::string& source, const std::string& destination,
-                const std::string& kindWord, const std::string& owner);
+    int addMove(std::string_view source, std::string_view destination, std::string_view kindWord,
+                std::string_view owner);
     // The lowest index whose destination equals `path` ignoring case, or -1.
-    int findDestination(const std::string& path) const;
+    int findDestination(std::string_view path) const;
     // Settles two entries aimed at one place: asks which wins; a losing game file is
     // parked, any other loser dropped. May ask.
     void resolveConflict(int a, int b, Host& host);
@@ -49,35 +55,60 @@ public:
     void checkConflict(int index, Host& host);
 
     // Changes an entry's destination (parking, an accepted EXE), keeping the index right.
-    void setDestination(int index, const std::string& toPath);
+    void setDestination(int index, std::string_view toPath);
     void drop(int index);
 
     // The question asked for a conflict (`a` named first).
     static std::string conflictQuestion(const MoveEntry& a, const MoveEntry& b);
 
 private:
-    void indexAdd(int index);
+    // Text is appended to fixed blocks that never move, so views into them stay valid.
+    std::string_view store(std::string_view text);
+    std::string_view storeNormalized(std::string_view path);
+    char* reserveText(std::size_t size);
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    char* blockFree_ = nullptr;
+    std::size_t blockLeft_ = 0;
+
+    void indexAdd(int index, std::uint32_t hash);
     void indexRemove(int index);
 
-    std::vector<MoveEntry> entries_;
-    // An open-addressing table from destination hash (ignoring case) to the lowest index
-    // aimed there; further indices with that hash (a clash, or a rare hash collision) sit
-    // sorted in `more_`. Flat, so a plan of 100,000 entries stays cheap to build.
-    struct Bucket
+    // Entries live in fixed chunks that never move: appending copies nothing, and each
+    // entry with its chain link fills one cache line.
+    struct Node
     {
-        std::uint64_t hash = 0;
-        int first = kEmpty; // kEmpty, kGone (a removed key), or the lowest index
-        int more = -1;      // position in more_, or -1
+        MoveEntry entry;
+        int nextSame; // the next index in its slot's chain
     };
-    static constexpr int kEmpty = -1;
-    static constexpr int kGone = -2;
-    std::vector<Bucket> table_;
-    std::vector<std::vector<int>> more_;
-    std::size_t used_ = 0; // buckets not empty (live or gone)
-    Bucket* findBucket(std::uint64_t hash);
-    const Bucket* findBucket(std::uint64_t hash) const;
+    static constexpr std::size_t kChunkBits = 12;
+    std::vector<std::unique_ptr<Node[]>> chunks_;
+    std::size_t size_ = 0;
+    Node& node(int index) const
+    {
+        return chunks_[index >> kChunkBits][index & ((1 << kChunkBits) - 1)];
+    }
+    MoveEntry& entry(int index) { return node(index).entry; }
+    int& nextSame(int index) { return node(index).nextSame; }
+    void append(const MoveEntry& e);
+    // The destination index: an open-addressing table of 8-byte slots, one for each
+    // destination (ignoring case) that some entry aims at, holding the lowest such index;
+    // the others aimed there are chained in rising order through nextSame. Small and flat, so a
+    // plan of 100,000 entries stays cheap to build.
+    static constexpr int kNone = -1;
+    static constexpr int kGone = -2; // a slot whose chain emptied
+    struct Slot
+    {
+        std::uint32_t hash = 0; // of the destination, ignoring case
+        int first = kNone;
+    };
+    std::vector<Slot> table_;
+    std::size_t used_ = 0;   // slots not empty (live or gone)
+    int lastHashed_ = kNone; // the entry whose destination hash is lastHash_
+    std::uint32_t lastHash_ = 0;
+    // The slot of that destination, or the free one where it would go (nullptr if none).
+    Slot* probe(std::uint32_t hash, std::string_view path, bool forInsert);
+    const Slot* probe(std::uint32_t hash, std::string_view path) const;
     void grow();
-    int findHashed(std::uint64_t hash, const std::string& path) const;
 };
 
 } // namespace korvan::engine

@@ -11,15 +11,9 @@
 namespace korvan::engine {
 
 using catalogue::ReleaseKind;
+using platform::endsWithIgnoreCase;
 
 namespace {
-
-bool endsWithIgnoreCase(const std::string& name, const char* tail)
-{
-    const std::string t = tail;
-    return name.size() >= t.size() &&
-           platform::asciiLower(name.substr(name.size() - t.size())) == t;
-}
 
 // A selected name becomes one folder or file name below the data directory.
 bool isSafeReleaseName(const std::string& name)
@@ -281,15 +275,16 @@ bool Session::moveFiles()
         const MoveEntry& e = plan_[i];
         if (!endsWithIgnoreCase(e.toPath, ".exe") || e.isGameFile())
             continue;
-        if (!host_.askYesNo("The \"" + e.owner + "\" " + catalogue::messageNameOf(e.kindCode) +
+        if (!host_.askYesNo("The \"" + std::string(e.owner) + "\" " +
+                            catalogue::messageNameOf(e.kindCode) +
                             " includes an EXE file.\r\n\r\nDo you want to use this EXE (" +
-                            e.toPath + ") instead of the CaveDog one?"))
+                            std::string(e.toPath) + ") instead of the CaveDog one?"))
             continue;
         plan_.setDestination(i, "totala.exe");
         for (int j = 1; j <= plan_.count(); ++j) {
             if (plan_[j].isGameFile() &&
                 platform::equalsIgnoreCase(plan_[j].toPath, "totala.exe")) {
-                plan_.setDestination(j, kParking + plan_[j].toPath);
+                plan_.setDestination(j, std::string(kParking) + std::string(plan_[j].toPath));
                 break;
             }
         }
@@ -323,8 +318,13 @@ bool Session::moveFiles()
         const MoveEntry& e = plan_[i];
         if (e.stays())
             continue;
-        host_.logLine(e.fromPath + " to " + e.toPath);
-        files_.MoveFile(taDir + "\\" + e.fromPath, taDir + "\\" + e.toPath);
+        std::string line(e.fromPath);
+        line.append(" to ").append(e.toPath);
+        host_.logLine(line);
+        std::string from = taDir + "\\", to = from;
+        from.append(e.fromPath);
+        to.append(e.toPath);
+        files_.MoveFile(from, to);
         host_.logProgress(++moved, total);
         host_.pump();
     }

@@ -31,6 +31,8 @@ std::string toProgramPath(const NativePath& native);
 // Lower-cases ASCII letters only; other bytes stay (names are single-byte text).
 std::string asciiLower(std::string_view text);
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
+bool startsWithIgnoreCase(std::string_view text, std::string_view prefix);
+bool endsWithIgnoreCase(std::string_view text, std::string_view suffix);
 
 // True when a relative path taken from outside input stays inside the folder it is meant
 // for: not absolute, no drive or stream ":", no empty, "." or ".." component. Both "\" and

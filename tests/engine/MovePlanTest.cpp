@@ -2,8 +2,11 @@
 
 #include "EngineRig.h"
 #include "ScriptedHost.h"
+#include "platform/Platform.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <random>
 
 using korvan::engine::MoveEntry;
 using korvan::engine::MovePlan;
@@ -132,6 +135,47 @@ TEST(MovePlan, findDestinationGivesTheLowestIndexIgnoringCase)
     plan.setDestination(2, "elsewhere");
     EXPECT_EQ(plan.findDestination("dir\\one"), -1);
     EXPECT_EQ(plan.findDestination("ELSEWHERE"), 2);
+}
+
+// The index must answer as the plain scan does, through clashes, drops, re-aimed entries
+// (which may rejoin a destination below later ones), added paths that normalising changes,
+// and a table that grows meanwhile.
+TEST(MovePlan, findDestinationAgreesWithAScanThroughChanges)
+{
+    MovePlan plan;
+    std::mt19937 random(7);
+    const auto path = [&] {
+        std::string p = "dir\\f" + std::to_string(random() % 300) + ".gaf";
+        if (random() % 2)
+            p = korvan::platform::asciiLower(p);
+        else
+            std::transform(p.begin(), p.end(), p.begin(), ::toupper);
+        return p;
+    };
+    const auto asAdded = [](std::string p, int step) { // normalising gives p again
+        if (step % 5 == 0)
+            p.replace(p.find('\\'), 1, "\\\\");
+        if (step % 3 == 0)
+            p = "\\\\" + p;
+        return p;
+    };
+    const auto scan = [&](const std::string& p) {
+        for (int i = 1; i <= plan.count(); ++i)
+            if (korvan::platform::equalsIgnoreCase(plan[i].toPath, p))
+                return i;
+        return -1;
+    };
+    for (int step = 0; step < 5000; ++step) {
+        const int op = static_cast<int>(random() % 4);
+        if (op < 2 || plan.count() == 0)
+            plan.addMove("src\\" + std::to_string(step), asAdded(path(), step), "Race", "R");
+        else if (op == 2)
+            plan.drop(1 + static_cast<int>(random() % plan.count()));
+        else
+            plan.setDestination(1 + static_cast<int>(random() % plan.count()), path());
+        const std::string probe = path();
+        ASSERT_EQ(plan.findDestination(probe), scan(probe)) << "step " << step << ": " << probe;
+    }
 }
 
 TEST(MovePlan, unknownKindWordGivesCodeZero)
