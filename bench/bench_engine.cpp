@@ -3,11 +3,15 @@
 // ApplyReset/korvan: laying a setup of 20,000 release files from 200 release folders into
 // the TA directory and taking it out again at the next start (journal written and flushed,
 // every move guarded and logged through the terminal host); ApplyReset/floor: a plain loop
-// of rename calls over the same files, there and back. Target: at most 1.5x.
+// of rename calls over the same files, there in the order of the apply and back in reverse
+// order, as the undo goes, with the folders the apply makes made before and removed after. (The
+// order matters: ext4 takes about 1.6 times as long for that sequence as for one that goes back in
+// the same order, so a floor in another order would not measure Korvan.) Target: at most 1.5x.
 // Plan/korvan: building a move plan of 100,000 entries with the conflict check of each;
 // Plan/floor: the same for 10,000 entries. Target: at most 12x (linear).
 #include "QuietHost.h"
 #include "cli/TerminalHost.h"
+#include "engine/Journal.h"
 #include "engine/MovePlan.h"
 #include "engine/Session.h"
 #include "platform/Platform.h"
@@ -18,6 +22,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <random>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace stdfs = std::filesystem;
 using namespace korvan;
@@ -30,7 +36,8 @@ constexpr int kFilesPerRelease = 100;
 struct Game
 {
     stdfs::path root;
-    std::vector<std::pair<std::string, std::string>> moves; // native from, to
+    std::vector<std::pair<std::string, std::string>> moves; // native from, to; apply order
+    std::vector<std::string> folders;                       // made by the apply, native
 
     Game()
     {
@@ -50,10 +57,36 @@ struct Game
                     "u" + std::to_string(r) + "_" + std::to_string(f) + (sub ? ".3do" : ".ufo");
                 const std::string relPath = (sub ? "objects3d/" : "") + name;
                 writeFile(root / "Korvan" / rel / relPath, "data");
-                moves.emplace_back((root / "Korvan" / rel / relPath).string(),
-                                   (root / relPath).string());
             }
         }
+        // The apply's own order, from the journal of one apply taken out again.
+        std::FILE* devNull = std::fopen("/dev/null", "w");
+        cli::TerminalHost host(devNull, devNull, nullptr);
+        const std::string taDir = platform::toProgramPath(root);
+        apply(host, taDir);
+        const auto journal = engine::readJournal(taDir);
+        reset(host, taDir);
+        std::fclose(devNull);
+        for (const auto& folder : journal->folders)
+            folders.push_back(platform::toNative(taDir + "\\" + folder).string());
+        for (const auto& [from, to] : journal->moves)
+            moves.emplace_back(platform::toNative(taDir + "\\" + from).string(),
+                               platform::toNative(taDir + "\\" + to).string());
+    }
+    static bool apply(Host& host, const std::string& taDir)
+    {
+        engine::Session session(host);
+        session.runLockWait = std::chrono::milliseconds(0);
+        session.Init(taDir, "");
+        for (int r = 0; r < kReleases; ++r)
+            session.cat().selUnits.append("Pack" + std::to_string(r));
+        return session.moveFiles();
+    }
+    static void reset(Host& host, const std::string& taDir)
+    {
+        engine::Session next(host);
+        next.runLockWait = std::chrono::milliseconds(0);
+        next.Init(taDir, "");
     }
     ~Game()
     {
@@ -78,10 +111,14 @@ void ApplyResetFloor(benchmark::State& state)
 {
     auto& g = game();
     for (auto _ : state) {
+        for (const auto& folder : g.folders)
+            ::mkdir(folder.c_str(), 0755);
         for (const auto& [from, to] : g.moves)
             ::rename(from.c_str(), to.c_str());
-        for (const auto& [from, to] : g.moves)
-            ::rename(to.c_str(), from.c_str());
+        for (auto it = g.moves.rbegin(); it != g.moves.rend(); ++it)
+            ::rename(it->second.c_str(), it->first.c_str());
+        for (const auto& folder : g.folders)
+            ::rmdir(folder.c_str());
     }
     state.counters["moves"] = static_cast<double>(g.moves.size());
 }
@@ -93,18 +130,9 @@ void ApplyResetKorvan(benchmark::State& state)
     std::FILE* devNull = std::fopen("/dev/null", "w");
     cli::TerminalHost host(devNull, devNull, nullptr);
     for (auto _ : state) {
-        {
-            engine::Session session(host);
-            session.runLockWait = std::chrono::milliseconds(0);
-            session.Init(taDir, "");
-            for (int r = 0; r < kReleases; ++r)
-                session.cat().selUnits.append("Pack" + std::to_string(r));
-            if (!session.moveFiles())
-                state.SkipWithError("the apply was refused");
-        }
-        engine::Session next(host);
-        next.runLockWait = std::chrono::milliseconds(0);
-        next.Init(taDir, "");
+        if (!Game::apply(host, taDir))
+            state.SkipWithError("the apply was refused");
+        Game::reset(host, taDir);
     }
     std::fclose(devNull);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -19,6 +20,11 @@
 #include <spawn.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#ifdef __linux__
+#include <pthread.h>
+#include <sys/inotify.h>
+#include <sys/vfs.h>
+#endif
 #include <sys/syscall.h>
 #include <sys/time.h>
 #include <sys/types.h>
@@ -170,7 +176,7 @@ void noteChangeAt(const std::string&, bool, int = -1) {}
 void noteState(const NativePath&) {}
 void forgetBelow(const NativePath&) {}
 
-Resolved resolve(std::string_view programPath)
+Resolved resolve(std::string_view programPath, bool = true)
 {
     Resolved r;
     const NativePath p = toNative(programPath);
@@ -188,13 +194,23 @@ Resolved resolve(std::string_view programPath)
 namespace {
 
 // What the resolver remembers of a folder: its entries by lower-case name, each with the
-// names that match in name order. It is checked against the folder's change times on every
-// use and read again when they differ; this program's own changes are entered as they
-// happen, with the folder's new times. The check goes through an open handle of the folder
-// while its path was confirmed to name that folder a moment ago, and through the path
-// otherwise. (An outside change within the file system's clock tick after a read, or a
-// folder swapped for another within that moment, could go unseen; nothing else writes to a
-// game folder while Korvan moves files in it.)
+// names that match in name order. Two ways keep it true:
+// - Watched (Linux, local file systems): the kernel reports every change of the folder's
+//   entries, whoever makes them, and the reports are applied before each lookup; the
+//   folder is read once.
+// - Otherwise it is checked against the folder's change times on every use and read again
+//   when they differ; this program's own changes are entered as they happen, with the
+//   folder's new times. (An outside change within the file system's clock tick after a
+//   read could go unseen there.)
+// Either way the path is confirmed to still name that folder every half second; a folder
+// swapped for another within that moment could go unseen, and nothing else writes to a game
+// folder while Korvan moves files in it.
+struct Entry
+{
+    std::string name;
+    signed char dir = 0; // 1 a folder (a link to one counts), 0 not, -1 not known yet
+};
+
 struct FolderIndex
 {
     struct timespec mtime
@@ -206,33 +222,62 @@ struct FolderIndex
     dev_t dev = 0;
     ino_t ino = 0;
     int fd = -1;
+    int wd = -1; // the watch, when watched
     std::chrono::steady_clock::time_point boundAt{};
-    std::unordered_map<std::string, std::vector<std::pair<std::string, bool>>> byLower;
+    std::uint64_t lastUse = 0;
+    std::unordered_map<std::string, std::vector<Entry>> byLower;
+    // What this program put there, by name, until its report comes: a report does not tell
+    // a file from a link to a folder. A hint taken by another report that came first
+    // (an outside change) only gives a name that is gone or is looked up again anyway.
+    std::unordered_map<std::string, signed char> expected;
 
     FolderIndex() = default;
     FolderIndex(const FolderIndex&) = delete;
     FolderIndex& operator=(const FolderIndex&) = delete;
     FolderIndex(FolderIndex&& o) noexcept { *this = std::move(o); }
-    FolderIndex& operator=(FolderIndex&& o) noexcept
+    FolderIndex& operator=(FolderIndex&& o) noexcept;
+    ~FolderIndex();
+
+    void add(const std::string& name, signed char dir)
     {
-        if (this != &o) {
-            if (fd >= 0)
-                ::close(fd);
-            mtime = o.mtime;
-            ctime = o.ctime;
-            dev = o.dev;
-            ino = o.ino;
-            fd = o.fd;
-            boundAt = o.boundAt;
-            byLower = std::move(o.byLower);
-            o.fd = -1;
-        }
-        return *this;
+        auto& list = byLower[asciiLower(name)];
+        for (auto& e : list)
+            if (e.name == name) {
+                e.dir = dir;
+                return;
+            }
+        list.push_back(Entry{name, dir});
+        std::sort(list.begin(), list.end(),
+                  [](const Entry& a, const Entry& b) { return a.name < b.name; });
     }
-    ~FolderIndex()
+    void remove(const std::string& name)
     {
-        if (fd >= 0)
-            ::close(fd);
+        auto it = byLower.find(asciiLower(name));
+        if (it == byLower.end())
+            return;
+        std::erase_if(it->second, [&](const Entry& e) { return e.name == name; });
+        if (it->second.empty())
+            byLower.erase(it);
+    }
+    signed char kindOfNew(const std::string& name)
+    {
+        auto it = expected.find(name);
+        if (it == expected.end())
+            return -1;
+        const signed char dir = it->second;
+        expected.erase(it);
+        return dir;
+    }
+    // Whether an entry is a folder, looked up the first time it is asked.
+    bool isFolder(Entry& e) const
+    {
+        if (e.dir < 0) {
+            struct stat st
+            {
+            };
+            e.dir = fd >= 0 && ::fstatat(fd, e.name.c_str(), &st, 0) == 0 && S_ISDIR(st.st_mode);
+        }
+        return e.dir == 1;
     }
 };
 
@@ -241,59 +286,281 @@ constexpr size_t kMaxRemembered = 256; // folders (each holds a handle)
 
 std::mutex gCacheMutex;
 std::unordered_map<std::string, FolderIndex> gCache;
+std::uint64_t gUseClock = 0;
+
+#ifdef __linux__
+int gWatcher = -2; // the change reports' handle; -2 not opened yet, -1 none to be had
+std::unordered_map<int, std::vector<std::string>> gWatched; // watch -> folders it serves
+
+void forgetWatched(int wd);
+
+void watcherForked()
+{
+    // The child shares the parent's report queue: it must neither read it nor end watches.
+    if (gWatcher >= 0)
+        ::close(gWatcher);
+    gWatcher = -1;
+    gWatched.clear();
+    for (auto& [dir, index] : gCache)
+        index.wd = -1;
+    gCache.clear();
+    gCacheMutex.unlock();
+}
+
+int watcher()
+{
+    if (gWatcher == -2) {
+        gWatcher = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (gWatcher >= 0)
+            ::pthread_atfork([] { gCacheMutex.lock(); }, [] { gCacheMutex.unlock(); },
+                             watcherForked);
+    }
+    return gWatcher;
+}
+
+// File systems on which every change passes through this machine's kernel, so the reports
+// are complete. Network and user-space file systems are checked by their change times.
+bool reportsEveryChange(int fd)
+{
+    struct statfs sf
+    {
+    };
+    if (::fstatfs(fd, &sf) != 0)
+        return false;
+    switch (static_cast<unsigned long>(sf.f_type)) {
+    case 0xEF53:     // ext2, ext3, ext4
+    case 0x58465342: // xfs
+    case 0x9123683E: // btrfs
+    case 0x01021994: // tmpfs
+    case 0xF2F52010: // f2fs
+    case 0x7366746E: // ntfs3
+    case 0x4D44:     // vfat
+    case 0x2011BAB0: // exfat
+    case 0x2FC12FC1: // zfs
+    case 0x794C7630: // overlayfs
+        return true;
+    default:
+        return false;
+    }
+}
+
+void watch(const std::string& dir, FolderIndex& index)
+{
+    if (watcher() < 0 || !reportsEveryChange(index.fd))
+        return;
+    const int wd = ::inotify_add_watch(gWatcher, dir.c_str(),
+                                       IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
+                                           IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR);
+    if (wd < 0)
+        return; // no watch to be had (the limit reached): change times it is
+    index.wd = wd;
+    gWatched[wd].push_back(dir);
+}
+
+// The folder of a dropped index no longer needs its watch, unless another path shares it.
+void unwatch(int wd, const std::string& dir)
+{
+    auto it = gWatched.find(wd);
+    if (it == gWatched.end())
+        return;
+    std::erase(it->second, dir);
+    if (it->second.empty()) {
+        gWatched.erase(it);
+        ::inotify_rm_watch(gWatcher, wd);
+    }
+}
+
+// Drops every folder a watch serves (the watch itself has ended or is ending).
+void forgetWatched(int wd)
+{
+    auto it = gWatched.find(wd);
+    if (it == gWatched.end())
+        return;
+    const std::vector<std::string> dirs = std::move(it->second);
+    gWatched.erase(it);
+    for (const auto& dir : dirs) {
+        auto known = gCache.find(dir);
+        if (known != gCache.end() && known->second.wd == wd) {
+            known->second.wd = -1; // ended already: nothing to remove
+            gCache.erase(known);
+        }
+    }
+    ::inotify_rm_watch(gWatcher, wd);
+}
+
+// Applies every change reported since the last look.
+void applyReports()
+{
+    if (gWatcher < 0 || gWatched.empty())
+        return;
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(gWatcher, buffer, sizeof buffer);
+        if (got <= 0)
+            return; // nothing more (EAGAIN), or the queue cannot be read
+        // A read takes all that fits: with room left for another report, none was left.
+        const bool drained = got + static_cast<ssize_t>(sizeof(inotify_event) + NAME_MAX + 1) <=
+                             static_cast<ssize_t>(sizeof buffer);
+        for (ssize_t at = 0; at < got;) {
+            const auto* ev = reinterpret_cast<const inotify_event*>(buffer + at);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + ev->len);
+            if (ev->mask & IN_Q_OVERFLOW) {
+                // Reports were lost: nothing watched can be trusted.
+                std::vector<int> all;
+                for (const auto& [wd, dirs] : gWatched)
+                    all.push_back(wd);
+                for (int wd : all)
+                    forgetWatched(wd);
+                continue;
+            }
+            if (ev->mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT)) {
+                forgetWatched(ev->wd);
+                continue;
+            }
+            auto served = gWatched.find(ev->wd);
+            if (served == gWatched.end() || ev->len == 0)
+                continue;
+            const std::string name = ev->name; // NUL-padded
+            for (const auto& dir : served->second) {
+                auto known = gCache.find(dir);
+                if (known == gCache.end())
+                    continue;
+                if (ev->mask & (IN_CREATE | IN_MOVED_TO))
+                    known->second.add(name,
+                                      (ev->mask & IN_ISDIR) ? 1 : known->second.kindOfNew(name));
+                else if (ev->mask & (IN_DELETE | IN_MOVED_FROM))
+                    known->second.remove(name);
+            }
+        }
+        if (drained)
+            return;
+    }
+}
+#else
+void watch(const std::string&, FolderIndex&) {}
+void unwatch(int, const std::string&) {}
+void applyReports() {}
+#endif
+
+FolderIndex& FolderIndex::operator=(FolderIndex&& o) noexcept
+{
+    if (this != &o) {
+        if (fd >= 0)
+            ::close(fd);
+        mtime = o.mtime;
+        ctime = o.ctime;
+        dev = o.dev;
+        ino = o.ino;
+        fd = o.fd;
+        wd = o.wd;
+        boundAt = o.boundAt;
+        lastUse = o.lastUse;
+        byLower = std::move(o.byLower);
+        expected = std::move(o.expected);
+        o.fd = -1;
+        o.wd = -1;
+    }
+    return *this;
+}
+
+FolderIndex::~FolderIndex()
+{
+    if (fd >= 0)
+        ::close(fd);
+}
+
+// Drops a remembered folder with its watch.
+void forgetIndex(std::unordered_map<std::string, FolderIndex>::iterator it)
+{
+    if (it->second.wd >= 0)
+        unwatch(it->second.wd, it->first);
+    gCache.erase(it);
+}
+
+void forgetAllIndexes()
+{
+    while (!gCache.empty())
+        forgetIndex(gCache.begin());
+}
+
+// Makes room for one more folder by forgetting the one used longest ago: an apply walks
+// hundreds of release folders, while the game's own few are used on every move.
+void forgetLeastUsed()
+{
+    auto oldest = gCache.begin();
+    for (auto it = gCache.begin(); it != gCache.end(); ++it)
+        if (it->second.lastUse < oldest->second.lastUse)
+            oldest = it;
+    if (oldest != gCache.end())
+        forgetIndex(oldest);
+}
 
 bool sameTime(const timespec& a, const timespec& b)
 {
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
+// Whether what is remembered of a folder (whose stat is `st`) is still true.
+bool upToDate(const FolderIndex& index, const struct stat& st)
+{
+    if (index.ino != st.st_ino || index.dev != st.st_dev)
+        return false;
+    return index.wd >= 0 ||
+           (sameTime(index.mtime, st.st_mtim) && sameTime(index.ctime, st.st_ctim));
+}
+
 // Reads a folder (whose stat is `st`) into the cache.
-const FolderIndex* folderIndex(const std::string& dir, const struct stat& st)
+FolderIndex* folderIndex(const std::string& dir, const struct stat& st)
 {
     auto known = gCache.find(dir);
-    if (known != gCache.end() && sameTime(known->second.mtime, st.st_mtim) &&
-        sameTime(known->second.ctime, st.st_ctim) && known->second.ino == st.st_ino)
-        return &known->second;
+    if (known != gCache.end()) {
+        if (upToDate(known->second, st)) {
+            known->second.lastUse = ++gUseClock;
+            return &known->second;
+        }
+        forgetIndex(known);
+    }
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return nullptr;
+    FolderIndex index;
+    index.fd = fd;
+    // Watched before it is read, so a change made meanwhile is reported afterwards.
+    watch(dir, index);
     const int readFd = ::dup(fd);
     DIR* d = readFd >= 0 ? ::fdopendir(readFd) : nullptr;
     if (!d) {
         if (readFd >= 0)
             ::close(readFd);
-        ::close(fd);
+        if (index.wd >= 0)
+            unwatch(index.wd, dir);
         return nullptr;
     }
-    FolderIndex index;
-    index.fd = fd;
     index.mtime = st.st_mtim;
     index.ctime = st.st_ctim;
     index.dev = st.st_dev;
     index.ino = st.st_ino;
     index.boundAt = std::chrono::steady_clock::now();
-    std::vector<std::pair<std::string, bool>> entries;
+    index.lastUse = ++gUseClock;
+    std::vector<Entry> entries;
     while (dirent* e = readdir(d)) {
         std::string name = e->d_name;
         if (name == "." || name == "..")
             continue;
-        bool dirFlag = false;
+        signed char dirFlag = 0;
         if (e->d_type == DT_DIR)
-            dirFlag = true;
-        else if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
-            struct stat es
-            {
-            };
-            dirFlag = ::fstatat(fd, name.c_str(), &es, 0) == 0 && S_ISDIR(es.st_mode);
-        }
-        entries.emplace_back(std::move(name), dirFlag);
+            dirFlag = 1;
+        else if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK)
+            dirFlag = -1; // looked up when asked
+        entries.push_back(Entry{std::move(name), dirFlag});
     }
     closedir(d);
-    std::sort(entries.begin(), entries.end());
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.name < b.name; });
     for (auto& e : entries)
-        index.byLower[asciiLower(e.first)].push_back(e);
-    if (known == gCache.end() && gCache.size() >= kMaxRemembered)
-        gCache.clear();
+        index.byLower[asciiLower(e.name)].push_back(std::move(e));
+    if (gCache.size() >= kMaxRemembered)
+        forgetLeastUsed();
     auto& slot = gCache[dir];
     slot = std::move(index);
     return &slot;
@@ -301,11 +568,18 @@ const FolderIndex* folderIndex(const std::string& dir, const struct stat& st)
 
 // The current stat of a remembered folder: through its handle while its path is trusted,
 // else through its path (which must still name the same folder). False when it is gone.
+// A watched folder needs no look while its path is trusted.
 bool checkRemembered(const std::string& dir, FolderIndex& index, struct stat& st)
 {
     const auto now = std::chrono::steady_clock::now();
-    if (index.fd >= 0 && now - index.boundAt < kBindingTrust)
+    if (index.fd >= 0 && now - index.boundAt < kBindingTrust) {
+        if (index.wd >= 0) {
+            st.st_ino = index.ino;
+            st.st_dev = index.dev;
+            return true;
+        }
         return ::fstat(index.fd, &st) == 0;
+    }
     if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_ino != index.ino ||
         st.st_dev != index.dev)
         return false;
@@ -314,7 +588,7 @@ bool checkRemembered(const std::string& dir, FolderIndex& index, struct stat& st
 }
 
 // A remembered folder brought up to date, or null when it is not remembered.
-const FolderIndex* rememberedIndex(const std::string& dir)
+FolderIndex* rememberedIndex(const std::string& dir)
 {
     auto it = gCache.find(dir);
     if (it == gCache.end())
@@ -323,11 +597,13 @@ const FolderIndex* rememberedIndex(const std::string& dir)
     {
     };
     if (!checkRemembered(dir, it->second, st)) {
-        gCache.erase(it);
+        forgetIndex(it);
         return nullptr;
     }
-    if (sameTime(it->second.mtime, st.st_mtim) && sameTime(it->second.ctime, st.st_ctim))
+    if (upToDate(it->second, st)) {
+        it->second.lastUse = ++gUseClock;
         return &it->second;
+    }
     return folderIndex(dir, st);
 }
 
@@ -345,39 +621,54 @@ std::string nameOf(const std::string& path)
     return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
+// The remembered parent of `path` that is checked by its change times, or null: a watched
+// one learns of this program's changes from the reports like of any other.
+FolderIndex* timedParent(const std::string& path, struct stat& ds)
+{
+    auto it = gCache.find(parentOf(path));
+    if (it == gCache.end() || it->second.wd >= 0)
+        return nullptr;
+    if (!checkRemembered(it->first, it->second, ds)) {
+        forgetIndex(it);
+        return nullptr;
+    }
+    return &it->second;
+}
+
 // Brings a remembered folder up to date after this program added or removed one entry
 // (`dirHint`: whether an added entry is a folder, when the caller knows; -1 otherwise).
 void noteChangeAt(const std::string& path, bool added, int dirHint = -1)
 {
     std::lock_guard lock(gCacheMutex);
-    auto it = gCache.find(parentOf(path));
-    if (it == gCache.end())
-        return;
+    if (added && dirHint >= 0) {
+        auto watched = gCache.find(parentOf(path));
+        if (watched != gCache.end() && watched->second.wd >= 0) {
+            if (watched->second.expected.size() < 4096)
+                watched->second.expected[nameOf(path)] = static_cast<signed char>(dirHint);
+            return;
+        }
+    }
     struct stat ds
     {
     };
-    if (!checkRemembered(it->first, it->second, ds)) {
-        gCache.erase(it);
+    FolderIndex* index = timedParent(path, ds);
+    if (!index)
         return;
-    }
     const std::string name = nameOf(path);
-    auto& list = it->second.byLower[asciiLower(name)];
-    list.erase(
-        std::remove_if(list.begin(), list.end(), [&](const auto& e) { return e.first == name; }),
-        list.end());
     if (added) {
-        bool dirFlag = dirHint == 1;
+        signed char dirFlag = dirHint == 1;
         if (dirHint < 0) {
             struct stat es
             {
             };
             dirFlag = ::stat(path.c_str(), &es) == 0 && S_ISDIR(es.st_mode);
         }
-        list.emplace_back(name, dirFlag);
-        std::sort(list.begin(), list.end());
+        index->add(name, dirFlag);
+    } else {
+        index->remove(name);
     }
-    it->second.mtime = ds.st_mtim;
-    it->second.ctime = ds.st_ctim;
+    index->mtime = ds.st_mtim;
+    index->ctime = ds.st_ctim;
 }
 
 void noteChange(const NativePath& changed, bool added, int dirHint = -1)
@@ -388,6 +679,14 @@ void noteChange(const NativePath& changed, bool added, int dirHint = -1)
 // Tells the resolver what is at a path now, after a change whose outcome is not known.
 void noteState(const NativePath& path)
 {
+    {
+        std::lock_guard lock(gCacheMutex);
+        struct stat ds
+        {
+        };
+        if (!timedParent(path.string(), ds))
+            return;
+    }
     struct stat st
     {
     };
@@ -404,10 +703,12 @@ void forgetBelow(const NativePath& changed)
     const std::string path = changed.string();
     const std::string prefix = path + "/";
     for (auto it = gCache.begin(); it != gCache.end();) {
-        if (it->first == path || it->first.compare(0, prefix.size(), prefix) == 0)
-            it = gCache.erase(it);
-        else
+        if (it->first == path || it->first.compare(0, prefix.size(), prefix) == 0) {
+            auto gone = it++;
+            forgetIndex(gone);
+        } else {
             ++it;
+        }
     }
 }
 
@@ -431,16 +732,16 @@ std::vector<std::string> splitComponents(std::string_view path)
 std::string matchInFolder(const std::string& folder, const struct stat& ds, const std::string& part,
                           bool wantFolder, bool& isDir)
 {
-    const FolderIndex* index = folderIndex(folder, ds);
+    FolderIndex* index = folderIndex(folder, ds);
     if (!index)
         return {};
     auto it = index->byLower.find(asciiLower(part));
     if (it == index->byLower.end())
         return {};
-    for (const auto& [name, dirFlag] : it->second)
-        if (!wantFolder || dirFlag) {
-            isDir = dirFlag;
-            return name;
+    for (auto& e : it->second)
+        if (!wantFolder || index->isFolder(e)) {
+            isDir = index->isFolder(e);
+            return e.name;
         }
     return {};
 }
@@ -470,7 +771,7 @@ std::string joinNative(const std::string& folder, const std::string& name)
 void forgetFolderCache()
 {
     std::lock_guard lock(gCacheMutex);
-    gCache.clear();
+    forgetAllIndexes();
 }
 
 namespace {
@@ -488,7 +789,9 @@ void typeOf(Resolved& r, const struct stat& st)
     }
 }
 
-Resolved resolve(std::string_view programPath)
+// `fresh`: the reports of changes are applied first; a caller that resolved another path
+// a moment ago, with no change of its own since, may leave them for the next look.
+Resolved resolve(std::string_view programPath, bool fresh = true)
 {
     Resolved r;
     r.native.assign(programPath);
@@ -499,22 +802,24 @@ Resolved resolve(std::string_view programPath)
     {
     };
     {
-        // A folder already indexed answers for its entries with one look at the folder.
+        // A folder already indexed answers for its entries with at most one look at it.
         std::lock_guard lock(gCacheMutex);
+        if (fresh)
+            applyReports();
         const std::string parent = parentOf(r.native);
         const std::string name = nameOf(r.native);
-        const FolderIndex* index = nullptr;
+        FolderIndex* index = nullptr;
         if (!name.empty() && name != "." && name != ".." && (index = rememberedIndex(parent))) {
             r.parentKnown = true;
             auto it = index->byLower.find(asciiLower(name));
             if (it != index->byLower.end() && !it->second.empty()) {
-                const auto* pick = &it->second.front();
-                for (const auto& e : it->second)
-                    if (e.first == name)
+                Entry* pick = &it->second.front();
+                for (auto& e : it->second)
+                    if (e.name == name)
                         pick = &e; // the exact name first
-                r.native = joinNative(parent, pick->first);
+                r.native = joinNative(parent, pick->name);
                 r.exists = true;
-                r.isDir = pick->second;
+                r.isDir = index->isFolder(*pick);
             }
             return r;
         }
@@ -761,7 +1066,7 @@ MoveResult moveEntry(std::string_view from, std::string_view to)
         fail("No target given");
         return MoveResult::Failed;
     }
-    const Resolved dstInfo = resolve(to);
+    const Resolved dstInfo = resolve(to, false);
 #if !defined(_WIN32) && defined(SYS_renameat2)
     // The common case, a file into a folder that is there, without building paths anew.
     if (!dstInfo.exists && dstInfo.parentKnown && !src.isDir) {
@@ -769,7 +1074,7 @@ MoveResult moveEntry(std::string_view from, std::string_view to)
         if (::syscall(SYS_renameat2, AT_FDCWD, src.native.c_str(), AT_FDCWD, dstInfo.native.c_str(),
                       1u) == 0) {
             noteChangeAt(src.native, false);
-            noteChangeAt(dstInfo.native, true, 0);
+            noteChangeAt(dstInfo.native, true, src.isDir ? 1 : 0);
             return MoveResult::Moved;
         }
         err = errno;

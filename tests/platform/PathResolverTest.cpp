@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace stdfs = std::filesystem;
@@ -159,6 +161,38 @@ TEST(PathResolver, seesOutsideChangesAfterTheClockMoves)
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     stdfs::create_directory(g.root() / "D/foo");
     EXPECT_EQ(platform::toNative(g.path("D\\FOO")), g.root() / "D/foo");
+}
+
+// Outside changes right after the program's own change in the same folder, by this process
+// or by a child (which shares the parent's change reports), are seen at once: on a watched
+// folder the reports say so, elsewhere the change times do.
+TEST(PathResolver, seesOutsideChangesRightAfterItsOwn)
+{
+    GameFolder g(false);
+    g.folder("D");
+    g.folder("Target");
+    ASSERT_TRUE(platform::writeFile(g.path("D\\mine.txt"), "m"));
+    EXPECT_EQ(platform::toNative(g.path("D\\MINE.TXT")), g.root() / "D/mine.txt");
+    std::FILE* f = std::fopen((g.root() / "D/Theirs.txt").c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    EXPECT_EQ(platform::toNative(g.path("D\\THEIRS.TXT")), g.root() / "D/Theirs.txt");
+    stdfs::create_directory_symlink(g.root() / "Target", g.root() / "D/Link");
+    EXPECT_TRUE(platform::isFolder(g.path("D\\LINK")));
+    stdfs::remove(g.root() / "D/Theirs.txt");
+    EXPECT_FALSE(platform::exists(g.path("D\\theirs.txt")));
+
+    const pid_t child = fork();
+    if (child == 0) {
+        // The child's own look after its change must not take the parent's reports away.
+        stdfs::rename(g.root() / "D/mine.txt", g.root() / "D/Moved.txt");
+        _exit(platform::exists(g.path("D\\moved.txt")) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_FALSE(platform::exists(g.path("D\\MINE.TXT")));
+    EXPECT_EQ(platform::toNative(g.path("D\\moved.TXT")), g.root() / "D/Moved.txt");
 }
 
 TEST(PathResolver, programPathsUseBackslashes)
