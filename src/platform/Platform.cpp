@@ -293,6 +293,7 @@ int gWatcher = -2; // the change reports' handle; -2 not opened yet, -1 none to 
 std::unordered_map<int, std::vector<std::string>> gWatched; // watch -> folders it serves
 
 void forgetWatched(int wd);
+void forgetBelowLocked(const std::string& path);
 
 void watcherForked()
 {
@@ -421,16 +422,23 @@ void applyReports()
             if (served == gWatched.end() || ev->len == 0)
                 continue;
             const std::string name = ev->name; // NUL-padded
+            std::vector<std::string> goneFolders;
             for (const auto& dir : served->second) {
                 auto known = gCache.find(dir);
                 if (known == gCache.end())
                     continue;
-                if (ev->mask & (IN_CREATE | IN_MOVED_TO))
+                if (ev->mask & (IN_CREATE | IN_MOVED_TO)) {
                     known->second.add(name,
                                       (ev->mask & IN_ISDIR) ? 1 : known->second.kindOfNew(name));
-                else if (ev->mask & (IN_DELETE | IN_MOVED_FROM))
+                } else if (ev->mask & (IN_DELETE | IN_MOVED_FROM)) {
                     known->second.remove(name);
+                    if (ev->mask & IN_ISDIR)
+                        goneFolders.push_back(dir + "/" + name);
+                }
             }
+            // What is remembered below a folder that went is no longer at those paths.
+            for (const auto& folder : goneFolders)
+                forgetBelowLocked(folder);
         }
         if (drained)
             return;
@@ -700,7 +708,11 @@ void noteState(const NativePath& path)
 void forgetBelow(const NativePath& changed)
 {
     std::lock_guard lock(gCacheMutex);
-    const std::string path = changed.string();
+    forgetBelowLocked(changed.string());
+}
+
+void forgetBelowLocked(const std::string& path)
+{
     const std::string prefix = path + "/";
     for (auto it = gCache.begin(); it != gCache.end();) {
         if (it->first == path || it->first.compare(0, prefix.size(), prefix) == 0) {

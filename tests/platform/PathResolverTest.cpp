@@ -193,6 +193,14 @@ TEST(PathResolver, seesOutsideChangesRightAfterItsOwn)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_FALSE(platform::exists(g.path("D\\MINE.TXT")));
     EXPECT_EQ(platform::toNative(g.path("D\\moved.TXT")), g.root() / "D/Moved.txt");
+
+    // A folder moved away from outside takes what was known below it along.
+    stdfs::create_directories(g.root() / "D/Src/Inner");
+    std::fclose(std::fopen((g.root() / "D/Src/Inner/a.txt").c_str(), "w"));
+    EXPECT_TRUE(platform::exists(g.path("D\\SRC\\INNER\\A.TXT")));
+    stdfs::rename(g.root() / "D/Src", g.root() / "Target/Dst");
+    EXPECT_FALSE(platform::exists(g.path("D\\Src\\Inner\\a.txt")));
+    EXPECT_TRUE(platform::exists(g.path("TARGET\\DST\\INNER\\A.TXT")));
 }
 
 TEST(PathResolver, programPathsUseBackslashes)
