@@ -173,17 +173,24 @@ void PlanKorvan(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(ApplyResetFloor)->Name("ApplyReset/floor")->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(ApplyResetKorvan)
-    ->Name("ApplyReset/korvan")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
-// The fastest of nine: the larger plan lives in the shared cache, where other loads of the
-// machine add time to some runs and take none away.
+// Other loads of the machine (its disk above all) add time to some runs and take none away:
+// each result is the fastest of several runs.
 double fastest(const std::vector<double>& times)
 {
     return *std::min_element(times.begin(), times.end());
 }
+BENCHMARK(ApplyResetFloor)
+    ->Name("ApplyReset/floor")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", fastest);
+BENCHMARK(ApplyResetKorvan)
+    ->Name("ApplyReset/korvan")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", fastest);
 BENCHMARK(PlanFloor)
     ->Name("Plan/floor")
     ->Unit(benchmark::kMillisecond)

@@ -176,7 +176,7 @@ void noteChangeAt(const std::string&, bool, int = -1) {}
 void noteState(const NativePath&) {}
 void forgetBelow(const NativePath&) {}
 
-Resolved resolve(std::string_view programPath, bool = true)
+Resolved resolve(std::string_view programPath, bool = true, bool = false)
 {
     Resolved r;
     const NativePath p = toNative(programPath);
@@ -803,7 +803,9 @@ void typeOf(Resolved& r, const struct stat& st)
 
 // `fresh`: the reports of changes are applied first; a caller that resolved another path
 // a moment ago, with no change of its own since, may leave them for the next look.
-Resolved resolve(std::string_view programPath, bool fresh = true)
+// `learnFolder`: a folder not yet remembered is read, for a caller that will likely look at
+// its other entries next (a move takes the files of a folder one after another).
+Resolved resolve(std::string_view programPath, bool fresh = true, bool learnFolder = false)
 {
     Resolved r;
     r.native.assign(programPath);
@@ -821,7 +823,15 @@ Resolved resolve(std::string_view programPath, bool fresh = true)
         const std::string parent = parentOf(r.native);
         const std::string name = nameOf(r.native);
         FolderIndex* index = nullptr;
-        if (!name.empty() && name != "." && name != ".." && (index = rememberedIndex(parent))) {
+        const bool named = !name.empty() && name != "." && name != "..";
+        if (named && learnFolder && !(index = rememberedIndex(parent))) {
+            struct stat ps
+            {
+            };
+            if (::stat(parent.c_str(), &ps) == 0 && S_ISDIR(ps.st_mode))
+                index = folderIndex(parent, ps);
+        }
+        if (named && (index || (index = rememberedIndex(parent)))) {
             r.parentKnown = true;
             auto it = index->byLower.find(asciiLower(name));
             if (it != index->byLower.end() && !it->second.empty()) {
@@ -1069,7 +1079,7 @@ bool makeParents(const NativePath& folder)
 
 MoveResult moveEntry(std::string_view from, std::string_view to)
 {
-    const Resolved src = resolve(from);
+    const Resolved src = resolve(from, true, true);
     if (from.empty() || !src.exists) {
         fail("The source \"" + std::string(from) + "\" is missing");
         return MoveResult::SourceMissing;
