@@ -290,7 +290,14 @@ std::uint64_t gUseClock = 0;
 
 #ifdef __linux__
 int gWatcher = -2; // the change reports' handle; -2 not opened yet, -1 none to be had
-std::unordered_map<int, std::vector<std::string>> gWatched; // watch -> folders it serves
+// A folder a watch serves; `index` is set once the folder's index has its place in gCache
+// (whose entries never move), so a report reaches it without looking up its path.
+struct WatchUser
+{
+    std::string dir;
+    FolderIndex* index = nullptr;
+};
+std::unordered_map<int, std::vector<WatchUser>> gWatched; // watch -> folders it serves
 
 void forgetWatched(int wd);
 void forgetBelowLocked(const std::string& path);
@@ -355,7 +362,17 @@ void watch(const std::string& dir, FolderIndex& index)
     if (wd < 0)
         return; // no watch to be had (the limit reached): change times it is
     index.wd = wd;
-    gWatched[wd].push_back(dir);
+    gWatched[wd].push_back(WatchUser{dir, nullptr});
+}
+
+// Tells the watch of an index placed in gCache where it is.
+void placed(const std::string& dir, FolderIndex& index)
+{
+    if (index.wd < 0)
+        return;
+    for (auto& user : gWatched[index.wd])
+        if (user.dir == dir)
+            user.index = &index;
 }
 
 // The folder of a dropped index no longer needs its watch, unless another path shares it.
@@ -364,7 +381,7 @@ void unwatch(int wd, const std::string& dir)
     auto it = gWatched.find(wd);
     if (it == gWatched.end())
         return;
-    std::erase(it->second, dir);
+    std::erase_if(it->second, [&](const WatchUser& user) { return user.dir == dir; });
     if (it->second.empty()) {
         gWatched.erase(it);
         ::inotify_rm_watch(gWatcher, wd);
@@ -377,10 +394,10 @@ void forgetWatched(int wd)
     auto it = gWatched.find(wd);
     if (it == gWatched.end())
         return;
-    const std::vector<std::string> dirs = std::move(it->second);
+    const std::vector<WatchUser> users = std::move(it->second);
     gWatched.erase(it);
-    for (const auto& dir : dirs) {
-        auto known = gCache.find(dir);
+    for (const auto& user : users) {
+        auto known = gCache.find(user.dir);
         if (known != gCache.end() && known->second.wd == wd) {
             known->second.wd = -1; // ended already: nothing to remove
             gCache.erase(known);
@@ -423,17 +440,16 @@ void applyReports()
                 continue;
             const std::string name = ev->name; // NUL-padded
             std::vector<std::string> goneFolders;
-            for (const auto& dir : served->second) {
-                auto known = gCache.find(dir);
-                if (known == gCache.end())
+            for (const auto& user : served->second) {
+                FolderIndex* known = user.index;
+                if (!known)
                     continue;
                 if (ev->mask & (IN_CREATE | IN_MOVED_TO)) {
-                    known->second.add(name,
-                                      (ev->mask & IN_ISDIR) ? 1 : known->second.kindOfNew(name));
+                    known->add(name, (ev->mask & IN_ISDIR) ? 1 : known->kindOfNew(name));
                 } else if (ev->mask & (IN_DELETE | IN_MOVED_FROM)) {
-                    known->second.remove(name);
+                    known->remove(name);
                     if (ev->mask & IN_ISDIR)
-                        goneFolders.push_back(dir + "/" + name);
+                        goneFolders.push_back(user.dir + "/" + name);
                 }
             }
             // What is remembered below a folder that went is no longer at those paths.
@@ -446,6 +462,7 @@ void applyReports()
 }
 #else
 void watch(const std::string&, FolderIndex&) {}
+void placed(const std::string&, FolderIndex&) {}
 void unwatch(int, const std::string&) {}
 void applyReports() {}
 #endif
@@ -571,6 +588,7 @@ FolderIndex* folderIndex(const std::string& dir, const struct stat& st)
         forgetLeastUsed();
     auto& slot = gCache[dir];
     slot = std::move(index);
+    placed(dir, slot);
     return &slot;
 }
 
