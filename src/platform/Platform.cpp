@@ -406,6 +406,15 @@ void forgetWatched(int wd)
     ::inotify_rm_watch(gWatcher, wd);
 }
 
+void forgetAllWatched()
+{
+    std::vector<int> all;
+    for (const auto& [wd, users] : gWatched)
+        all.push_back(wd);
+    for (int wd : all)
+        forgetWatched(wd);
+}
+
 // Applies every change reported since the last look.
 void applyReports()
 {
@@ -414,8 +423,18 @@ void applyReports()
     alignas(inotify_event) char buffer[64 * 1024];
     for (;;) {
         const ssize_t got = ::read(gWatcher, buffer, sizeof buffer);
-        if (got <= 0)
-            return; // nothing more (EAGAIN), or the queue cannot be read
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 && errno == EAGAIN)
+            return; // nothing more
+        if (got <= 0) {
+            // The reports cannot be read: what is watched can no longer be trusted, and
+            // folders are checked by their change times from now on.
+            forgetAllWatched();
+            ::close(gWatcher);
+            gWatcher = -1;
+            return;
+        }
         // A read takes all that fits: with room left for another report, none was left.
         const bool drained = got + static_cast<ssize_t>(sizeof(inotify_event) + NAME_MAX + 1) <=
                              static_cast<ssize_t>(sizeof buffer);
@@ -423,12 +442,7 @@ void applyReports()
             const auto* ev = reinterpret_cast<const inotify_event*>(buffer + at);
             at += static_cast<ssize_t>(sizeof(inotify_event) + ev->len);
             if (ev->mask & IN_Q_OVERFLOW) {
-                // Reports were lost: nothing watched can be trusted.
-                std::vector<int> all;
-                for (const auto& [wd, dirs] : gWatched)
-                    all.push_back(wd);
-                for (int wd : all)
-                    forgetWatched(wd);
+                forgetAllWatched(); // reports were lost: nothing watched can be trusted
                 continue;
             }
             if (ev->mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT)) {
