@@ -91,7 +91,6 @@ void MovePlan::clear()
 {
     chunks_.clear();
     size_ = 0;
-    lastHashed_ = kNone;
     table_.clear();
     used_ = 0;
     blocks_.clear();
@@ -121,8 +120,7 @@ int MovePlan::addMove(std::string_view source, std::string_view destination,
     // The destination's slot is fetched while the paths are copied: in a large plan the
     // table is out of the cache, and that fetch would otherwise be most of the cost.
     const std::uint32_t hash = destinationHash(destination, true);
-    if ((used_ + 1) * 10 > table_.size() * 7)
-        grow();
+    growIfFull();
     __builtin_prefetch(&table_[hash & (table_.size() - 1)], 1);
 
     // A release brings its files one after another: they share one copy of its name.
@@ -165,8 +163,7 @@ MovePlan::Slot* MovePlan::probe(std::uint32_t hash, std::string_view path, bool 
         return found;
     if (!forInsert)
         return nullptr;
-    if ((used_ + 1) * 10 > table_.size() * 7)
-        grow();
+    growIfFull();
     const std::size_t mask = table_.size() - 1;
     std::size_t i = hash & mask;
     while (table_[i].first >= 0)
@@ -174,8 +171,10 @@ MovePlan::Slot* MovePlan::probe(std::uint32_t hash, std::string_view path, bool 
     return &table_[i];
 }
 
-void MovePlan::grow()
+void MovePlan::growIfFull()
 {
+    if ((used_ + 1) * 10 <= table_.size() * 7)
+        return;
     std::vector<Slot> old = std::move(table_);
     table_.assign(old.empty() ? 1024 : old.size() * 2, Slot{});
     used_ = 0;
@@ -202,8 +201,7 @@ void MovePlan::checkConflict(int index, Host& host)
     const MoveEntry& e = entry(index);
     if (e.toPath.empty())
         return;
-    const std::uint32_t hash = index == lastHashed_ ? lastHash_ : destinationHash(e.toPath);
-    const Slot* s = probe(hash, e.toPath);
+    const Slot* s = probe(destinationHash(e.toPath), e.toPath);
     resolveConflict(index, s ? s->first : -1, host);
 }
 
@@ -212,8 +210,6 @@ void MovePlan::indexAdd(int index, std::uint32_t hash)
     const std::string_view to = entry(index).toPath;
     if (to.empty())
         return;
-    lastHashed_ = index;
-    lastHash_ = hash;
     Slot* s = probe(hash, to, true);
     if (s->first >= 0) {
         int* link = &s->first;
@@ -234,8 +230,6 @@ void MovePlan::indexRemove(int index)
     const std::string_view to = entry(index).toPath;
     if (to.empty())
         return;
-    if (index == lastHashed_)
-        lastHashed_ = kNone;
     Slot* s = probe(destinationHash(to), to, false);
     if (!s)
         return;

@@ -92,8 +92,8 @@ private:
     void append(const MoveEntry& e);
     // The destination index: an open-addressing table of 8-byte slots, one for each
     // destination (ignoring case) that some entry aims at, holding the lowest such index;
-    // the others aimed there are chained in rising order through nextSame. Small and flat, so a
-    // plan of 100,000 entries stays cheap to build.
+    // the others aimed there are chained in rising order through nextSame. Small and flat,
+    // so a plan of 100,000 entries stays cheap to build.
     static constexpr int kNone = -1;
     static constexpr int kGone = -2; // a slot whose chain emptied
     struct Slot
@@ -102,13 +102,11 @@ private:
         int first = kNone;
     };
     std::vector<Slot> table_;
-    std::size_t used_ = 0;   // slots not empty (live or gone)
-    int lastHashed_ = kNone; // the entry whose destination hash is lastHash_
-    std::uint32_t lastHash_ = 0;
+    std::size_t used_ = 0; // slots not empty (live or gone)
     // The slot of that destination, or the free one where it would go (nullptr if none).
     Slot* probe(std::uint32_t hash, std::string_view path, bool forInsert);
     const Slot* probe(std::uint32_t hash, std::string_view path) const;
-    void grow();
+    void growIfFull(); // keeps the table at most 70% used
 };
 
 } // namespace korvan::engine
