@@ -211,6 +211,11 @@ struct Entry
     signed char dir = 0; // 1 a folder (a link to one counts), 0 not, -1 not known yet
 };
 
+bool byName(const Entry& a, const Entry& b)
+{
+    return a.name < b.name;
+}
+
 struct FolderIndex
 {
     struct timespec mtime
@@ -247,8 +252,7 @@ struct FolderIndex
                 return;
             }
         list.push_back(Entry{name, dir});
-        std::sort(list.begin(), list.end(),
-                  [](const Entry& a, const Entry& b) { return a.name < b.name; });
+        std::sort(list.begin(), list.end(), byName);
     }
     void remove(const std::string& name)
     {
@@ -309,8 +313,6 @@ void watcherForked()
         ::close(gWatcher);
     gWatcher = -1;
     gWatched.clear();
-    for (auto& [dir, index] : gCache)
-        index.wd = -1;
     gCache.clear();
     gCacheMutex.unlock();
 }
@@ -594,8 +596,7 @@ FolderIndex* folderIndex(const std::string& dir, const struct stat& st)
         entries.push_back(Entry{std::move(name), dirFlag});
     }
     closedir(d);
-    std::sort(entries.begin(), entries.end(),
-              [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    std::sort(entries.begin(), entries.end(), byName);
     for (auto& e : entries)
         index.byLower[asciiLower(e.name)].push_back(std::move(e));
     if (gCache.size() >= kMaxRemembered)
@@ -661,8 +662,15 @@ std::string nameOf(const std::string& path)
     return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
-// The remembered parent of `path` that is checked by its change times, or null: a watched
-// one learns of this program's changes from the reports like of any other.
+// Whether the parent of `path` is remembered and checked by its change times: a watched one
+// learns of this program's changes from the reports like of any other.
+bool hasTimedParent(const std::string& path)
+{
+    auto it = gCache.find(parentOf(path));
+    return it != gCache.end() && it->second.wd < 0;
+}
+
+// That parent brought up to date, or null.
 FolderIndex* timedParent(const std::string& path, struct stat& ds)
 {
     auto it = gCache.find(parentOf(path));
@@ -721,10 +729,7 @@ void noteState(const NativePath& path)
 {
     {
         std::lock_guard lock(gCacheMutex);
-        struct stat ds
-        {
-        };
-        if (!timedParent(path.string(), ds))
+        if (!hasTimedParent(path.string()))
             return;
     }
     struct stat st
@@ -855,15 +860,15 @@ Resolved resolve(std::string_view programPath, bool fresh = true, bool learnFold
         const std::string parent = parentOf(r.native);
         const std::string name = nameOf(r.native);
         FolderIndex* index = nullptr;
-        const bool named = !name.empty() && name != "." && name != "..";
-        if (named && learnFolder && !(index = rememberedIndex(parent))) {
+        if (!name.empty() && name != "." && name != "..") {
+            index = rememberedIndex(parent);
             struct stat ps
             {
             };
-            if (::stat(parent.c_str(), &ps) == 0 && S_ISDIR(ps.st_mode))
+            if (!index && learnFolder && ::stat(parent.c_str(), &ps) == 0 && S_ISDIR(ps.st_mode))
                 index = folderIndex(parent, ps);
         }
-        if (named && (index || (index = rememberedIndex(parent)))) {
+        if (index) {
             r.parentKnown = true;
             auto it = index->byLower.find(asciiLower(name));
             if (it != index->byLower.end() && !it->second.empty()) {
@@ -1128,7 +1133,7 @@ MoveResult moveEntry(std::string_view from, std::string_view to)
         if (::syscall(SYS_renameat2, AT_FDCWD, src.native.c_str(), AT_FDCWD, dstInfo.native.c_str(),
                       1u) == 0) {
             noteChangeAt(src.native, false);
-            noteChangeAt(dstInfo.native, true, src.isDir ? 1 : 0);
+            noteChangeAt(dstInfo.native, true, 0);
             return MoveResult::Moved;
         }
         err = errno;
