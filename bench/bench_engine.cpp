@@ -175,31 +175,17 @@ void PlanKorvan(benchmark::State& state)
 
 // Other loads of the machine (its disk above all) add time to some runs and take none away:
 // each result is the fastest of several runs.
-double fastest(const std::vector<double>& times)
+template <int Runs> void fastestOf(benchmark::internal::Benchmark* b)
 {
-    return *std::min_element(times.begin(), times.end());
+    b->Unit(benchmark::kMillisecond)
+        ->Repetitions(Runs)
+        ->ComputeStatistics("min", [](const std::vector<double>& times) {
+            return *std::min_element(times.begin(), times.end());
+        });
 }
-BENCHMARK(ApplyResetFloor)
-    ->Name("ApplyReset/floor")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(2)
-    ->Repetitions(5)
-    ->ComputeStatistics("min", fastest);
-BENCHMARK(ApplyResetKorvan)
-    ->Name("ApplyReset/korvan")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(2)
-    ->Repetitions(5)
-    ->ComputeStatistics("min", fastest);
-BENCHMARK(PlanFloor)
-    ->Name("Plan/floor")
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(9)
-    ->ComputeStatistics("min", fastest);
-BENCHMARK(PlanKorvan)
-    ->Name("Plan/korvan")
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(9)
-    ->ComputeStatistics("min", fastest);
+BENCHMARK(ApplyResetFloor)->Name("ApplyReset/floor")->Iterations(2)->Apply(fastestOf<5>);
+BENCHMARK(ApplyResetKorvan)->Name("ApplyReset/korvan")->Iterations(2)->Apply(fastestOf<5>);
+BENCHMARK(PlanFloor)->Name("Plan/floor")->Apply(fastestOf<9>);
+BENCHMARK(PlanKorvan)->Name("Plan/korvan")->Apply(fastestOf<9>);
 
 BENCHMARK_MAIN();

@@ -292,44 +292,41 @@ void checkFloor(benchmark::State& state, const Archive& a, bool lz77)
         state.SkipWithError("the floor and the reader disagree");
 }
 
+void extractFloor(benchmark::State& state, const Archive& archive, bool lz77)
+{
+    checkFloor(state, archive, lz77);
+    for (auto _ : state) {
+        settle(state);
+        floorAll(archive, data().root / "out-floor", lz77);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kTotal));
+}
+
+void extractKorvan(benchmark::State& state, const Archive& archive)
+{
+    state.SetLabel(memoryLabel(archive));
+    for (auto _ : state) {
+        settle(state);
+        extractAll(archive, programPath(data().root / "out-korvan"));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kTotal));
+}
+
 void ExtractZlibFloor(benchmark::State& state)
 {
-    checkFloor(state, data().zlib, false);
-    for (auto _ : state) {
-        settle(state);
-        floorAll(data().zlib, data().root / "out-floor", false);
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kTotal));
+    extractFloor(state, data().zlib, false);
 }
-
 void ExtractZlibKorvan(benchmark::State& state)
 {
-    state.SetLabel(memoryLabel(data().zlib));
-    for (auto _ : state) {
-        settle(state);
-        extractAll(data().zlib, programPath(data().root / "out-korvan"));
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kTotal));
+    extractKorvan(state, data().zlib);
 }
-
 void ExtractLz77Floor(benchmark::State& state)
 {
-    checkFloor(state, data().lz77, true);
-    for (auto _ : state) {
-        settle(state);
-        floorAll(data().lz77, data().root / "out-floor", true);
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kTotal));
+    extractFloor(state, data().lz77, true);
 }
-
 void ExtractLz77Korvan(benchmark::State& state)
 {
-    state.SetLabel(memoryLabel(data().lz77));
-    for (auto _ : state) {
-        settle(state);
-        extractAll(data().lz77, programPath(data().root / "out-korvan"));
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kTotal));
+    extractKorvan(state, data().lz77);
 }
 
 } // namespace
