@@ -289,7 +289,9 @@ constexpr auto kBindingTrust = std::chrono::milliseconds(500);
 constexpr size_t kMaxRemembered = 256; // folders (each holds a handle)
 
 std::mutex gCacheMutex;
-std::unordered_map<std::string, FolderIndex> gCache;
+// Ordered by path, so what lies below a folder is one range.
+using FolderCache = std::map<std::string, FolderIndex, std::less<>>;
+FolderCache gCache;
 std::uint64_t gUseClock = 0;
 
 #ifdef __linux__
@@ -304,7 +306,7 @@ struct WatchUser
 std::unordered_map<int, std::vector<WatchUser>> gWatched; // watch -> folders it serves
 
 void forgetWatched(int wd);
-void forgetBelowLocked(const std::string& path);
+void forgetBelowLocked(std::string_view path);
 
 void watcherForked()
 {
@@ -511,7 +513,7 @@ FolderIndex::~FolderIndex()
 }
 
 // Drops a remembered folder with its watch.
-void forgetIndex(std::unordered_map<std::string, FolderIndex>::iterator it)
+void forgetIndex(FolderCache::iterator it)
 {
     if (it->second.wd >= 0)
         unwatch(it->second.wd, it->first);
@@ -629,7 +631,7 @@ bool checkRemembered(const std::string& dir, FolderIndex& index, struct stat& st
 }
 
 // A remembered folder brought up to date, or null when it is not remembered.
-FolderIndex* rememberedIndex(const std::string& dir)
+FolderIndex* rememberedIndex(std::string_view dir)
 {
     auto it = gCache.find(dir);
     if (it == gCache.end())
@@ -637,7 +639,7 @@ FolderIndex* rememberedIndex(const std::string& dir)
     struct stat st
     {
     };
-    if (!checkRemembered(dir, it->second, st)) {
+    if (!checkRemembered(it->first, it->second, st)) {
         forgetIndex(it);
         return nullptr;
     }
@@ -645,21 +647,21 @@ FolderIndex* rememberedIndex(const std::string& dir)
         it->second.lastUse = ++gUseClock;
         return &it->second;
     }
-    return folderIndex(dir, st);
+    return folderIndex(std::string(dir), st);
 }
 
-std::string parentOf(const std::string& path)
+std::string_view parentOf(std::string_view path)
 {
     const size_t cut = path.find_last_of('/');
-    if (cut == std::string::npos)
+    if (cut == std::string_view::npos)
         return ".";
     return cut == 0 ? "/" : path.substr(0, cut);
 }
 
-std::string nameOf(const std::string& path)
+std::string_view nameOf(std::string_view path)
 {
     const size_t cut = path.find_last_of('/');
-    return cut == std::string::npos ? path : path.substr(cut + 1);
+    return cut == std::string_view::npos ? path : path.substr(cut + 1);
 }
 
 // Whether the parent of `path` is remembered and checked by its change times: a watched one
@@ -692,7 +694,8 @@ void noteChangeAt(const std::string& path, bool added, int dirHint = -1)
         auto watched = gCache.find(parentOf(path));
         if (watched != gCache.end() && watched->second.wd >= 0) {
             if (watched->second.expected.size() < 4096)
-                watched->second.expected[nameOf(path)] = static_cast<signed char>(dirHint);
+                watched->second.expected[std::string(nameOf(path))] =
+                    static_cast<signed char>(dirHint);
             return;
         }
     }
@@ -702,7 +705,7 @@ void noteChangeAt(const std::string& path, bool added, int dirHint = -1)
     FolderIndex* index = timedParent(path, ds);
     if (!index)
         return;
-    const std::string name = nameOf(path);
+    const std::string name(nameOf(path));
     if (added) {
         signed char dirFlag = dirHint == 1;
         if (dirHint < 0) {
@@ -717,6 +720,18 @@ void noteChangeAt(const std::string& path, bool added, int dirHint = -1)
     }
     index->mtime = ds.st_mtim;
     index->ctime = ds.st_ctim;
+}
+
+// After this program moved `from` to `to` (native paths, the kind of entry not known):
+// nothing remembered below `from` is there any more, and timed parents learn of both ends.
+void noteMoved(const std::string& from, const std::string& to)
+{
+    {
+        std::lock_guard lock(gCacheMutex);
+        forgetBelowLocked(from);
+    }
+    noteChangeAt(from, false);
+    noteChangeAt(to, true);
 }
 
 void noteChange(const NativePath& changed, bool added, int dirHint = -1)
@@ -748,16 +763,15 @@ void forgetBelow(const NativePath& changed)
     forgetBelowLocked(changed.string());
 }
 
-void forgetBelowLocked(const std::string& path)
+void forgetBelowLocked(std::string_view path)
 {
-    const std::string prefix = path + "/";
-    for (auto it = gCache.begin(); it != gCache.end();) {
-        if (it->first == path || it->first.compare(0, prefix.size(), prefix) == 0) {
-            auto gone = it++;
-            forgetIndex(gone);
-        } else {
-            ++it;
-        }
+    for (auto it = gCache.lower_bound(path);
+         it != gCache.end() && it->first.compare(0, path.size(), path) == 0;) {
+        const bool below = it->first.size() == path.size() || it->first[path.size()] == '/';
+        auto next = std::next(it);
+        if (below)
+            forgetIndex(it);
+        it = next;
     }
 }
 
@@ -806,13 +820,15 @@ std::string matchInFolder(const std::string& folder, const std::string& part, bo
     return matchInFolder(folder, ds, part, wantFolder, isDir);
 }
 
-std::string joinNative(const std::string& folder, const std::string& name)
+std::string joinNative(std::string_view folder, std::string_view name)
 {
     if (folder == ".")
-        return name;
-    if (folder == "/")
-        return "/" + name;
-    return folder + "/" + name;
+        return std::string(name);
+    std::string joined;
+    joined.reserve(folder.size() + 1 + name.size());
+    if (folder != "/")
+        joined.append(folder);
+    return joined.append("/").append(name);
 }
 
 } // namespace
@@ -857,16 +873,19 @@ Resolved resolve(std::string_view programPath, bool fresh = true, bool learnFold
         std::lock_guard lock(gCacheMutex);
         if (fresh)
             applyReports();
-        const std::string parent = parentOf(r.native);
-        const std::string name = nameOf(r.native);
+        const std::string_view parent = parentOf(r.native);
+        const std::string_view name = nameOf(r.native);
         FolderIndex* index = nullptr;
         if (!name.empty() && name != "." && name != "..") {
             index = rememberedIndex(parent);
-            struct stat ps
-            {
-            };
-            if (!index && learnFolder && ::stat(parent.c_str(), &ps) == 0 && S_ISDIR(ps.st_mode))
-                index = folderIndex(parent, ps);
+            if (!index && learnFolder) {
+                const std::string folder(parent);
+                struct stat ps
+                {
+                };
+                if (::stat(folder.c_str(), &ps) == 0 && S_ISDIR(ps.st_mode))
+                    index = folderIndex(folder, ps);
+            }
         }
         if (index) {
             r.parentKnown = true;
@@ -893,10 +912,10 @@ Resolved resolve(std::string_view programPath, bool fresh = true, bool learnFold
     while (given.size() > 1 && given.back() == '/')
         given.pop_back();
     // Usually only the last component is missing or spelled otherwise.
-    const std::string parent = parentOf(given);
+    const std::string parent(parentOf(given));
     if (::stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
         r.parentKnown = true;
-        const std::string name = nameOf(given);
+        const std::string name(nameOf(given));
         if (name == "." || name == "..")
             return r;
         bool isDir = false;
@@ -1116,6 +1135,29 @@ bool makeParents(const NativePath& folder)
 
 MoveResult moveEntry(std::string_view from, std::string_view to)
 {
+#if !defined(_WIN32) && defined(SYS_renameat2)
+    // The common case: the source spelled as it is on disk and the target absent from a
+    // folder that is there. The rename itself confirms the source, so its folder is never
+    // read or watched (a move's source folders are many, its target folders few).
+    if (!from.empty() && !to.empty()) {
+        const Resolved target = resolve(to);
+        if (!target.exists && target.parentKnown) {
+            std::string source(from);
+            std::replace(source.begin(), source.end(), '\\', '/');
+            if (::syscall(SYS_renameat2, AT_FDCWD, source.c_str(), AT_FDCWD, target.native.c_str(),
+                          1u) == 0) {
+                noteMoved(source, target.native);
+                return MoveResult::Moved;
+            }
+            if (errno == EEXIST) {
+                failErrno("Cannot move", from, EEXIST);
+                return MoveResult::TargetExists;
+            }
+            // Anything else (a source spelled otherwise or gone, no renameat2 here, another
+            // file system) takes the general way.
+        }
+    }
+#endif
     const Resolved src = resolve(from, true, true);
     if (from.empty() || !src.exists) {
         fail("The source \"" + std::string(from) + "\" is missing");
@@ -1126,24 +1168,6 @@ MoveResult moveEntry(std::string_view from, std::string_view to)
         return MoveResult::Failed;
     }
     const Resolved dstInfo = resolve(to, false);
-#if !defined(_WIN32) && defined(SYS_renameat2)
-    // The common case, a file into a folder that is there, without building paths anew.
-    if (!dstInfo.exists && dstInfo.parentKnown && !src.isDir) {
-        int err = 0;
-        if (::syscall(SYS_renameat2, AT_FDCWD, src.native.c_str(), AT_FDCWD, dstInfo.native.c_str(),
-                      1u) == 0) {
-            noteChangeAt(src.native, false);
-            noteChangeAt(dstInfo.native, true, 0);
-            return MoveResult::Moved;
-        }
-        err = errno;
-        if (err == EEXIST) {
-            failErrno("Cannot move", from, err);
-            return MoveResult::TargetExists;
-        }
-        // Anything else (no renameat2 here, another file system) takes the general way.
-    }
-#endif
     NativePath srcPath = src.native;
     NativePath dst = dstInfo.native;
     std::error_code ec;

@@ -63,6 +63,16 @@ TEST(PlatformMove, neverReplacesAnExistingTarget)
     EXPECT_EQ(namesIn(g.root() / "Maps"), std::vector<std::string>{"B.TXT"});
 }
 
+TEST(PlatformMove, sourceSpelledInOtherCaseIsFound)
+{
+    GameFolder g(false);
+    g.file("Maps/B.TXT", "B").folder("Korvan");
+    ASSERT_TRUE(platform::movePath(g.path("maps\\b.txt"), g.path("Korvan\\b.txt")))
+        << platform::lastError();
+    EXPECT_EQ(g.read("Korvan/b.txt"), "B");
+    EXPECT_TRUE(namesIn(g.root() / "Maps").empty());
+}
+
 TEST(PlatformMove, missingSourceFails)
 {
     GameFolder g(false);
