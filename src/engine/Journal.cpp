@@ -59,7 +59,7 @@ bool writeJournal(const std::string& taDir, const fs::NameList& neededDirs, cons
 
 std::optional<Journal> parseJournal(const std::string& text)
 {
-    const std::vector<std::string> lines = platform::splitLines(text);
+    std::vector<std::string> lines = platform::splitLines(text);
     size_t i = 0;
     while (i < lines.size() && lines[i] != "MKDIRS")
         ++i;
@@ -68,12 +68,12 @@ std::optional<Journal> parseJournal(const std::string& text)
     ++i;
     Journal journal;
     while (i < lines.size() && lines[i] != "MOVES")
-        journal.folders.push_back(lines[i++]);
+        journal.folders.push_back(std::move(lines[i++]));
     if (i == lines.size())
         return std::nullopt;
     ++i;
     for (; i + 1 < lines.size(); i += 2)
-        journal.moves.emplace_back(lines[i], lines[i + 1]);
+        journal.moves.emplace_back(std::move(lines[i]), std::move(lines[i + 1]));
     return journal;
 }
 

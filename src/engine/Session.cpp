@@ -123,9 +123,11 @@ void Session::undoJournal()
     host_.logOpen("Resetting TA Directory...", "Undoing all changes...", "Unmoving Files...");
     host_.pump();
     const std::string base = cat_.taDir + "\\";
+    platform::forgetFolderCache();
     std::vector<std::string> refused;
     const size_t total = journal->moves.size();
     size_t done = 0;
+    std::string line, from, to; // reused: one allocation each for the whole undo
     for (auto it = journal->moves.rbegin(); it != journal->moves.rend(); ++it) {
         const auto& [source, destination] = *it;
         ++done;
@@ -134,8 +136,11 @@ void Session::undoJournal()
             refused.push_back(destination + " to " + source);
             continue;
         }
-        host_.logLine(destination + " to " + source);
-        files_.MoveFile(base + destination, base + source);
+        line.assign(destination).append(" to ").append(source);
+        host_.logLine(line);
+        from.assign(base).append(destination);
+        to.assign(base).append(source);
+        files_.MoveFile(from, to);
         host_.logProgress(done, total);
         host_.pump();
     }
@@ -310,20 +315,21 @@ bool Session::moveFiles()
     }
 
     host_.logLine("Moving Files...");
+    platform::forgetFolderCache();
     size_t total = 0;
     for (int i = 1; i <= plan_.count(); ++i)
         total += plan_[i].stays() ? 0 : 1;
     size_t moved = 0;
+    const std::string base = taDir + "\\";
+    std::string line, from, to; // reused: one allocation each for the whole apply
     for (int i = 1; i <= plan_.count(); ++i) {
         const MoveEntry& e = plan_[i];
         if (e.stays())
             continue;
-        std::string line(e.fromPath);
-        line.append(" to ").append(e.toPath);
+        line.assign(e.fromPath).append(" to ").append(e.toPath);
         host_.logLine(line);
-        std::string from = taDir + "\\", to = from;
-        from.append(e.fromPath);
-        to.append(e.toPath);
+        from.assign(base).append(e.fromPath);
+        to.assign(base).append(e.toPath);
         files_.MoveFile(from, to);
         host_.logProgress(++moved, total);
         host_.pump();

@@ -110,11 +110,10 @@ bool safeRelative(std::string_view path, bool colonInNames)
                      : path.find(':') != std::string_view::npos)
         return false;
     size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = path.find_first_of("\\/", start);
-        if (end == std::string_view::npos)
-            end = path.size();
-        std::string_view part = path.substr(start, end - start);
+    for (size_t end = 0; end <= path.size(); ++end) {
+        if (end < path.size() && path[end] != '\\' && path[end] != '/')
+            continue;
+        const std::string_view part = path.substr(start, end - start);
         if (part.empty() || part == "." || part == "..")
             return false;
         start = end + 1;
@@ -289,10 +288,67 @@ constexpr auto kBindingTrust = std::chrono::milliseconds(500);
 constexpr size_t kMaxRemembered = 256; // folders (each holds a handle)
 
 std::mutex gCacheMutex;
-// Ordered by path, so what lies below a folder is one range.
-using FolderCache = std::map<std::string, FolderIndex, std::less<>>;
+struct PathHash
+{
+    using is_transparent = void;
+    size_t operator()(std::string_view path) const noexcept
+    {
+        return std::hash<std::string_view>{}(path);
+    }
+};
+template <class T> using PathMap = std::unordered_map<std::string, T, PathHash, std::equal_to<>>;
+using FolderCache = PathMap<FolderIndex>;
 FolderCache gCache;
+// How many remembered folders lie at or below each path: a move learns at once whether it
+// takes any of them along.
+PathMap<int> gAtOrBelow;
+size_t gTimedCount = 0; // remembered folders checked by their change times
+// The folder the last lookup used: the moves into one folder come one after another.
+FolderCache::value_type* gLastUsed = nullptr;
 std::uint64_t gUseClock = 0;
+
+void countAtOrBelow(std::string_view dir, int by)
+{
+    for (std::string_view path = dir;;) {
+        auto it = gAtOrBelow.find(path);
+        if (it == gAtOrBelow.end())
+            gAtOrBelow.emplace(std::string(path), by);
+        else if ((it->second += by) <= 0)
+            gAtOrBelow.erase(it);
+        const size_t cut = path.find_last_of('/');
+        if (cut == std::string_view::npos || cut == 0)
+            return;
+        path = path.substr(0, cut);
+    }
+}
+
+FolderCache::value_type& cacheInsert(const std::string& dir, FolderIndex&& index)
+{
+    auto& slot = *gCache.try_emplace(dir).first;
+    slot.second = std::move(index);
+    if (slot.second.wd < 0)
+        ++gTimedCount;
+    countAtOrBelow(dir, 1);
+    return slot;
+}
+
+void cacheErase(FolderCache::iterator it)
+{
+    if (&*it == gLastUsed)
+        gLastUsed = nullptr;
+    if (it->second.wd < 0)
+        --gTimedCount;
+    countAtOrBelow(it->first, -1);
+    gCache.erase(it);
+}
+
+void cacheClear()
+{
+    gCache.clear();
+    gAtOrBelow.clear();
+    gTimedCount = 0;
+    gLastUsed = nullptr;
+}
 
 #ifdef __linux__
 int gWatcher = -2; // the change reports' handle; -2 not opened yet, -1 none to be had
@@ -315,7 +371,7 @@ void watcherForked()
         ::close(gWatcher);
     gWatcher = -1;
     gWatched.clear();
-    gCache.clear();
+    cacheClear();
     gCacheMutex.unlock();
 }
 
@@ -403,8 +459,8 @@ void forgetWatched(int wd)
     for (const auto& user : users) {
         auto known = gCache.find(user.dir);
         if (known != gCache.end() && known->second.wd == wd) {
-            known->second.wd = -1; // ended already: nothing to remove
-            gCache.erase(known);
+            cacheErase(known);
+            // The watch has ended already: nothing to remove.
         }
     }
     ::inotify_rm_watch(gWatcher, wd);
@@ -517,7 +573,7 @@ void forgetIndex(FolderCache::iterator it)
 {
     if (it->second.wd >= 0)
         unwatch(it->second.wd, it->first);
-    gCache.erase(it);
+    cacheErase(it);
 }
 
 void forgetAllIndexes()
@@ -603,10 +659,10 @@ FolderIndex* folderIndex(const std::string& dir, const struct stat& st)
         index.byLower[asciiLower(e.name)].push_back(std::move(e));
     if (gCache.size() >= kMaxRemembered)
         forgetLeastUsed();
-    auto& slot = gCache[dir];
-    slot = std::move(index);
-    placed(dir, slot);
-    return &slot;
+    auto& slot = cacheInsert(dir, std::move(index));
+    placed(dir, slot.second);
+    gLastUsed = &slot;
+    return &slot.second;
 }
 
 // The current stat of a remembered folder: through its handle while its path is trusted,
@@ -633,19 +689,24 @@ bool checkRemembered(const std::string& dir, FolderIndex& index, struct stat& st
 // A remembered folder brought up to date, or null when it is not remembered.
 FolderIndex* rememberedIndex(std::string_view dir)
 {
-    auto it = gCache.find(dir);
-    if (it == gCache.end())
-        return nullptr;
+    FolderCache::value_type* known = gLastUsed;
+    if (!known || known->first != dir) {
+        auto it = gCache.find(dir);
+        if (it == gCache.end())
+            return nullptr;
+        known = &*it;
+    }
     struct stat st
     {
     };
-    if (!checkRemembered(it->first, it->second, st)) {
-        forgetIndex(it);
+    if (!checkRemembered(known->first, known->second, st)) {
+        forgetIndex(gCache.find(dir));
         return nullptr;
     }
-    if (upToDate(it->second, st)) {
-        it->second.lastUse = ++gUseClock;
-        return &it->second;
+    if (upToDate(known->second, st)) {
+        known->second.lastUse = ++gUseClock;
+        gLastUsed = known;
+        return &known->second;
     }
     return folderIndex(std::string(dir), st);
 }
@@ -668,6 +729,8 @@ std::string_view nameOf(std::string_view path)
 // learns of this program's changes from the reports like of any other.
 bool hasTimedParent(const std::string& path)
 {
+    if (gTimedCount == 0)
+        return false;
     auto it = gCache.find(parentOf(path));
     return it != gCache.end() && it->second.wd < 0;
 }
@@ -675,6 +738,8 @@ bool hasTimedParent(const std::string& path)
 // That parent brought up to date, or null.
 FolderIndex* timedParent(const std::string& path, struct stat& ds)
 {
+    if (gTimedCount == 0)
+        return nullptr;
     auto it = gCache.find(parentOf(path));
     if (it == gCache.end() || it->second.wd >= 0)
         return nullptr;
@@ -687,9 +752,8 @@ FolderIndex* timedParent(const std::string& path, struct stat& ds)
 
 // Brings a remembered folder up to date after this program added or removed one entry
 // (`dirHint`: whether an added entry is a folder, when the caller knows; -1 otherwise).
-void noteChangeAt(const std::string& path, bool added, int dirHint = -1)
+void noteChangeLocked(const std::string& path, bool added, int dirHint)
 {
-    std::lock_guard lock(gCacheMutex);
     if (added && dirHint >= 0) {
         auto watched = gCache.find(parentOf(path));
         if (watched != gCache.end() && watched->second.wd >= 0) {
@@ -722,16 +786,20 @@ void noteChangeAt(const std::string& path, bool added, int dirHint = -1)
     index->ctime = ds.st_ctim;
 }
 
+void noteChangeAt(const std::string& path, bool added, int dirHint = -1)
+{
+    std::lock_guard lock(gCacheMutex);
+    noteChangeLocked(path, added, dirHint);
+}
+
 // After this program moved `from` to `to` (native paths, the kind of entry not known):
 // nothing remembered below `from` is there any more, and timed parents learn of both ends.
 void noteMoved(const std::string& from, const std::string& to)
 {
-    {
-        std::lock_guard lock(gCacheMutex);
-        forgetBelowLocked(from);
-    }
-    noteChangeAt(from, false);
-    noteChangeAt(to, true);
+    std::lock_guard lock(gCacheMutex);
+    forgetBelowLocked(from);
+    noteChangeLocked(from, false, -1);
+    noteChangeLocked(to, true, -1);
 }
 
 void noteChange(const NativePath& changed, bool added, int dirHint = -1)
@@ -765,9 +833,12 @@ void forgetBelow(const NativePath& changed)
 
 void forgetBelowLocked(std::string_view path)
 {
-    for (auto it = gCache.lower_bound(path);
-         it != gCache.end() && it->first.compare(0, path.size(), path) == 0;) {
-        const bool below = it->first.size() == path.size() || it->first[path.size()] == '/';
+    if (!gAtOrBelow.contains(path))
+        return;
+    for (auto it = gCache.begin(); it != gCache.end();) {
+        const std::string_view dir = it->first;
+        const bool below =
+            dir.starts_with(path) && (dir.size() == path.size() || dir[path.size()] == '/');
         auto next = std::next(it);
         if (below)
             forgetIndex(it);
