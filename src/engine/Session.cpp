@@ -123,6 +123,8 @@ void Session::undoJournal()
     host_.logOpen("Resetting TA Directory...", "Undoing all changes...", "Unmoving Files...");
     host_.pump();
     const std::string base = cat_.taDir + "\\";
+    // Only the folders the files go back into need watching while they move; the sources
+    // are taken as the journal spells them.
     platform::forgetFolderCache();
     std::vector<std::string> refused;
     const size_t total = journal->moves.size();
@@ -315,6 +317,7 @@ bool Session::moveFiles()
     }
 
     host_.logLine("Moving Files...");
+    // As in the undo: only the folders the files go into need watching while they move.
     platform::forgetFolderCache();
     size_t total = 0;
     for (int i = 1; i <= plan_.count(); ++i)
