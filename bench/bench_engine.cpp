@@ -6,7 +6,8 @@
 // of rename calls over the same files, there in the order of the apply and back in reverse
 // order, as the undo goes, with the folders the apply makes made before and removed after. (The
 // order matters: ext4 takes about 1.6 times as long for that sequence as for one that goes back in
-// the same order, so a floor in another order would not measure Korvan.) Target: at most 1.5x.
+// the same order, so a floor in another order would not measure Korvan.) No watch of Korvan's
+// is left while the floor runs. Target: at most 1.5x.
 // Plan/korvan: building a move plan of 100,000 entries with the conflict check of each;
 // Plan/floor: the same for 10,000 entries. Target: at most 12x (linear).
 #include "QuietHost.h"
@@ -72,6 +73,7 @@ struct Game
         for (const auto& [from, to] : journal->moves)
             moves.emplace_back(platform::toNative(taDir + "\\" + from).string(),
                                platform::toNative(taDir + "\\" + to).string());
+        platform::forgetFolderCache(); // the floor runs without Korvan's watches
     }
     static bool apply(Host& host, const std::string& taDir)
     {
@@ -133,6 +135,7 @@ void ApplyResetKorvan(benchmark::State& state)
         if (!Game::apply(host, taDir))
             state.SkipWithError("the apply was refused");
         Game::reset(host, taDir);
+        platform::forgetFolderCache(); // as a new start finds it, and none left for the floor
     }
     std::fclose(devNull);
 }
@@ -183,8 +186,15 @@ template <int Runs> void fastestOf(benchmark::internal::Benchmark* b)
             return *std::min_element(times.begin(), times.end());
         });
 }
-BENCHMARK(ApplyResetFloor)->Name("ApplyReset/floor")->Iterations(2)->Apply(fastestOf<5>);
-BENCHMARK(ApplyResetKorvan)->Name("ApplyReset/korvan")->Iterations(2)->Apply(fastestOf<5>);
+// The file system's own speed drifts by a third within seconds on a shared machine, for the
+// floor as much as for Korvan: many single runs, which bench/run shuffles together so that a
+// floor and its pair meet the same drift, and bench/run compares their medians.
+template <int Runs> void medianOf(benchmark::internal::Benchmark* b)
+{
+    b->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(Runs);
+}
+BENCHMARK(ApplyResetFloor)->Name("ApplyReset/floor")->Apply(medianOf<21>);
+BENCHMARK(ApplyResetKorvan)->Name("ApplyReset/korvan")->Apply(medianOf<21>);
 BENCHMARK(PlanFloor)->Name("Plan/floor")->Apply(fastestOf<9>);
 BENCHMARK(PlanKorvan)->Name("Plan/korvan")->Apply(fastestOf<9>);
 

@@ -66,8 +66,13 @@ bool saveSels(const Catalogue& c)
 bool killSels(const Catalogue& c)
 {
     bool ok = true;
-    for (const char* file : selectionFiles())
-        ok = platform::writeFileAtomic(selPath(c, file), "\r\n") && ok;
+    for (const char* file : selectionFiles()) {
+        const std::string path = selPath(c, file);
+        // One that holds nothing already is not written (and flushed) again.
+        if (platform::readFile(path) == std::optional<std::string>("\r\n"))
+            continue;
+        ok = platform::writeFileAtomic(path, "\r\n") && ok;
+    }
     return ok;
 }
 

@@ -226,8 +226,8 @@ struct FolderIndex
     dev_t dev = 0;
     ino_t ino = 0;
     int fd = -1;
-    int wd = -1; // the watch, when watched
-    std::chrono::steady_clock::time_point boundAt{};
+    int wd = -1;                        // the watch, when watched
+    std::chrono::nanoseconds boundAt{}; // on the trust clock
     std::uint64_t lastUse = 0;
     std::unordered_map<std::string, std::vector<Entry>> byLower;
     // What this program put there, by name, until its report comes: a report does not tell
@@ -285,6 +285,20 @@ struct FolderIndex
 };
 
 constexpr auto kBindingTrust = std::chrono::milliseconds(500);
+
+// The clock of the binding trust: its few milliseconds of coarseness are nothing against
+// half a second, and it costs less to read on every lookup than the precise one.
+std::chrono::nanoseconds trustClock()
+{
+#ifdef CLOCK_MONOTONIC_COARSE
+    struct timespec ts
+    {
+    };
+    if (::clock_gettime(CLOCK_MONOTONIC_COARSE, &ts) == 0)
+        return std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec);
+#endif
+    return std::chrono::steady_clock::now().time_since_epoch();
+}
 constexpr size_t kMaxRemembered = 256; // folders (each holds a handle)
 
 std::mutex gCacheMutex;
@@ -639,7 +653,7 @@ FolderIndex* folderIndex(const std::string& dir, const struct stat& st)
     index.ctime = st.st_ctim;
     index.dev = st.st_dev;
     index.ino = st.st_ino;
-    index.boundAt = std::chrono::steady_clock::now();
+    index.boundAt = trustClock();
     index.lastUse = ++gUseClock;
     std::vector<Entry> entries;
     while (dirent* e = readdir(d)) {
@@ -670,7 +684,7 @@ FolderIndex* folderIndex(const std::string& dir, const struct stat& st)
 // A watched folder needs no look while its path is trusted.
 bool checkRemembered(const std::string& dir, FolderIndex& index, struct stat& st)
 {
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = trustClock();
     if (index.fd >= 0 && now - index.boundAt < kBindingTrust) {
         if (index.wd >= 0) {
             st.st_ino = index.ino;
