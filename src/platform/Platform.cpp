@@ -1229,6 +1229,8 @@ MoveResult moveEntry(std::string_view from, std::string_view to)
         if (!target.exists && target.parentKnown) {
             std::string source(from);
             std::replace(source.begin(), source.end(), '\\', '/');
+            while (source.size() > 1 && source.back() == '/')
+                source.pop_back(); // the entry's own path, as the cache knows folders
             if (::syscall(SYS_renameat2, AT_FDCWD, source.c_str(), AT_FDCWD, target.native.c_str(),
                           1u) == 0) {
                 noteMoved(source, target.native);
