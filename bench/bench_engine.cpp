@@ -195,7 +195,7 @@ template <int Runs> void medianOf(benchmark::internal::Benchmark* b)
 }
 BENCHMARK(ApplyResetFloor)->Name("ApplyReset/floor")->Apply(medianOf<21>);
 BENCHMARK(ApplyResetKorvan)->Name("ApplyReset/korvan")->Apply(medianOf<21>);
-BENCHMARK(PlanFloor)->Name("Plan/floor")->Apply(fastestOf<9>);
-BENCHMARK(PlanKorvan)->Name("Plan/korvan")->Apply(fastestOf<9>);
+BENCHMARK(PlanFloor)->Name("Plan/floor")->Apply(fastestOf<25>);
+BENCHMARK(PlanKorvan)->Name("Plan/korvan")->Apply(fastestOf<25>);
 
 BENCHMARK_MAIN();
