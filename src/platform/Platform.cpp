@@ -215,6 +215,57 @@ bool byName(const Entry& a, const Entry& b)
     return a.name < b.name;
 }
 
+// The entries whose names are one name ignoring case, in name order: nearly always a single
+// one, which is kept in place (no allocation of its own, no pointer to follow).
+class Variants
+{
+public:
+    Entry* begin() { return more_.empty() ? &one_ : more_.data(); }
+    Entry* end()
+    {
+        return more_.empty() ? &one_ + (one_.name.empty() ? 0 : 1) : more_.data() + more_.size();
+    }
+    bool empty() const { return more_.empty() && one_.name.empty(); }
+    Entry& front() { return *begin(); }
+
+    // Adds an entry, or sets the kind of the one of that name.
+    void put(Entry e)
+    {
+        for (Entry& known : *this)
+            if (known.name == e.name) {
+                known.dir = e.dir;
+                return;
+            }
+        if (empty()) {
+            one_ = std::move(e);
+            return;
+        }
+        if (more_.empty()) {
+            more_.push_back(std::move(one_));
+            one_.name.clear();
+        }
+        more_.push_back(std::move(e));
+        std::sort(more_.begin(), more_.end(), byName);
+    }
+    void drop(const std::string& name)
+    {
+        if (more_.empty()) {
+            if (one_.name == name)
+                one_.name.clear();
+            return;
+        }
+        std::erase_if(more_, [&](const Entry& e) { return e.name == name; });
+        if (more_.size() == 1) {
+            one_ = std::move(more_.front());
+            more_.clear();
+        }
+    }
+
+private:
+    Entry one_; // the only one while `more_` is empty
+    std::vector<Entry> more_;
+};
+
 struct FolderIndex
 {
     struct timespec mtime
@@ -229,7 +280,7 @@ struct FolderIndex
     int wd = -1;                        // the watch, when watched
     std::chrono::nanoseconds boundAt{}; // on the trust clock
     std::uint64_t lastUse = 0;
-    std::unordered_map<std::string, std::vector<Entry>> byLower;
+    std::unordered_map<std::string, Variants> byLower;
     // What this program put there, by name, until its report comes: a report does not tell
     // a file from a link to a folder. A hint taken by another report that came first
     // (an outside change) only gives a name that is gone or is looked up again anyway.
@@ -244,21 +295,14 @@ struct FolderIndex
 
     void add(const std::string& name, signed char dir)
     {
-        auto& list = byLower[asciiLower(name)];
-        for (auto& e : list)
-            if (e.name == name) {
-                e.dir = dir;
-                return;
-            }
-        list.push_back(Entry{name, dir});
-        std::sort(list.begin(), list.end(), byName);
+        byLower[asciiLower(name)].put(Entry{name, dir});
     }
     void remove(const std::string& name)
     {
         auto it = byLower.find(asciiLower(name));
         if (it == byLower.end())
             return;
-        std::erase_if(it->second, [&](const Entry& e) { return e.name == name; });
+        it->second.drop(name);
         if (it->second.empty())
             byLower.erase(it);
     }
@@ -670,7 +714,7 @@ FolderIndex* folderIndex(const std::string& dir, const struct stat& st)
     closedir(d);
     std::sort(entries.begin(), entries.end(), byName);
     for (auto& e : entries)
-        index.byLower[asciiLower(e.name)].push_back(std::move(e));
+        index.byLower[asciiLower(e.name)].put(std::move(e));
     if (gCache.size() >= kMaxRemembered)
         forgetLeastUsed();
     auto& slot = cacheInsert(dir, std::move(index));

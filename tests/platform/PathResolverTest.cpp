@@ -152,6 +152,26 @@ TEST(PathResolver, followsTheProgramsOwnChanges)
     }
 }
 
+// Entries whose names differ only in letter case come and go one by one.
+TEST(PathResolver, followsNamesThatDifferInCaseOnly)
+{
+    GameFolder g(false);
+    g.folder("D/Maps").folder("D/maps").folder("D/mAPS");
+    const auto native = [&]() { return platform::toNative(g.path("D\\MAPS")); };
+    EXPECT_EQ(native(), g.root() / "D/Maps"); // the first in name order
+    ASSERT_TRUE(platform::removeFolder(g.path("D\\Maps")));
+    EXPECT_EQ(native(), g.root() / "D/mAPS");
+    ASSERT_TRUE(platform::removeFolder(g.path("D\\mAPS")));
+    EXPECT_EQ(native(), g.root() / "D/maps");
+    ASSERT_TRUE(platform::movePath(g.path("D\\maps"), g.path("D\\Other")));
+    EXPECT_EQ(native(), g.root() / "D/MAPS"); // none left: the spelling given
+    ASSERT_TRUE(platform::makeFolder(g.path("D\\MaPs")));
+    EXPECT_EQ(native(), g.root() / "D/MaPs");
+    stdfs::create_directory(g.root() / "D/MAps"); // from outside: "MAps" comes first
+    EXPECT_EQ(native(), g.root() / "D/MAps");
+    EXPECT_EQ(platform::toNative(g.path("D\\MaPs")), g.root() / "D/MaPs");
+}
+
 // Outside changes are seen once the folder's change time has moved on.
 TEST(PathResolver, seesOutsideChangesAfterTheClockMoves)
 {
