@@ -171,7 +171,6 @@ void forgetFolderCache() {}
 
 namespace {
 void noteChange(const NativePath&, bool, int = -1) {}
-void noteChangeAt(const std::string&, bool, int = -1) {}
 void noteState(const NativePath&) {}
 void forgetBelow(const NativePath&) {}
 
@@ -844,12 +843,6 @@ void noteChangeLocked(const std::string& path, bool added, int dirHint)
     index->ctime = ds.st_ctim;
 }
 
-void noteChangeAt(const std::string& path, bool added, int dirHint = -1)
-{
-    std::lock_guard lock(gCacheMutex);
-    noteChangeLocked(path, added, dirHint);
-}
-
 // After this program moved `from` to `to` (native paths, the kind of entry not known):
 // nothing remembered below `from` is there any more, and timed parents learn of both ends.
 void noteMoved(const std::string& from, const std::string& to)
@@ -862,7 +855,8 @@ void noteMoved(const std::string& from, const std::string& to)
 
 void noteChange(const NativePath& changed, bool added, int dirHint = -1)
 {
-    noteChangeAt(changed.string(), added, dirHint);
+    std::lock_guard lock(gCacheMutex);
+    noteChangeLocked(changed.string(), added, dirHint);
 }
 
 // Tells the resolver what is at a path now, after a change whose outcome is not known.
@@ -1216,16 +1210,19 @@ bool copyTree(const NativePath& from, const NativePath& to)
     return ok;
 }
 
+#ifdef _WIN32
 bool renameNoReplace(const NativePath& from, const NativePath& to, int& err)
 {
-#ifdef _WIN32
     if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH))
         return true;
     err = GetLastError() == ERROR_NOT_SAME_DEVICE ? EXDEV : EIO;
     return false;
+}
 #else
+bool renameNoReplace(const char* from, const char* to, int& err)
+{
 #ifdef SYS_renameat2
-    if (::syscall(SYS_renameat2, AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 1u) == 0)
+    if (::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, 1u) == 0)
         return true;
     if (errno != EINVAL && errno != ENOSYS) {
         err = errno;
@@ -1235,16 +1232,21 @@ bool renameNoReplace(const NativePath& from, const NativePath& to, int& err)
     struct stat st
     {
     };
-    if (::lstat(to.c_str(), &st) == 0) {
+    if (::lstat(to, &st) == 0) {
         err = EEXIST;
         return false;
     }
-    if (::rename(from.c_str(), to.c_str()) == 0)
+    if (::rename(from, to) == 0)
         return true;
     err = errno;
     return false;
-#endif
 }
+
+bool renameNoReplace(const NativePath& from, const NativePath& to, int& err)
+{
+    return renameNoReplace(from.c_str(), to.c_str(), err);
+}
+#endif
 
 // Makes the missing folders of `folder`, telling the resolver about each.
 bool makeParents(const NativePath& folder)
@@ -1264,7 +1266,7 @@ bool makeParents(const NativePath& folder)
 
 MoveResult moveEntry(std::string_view from, std::string_view to)
 {
-#if !defined(_WIN32) && defined(SYS_renameat2)
+#ifndef _WIN32
     // The common case: the source spelled as it is on disk and the target absent from a
     // folder that is there. The rename itself confirms the source, so its folder is never
     // read or watched (a move's source folders are many, its target folders few).
@@ -1275,17 +1277,17 @@ MoveResult moveEntry(std::string_view from, std::string_view to)
             std::replace(source.begin(), source.end(), '\\', '/');
             while (source.size() > 1 && source.back() == '/')
                 source.pop_back(); // the entry's own path, as the cache knows folders
-            if (::syscall(SYS_renameat2, AT_FDCWD, source.c_str(), AT_FDCWD, target.native.c_str(),
-                          1u) == 0) {
+            int err = 0;
+            if (renameNoReplace(source.c_str(), target.native.c_str(), err)) {
                 noteMoved(source, target.native);
                 return MoveResult::Moved;
             }
-            if (errno == EEXIST) {
-                failErrno("Cannot move", from, EEXIST);
+            if (err == EEXIST) {
+                failErrno("Cannot move", from, err);
                 return MoveResult::TargetExists;
             }
-            // Anything else (a source spelled otherwise or gone, no renameat2 here, another
-            // file system) takes the general way.
+            // Anything else (a source spelled otherwise or gone, another file system) takes
+            // the general way.
         }
     }
 #endif
