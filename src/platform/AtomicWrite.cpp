@@ -5,6 +5,7 @@
 #include "platform/Processes.h"
 #include "platform/detail/Disk.h"
 #include "platform/detail/Fail.h"
+#include "platform/detail/Native.h"
 #include "platform/detail/Resolve.h"
 
 #include <cerrno>
@@ -12,6 +13,8 @@
 #include <system_error>
 
 #ifdef _WIN32
+#include "platform/windows/Wide.h"
+
 #include <windows.h>
 #else
 #include <fcntl.h>
@@ -33,8 +36,9 @@ using namespace detail;
 bool writeFileAtomic(std::string_view programPath, std::string_view bytes)
 {
     const NativePath target = toNative(programPath);
-    const NativePath temp = target.parent_path() / (target.filename().string() + ".kvn-new-" +
-                                                    std::to_string(currentProcessId()));
+    const NativePath temp =
+        target.parent_path() /
+        nativeOf(utf8Of(target.filename()) + ".kvn-new-" + std::to_string(currentProcessId()));
     LockedFile guard;
     if (!holdOldFile(programPath, target, guard))
         return false;

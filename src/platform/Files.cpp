@@ -2,6 +2,7 @@
 
 #include "platform/Paths.h"
 #include "platform/detail/Fail.h"
+#include "platform/detail/Native.h"
 #include "platform/detail/Resolve.h"
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include <thread>
 
 #ifdef _WIN32
+#include "platform/windows/Wide.h"
+
 #include <windows.h>
 #else
 #include <fcntl.h>

@@ -2,6 +2,7 @@
 
 #include "platform/Paths.h"
 #include "platform/detail/Fail.h"
+#include "platform/detail/Native.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -9,6 +10,8 @@
 #include <system_error>
 
 #ifdef _WIN32
+#include "platform/windows/Wide.h"
+
 #include <windows.h>
 #else
 #include <dirent.h>

@@ -2,6 +2,7 @@
 
 #include "platform/detail/Disk.h"
 #include "platform/detail/Fail.h"
+#include "platform/detail/Native.h"
 #include "platform/detail/Resolve.h"
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include <system_error>
 
 #ifdef _WIN32
+#include "platform/windows/Wide.h"
+
 #include <windows.h>
 #else
 #include "platform/posix/FolderCache.h"
@@ -37,10 +40,9 @@ namespace {
 // Copies a file's bytes, permissions and times, and flushes the copy.
 bool copyOneFile(const NativePath& from, const NativePath& to)
 {
+    if (!copyFileOver(from, to))
+        return false;
     std::error_code ec;
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-    if (ec)
-        return failCode("Cannot copy", from.string(), ec);
     auto t = fs::last_write_time(from, ec);
     if (!ec)
         fs::last_write_time(to, t, ec);
@@ -55,12 +57,12 @@ bool copyTree(const NativePath& from, const NativePath& to)
         return copyOneFile(from, to);
     fs::create_directories(to, ec);
     if (ec)
-        return failCode("Cannot make the folder", to.string(), ec);
+        return failCode("Cannot make the folder", utf8Of(to), ec);
     bool ok = true;
     for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec))
         ok = copyTree(it->path(), to / it->path().filename()) && ok;
     if (ec)
-        return failCode("Cannot list", from.string(), ec);
+        return failCode("Cannot list", utf8Of(from), ec);
     return ok;
 }
 
@@ -95,8 +97,8 @@ MoveResult moveEntry(std::string_view from, std::string_view to)
         return MoveResult::Failed;
     }
     const Resolved dstInfo = resolve(to, false);
-    NativePath srcPath = src.native;
-    NativePath dst = dstInfo.native;
+    NativePath srcPath = nativeOf(src.native);
+    NativePath dst = nativeOf(dstInfo.native);
     std::error_code ec;
     if (dstInfo.exists) {
         // The same entry named in other letter case: a rename of its spelling.
@@ -105,13 +107,13 @@ MoveResult moveEntry(std::string_view from, std::string_view to)
             return std::string(cut == std::string_view::npos ? path : path.substr(cut + 1));
         };
         const std::string givenName = lastName(to);
-        if (!fs::equivalent(srcPath, dst, ec) || srcPath.filename().string() == givenName ||
+        if (!fs::equivalent(srcPath, dst, ec) || utf8Of(srcPath.filename()) == givenName ||
             lastName(from) == givenName) {
             fail("The target \"" + std::string(to) + "\" exists already");
             return MoveResult::TargetExists;
         }
-        dst = dst.parent_path() / givenName;
-        const NativePath step = dst.parent_path() / (dst.filename().string() + ".kvn-case");
+        dst = dst.parent_path() / nativeOf(givenName);
+        const NativePath step = dst.parent_path() / nativeOf(utf8Of(dst.filename()) + ".kvn-case");
         int err = 0;
         if (src.isDir)
             forgetBelow(srcPath);

@@ -1,11 +1,14 @@
 #include "platform/Paths.h"
 
+#include "platform/detail/Native.h"
 #include "platform/detail/Resolve.h"
 
 #include <algorithm>
 #include <system_error>
 
 #ifdef _WIN32
+#include "platform/windows/Wide.h"
+
 #include <windows.h>
 #else
 #include "platform/posix/FolderCache.h"

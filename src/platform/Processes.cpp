@@ -2,6 +2,8 @@
 
 #include "platform/Paths.h"
 #include "platform/detail/Fail.h"
+#include "platform/detail/Native.h"
+#include "text/CommandLine.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -9,6 +11,8 @@
 #include <thread>
 
 #ifdef _WIN32
+#include "platform/windows/Wide.h"
+
 #include <windows.h>
 #else
 #include <fcntl.h>
@@ -36,14 +40,6 @@ using namespace detail;
 
 namespace korvan::platform {
 
-std::optional<std::string> environment(const char* name)
-{
-    const char* v = std::getenv(name);
-    if (!v)
-        return std::nullopt;
-    return std::string(v);
-}
-
 std::optional<std::string> findOnPath(std::string_view name)
 {
     if (name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos)
@@ -58,9 +54,9 @@ std::optional<std::string> findOnPath(std::string_view name)
             end = path->size();
         std::string dir = path->substr(start, end - start);
         if (!dir.empty()) {
-            NativePath candidate = NativePath(dir) / std::string(name);
+            NativePath candidate = nativeOf(dir) / nativeOf(name);
             if (isRunnable(candidate))
-                return candidate.string();
+                return utf8Of(candidate);
         }
         start = end + 1;
     }
