@@ -1,9 +1,12 @@
 #include "CliRunner.h"
 #include "GameFolder.h"
+#include "Portable.h"
 #include "cli/Cli.h"
 
+#include <chrono>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <thread>
 
 using korvan::catalogue::ReleaseKind;
 using korvan::test::GameFolder;
@@ -77,16 +80,17 @@ TEST(CliRun, anUnknownReleaseFailsAndLaysNothingIn)
 
 TEST(CliRun, launchStartsTheGameThroughTheLauncher)
 {
+    KORVAN_POSIX_ONLY("the game starts through a launcher only outside Windows");
     GameFolder game;
     const auto marker = game.root() / "started";
     game.file("launcher.sh", "#!/bin/sh\necho \"$1\" > '" + marker.string() + "'\n");
     std::filesystem::permissions(game.root() / "launcher.sh", std::filesystem::perms::owner_all);
-    ::setenv("KORVAN_LAUNCHER", (game.root() / "launcher.sh").c_str(), 1);
+    korvan::test::setEnv("KORVAN_LAUNCHER", (game.root() / "launcher.sh").string());
     CliResult r = cli(game, {"--no-all", "run", "--launch"});
-    ::unsetenv("KORVAN_LAUNCHER");
+    korvan::test::unsetEnv("KORVAN_LAUNCHER");
     EXPECT_EQ(r.code, 0) << r.err;
     for (int i = 0; i < 100 && !game.exists("started"); ++i)
-        ::usleep(20000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(game.read("started"), (game.root() / "totala.exe").string() + "\n");
 }
 

@@ -4,8 +4,10 @@
 
 #include <csignal>
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using korvan::catalogue::ReleaseKind;
 using korvan::engine::Next;
@@ -63,6 +65,7 @@ void chooseSetup(Session& session, ScriptedHost& host)
                            "use this EXE (m.exe) instead of the CaveDog one?");
 }
 
+#ifndef _WIN32
 // Runs `work` in a child process that kills itself with SIGKILL from inside the log when
 // `killAt` move lines have been logged after `section` (-1: never).
 void runChild(const std::function<void(ScriptedHost&, int&)>& work)
@@ -99,6 +102,8 @@ void killAfter(ScriptedHost& host, const std::string& section, int moves)
     };
 }
 
+#endif
+
 int countMoves(const GameFolder& game)
 {
     const std::string internal = game.read("Korvan/KVN-Changes/Internal.txt");
@@ -128,6 +133,9 @@ TEST(CrashSafety, aFullApplyOfTheSetupAsksAsExpected)
 
 TEST(CrashSafety, aKillAfterAnyMoveOfTheApplyIsUndoneByTheNextStart)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "a process killed at a chosen moment needs fork and signals";
+#else
     int total = 0;
     {
         korvan::test::EngineRig probe;
@@ -160,10 +168,14 @@ TEST(CrashSafety, aKillAfterAnyMoveOfTheApplyIsUndoneByTheNextStart)
         ASSERT_EQ(session.Init(game.taDir(), ""), Next::Continue) << "kill after move " << k;
         EXPECT_EQ(game.contentSnapshot(), before) << "kill after move " << k;
     }
+#endif
 }
 
 TEST(CrashSafety, aKillInTheMiddleOfTheUndoIsFinishedByTheNextStart)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "a process killed at a chosen moment needs fork and signals";
+#else
     int total = 0;
     {
         korvan::test::EngineRig probe;
@@ -198,4 +210,5 @@ TEST(CrashSafety, aKillInTheMiddleOfTheUndoIsFinishedByTheNextStart)
         EXPECT_EQ(game.contentSnapshot(), before) << "kill after undo " << j;
         EXPECT_EQ(session.cat().selRaces.count(), 2) << "kill after undo " << j;
     }
+#endif
 }

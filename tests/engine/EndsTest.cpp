@@ -1,4 +1,5 @@
 #include "EngineRig.h"
+#include "Portable.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -10,8 +11,8 @@ using korvan::test::EngineRig;
 namespace {
 struct LauncherSetting
 {
-    explicit LauncherSetting(const char* value) { ::setenv("KORVAN_LAUNCHER", value, 1); }
-    ~LauncherSetting() { ::unsetenv("KORVAN_LAUNCHER"); }
+    explicit LauncherSetting(const char* value) { korvan::test::setEnv("KORVAN_LAUNCHER", value); }
+    ~LauncherSetting() { korvan::test::unsetEnv("KORVAN_LAUNCHER"); }
 };
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "EngineRig.h"
+#include "Portable.h"
 #include "catalogue/SelectionStore.h"
 #include "conflict/HpiWriter.h"
 
@@ -98,9 +99,9 @@ TEST(Startup, missingDataDirectoryEndsWithTheMessage)
     korvan::test::GameFolder empty(false);
     korvan::test::ScriptedHost host;
     korvan::engine::Session session(host);
-    ::setenv("KORVAN_TA_DIR", (empty.root() / "nowhere").c_str(), 1);
+    korvan::test::setEnv("KORVAN_TA_DIR", (empty.root() / "nowhere").string());
     EXPECT_EQ(session.Init(empty.taDir(), ""), Next::EndProgram);
-    ::unsetenv("KORVAN_TA_DIR");
+    korvan::test::unsetEnv("KORVAN_TA_DIR");
     EXPECT_EQ(host.messages,
               Lines{"The Korvan Data Files seem to be missing.\r\n\r\nPlease reinstall KVN."});
 }
@@ -109,9 +110,9 @@ TEST(Startup, fallsBackToTheSettingWhenTheDataIsNotBesideTheProgram)
 {
     EngineRig rig;
     korvan::test::GameFolder elsewhere(false);
-    ::setenv("KORVAN_TA_DIR", rig.game.taDir().c_str(), 1);
+    korvan::test::setEnv("KORVAN_TA_DIR", rig.game.taDir());
     EXPECT_EQ(rig.session.Init(elsewhere.taDir(), ""), Next::Continue);
-    ::unsetenv("KORVAN_TA_DIR");
+    korvan::test::unsetEnv("KORVAN_TA_DIR");
     EXPECT_EQ(rig.cat().taDir, rig.game.taDir());
 }
 

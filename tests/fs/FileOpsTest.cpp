@@ -221,7 +221,7 @@ TEST(MoveFileAcrossFileSystems, failedCopyLeavesTheSourceWholeAndNoHalfTarget)
     struct stat a
     {
     }, b{};
-    if (::stat("/dev/shm", &b) != 0 || ::stat(g.root().c_str(), &a) != 0 || a.st_dev == b.st_dev)
+    if (::stat("/dev/shm", &b) != 0 || ::stat(g.root().string().c_str(), &a) != 0 || a.st_dev == b.st_dev)
         GTEST_SKIP() << "no second file system at /dev/shm";
     const stdfs::path other =
         stdfs::path("/dev/shm") / ("korvan-move-" + std::to_string(::getpid()));
@@ -230,16 +230,16 @@ TEST(MoveFileAcrossFileSystems, failedCopyLeavesTheSourceWholeAndNoHalfTarget)
         .file("Korvan/Race-Foo/units/b.fbi", "B")
         .file("Korvan/Race-Foo/z.txt", "Z");
     const stdfs::path unreadable = g.root() / "Korvan/Race-Foo/units/b.fbi";
-    ::chmod(g.root().c_str(), 0755);
+    ::chmod(g.root().string().c_str(), 0755);
     const std::string to = platform::toProgramPath(other) + "\\Race-Foo";
     const int result = korvan::test::runUnprivileged({g.root(), other}, [&] {
-        ::chmod(unreadable.c_str(), 0);
+        ::chmod(unreadable.string().c_str(), 0);
         ScriptedHost host;
         FileOps files(host);
         files.MoveFile(g.path("Korvan\\Race-Foo"), to);
         return true;
     });
-    ::chmod(unreadable.c_str(), 0644);
+    ::chmod(unreadable.string().c_str(), 0644);
     const bool halfTarget = stdfs::exists(other / "Race-Foo");
     std::error_code ec;
     stdfs::remove_all(other, ec);

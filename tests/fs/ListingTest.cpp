@@ -126,15 +126,15 @@ TEST(totallyKillFolder, readOnlySubFolderStaysAndTheRestGoesWithoutAMessage)
         .file("Korvan/Race-Foo/locked/keep.fbi")
         .file("Korvan/Race-Foo/zzz/b.fbi");
     const stdfs::path locked = g.root() / "Korvan/Race-Foo/locked";
-    ::chmod(g.root().c_str(), 0755);
+    ::chmod(g.root().string().c_str(), 0755);
     const int result = korvan::test::runUnprivileged({g.root()}, [&] {
-        ::chmod(locked.c_str(), 0555);
+        ::chmod(locked.string().c_str(), 0555);
         ScriptedHost host;
         FileOps files(host);
         files.totallyKillFolder(g.path("Korvan\\Race-Foo"));
         return host.messages.empty() && host.questions.empty();
     });
-    ::chmod(locked.c_str(), 0755);
+    ::chmod(locked.string().c_str(), 0755);
     if (result == 77)
         GTEST_SKIP() << "cannot drop to an unprivileged user";
     EXPECT_EQ(result, 0) << "a message or a question came";

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#ifndef _WIN32
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace korvan::test {
 
@@ -16,6 +18,11 @@ namespace korvan::test {
 inline int runUnprivileged(std::initializer_list<std::filesystem::path> trees,
                            const std::function<bool()>& work)
 {
+#ifdef _WIN32
+    (void)trees;
+    (void)work;
+    return 77; // file modes do not bar anyone there
+#else
     if (::geteuid() != 0)
         return work() ? 0 : 1;
     const uid_t nobody = 65534;
@@ -39,6 +46,7 @@ inline int runUnprivileged(std::initializer_list<std::filesystem::path> trees,
     int status = 0;
     ::waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 77;
+#endif
 }
 
 } // namespace korvan::test

@@ -1,6 +1,7 @@
 // Moves of the platform layer: no replacing, missing folders made, letter-case renames, and
 // moves to another file system done as copy, flush, remove.
 #include "GameFolder.h"
+#include "Portable.h"
 #include "platform/Platform.h"
 
 #include <filesystem>
@@ -96,6 +97,8 @@ class CrossDeviceMove : public testing::Test
 protected:
     void SetUp() override
     {
+        KORVAN_POSIX_ONLY("the second file system is /dev/shm");
+#ifndef _WIN32
         struct stat a
         {
         }, b{};
@@ -107,6 +110,7 @@ protected:
         std::error_code ec;
         if (!stdfs::create_directory(other, ec))
             GTEST_SKIP() << "cannot write to /dev/shm";
+#endif
     }
     void TearDown() override
     {

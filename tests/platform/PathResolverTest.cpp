@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#endif
 #include <vector>
 
 namespace stdfs = std::filesystem;
@@ -193,7 +195,7 @@ TEST(PathResolver, seesOutsideChangesRightAfterItsOwn)
     g.folder("Target");
     ASSERT_TRUE(platform::writeFile(g.path("D\\mine.txt"), "m"));
     EXPECT_EQ(platform::toNative(g.path("D\\MINE.TXT")), g.root() / "D/mine.txt");
-    std::FILE* f = std::fopen((g.root() / "D/Theirs.txt").c_str(), "w");
+    std::FILE* f = std::fopen((g.root() / "D/Theirs.txt").string().c_str(), "w");
     ASSERT_NE(f, nullptr);
     std::fclose(f);
     EXPECT_EQ(platform::toNative(g.path("D\\THEIRS.TXT")), g.root() / "D/Theirs.txt");
@@ -202,6 +204,7 @@ TEST(PathResolver, seesOutsideChangesRightAfterItsOwn)
     stdfs::remove(g.root() / "D/Theirs.txt");
     EXPECT_FALSE(platform::exists(g.path("D\\theirs.txt")));
 
+#ifndef _WIN32
     const pid_t child = fork();
     if (child == 0) {
         // The child's own look after its change must not take the parent's reports away.
@@ -213,10 +216,11 @@ TEST(PathResolver, seesOutsideChangesRightAfterItsOwn)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_FALSE(platform::exists(g.path("D\\MINE.TXT")));
     EXPECT_EQ(platform::toNative(g.path("D\\moved.TXT")), g.root() / "D/Moved.txt");
+#endif
 
     // A folder moved away from outside takes what was known below it along.
     stdfs::create_directories(g.root() / "D/Src/Inner");
-    std::fclose(std::fopen((g.root() / "D/Src/Inner/a.txt").c_str(), "w"));
+    std::fclose(std::fopen((g.root() / "D/Src/Inner/a.txt").string().c_str(), "w"));
     EXPECT_TRUE(platform::exists(g.path("D\\SRC\\INNER\\A.TXT")));
     stdfs::rename(g.root() / "D/Src", g.root() / "Target/Dst");
     EXPECT_FALSE(platform::exists(g.path("D\\Src\\Inner\\a.txt")));

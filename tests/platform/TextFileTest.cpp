@@ -8,12 +8,14 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <random>
-#include <signal.h>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
+#ifndef _WIN32
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace stdfs = std::filesystem;
 using korvan::test::GameFolder;
@@ -87,6 +89,24 @@ TEST(TextFile, writeReplacesTheFileInOtherCaseInsteadOfMakingASecond)
     EXPECT_EQ(names, std::vector<std::string>{"selTC.txt"});
 }
 
+#ifdef _WIN32
+// Windows locks byte ranges per handle: a second handle in this process meets the lock as
+// another process would.
+class LockHolder
+{
+public:
+    explicit LockHolder(const std::string& programPath)
+    {
+        locked_ = file_.open(programPath, platform::LockedFile::Mode::Read);
+    }
+    bool locked() const { return locked_; }
+    void letGo() { file_.close(); }
+
+private:
+    platform::LockedFile file_;
+    bool locked_ = false;
+};
+#else
 // A child process that holds the whole-file lock of a file until it is let go.
 class LockHolder
 {
@@ -128,6 +148,7 @@ private:
     pid_t pid_ = -1;
     bool locked_ = false;
 };
+#endif
 
 double secondsSince(std::chrono::steady_clock::time_point start)
 {
@@ -191,6 +212,9 @@ TEST(ProcessLock, secondHolderIsRefusedAtOnce)
 // A writer killed at a random moment leaves the old or the new content whole.
 TEST(AtomicReplace, killedWriterLeavesOldOrNewContent)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "a writer killed at a random moment needs fork and signals";
+#else
     GameFolder g(false);
     g.folder("Korvan/KVN-Changes");
     const std::string path = g.path("Korvan\\KVN-Changes\\Internal.txt");
@@ -225,6 +249,7 @@ TEST(AtomicReplace, killedWriterLeavesOldOrNewContent)
         const std::string now = g.read("Korvan/KVN-Changes/Internal.txt");
         EXPECT_TRUE(now == a || now == b) << "round " << round << ": " << now.size() << " bytes";
     }
+#endif
 }
 
 TEST(AtomicReplace, leavesNoTemporaryFileBehind)

@@ -1,5 +1,6 @@
 // The main window: its controls and menus, and whole runs driven through it.
 #include "ui/main/frmMain.h"
+#include "Portable.h"
 
 #include "GameFolder.h"
 #include "ScriptedHost.h"
@@ -35,8 +36,8 @@ namespace {
 
 struct LauncherSetting
 {
-    explicit LauncherSetting(const char* value) { ::setenv("KORVAN_LAUNCHER", value, 1); }
-    ~LauncherSetting() { ::unsetenv("KORVAN_LAUNCHER"); }
+    explicit LauncherSetting(const char* value) { korvan::test::setEnv("KORVAN_LAUNCHER", value); }
+    ~LauncherSetting() { korvan::test::unsetEnv("KORVAN_LAUNCHER"); }
 };
 
 // A window on a game folder with a scripted host; the end of the program is recorded.
@@ -286,10 +287,10 @@ TEST(MainWindow, loadingTitlesRoundsHeightsColoursAndBuildsTheFirstList)
 TEST(MainWindow, aMissingDataDirectoryEndsTheStartWithItsMessage)
 {
     GameFolder game(false);
-    ::setenv("KORVAN_TA_DIR", game.taDir().c_str(), 1);
+    korvan::test::setEnv("KORVAN_TA_DIR", game.taDir());
     WindowRig rig(game);
     EXPECT_EQ(rig.window->Form_Load(game.taDir(), ""), Next::EndProgram);
-    ::unsetenv("KORVAN_TA_DIR");
+    korvan::test::unsetEnv("KORVAN_TA_DIR");
     EXPECT_EQ(rig.host.messages, std::vector<std::string>{"The Korvan Data Files seem to be "
                                                           "missing.\r\n\r\nPlease reinstall KVN."});
     EXPECT_TRUE(rig.window->ending());
