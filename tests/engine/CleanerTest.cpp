@@ -1,6 +1,8 @@
 #include "EngineRig.h"
+#include "Portable.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 using korvan::test::EngineRig;
 
@@ -12,9 +14,12 @@ const char* kQuestion = "This will move ALL non-CD/non-KVN files from your TA Di
 TEST(Cleaner, movesEverythingButTheKeepListsAndTheDataDirectory)
 {
     EngineRig rig;
-    const char* kept[] = {"TOTALA.EXE", "TotalA.ini",   "korvan.exe", "HPIUTIL.DLL",
-                          "dplayx.dll", "smackw32.dll", "spank.dll",  "ccdata.ccx",
-                          "rev31.gp3",  "btmaps.ccx",   "korvan",     "korvan-cli"};
+    std::vector<const char*> kept = {"TOTALA.EXE", "TotalA.ini",   "korvan.exe",    "HPIUTIL.DLL",
+                                     "dplayx.dll", "smackw32.dll", "spank.dll",     "ccdata.ccx",
+                                     "rev31.gp3",  "btmaps.ccx",   "korvan-cli.exe"};
+    // The programs' names outside Windows; there "korvan" would be the data folder itself.
+    if (korvan::test::namesDifferInCase(rig.game.root()))
+        kept.insert(kept.end(), {"korvan", "korvan-cli"});
     const char* moved[] = {"readme.txt", "totala2.hpi", "setup.exe", "glide2x.dll", "map.ufo"};
     std::filesystem::remove(rig.game.root() / "totala.exe");
     for (const char* f : kept)

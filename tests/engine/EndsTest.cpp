@@ -25,9 +25,15 @@ TEST(Ends, launchAppliesStartsTheGameThroughTheLauncherAndSaves)
     rig.cat().selRaces.append("R");
     EXPECT_EQ(rig.session.launch(), Next::EndProgram);
     ASSERT_EQ(rig.host.starts.size(), 1u);
+#ifdef _WIN32
+    // There the game runs by itself, from the game folder.
+    EXPECT_EQ(rig.host.starts[0].program, rig.game.path("totala.exe"));
+    EXPECT_TRUE(rig.host.starts[0].args.empty());
+#else
     EXPECT_EQ(rig.host.starts[0].program, "my-launcher");
     ASSERT_EQ(rig.host.starts[0].args.size(), 1u);
     EXPECT_EQ(rig.host.starts[0].args[0], (rig.game.root() / "totala.exe").string());
+#endif
     EXPECT_EQ(rig.host.starts[0].workingFolder, rig.game.taDir());
     EXPECT_TRUE(rig.game.exists("r.ufo"));
     EXPECT_EQ(rig.game.read("Korvan/KVN-Sel/selRaces.txt"), "R\r\n");
@@ -43,8 +49,13 @@ TEST(Ends, aGameThatCannotStartIsNamedAndTheSelectionStillSaved)
     rig.host.startFailure = [](const std::string&) { return std::string("no such program"); };
     EXPECT_EQ(rig.session.launch(), Next::EndProgram);
     ASSERT_EQ(rig.host.messages.size(), 1u);
+#ifdef _WIN32
+    const std::string started = rig.game.path("totala.exe");
+#else
+    const std::string started = "my-launcher";
+#endif
     EXPECT_EQ(rig.host.messages[0],
-              "Korvan could not start the game \"my-launcher\".\r\n\r\nno such program");
+              "Korvan could not start the game \"" + started + "\".\r\n\r\nno such program");
     EXPECT_EQ(rig.game.read("Korvan/KVN-Sel/selMods.txt"), "Gone\r\n");
 }
 

@@ -1,6 +1,7 @@
 #include "engine/FileLister.h"
 
 #include "GameFolder.h"
+#include "Portable.h"
 #include "ScriptedHost.h"
 #include "fs/FileOps.h"
 
@@ -65,13 +66,11 @@ TEST(FileLister, filesComeBeforeSubfoldersAtEachDepthInNameOrder)
 
 TEST(FileLister, removesEveryOccurrenceOfTheTaDirectoryNotOnlyTheLeadingOne)
 {
+    KORVAN_POSIX_ONLY("no folder name can hold the drive's \":\" again");
     ListerRig rig;
     // A folder path below the TA directory that spells the TA directory's path once more.
-    std::string inner = rig.game.taDir();
-    for (char& c : inner)
-        if (c == '\\')
-            c = '/';
-    rig.game.file(inner.substr(1) + "/x.txt");
+    const std::string inner = rig.game.root().relative_path().generic_string();
+    rig.game.file(inner + "/x.txt");
     const FileLister lister = rig.list();
     EXPECT_NE(lister.screenText().find("| > \\x.txt\r\n"), std::string::npos)
         << lister.screenText();

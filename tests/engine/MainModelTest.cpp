@@ -490,7 +490,7 @@ TEST(Rename, aChangeOfLetterCaseOnlyIsCarriedOut)
     rig.host.expectYesNo(false, kRestart);
     rig.model->lblRename_Click();
     EXPECT_TRUE(std::filesystem::exists(rig.game.root() / "Korvan" / "Race-Foo" / "a.ufo"));
-    EXPECT_FALSE(std::filesystem::exists(rig.game.root() / "Korvan" / "Race-foo"));
+    EXPECT_FALSE(rig.game.exists("Korvan/Race-foo"));
     ASSERT_EQ(rig.host.messages.size(), 1u);
     EXPECT_EQ(rig.host.messages[0].rfind("\"foo\" has been successfully renamed to \"Foo\".", 0),
               0u);

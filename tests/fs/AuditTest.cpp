@@ -1,4 +1,5 @@
 #include "GameFolder.h"
+#include "Portable.h"
 #include "ScriptedHost.h"
 #include "fs/FileOps.h"
 
@@ -13,6 +14,7 @@ using korvan::test::ScriptedHost;
 // never what the link leads to.
 TEST(Audit, totallyKillFolderDoesNotDeleteThroughAFolderLink)
 {
+    KORVAN_POSIX_ONLY("the C++ library of MinGW makes no folder links");
     GameFolder game;
     game.file("shared/keep.ufo", "not the release's");
     game.file("Korvan/Map-M/own.ufo", "own");

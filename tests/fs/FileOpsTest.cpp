@@ -221,7 +221,8 @@ TEST(MoveFileAcrossFileSystems, failedCopyLeavesTheSourceWholeAndNoHalfTarget)
     struct stat a
     {
     }, b{};
-    if (::stat("/dev/shm", &b) != 0 || ::stat(g.root().string().c_str(), &a) != 0 || a.st_dev == b.st_dev)
+    if (::stat("/dev/shm", &b) != 0 || ::stat(g.root().string().c_str(), &a) != 0 ||
+        a.st_dev == b.st_dev)
         GTEST_SKIP() << "no second file system at /dev/shm";
     const stdfs::path other =
         stdfs::path("/dev/shm") / ("korvan-move-" + std::to_string(::getpid()));

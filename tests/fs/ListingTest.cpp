@@ -35,9 +35,11 @@ protected:
             .folder("Korvan/Alpha")
             .folder("Korvan/alpha2")
             .folder("Korvan/.git");
-        // Names no program path can name.
+#ifndef _WIN32
+        // Names no program path can name (Windows allows no such name at all).
         std::ofstream(g.root() / "Korvan/back\\slash.txt") << "x";
         stdfs::create_directory(g.root() / "Korvan/KVN\\Sel");
+#endif
     }
 
     GameFolder g{false};

@@ -2,6 +2,7 @@
 // ASCII case, exact names first, missing components kept as spelled, and the folder cache
 // never answering stale for the program's own changes.
 #include "GameFolder.h"
+#include "Portable.h"
 #include "platform/Platform.h"
 
 #include <chrono>
@@ -45,6 +46,8 @@ TEST_P(ResolveTable, resolvesAsTheGameSeesIt)
 {
     const ResolveCase& c = GetParam();
     GameFolder g(false);
+    if (!korvan::test::namesDifferInCase(g.root()))
+        GTEST_SKIP() << "the file system itself ignores letter case: names come back as asked";
     for (const auto& f : c.folders)
         g.folder(f);
     for (const auto& f : c.files)
@@ -109,6 +112,8 @@ TEST(PathResolver, existenceTestsIgnoreCase)
 TEST(PathResolver, followsTheProgramsOwnChanges)
 {
     GameFolder g(false);
+    if (!korvan::test::namesDifferInCase(g.root()))
+        GTEST_SKIP() << "the file system itself ignores letter case: names come back as asked";
     g.folder("D").folder("E");
     const auto native = [&](const char* rel) { return platform::toNative(g.path(rel)); };
     for (int round = 0; round < 25; ++round) {
@@ -158,6 +163,8 @@ TEST(PathResolver, followsTheProgramsOwnChanges)
 TEST(PathResolver, followsNamesThatDifferInCaseOnly)
 {
     GameFolder g(false);
+    if (!korvan::test::namesDifferInCase(g.root()))
+        GTEST_SKIP() << "the file system itself ignores letter case: names come back as asked";
     g.folder("D/Maps").folder("D/maps").folder("D/mAPS");
     const auto native = [&]() { return platform::toNative(g.path("D\\MAPS")); };
     EXPECT_EQ(native(), g.root() / "D/Maps"); // the first in name order
@@ -178,6 +185,8 @@ TEST(PathResolver, followsNamesThatDifferInCaseOnly)
 TEST(PathResolver, seesOutsideChangesAfterTheClockMoves)
 {
     GameFolder g(false);
+    if (!korvan::test::namesDifferInCase(g.root()))
+        GTEST_SKIP() << "the file system itself ignores letter case: names come back as asked";
     g.folder("D");
     EXPECT_EQ(platform::toNative(g.path("D\\FOO")), g.root() / "D/FOO");
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
@@ -191,6 +200,8 @@ TEST(PathResolver, seesOutsideChangesAfterTheClockMoves)
 TEST(PathResolver, seesOutsideChangesRightAfterItsOwn)
 {
     GameFolder g(false);
+    if (!korvan::test::namesDifferInCase(g.root()))
+        GTEST_SKIP() << "the file system itself ignores letter case: names come back as asked";
     g.folder("D");
     g.folder("Target");
     ASSERT_TRUE(platform::writeFile(g.path("D\\mine.txt"), "m"));

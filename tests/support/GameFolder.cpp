@@ -1,5 +1,6 @@
 #include "GameFolder.h"
 
+#include "Portable.h"
 #include "fs/NameList.h"
 #include "platform/Platform.h"
 
@@ -118,7 +119,29 @@ GameFolder& GameFolder::loose(catalogue::ReleaseKind kind, const std::string& fi
 bool GameFolder::exists(const std::string& relative) const
 {
     std::error_code ec;
-    return stdfs::exists(stdfs::symlink_status(native(relative), ec));
+    if (!stdfs::exists(stdfs::symlink_status(native(relative), ec)))
+        return false;
+    // Each name as spelled: a file system that ignores letter case finds "maps" for "Maps",
+    // and the tests ask which spelling is on the disk.
+    static const bool exact = namesDifferInCase(root_);
+    if (exact)
+        return true;
+    stdfs::path at = root_;
+    for (const auto& part : stdfs::path(relative).relative_path()) {
+        if (part == "." || part.empty())
+            continue;
+        bool found = false;
+        for (auto it = stdfs::directory_iterator(at, ec); !ec && it != stdfs::directory_iterator();
+             it.increment(ec))
+            if (it->path().filename() == part) {
+                found = true;
+                break;
+            }
+        if (!found)
+            return false;
+        at /= part;
+    }
+    return true;
 }
 
 std::string GameFolder::read(const std::string& relative) const

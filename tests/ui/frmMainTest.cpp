@@ -1,8 +1,8 @@
 // The main window: its controls and menus, and whole runs driven through it.
 #include "ui/main/frmMain.h"
-#include "Portable.h"
 
 #include "GameFolder.h"
+#include "Portable.h"
 #include "ScriptedHost.h"
 #include "engine/Session.h"
 #include "ui/import/frmAdd.h"
