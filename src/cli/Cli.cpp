@@ -51,7 +51,7 @@ struct Options
 std::filesystem::path absoluteFolder(const std::string& given)
 {
     std::error_code ec;
-    auto p = std::filesystem::absolute(given, ec).lexically_normal();
+    auto p = std::filesystem::absolute(platform::fromUtf8(given), ec).lexically_normal();
     if (ec || given.empty())
         return {};
     if (p.has_relative_path() && p.filename().empty())

@@ -90,8 +90,8 @@ std::string forDisplay(const std::string& name)
 std::string programPath(const std::string& given)
 {
     std::error_code ec;
-    auto absolute = std::filesystem::absolute(given, ec);
-    return platform::toProgramPath(ec ? std::filesystem::path(given) : absolute);
+    auto absolute = std::filesystem::absolute(platform::fromUtf8(given), ec);
+    return platform::toProgramPath(ec ? platform::fromUtf8(given) : absolute);
 }
 
 std::unique_ptr<conflict::HpiArchive> openArchive(const std::string& given, std::FILE* err)

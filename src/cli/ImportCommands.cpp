@@ -35,8 +35,8 @@ std::optional<TamType> tamTypeFromWord(const std::string& word)
 std::string absoluteProgramPath(const std::string& given)
 {
     std::error_code ec;
-    auto absolute = std::filesystem::absolute(given, ec);
-    return platform::toProgramPath(ec ? std::filesystem::path(given) : absolute);
+    auto absolute = std::filesystem::absolute(platform::fromUtf8(given), ec);
+    return platform::toProgramPath(ec ? platform::fromUtf8(given) : absolute);
 }
 
 int usage(std::FILE* err, const std::string& problem)

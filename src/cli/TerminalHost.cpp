@@ -5,16 +5,6 @@
 
 #include <cstring>
 
-#ifdef _WIN32
-#include <io.h>
-#define KORVAN_ISATTY _isatty
-#define KORVAN_FILENO _fileno
-#else
-#include <unistd.h>
-#define KORVAN_ISATTY isatty
-#define KORVAN_FILENO fileno
-#endif
-
 namespace korvan::cli {
 
 TerminalHost::TerminalHost(std::FILE* out, std::FILE* err, std::FILE* in)
@@ -44,7 +34,7 @@ bool TerminalHost::setAnswers(const std::string& list)
 
 bool TerminalHost::terminal() const
 {
-    return in_ && KORVAN_ISATTY(KORVAN_FILENO(in_));
+    return platform::isTerminal(in_);
 }
 
 bool TerminalHost::canAnswer() const

@@ -1,6 +1,7 @@
 #include "cli/Cli.h"
+#include "platform/Processes.h"
 
 int main(int argc, char** argv)
 {
-    return korvan::cli::runCli(std::vector<std::string>(argv + 1, argv + argc));
+    return korvan::cli::runCli(korvan::platform::programArguments(argc, argv));
 }

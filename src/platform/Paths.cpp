@@ -34,6 +34,11 @@ using namespace detail;
 
 namespace korvan::platform {
 
+NativePath fromUtf8(std::string_view text)
+{
+    return nativeOf(text);
+}
+
 bool exists(std::string_view programPath)
 {
     return !programPath.empty() && resolve(programPath).exists;

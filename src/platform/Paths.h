@@ -29,6 +29,10 @@ using text::startsWithIgnoreCase;
 // components that do not exist keep the spelling given.
 NativePath toNative(std::string_view programPath);
 
+// A path given by a person (UTF-8, either separator) as the system takes it, as given:
+// nothing is resolved.
+NativePath fromUtf8(std::string_view text);
+
 // A native path as a program path ("\" separators), for the folder the program runs in.
 std::string toProgramPath(const NativePath& native);
 

@@ -13,7 +13,10 @@
 #ifdef _WIN32
 #include "platform/windows/Wide.h"
 
+#include <io.h>
 #include <windows.h>
+// shellapi.h needs windows.h before it.
+#include <shellapi.h>
 #else
 #include <fcntl.h>
 #include <signal.h>

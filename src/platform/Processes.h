@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,12 +11,17 @@
 namespace korvan::platform {
 
 std::string executablePath(); // program path of the running executable
+// The program's arguments after its name, in UTF-8 (Windows hands main() the ANSI code page).
+std::vector<std::string> programArguments(int argc, char** argv);
 std::optional<std::string> environment(const char* name);
 std::optional<std::string> findOnPath(std::string_view name);
 // Starts a program without waiting for it; false with lastError() when it cannot start.
 bool startDetached(const std::string& program, const std::vector<std::string>& args,
                    const std::string& workingFolder = {});
 bool isProcessAlive(std::int64_t pid);
+// Whether a person can type on this stream: a terminal or console, not a file, a pipe or
+// the null device (which Windows counts as a character device too).
+bool isTerminal(std::FILE* stream);
 std::int64_t currentProcessId();
 
 // A lock on a file that lasts as long as the object (the one-copy-per-game-folder guard).

@@ -17,7 +17,7 @@ using korvan::test::CliResult;
 // Runs korvan-cli with no terminal on standard input.
 CliResult cli(const GameFolder& game, std::vector<std::string> args)
 {
-    args.insert(args.begin(), {"--ta", game.root().string()});
+    args.insert(args.begin(), {"--ta", korvan::test::utf8Of(game.root())});
     return korvan::test::runCliCaptured(args);
 }
 
@@ -53,6 +53,35 @@ TEST(CliRun, laysTheSetupInAndAResetTakesItOutAgain)
     EXPECT_EQ(game.contentSnapshot(), before);
     // The chosen setup is still saved for the next run.
     EXPECT_EQ(game.read("Korvan/KVN-Sel/selRaces.txt"), "A\r\nB\r\n");
+}
+
+// The game folder's name reaches the system as the letters it is, and the journal is the
+// same as in any other folder.
+TEST(CliRun, aGameFolderNamedWithNonAsciiLettersTakesTheSameMovesAndJournal)
+{
+    GameFolder plain;
+    GameFolder spiel(true, u8"-Spiel-\u00C4\u00DF");
+    buildClash(plain);
+    buildClash(spiel);
+    const auto before = spiel.contentSnapshot();
+    const std::vector<std::string> run = {"--answers", "n", "run",   "--race",    "A",
+                                          "--race",    "B", "--map", "Desert.ufo"};
+    ASSERT_EQ(cli(plain, run).code, 0);
+    CliResult r = cli(spiel, run);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(spiel.read("anims/x.gaf"), "A");
+    EXPECT_EQ(spiel.read("Desert.ufo"), "desert");
+    for (const char* journal : {"Korvan/KVN-Changes/Internal.txt", "Korvan/KVN-Changes/Human.txt"})
+        EXPECT_EQ(spiel.read(journal), plain.read(journal)) << journal;
+    // Nothing was made beside it under a garbled spelling of its name.
+    const std::string start = korvan::test::utf8Of(spiel.root().filename()).substr(0, 20);
+    int alike = 0;
+    for (const auto& e : std::filesystem::directory_iterator(spiel.root().parent_path()))
+        alike += korvan::test::utf8Of(e.path().filename()).starts_with(start);
+    EXPECT_EQ(alike, 1);
+
+    ASSERT_EQ(cli(spiel, {"reset"}).code, 0);
+    EXPECT_EQ(spiel.contentSnapshot(), before);
 }
 
 TEST(CliRun, refusesBeforeChangingAnythingWhenNothingCanAnswer)

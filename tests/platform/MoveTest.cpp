@@ -30,7 +30,7 @@ std::vector<std::string> namesIn(const stdfs::path& dir)
 {
     std::vector<std::string> names;
     for (const auto& e : stdfs::directory_iterator(dir))
-        names.push_back(e.path().filename().string());
+        names.push_back(korvan::test::utf8Of(e.path().filename()));
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -89,6 +89,59 @@ TEST(PlatformMove, changeOfLetterCaseRenamesTheEntry)
         << platform::lastError();
     EXPECT_EQ(namesIn(g.root() / "Korvan"), std::vector<std::string>{"Race-Foo"});
     EXPECT_EQ(g.read("Korvan/Race-Foo/info.txt"), "I");
+}
+
+// Names beyond ASCII reach the system as the letters they are, not byte by byte.
+TEST(PlatformNames, aFolderNamedWithNonAsciiLettersTakesMovesCopiesAndListings)
+{
+    GameFolder g(false);
+    const stdfs::path spiel = g.root() / stdfs::path(u8"Spiel-\u00C4");
+    stdfs::create_directories(spiel / "Korvan/Race-Foo");
+    std::ofstream(spiel / "Korvan/Race-Foo/a.ufo") << "A";
+    const std::string ta = platform::toProgramPath(spiel);
+    ASSERT_TRUE(ta.ends_with("Spiel-\xC3\x84")) << ta;
+    ASSERT_TRUE(platform::movePath(ta + "\\Korvan\\Race-Foo\\a.ufo", ta + "\\Maps\\a.ufo"))
+        << platform::lastError();
+    EXPECT_EQ(readNative(spiel / "Maps/a.ufo"), "A");
+    ASSERT_TRUE(platform::copyPath(ta + "\\Maps\\a.ufo", ta + "\\\xC3\x9C\\b.ufo"))
+        << platform::lastError();
+    EXPECT_EQ(readNative(spiel / stdfs::path(u8"\u00DC") / "b.ufo"), "A");
+    EXPECT_EQ(platform::listFolders(ta).value_or(std::vector<std::string>{}),
+              (std::vector<std::string>{"Korvan", "Maps", "\xC3\x9C"}));
+    EXPECT_EQ(namesIn(g.root()).size(), 1u) << "a second, garbled folder";
+}
+
+TEST(PlatformCopy, replacesWhatIsThere)
+{
+    GameFolder g(false);
+    g.file("D/src.txt", "new").file("D/dst.txt", "an older and longer content");
+    ASSERT_TRUE(platform::copyPath(g.path("D\\src.txt"), g.path("D\\dst.txt")))
+        << platform::lastError();
+    EXPECT_EQ(g.read("D/dst.txt"), "new");
+    // A folder over a folder: its files replace theirs, the others stay.
+    g.file("S/sub/a.txt", "A2").file("T/sub/a.txt", "A1, the old one").file("T/keep.txt", "k");
+    ASSERT_TRUE(platform::copyPath(g.path("S"), g.path("T"))) << platform::lastError();
+    EXPECT_EQ(g.read("T/sub/a.txt"), "A2");
+    EXPECT_EQ(g.read("T/keep.txt"), "k");
+}
+
+// Windows names a file past 260 characters only in its long form.
+TEST(PlatformNames, pathsPastTheOldWindowsLimitWork)
+{
+    GameFolder g(false);
+    std::string deep;
+    for (char c = 'a'; c < 'g'; ++c)
+        deep += std::string(50, c) + "\\";
+    const std::string file = g.path(deep + "file.txt");
+    ASSERT_GT(file.size(), 300u);
+    ASSERT_TRUE(platform::makeFolders(g.path(deep))) << platform::lastError();
+    ASSERT_TRUE(platform::writeFile(file, "long")) << platform::lastError();
+    EXPECT_EQ(platform::readFile(file).value_or(""), "long");
+    ASSERT_TRUE(platform::movePath(file, g.path(deep + "moved.txt"))) << platform::lastError();
+    EXPECT_FALSE(platform::exists(file));
+    EXPECT_EQ(platform::readFile(g.path(deep + "moved.txt")).value_or(""), "long");
+    EXPECT_EQ(platform::listFiles(g.path(deep)).value_or(std::vector<std::string>{}),
+              std::vector<std::string>{"moved.txt"});
 }
 
 // Two file systems: the test folder and /dev/shm (a memory file system) when they differ.

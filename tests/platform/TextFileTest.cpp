@@ -209,6 +209,29 @@ TEST(ProcessLock, secondHolderIsRefusedAtOnce)
     EXPECT_TRUE(lock.held());
 }
 
+// Opening for writing empties nothing: the old bytes stay until the new ones are flushed, and
+// a replacement that cannot be written leaves the old file whole.
+TEST(LockedFile, theOldBytesStayUntilTheNewAreFlushed)
+{
+    GameFolder g(false);
+    const std::string old = "the old content, longer than the new";
+    g.file("f.txt", old);
+    {
+        platform::LockedFile f;
+        ASSERT_TRUE(f.open(g.path("f.txt"), platform::LockedFile::Mode::Write));
+        EXPECT_EQ(stdfs::file_size(g.root() / "f.txt"), old.size());
+        ASSERT_TRUE(f.write("new"));
+        ASSERT_TRUE(f.flush());
+    }
+    EXPECT_EQ(g.read("f.txt"), "new");
+
+    g.file("g.txt", old);
+    // The replacement's own file cannot be made: a folder holds its name.
+    g.folder("g.txt.kvn-new-" + std::to_string(platform::currentProcessId()));
+    EXPECT_FALSE(platform::writeFileAtomic(g.path("g.txt"), "new"));
+    EXPECT_EQ(g.read("g.txt"), old);
+}
+
 // A writer killed at a random moment leaves the old or the new content whole.
 TEST(AtomicReplace, killedWriterLeavesOldOrNewContent)
 {

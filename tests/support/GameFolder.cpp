@@ -14,12 +14,13 @@ namespace stdfs = std::filesystem;
 namespace korvan::test {
 
 namespace {
-stdfs::path makeTempRoot()
+stdfs::path makeTempRoot(const std::u8string& nameEnd)
 {
     std::random_device rd;
     for (;;) {
         stdfs::path p = stdfs::temp_directory_path() /
                         ("korvan-test-" + std::to_string(rd()) + "-" + std::to_string(rd()));
+        p += stdfs::path(nameEnd);
         std::error_code ec;
         if (stdfs::create_directory(p, ec))
             return p;
@@ -34,7 +35,7 @@ void writeBytes(const stdfs::path& p, const std::string& bytes)
 }
 } // namespace
 
-GameFolder::GameFolder(bool standard) : root_(makeTempRoot())
+GameFolder::GameFolder(bool standard, const std::u8string& nameEnd) : root_(makeTempRoot(nameEnd))
 {
     if (!standard)
         return;

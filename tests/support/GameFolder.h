@@ -16,7 +16,8 @@ class GameFolder
 public:
     // With `standard`, the stand-in game files and the installed data directory (the
     // selection in its cleared state, a journal that undoes nothing).
-    explicit GameFolder(bool standard = true);
+    // `nameEnd` ends the folder's name (letters beyond ASCII, say).
+    explicit GameFolder(bool standard = true, const std::u8string& nameEnd = {});
     ~GameFolder();
     GameFolder(const GameFolder&) = delete;
     GameFolder& operator=(const GameFolder&) = delete;

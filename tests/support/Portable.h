@@ -26,6 +26,14 @@ inline void unsetEnv(const char* name)
 #endif
 }
 
+// A path as UTF-8, the form program paths take (std::filesystem::path::string() would give
+// the ANSI code page on Windows).
+inline std::string utf8Of(const std::filesystem::path& path)
+{
+    const auto s = path.u8string();
+    return std::string(s.begin(), s.end());
+}
+
 // Whether the file system of `folder` tells names apart by letter case; asked of the file
 // system itself, since Linux can mount one that does not and Windows one that does.
 inline bool namesDifferInCase(const std::filesystem::path& folder)
