@@ -34,6 +34,17 @@ using korvan::ui::frmMain;
 
 namespace {
 
+// What starts the game: the launcher set in the tests, or on Windows the game itself.
+std::string gameStarter(const korvan::test::GameFolder& game)
+{
+#ifdef _WIN32
+    return game.path("totala.exe");
+#else
+    (void)game;
+    return "dummy-launcher";
+#endif
+}
+
 struct LauncherSetting
 {
     explicit LauncherSetting(const char* value) { korvan::test::setEnv("KORVAN_LAUNCHER", value); }
@@ -344,7 +355,7 @@ TEST(MainWindow, helpAndLaunchShortcutsRunTheSameCommandsAsTheButtons)
     ui.mnuFLaunch->trigger();
     EXPECT_EQ(rig.ends, 1);
     ASSERT_EQ(rig.host.starts.size(), 1u);
-    EXPECT_EQ(rig.host.starts[0].program, "dummy-launcher");
+    EXPECT_EQ(rig.host.starts[0].program, gameStarter(game));
     // The run has ended: nothing is applied or started again.
     ui.cmdGo->click();
     rig.window->close();
@@ -471,7 +482,7 @@ TEST(MainWindow, aWholeCycleAppliesLaunchesAndTheNextStartRestoresTheFolderAndMa
         rig.ui().cmdGo->click();
         EXPECT_EQ(rig.ends, 1);
         ASSERT_EQ(rig.host.starts.size(), 1u);
-        EXPECT_EQ(rig.host.starts[0].program, "dummy-launcher");
+        EXPECT_EQ(rig.host.starts[0].program, gameStarter(game));
         EXPECT_EQ(game.read("units/x.fbi"), "blue");
         EXPECT_EQ(game.read("tc.hpi"), "tc");
         EXPECT_EQ(game.read("Isle.ufo"), "isle");
