@@ -10,6 +10,9 @@
 
 int main(int argc, char** argv)
 {
+    // Under Wine, Qt's default font engines leave the text of line edits undrawn.
+    if (korvan::platform::runningUnderWine() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
     QApplication app(argc, argv);
     // The program's own texts are its title; nothing here is translated.
     QApplication::setApplicationName(QStringLiteral("Korvan"));

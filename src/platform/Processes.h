@@ -19,6 +19,8 @@ std::optional<std::string> findOnPath(std::string_view name);
 bool startDetached(const std::string& program, const std::vector<std::string>& args,
                    const std::string& workingFolder = {});
 bool isProcessAlive(std::int64_t pid);
+// A Windows build running under Wine (which draws some text only with Qt's FreeType engine).
+bool runningUnderWine();
 // Whether a person can type on this stream: a terminal or console, not a file, a pipe or
 // the null device (which Windows counts as a character device too).
 bool isTerminal(std::FILE* stream);
