@@ -207,9 +207,37 @@ int runCommand(engine::Session& session, TerminalHost& host, const std::vector<s
                           "--answers, --yes-all or --no-all, or run it in a terminal.\n");
         return 2;
     }
+    // Every name is checked before the reset takes the current setup out: a run that cannot
+    // be chosen as asked changes nothing.
+    {
+        auto& cat = session.cat();
+        session.files().folderArray(cat.dataFolders, cat.dataDir());
+        bool known = true;
+        for (const auto& c : choices) {
+            const auto kind = c.option.size() > 2 && c.option != "--revert" &&
+                                      c.option != "--menumod" && c.option != "--compress" &&
+                                      c.option != "--small"
+                                  ? catalogue::kindFromName(c.option.substr(2))
+                                  : std::nullopt;
+            if (!kind)
+                continue;
+            const auto names = catalogue::listReleases(cat, session.files(), *kind);
+            if (fs::findInList(names, c.value) == -1) {
+                std::fprintf(err, "There is no %s \"%s\" in the data directory.\n",
+                             catalogue::info(*kind).longWord, c.value.c_str());
+                known = false;
+            }
+        }
+        if (!known)
+            return 1;
+    }
     const std::string& ta = session.cat().taDir;
     if (session.Init(ta, "") == engine::Next::EndProgram)
         return 1;
+    if (!session.resetProblem().empty()) {
+        // Told by the startup; a setup laid over a journal still to undo would lose it.
+        return 1;
+    }
     auto& cat = session.cat();
     engine::MainModel model(session);
     model.startLists();
@@ -239,8 +267,8 @@ int runCommand(engine::Session& session, TerminalHost& host, const std::vector<s
     }
     const bool applied = session.moveFiles();
     const bool started = !launch || session.startGame();
-    session.saveSels();
-    return applied && started && !host.unanswered() ? 0 : 1;
+    const bool saved = session.saveSels();
+    return applied && started && saved && !host.unanswered() ? 0 : 1;
 }
 
 int resetCommand(engine::Session& session)
@@ -248,7 +276,8 @@ int resetCommand(engine::Session& session)
     if (session.Init(session.cat().taDir, "") == engine::Next::EndProgram)
         return 1;
     // The reset clears the saved selection; a command-line reset keeps what was chosen.
-    return session.saveSels() ? 0 : 1;
+    const bool saved = session.saveSels();
+    return saved && session.resetProblem().empty() ? 0 : 1;
 }
 
 int cleanCommand(engine::Session& session, TerminalHost& host, std::FILE* err)
@@ -260,9 +289,9 @@ int cleanCommand(engine::Session& session, TerminalHost& host, std::FILE* err)
     }
     if (session.Init(session.cat().taDir, "") == engine::Next::EndProgram)
         return 1;
-    session.cmdClean_Click();
-    session.saveSels();
-    return host.unanswered() ? 1 : 0;
+    const bool cleaned = session.cmdClean_Click();
+    const bool saved = session.saveSels();
+    return cleaned && saved && !host.unanswered() ? 0 : 1;
 }
 
 } // namespace

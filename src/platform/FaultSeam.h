@@ -1,0 +1,28 @@
+// A seam through which tests make the disk fail or the process die at a chosen step, so
+// that every failure path of a move, a copy and a journal write can be run for real.
+// Production code never sets a hook; an unset hook costs one relaxed load per step.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace korvan::platform::faults {
+
+enum class Step
+{
+    CopyWrite,    // one write of a copy's bytes
+    Rename,       // one rename (a move, a copy's commit, an atomic write's replace)
+    AtomicWrite,  // the content of a file replaced whole (`path`: that file)
+    CopyCommitted // a copy renamed into place, its source not yet removed
+};
+
+// Returns an errno value to fail the step with, or 0 to let it run.
+using Hook = std::function<int(Step step, std::string_view path)>;
+
+void setHook(Hook hook); // an empty hook lifts every fault
+int check(Step step, std::string_view path);
+
+// A hook that fails the `nth` occurrence (from 1) of `step` with `error`, once.
+Hook failNth(Step step, int nth, int error);
+
+} // namespace korvan::platform::faults
