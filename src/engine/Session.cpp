@@ -193,9 +193,12 @@ void Session::undoJournal()
         return;
     }
     Journal& journal = state.journal;
+    const bool undoesSomething = !journal.moves.empty() || !journal.folders.empty();
     // Before anything moves: the journal must be rewritable afterwards, or a later start
     // would undo the same moves a second time.
-    if (const platform::Status probe = probeJournalWrite(cat_.taDir); !probe) {
+    if (const platform::Status probe =
+            undoesSomething ? probeJournalWrite(cat_.taDir) : platform::Status();
+        !probe) {
         resetProblem_ = "Korvan cannot update its change journal in \"" + cat_.dataDir() +
                         "\\KVN-Changes\", so it has not put your TA directory back as it "
                         "was.\r\n" +
@@ -296,8 +299,9 @@ void Session::undoJournal()
     }
     // Exactly what could not be undone stays, for the next start to try again.
     const platform::Status rewritten =
-        flushed ? rewriteJournal(cat_.taDir, remaining)
-                : flushed.prefixed("The moves could not be flushed to the disk: ");
+        !undoesSomething ? platform::Status()
+        : flushed        ? rewriteJournal(cat_.taDir, remaining)
+                         : flushed.prefixed("The moves could not be flushed to the disk: ");
     if (!rewritten) {
         resetProblem_ = "Korvan could not update its change journal \"" + journalFile +
                         "\" after putting your TA directory back.\r\n" + rewritten.message();

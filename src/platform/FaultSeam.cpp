@@ -40,4 +40,13 @@ Hook failNth(Step step, int nth, int error)
     };
 }
 
+Hook failFor(Step step, std::string name, int error)
+{
+    return [step, name = std::move(name), error](Step s, std::string_view path) {
+        const size_t cut = path.find_last_of("\\/");
+        const std::string_view base = cut == std::string_view::npos ? path : path.substr(cut + 1);
+        return s == step && base.substr(0, name.size()) == name ? error : 0;
+    };
+}
+
 } // namespace korvan::platform::faults

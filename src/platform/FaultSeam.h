@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace korvan::platform::faults {
@@ -13,7 +14,8 @@ enum class Step
     CopyWrite,    // one write of a copy's bytes
     Rename,       // one rename (a move, a copy's commit, an atomic write's replace)
     AtomicWrite,  // the content of a file replaced whole (`path`: that file)
-    CopyCommitted // a copy renamed into place, its source not yet removed
+    CopyCommitted, // a copy renamed into place, its source not yet removed
+    Remove         // the removal of a moved copy's source
 };
 
 // Returns an errno value to fail the step with, or 0 to let it run.
@@ -24,5 +26,8 @@ int check(Step step, std::string_view path);
 
 // A hook that fails the `nth` occurrence (from 1) of `step` with `error`, once.
 Hook failNth(Step step, int nth, int error);
+// A hook that fails every `step` on an entry whose name starts with `name` (so "a.ufo" also
+// hits its temporary copy "a.ufo.kvn-part").
+Hook failFor(Step step, std::string name, int error);
 
 } // namespace korvan::platform::faults

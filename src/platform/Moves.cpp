@@ -153,7 +153,7 @@ Status moveAcross(const NativePath& src, bool isDir, const NativePath& dst, std:
     (void)faults::check(faults::Step::CopyCommitted, to);
     if (isDir) {
         fs::remove_all(src, ec);
-    } else if (const int injected = faults::check(faults::Step::Rename, from)) {
+    } else if (const int injected = faults::check(faults::Step::Remove, from)) {
         ec = std::error_code(injected, std::generic_category());
     } else {
         fs::remove(src, ec);
