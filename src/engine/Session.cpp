@@ -237,11 +237,16 @@ void Session::undoJournal()
             // Already back at its source: the apply never got to it.
             platform::removeCopyLeftover(from);
             moved = platform::Status();
-        } else if (!moved && moved.is(std::errc::file_exists) &&
-                   platform::areCopiesOfOneMove(from, to)) {
-            // A move between file systems killed after its copy was in place.
-            if (platform::removeFile(from))
-                moved = platform::Status();
+        } else if (!moved && moved.is(std::errc::file_exists)) {
+            if (platform::areCopiesOfOneMove(from, to)) {
+                // A move between file systems killed after its copy was in place.
+                if (platform::removeFile(from))
+                    moved = platform::Status();
+            } else {
+                // Its place may be free under its own spelling, beside a name differing
+                // only in case.
+                moved = platform::moveToExactName(from, to);
+            }
         }
         if (moved) {
             changedFolders.push_back(parentOf(destination));

@@ -234,6 +234,39 @@ Status moveItem(std::string_view from, std::string_view to)
     return moveAcross(srcPath, src.isDir, dst, from, to);
 }
 
+Status moveToExactName(std::string_view from, std::string_view to)
+{
+#ifdef _WIN32
+    return moveItem(from, to); // names differing only in case are one name there
+#else
+    std::string exact(to);
+    std::replace(exact.begin(), exact.end(), '\\', '/');
+    const size_t cut = exact.find_last_of('/');
+    struct stat st
+    {
+    };
+    if (cut == std::string::npos || ::lstat(exact.c_str(), &st) == 0 || errno != ENOENT ||
+        ::stat(exact.substr(0, cut).c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return moveItem(from, to);
+    const Resolved src = resolve(from, true, true);
+    if (!src.exists)
+        return sourceMissing(from);
+    if (src.isDir)
+        forgetBelow(src.native);
+    int err = 0;
+    if (renameNoReplace(src.native, exact, err)) {
+        noteChange(src.native, false);
+        noteChange(exact, true, src.isDir ? 1 : 0);
+        return Status();
+    }
+    if (err == EXDEV)
+        return moveAcross(src.native, src.isDir, exact, from, to);
+    if (err == EEXIST || err == ENOTEMPTY)
+        return targetExists(to);
+    return told(Status::system(err, "Cannot move", from));
+#endif
+}
+
 MoveResult resultOf(const Status& status)
 {
     if (status)

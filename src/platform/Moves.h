@@ -22,6 +22,10 @@ MoveResult moveEntry(std::string_view from, std::string_view to);
 // missing, std::errc::file_exists when the target is there; any other code is the system's.
 Status moveItem(std::string_view from, std::string_view to);
 MoveResult resultOf(const Status& moved);
+// A move to `to` exactly as spelled when no entry has that exact name, even when one differs
+// from it only in letter case (putting back an entry that stood beside such a one); else
+// as moveItem.
+Status moveToExactName(std::string_view from, std::string_view to);
 // A move between file systems copies under the target's name plus this suffix first.
 inline constexpr const char* kCopySuffix = ".kvn-part";
 // Removes what a killed move left under that name beside `programPath`; true when there was
