@@ -135,11 +135,25 @@ int statusCommand(catalogue::Catalogue& cat, std::FILE* out)
     std::fprintf(out, "  Menu modifier: %s (compress %s, small %s)\n",
                  cat.mnuMMenable ? "on" : "off", cat.mnuMMcompress ? "on" : "off",
                  cat.mnuMMsmall ? "on" : "off");
-    auto journal = engine::readJournal(cat.taDir);
-    if (!journal) {
-        std::fprintf(out, "The change journal cannot be read: the next start undoes nothing.\n");
+    const engine::JournalState state = engine::loadJournal(cat.taDir);
+    using Kind = engine::JournalState::Kind;
+    if (state.kind == Kind::Missing) {
+        std::fprintf(out, "There is no change journal: the next start undoes nothing.\n");
         return 0;
     }
+    if (state.kind == Kind::Unreadable) {
+        std::fprintf(out, "The change journal cannot be read now (%s): the next start undoes "
+                          "nothing and changes nothing until it can.\n",
+                     state.reason.c_str());
+        return 0;
+    }
+    if (state.kind == Kind::Malformed) {
+        std::fprintf(out, "The change journal cannot be undone (%s): the next start keeps it "
+                          "aside under a dated name.\n",
+                     state.reason.c_str());
+        return 0;
+    }
+    const engine::Journal* journal = &state.journal;
     std::fprintf(out, "The next start undoes %zu move(s) and removes up to %zu folder(s):\n",
                  journal->moves.size(), journal->folders.size());
     for (auto it = journal->moves.rbegin(); it != journal->moves.rend(); ++it)

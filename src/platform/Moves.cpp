@@ -285,10 +285,20 @@ MoveResult moveEntry(std::string_view from, std::string_view to)
 
 Status syncFolder(std::string_view programPath)
 {
-    const NativePath p = toNative(programPath);
-    if (!syncFile(p))
-        return told(Status::system(errno, "Cannot flush the folder", programPath));
+#ifdef _WIN32
+    // Every rename there is written through (MOVEFILE_WRITE_THROUGH) already.
+    (void)programPath;
     return Status();
+#else
+    const NativePath p = toNative(programPath);
+    errno = 0;
+    if (syncFile(p))
+        return Status();
+    // A file system that cannot flush a folder has nothing to flush.
+    if (errno == EINVAL || errno == ENOTSUP || errno == EROFS)
+        return Status();
+    return told(Status::system(errno, "Cannot flush the folder", programPath));
+#endif
 }
 
 bool areCopiesOfOneMove(std::string_view a, std::string_view b)
