@@ -213,7 +213,7 @@ void Session::undoJournal()
     // Only the folders the files go back into need watching while they move; the sources
     // are taken as the journal spells them.
     platform::forgetFolderCache();
-    std::vector<std::string> refused;
+    std::vector<std::string> refused, lost;
     Journal remaining{journal.folders, {}};
     std::vector<std::string> changedFolders;
     const size_t total = journal.moves.size();
@@ -233,9 +233,12 @@ void Session::undoJournal()
         from.assign(base).append(destination);
         to.assign(base).append(source);
         platform::Status moved = platform::moveItem(from, to);
-        if (!moved && moved.is(std::errc::no_such_file_or_directory) && platform::exists(to)) {
-            // Already back at its source: the apply never got to it.
+        if (!moved && moved.is(std::errc::no_such_file_or_directory)) {
+            // Already back at its source: the apply never got to it. Gone from both places:
+            // no later start can do more, and the TA directory does not hold it.
             platform::removeCopyLeftover(from);
+            if (!platform::exists(to))
+                lost.push_back(source);
             moved = platform::Status();
         } else if (!moved && moved.is(std::errc::file_exists)) {
             if (platform::areCopiesOfOneMove(from, to)) {
@@ -322,6 +325,16 @@ void Session::undoJournal()
         host_.tell("The change journal holds entries that lead outside the TA directory or into "
                    "Korvan's own folders; they were left alone:" +
                    list + asideNote);
+    }
+    if (!lost.empty()) {
+        std::string list;
+        for (size_t i = 0; i < lost.size() && i < kNamedInSummary; ++i)
+            list += "\r\n" + lost[i];
+        if (lost.size() > kNamedInSummary)
+            list += "\r\n... and " + std::to_string(lost.size() - kNamedInSummary) + " more";
+        host_.tell("These files were neither in the TA directory nor back where they came from, "
+                   "so nothing could be put back for them:" +
+                   list);
     }
     if (!failedMoves_.empty()) {
         host_.logLine("Done, but " + std::to_string(failedMoves_.size()) + " of " +
