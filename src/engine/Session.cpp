@@ -133,20 +133,26 @@ std::string parentOf(const std::string& programPath)
     return cut == std::string::npos ? std::string() : programPath.substr(0, cut);
 }
 
-// At most this many files are named in a summary; the log has them all.
+// At most this many entries are named in a message; the log has them all.
 constexpr size_t kNamedInSummary = 20;
+
+// One line per entry, each after a line break.
+std::string namedList(const std::vector<std::string>& entries)
+{
+    std::string list;
+    for (size_t i = 0; i < entries.size() && i < kNamedInSummary; ++i)
+        list += "\r\n" + entries[i];
+    if (entries.size() > kNamedInSummary)
+        list += "\r\n... and " + std::to_string(entries.size() - kNamedInSummary) + " more";
+    return list;
+}
 
 } // namespace
 
 void Session::tellFailures(const std::string& heading, size_t total)
 {
-    std::string list;
-    for (size_t i = 0; i < failedMoves_.size() && i < kNamedInSummary; ++i)
-        list += "\r\n" + failedMoves_[i];
-    if (failedMoves_.size() > kNamedInSummary)
-        list += "\r\n... and " + std::to_string(failedMoves_.size() - kNamedInSummary) + " more";
     host_.tell(heading + " " + std::to_string(failedMoves_.size()) + " of " +
-               std::to_string(total) + " files could not be moved:" + list);
+               std::to_string(total) + " files could not be moved:" + namedList(failedMoves_));
 }
 
 bool Session::refuseWhileUnclean(const std::string& what)
@@ -327,14 +333,9 @@ void Session::undoJournal()
                    list + asideNote);
     }
     if (!lost.empty()) {
-        std::string list;
-        for (size_t i = 0; i < lost.size() && i < kNamedInSummary; ++i)
-            list += "\r\n" + lost[i];
-        if (lost.size() > kNamedInSummary)
-            list += "\r\n... and " + std::to_string(lost.size() - kNamedInSummary) + " more";
         host_.tell("These files were neither in the TA directory nor back where they came from, "
                    "so nothing could be put back for them:" +
-                   list);
+                   namedList(lost));
     }
     if (!failedMoves_.empty()) {
         host_.logLine("Done, but " + std::to_string(failedMoves_.size()) + " of " +
@@ -552,12 +553,9 @@ bool Session::moveFiles()
     }
 
     if (!passedOver_.empty()) {
-        std::string list;
-        for (const auto& p : passedOver_)
-            list += "\r\n" + p;
         host_.tell("Korvan passed over these entries of the chosen releases; the journal could "
                    "not carry them back safely:" +
-                   list);
+                   namedList(passedOver_));
     }
     if (!failedMoves_.empty()) {
         host_.logLine("Done, but " + std::to_string(failedMoves_.size()) + " of " +
