@@ -113,3 +113,18 @@ TEST(HpiCommands, weaponIdsOnAFolderItCannotWriteSaysSoAndFails)
         GTEST_SKIP() << "cannot run as an ordinary user here";
     EXPECT_EQ(outcome, 0);
 }
+
+TEST(HpiCommands, weaponIdsNamesAnArchiveItCannotReadAndFails)
+{
+    GameFolder g;
+    const int outcome = korvan::test::runUnprivileged({g.root()}, [&] {
+        std::filesystem::permissions(g.root() / "totala1.hpi", std::filesystem::perms::none);
+        const auto r = runCliCaptured({"--ta", g.root().string(), "weapon-ids"});
+        return r.code == 1 && r.out.find("NOT EVERYTHING WAS CHECKED") == 0 &&
+               r.out.find("\"totala1.hpi\" could not be opened") != std::string::npos &&
+               r.out.find("ID 255: Unused") != std::string::npos;
+    });
+    if (outcome == 77)
+        GTEST_SKIP() << "cannot run as an ordinary user here";
+    EXPECT_EQ(outcome, 0);
+}

@@ -173,6 +173,7 @@ struct JournalCase
     std::string internal; // the bytes of Internal.txt
     bool keptAside;       // kept under a dated name and told
     bool restores;        // "a.ufo" goes back into race "A"
+    bool told = false;    // a message without keeping it aside
 };
 
 void PrintTo(const JournalCase& c, std::ostream* os)
@@ -201,7 +202,8 @@ TEST_P(HostileJournal, isKeptAsideAndToldOrUndoneAndNeverTouchesTheDataDirectory
         EXPECT_EQ(rig.game.read("Korvan/KVN-Changes/" + aside[0]), c.internal);
         EXPECT_TRUE(anyMessageHas(rig.host, aside[0])) << testing::PrintToString(rig.host.messages);
     } else {
-        EXPECT_TRUE(rig.host.messages.empty()) << testing::PrintToString(rig.host.messages);
+        EXPECT_EQ(rig.host.messages.size(), c.told ? 1u : 0u)
+            << testing::PrintToString(rig.host.messages);
     }
     EXPECT_EQ(rig.game.exists("Korvan/Race-A/a.ufo"), c.restores);
     EXPECT_NE(rig.game.exists("a.ufo"), c.restores);
@@ -245,6 +247,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Internal.txt\r\nKorvan\\Race-A\\a.ufo\r\na.ufo\r\n",
                     .keptAside = true,
                     .restores = true},
+        JournalCase{.name = "fileGoneFromBothPlaces",
+                    .internal = "MKDIRS\r\nMOVES\r\nKorvan\\Race-A\\gone.ufo\r\ngone.ufo\r\n"
+                                "Korvan\\Race-A\\a.ufo\r\na.ufo\r\n",
+                    .keptAside = false,
+                    .restores = true,
+                    .told = true},
         JournalCase{.name = "tabInAPath",
                     .internal = "MKDIRS\r\nMOVES\r\nKorvan\\Race-A\\a\tb.ufo\r\na.ufo\r\n",
                     .keptAside = true,
