@@ -142,14 +142,16 @@ int statusCommand(catalogue::Catalogue& cat, std::FILE* out)
         return 0;
     }
     if (state.kind == Kind::Unreadable) {
-        std::fprintf(out, "The change journal cannot be read now (%s): the next start undoes "
-                          "nothing and changes nothing until it can.\n",
+        std::fprintf(out,
+                     "The change journal cannot be read now (%s): the next start undoes "
+                     "nothing and changes nothing until it can.\n",
                      state.reason.c_str());
         return 0;
     }
     if (state.kind == Kind::Malformed) {
-        std::fprintf(out, "The change journal cannot be undone (%s): the next start keeps it "
-                          "aside under a dated name.\n",
+        std::fprintf(out,
+                     "The change journal cannot be undone (%s): the next start keeps it "
+                     "aside under a dated name.\n",
                      state.reason.c_str());
         return 0;
     }
