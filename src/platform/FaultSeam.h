@@ -12,7 +12,7 @@ namespace korvan::platform::faults {
 enum class Step
 {
     CopyWrite,     // one write of a copy's bytes
-    Rename,        // one rename (a move, a copy's commit, an atomic write's replace)
+    Rename,        // one no-replace rename (a move, a copy's commit)
     AtomicWrite,   // the content of a file replaced whole (`path`: that file)
     CopyCommitted, // a copy renamed into place, its source not yet removed
     Remove         // the removal of a moved copy's source
