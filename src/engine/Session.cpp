@@ -5,7 +5,9 @@
 #include "engine/Journal.h"
 #include "menumod/MenuMod.h"
 
+#include <algorithm>
 #include <chrono>
+#include <system_error>
 #include <thread>
 
 namespace korvan::engine {
