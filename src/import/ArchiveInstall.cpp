@@ -11,8 +11,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <cctype>
+#include <cstring>
 #include <istream>
 #include <map>
 #include <set>
@@ -24,7 +24,7 @@ namespace {
 
 using catalogue::ReleaseKind;
 
-constexpr std::size_t kDescriptionCap = 1 << 20;     // a description file read for the wizard
+constexpr std::size_t kDescriptionCap = 1 << 20;      // a description file read for the wizard
 constexpr std::uint32_t kHpiDirectoryCap = 16u << 20; // a game archive's directory peeked at
 constexpr std::uint64_t kDiskMargin = 16ull << 20;    // left free on the disk after unpacking
 constexpr std::uint64_t kProgressStep = 4ull << 20;
@@ -33,10 +33,10 @@ constexpr std::uint64_t kProgressStep = 4ull << 20;
 // as the game folder already and is not unwrapped.
 bool isGameFolderName(std::string_view name)
 {
-    static const char* const names[] = {
-        "ai",      "anims",    "bitmaps", "camps",     "download", "features", "fonts",
-        "gamedata", "guis",    "maps",    "music",     "objects3d", "palettes", "scripts",
-        "sounds",  "textures", "unitpics", "units",    "weapons",  "sections"};
+    static const char* const names[] = {"ai",       "anims",     "bitmaps",  "camps",   "download",
+                                        "features", "fonts",     "gamedata", "guis",    "maps",
+                                        "music",    "objects3d", "palettes", "scripts", "sounds",
+                                        "textures", "unitpics",  "units",    "weapons", "sections"};
     for (const char* n : names)
         if (platform::equalsIgnoreCase(name, n))
             return true;
@@ -66,7 +66,8 @@ protected:
             char* base = head_.data() + at;
             setg(base, base, head_.data() + head_.size());
         } else {
-            const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(zeros_.size(), size_ - at));
+            const auto n =
+                static_cast<std::size_t>(std::min<std::uint64_t>(zeros_.size(), size_ - at));
             setg(zeros_.data(), zeros_.data(), zeros_.data() + n);
         }
         return traits_type::to_int_type(*gptr());
@@ -125,15 +126,18 @@ std::optional<std::vector<std::string>> gameArchivePaths(ArchiveSource& source,
     std::string head;
     std::string error;
     std::uint64_t want = 20;
+    bool sized = false;
     while (head.size() < want) {
         std::string_view piece;
         if (!source.read(piece, error) || piece.empty())
             break;
-        head.append(piece.data(), std::min<std::size_t>(piece.size(), want - head.size()));
-        if (head.size() >= 20 && want == 20) {
+        head.append(piece.data(),
+                    std::min<std::size_t>(piece.size(), kHpiDirectoryCap - head.size()));
+        if (!sized && head.size() >= 20) {
             if (!looksLikeHpi(head))
                 return std::nullopt;
             want = std::min<std::uint64_t>(le32(head, 8), kHpiDirectoryCap);
+            sized = true;
             if (want < 20)
                 return std::nullopt;
         }
@@ -200,8 +204,8 @@ struct Scanned
     ArchiveEntry entry;
     std::vector<std::string> names;
     std::optional<std::string> refusal;
-    std::optional<std::string> text;                       // a description file's bytes
-    std::optional<std::vector<std::string>> innerPaths;    // a game archive's paths
+    std::optional<std::string> text;                    // a description file's bytes
+    std::optional<std::vector<std::string>> innerPaths; // a game archive's paths
 };
 
 } // namespace
@@ -215,7 +219,7 @@ InstallLimits InstallLimits::fromSettings()
         for (; i < text->size() && (*text)[i] >= '0' && (*text)[i] <= '9'; ++i)
             value = value * 10 + static_cast<std::uint64_t>((*text)[i] - '0');
         const std::string unit = platform::asciiLower(text->substr(i));
-        const int shift = unit.empty() || unit == "b" ? 0
+        const int shift = unit.empty() || unit == "b"   ? 0
                           : unit == "k" || unit == "kb" ? 10
                           : unit == "m" || unit == "mb" ? 20
                           : unit == "g" || unit == "gb" ? 30
@@ -508,8 +512,7 @@ private:
         }
     }
 
-    bool unpack(ArchiveSource& source, const PlannedFile& file, std::string& error,
-                bool& cancelled)
+    bool unpack(ArchiveSource& source, const PlannedFile& file, std::string& error, bool& cancelled)
     {
         platform::NewFile out;
         if (!out.create(nativeOf(file.target), error))
@@ -559,8 +562,9 @@ private:
     // Progress, and the player's chance to cancel by closing the window.
     bool tick()
     {
-        host_.logProgress(static_cast<std::size_t>(total_ >> 10),
-                          static_cast<std::size_t>(std::max<std::uint64_t>(plan_.totalSize, total_) >> 10));
+        host_.logProgress(
+            static_cast<std::size_t>(total_ >> 10),
+            static_cast<std::size_t>(std::max<std::uint64_t>(plan_.totalSize, total_) >> 10));
         host_.pump();
         return host_.logVisible();
     }
@@ -591,11 +595,12 @@ InstallResult installArchive(Host& host, const std::string& taDir, const Archive
     const auto& k = catalogue::info(kind);
     if (displayName.empty() || cleanDisplayName(displayName) != displayName)
         return refuse(InstallStatus::BadName,
-                      "\"" + displayName + "\" is no display name: use blanks, letters A to Z, "
-                                           "digits and ( ) - . / _ only.");
+                      "\"" + displayName +
+                          "\" is no display name: use blanks, letters A to Z, "
+                          "digits and ( ) - . / _ only.");
     const std::string dataDir = taDir + "\\Korvan";
-    const std::string folder = dataDir + "\\" + catalogue::folderPrefix(kind) +
-                               fs::toFolderForm(displayName);
+    const std::string folder =
+        dataDir + "\\" + catalogue::folderPrefix(kind) + fs::toFolderForm(displayName);
     if (platform::exists(folder))
         return refuse(InstallStatus::NameTaken,
                       "A " + std::string(k.messageName) + " named \"" + displayName +
@@ -619,9 +624,10 @@ InstallResult installArchive(Host& host, const std::string& taDir, const Archive
                                                  platform::toNative(dataDir).string() +
                                                  "\" cannot be told.");
     if (*room < plan.totalSize + kDiskMargin)
-        return refuse(InstallStatus::Refused,
-                      "The release needs " + mib(plan.totalSize + kDiskMargin) +
-                          " on the disk, which has " + mib(*room) + " free. Nothing was installed.");
+        return refuse(InstallStatus::Refused, "The release needs " +
+                                                  mib(plan.totalSize + kDiskMargin) +
+                                                  " on the disk, which has " + mib(*room) +
+                                                  " free. Nothing was installed.");
 
     catalogue::StagingFolder staging;
     std::string error;
@@ -651,8 +657,8 @@ InstallResult installArchive(Host& host, const std::string& taDir, const Archive
     const auto moved = platform::moveEntry(staging.path(), folder);
     if (moved != platform::MoveResult::Moved) {
         staging.discard();
-        result.status =
-            moved == platform::MoveResult::TargetExists ? InstallStatus::NameTaken : InstallStatus::Failed;
+        result.status = moved == platform::MoveResult::TargetExists ? InstallStatus::NameTaken
+                                                                    : InstallStatus::Failed;
         result.message = moved == platform::MoveResult::TargetExists
                              ? "A " + std::string(k.messageName) + " named \"" + displayName +
                                    "\" exists already. Please choose another name."

@@ -20,8 +20,8 @@ namespace korvan::importer {
 
 struct InstallLimits
 {
-    std::uint64_t maxBytes = 4ull << 30; // what one release may unpack to
-    std::uint64_t maxRatio = 100;        // unpacked bytes per packed byte, past any real release
+    std::uint64_t maxBytes = 4ull << 30;    // what one release may unpack to
+    std::uint64_t maxRatio = 100;           // unpacked bytes per packed byte, past any real release
     std::uint64_t ratioFloor = 64ull << 20; // less output than this is never called a bomb
     // The defaults, with the setting KORVAN_INSTALL_LIMIT (bytes, or a number followed by
     // K, M or G) for maxBytes.

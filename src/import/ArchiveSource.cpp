@@ -292,8 +292,7 @@ std::unique_ptr<ArchiveSource> ArchiveSource::open(const std::string& programPat
     return source;
 }
 
-std::unique_ptr<ArchiveSource> ArchiveSource::openMemory(std::string bytes,
-                                                         const std::string& name,
+std::unique_ptr<ArchiveSource> ArchiveSource::openMemory(std::string bytes, const std::string& name,
                                                          std::string& error)
 {
     if (looksLikeHpi(bytes)) {

@@ -38,8 +38,7 @@ public:
 
     // Opens a download (a program path). Null with the reason when it is none of the
     // formats read. Never asks.
-    static std::unique_ptr<ArchiveSource> open(const std::string& programPath,
-                                               std::string& error);
+    static std::unique_ptr<ArchiveSource> open(const std::string& programPath, std::string& error);
     // The same over bytes in memory (`name` stands for the file name of a bare HPI).
     static std::unique_ptr<ArchiveSource> openMemory(std::string bytes, const std::string& name,
                                                      std::string& error);

@@ -129,9 +129,9 @@ NameGuess guessName(const std::string& wrapFolder, const std::string& archiveFil
         // Archive extensions, and a compression's before its container's.
         for (bool cut = true; cut;) {
             cut = false;
-            for (const char* ext : {".gz", ".bz2", ".xz", ".zst", ".lz", ".lzma", ".tgz", ".tbz2",
-                                    ".txz", ".tar", ".zip", ".7z", ".rar", ".hpi", ".ufo", ".ccx",
-                                    ".gp3", ".gpf"}) {
+            for (const char* ext :
+                 {".gz", ".bz2", ".xz", ".zst", ".lz", ".lzma", ".tgz", ".tbz2", ".txz", ".tar",
+                  ".zip", ".7z", ".rar", ".hpi", ".ufo", ".ccx", ".gp3", ".gpf"}) {
                 const std::string e = ext;
                 if (raw.size() > e.size() && endsWithIgnoreCase(raw, e)) {
                     raw.resize(raw.size() - e.size());

@@ -21,7 +21,9 @@ std::optional<std::uint64_t> freeSpace(std::string_view programFolder)
         return std::nullopt;
     return available.QuadPart;
 #else
-    struct statvfs st{};
+    struct statvfs st
+    {
+    };
     if (::statvfs(folder.c_str(), &st) != 0)
         return std::nullopt;
     return static_cast<std::uint64_t>(st.f_bavail) * st.f_frsize;

@@ -23,8 +23,7 @@ bool failWith(std::string& error, const char* what, const NativePath& path, int 
 #else
 bool failWith(std::string& error, const char* what, const NativePath& path, DWORD code)
 {
-    error = std::string(what) + " \"" + path.u8string() + "\" (error " + std::to_string(code) +
-            ")";
+    error = std::string(what) + " \"" + path.u8string() + "\" (error " + std::to_string(code) + ")";
     return false;
 }
 #endif
@@ -46,7 +45,9 @@ bool makeNewFolder(const NativePath& path, std::string& error)
     if (::mkdir(path.c_str(), 0755) == 0)
         return true;
     const int err = errno;
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (err == EEXIST && ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
         return true;
     return failWith(error, "Cannot make the folder", path, err);
@@ -68,8 +69,7 @@ bool NewFile::create(const NativePath& path, std::string& error)
         return failWith(error, "Cannot create", path, GetLastError());
     handle_ = h;
 #else
-    const int fd =
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return failWith(error, "Cannot create", path, errno);
     fd_ = fd;

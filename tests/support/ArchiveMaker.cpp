@@ -95,7 +95,8 @@ void writeArchive(const std::filesystem::path& file, PackFormat format,
 {
     std::filesystem::create_directories(file.parent_path());
     const std::string bytes = packArchive(format, items);
-    std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 } // namespace korvan::test

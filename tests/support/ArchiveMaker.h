@@ -30,10 +30,10 @@ struct PackItem
         Fifo,
         CharDevice
     };
-    std::string path; // written as given
-    std::string bytes;
+    std::string path = {}; // written as given
+    std::string bytes = {};
     Kind kind = File;
-    std::string linkTarget;
+    std::string linkTarget = {};
 };
 
 // The archive's bytes.
