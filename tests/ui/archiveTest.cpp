@@ -34,8 +34,7 @@ namespace {
 
 std::string raceZip(GameFolder& game)
 {
-    const auto file =
-        game.root().parent_path() / (game.root().filename().string() + "-dl") / "Core Prime.zip";
+    const auto file = game.root() / "downloads" / "Core Prime.zip";
     korvan::test::writeArchive(
         file, PackFormat::Zip,
         {{.path = "Core Prime/units/CORPCOM.fbi", .bytes = "c"},
