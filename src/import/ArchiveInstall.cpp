@@ -286,10 +286,17 @@ std::optional<ArchivePlan> scanArchive(const std::string& archivePath, std::stri
     auto source = ArchiveSource::open(archivePath, error);
     if (!source)
         return std::nullopt;
+    return scanArchive(*source, archivePath, platform::fileSize(archivePath).value_or(0), error);
+}
+
+std::optional<ArchivePlan> scanArchive(ArchiveSource& opened, const std::string& archivePath,
+                                       std::uint64_t archiveSize, std::string& error)
+{
+    ArchiveSource* source = &opened;
     ArchivePlan plan;
     plan.archive = archivePath;
     plan.bareHpi = source->bareHpi();
-    plan.archiveSize = platform::fileSize(archivePath).value_or(0);
+    plan.archiveSize = archiveSize;
 
     std::vector<Scanned> entries;
     ArchiveEntry entry;

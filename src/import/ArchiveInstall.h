@@ -72,6 +72,9 @@ std::optional<std::string> entryRefusal(const ArchiveEntry& entry);
 // proposes kind, name and description. Writes nothing; never asks. Empty optional with the
 // reason when it cannot be read.
 std::optional<ArchivePlan> scanArchive(const std::string& archivePath, std::string& error);
+// The same over a download opened already (`archivePath` names it in the plan).
+std::optional<ArchivePlan> scanArchive(ArchiveSource& source, const std::string& archivePath,
+                                       std::uint64_t archiveSize, std::string& error);
 
 enum class InstallStatus
 {
