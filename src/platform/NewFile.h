@@ -3,7 +3,7 @@
 // Native paths, since the caller has resolved the one folder they all go below.
 #pragma once
 
-#include "platform/Platform.h"
+#include "platform/Paths.h"
 
 #include <cstddef>
 #include <cstdint>
