@@ -242,6 +242,9 @@ void frmAdd::cmd1Prev_Click()
 void frmAdd::cmd1Next_Click()
 {
     const bool fromArchive = wizard_.archive.has_value();
+    // While a download unpacks, the log window's close is the one way to stop it.
+    if (fromArchive)
+        ui_.fraS1->setEnabled(false);
     act([&] { wizard_.cmd1Next_Click(); });
     if (fromArchive && wizard_.step == 2) {
         installed_ = true;
