@@ -605,6 +605,9 @@ InstallResult installArchive(Host& host, const std::string& taDir, const Archive
                       "\"" + displayName +
                           "\" is no display name: use blanks, letters A to Z, "
                           "digits and ( ) - . / _ only.");
+    if (plan.files.empty())
+        return refuse(InstallStatus::Refused,
+                      "The archive holds no file that can be installed. Nothing was installed.");
     const std::string dataDir = taDir + "\\Korvan";
     const std::string folder =
         dataDir + "\\" + catalogue::folderPrefix(kind) + fs::toFolderForm(displayName);

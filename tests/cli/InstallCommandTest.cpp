@@ -90,6 +90,13 @@ TEST_F(InstallCommand, badInputIsAUsageErrorOrAFailure)
     const auto r = cli({"install", (game.root() / "missing.zip").string()});
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.err.find("cannot be installed"), std::string::npos) << r.err;
+    const auto onlyLinks =
+        cli({"install",
+             download("links.zip", {{.path = "l", .kind = PackItem::Symlink, .linkTarget = "/"}}),
+             "--kind", "mod", "--name", "Links"});
+    EXPECT_EQ(onlyLinks.code, 1);
+    EXPECT_NE(onlyLinks.err.find("holds no file"), std::string::npos) << onlyLinks.err;
+    EXPECT_FALSE(game.exists("Korvan/Mod-Links"));
 }
 
 } // namespace
