@@ -85,6 +85,10 @@ TEST(ArchiveWindow, droppedDownloadOpensTheFilledWizardAndShowsInTheListAtOnce)
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&window, &drop);
+    // The wizard opens once the drop has ended.
+    for (int i = 0; i < 500 && !game.exists("Korvan/Race-Core Prime/info.txt"); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::processEvents();
 
     EXPECT_EQ(kindShown.toStdString(), "Race");
     EXPECT_EQ(nameShown.toStdString(), "Core Prime");

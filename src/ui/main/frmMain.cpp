@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -765,8 +766,13 @@ void frmMain::dropEvent(QDropEvent* event)
     if (busy() || archives.isEmpty())
         return;
     event->acceptProposedAction();
-    installFromArchives(session_, archives, this);
-    mirror();
+    // After the drop has ended: the file manager that dragged waits for it to end.
+    QTimer::singleShot(0, this, [this, archives] {
+        if (busy())
+            return;
+        installFromArchives(session_, archives, this);
+        mirror();
+    });
 }
 
 } // namespace korvan::ui
