@@ -82,7 +82,8 @@ int installCommand(const std::string& taDir, TerminalHost& host,
         std::fprintf(err, "%s\n", result.message.c_str());
         return 1;
     }
-    std::fprintf(out, "%s\n", result.folder.c_str());
+    // As the person's shell names it, to go on with (cd, a file manager).
+    std::fprintf(out, "%s\n", platform::toNative(result.folder).string().c_str());
     return plan->refused.empty() ? 0 : 1;
 }
 

@@ -37,7 +37,7 @@ TEST_F(InstallCommand, certainGuessInstallsWithoutAskingAndPrintsTheFolder)
                                                {.path = "info.txt", .bytes = "Arm"}});
     const auto r = cli({"install", zip});
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out, game.taDir() + "\\Korvan\\Race-Arm Plus\n");
+    EXPECT_EQ(r.out, (game.root() / "Korvan" / "Race-Arm Plus").string() + "\n");
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(game.read("Korvan/Race-Arm Plus/units/ARMPCOM.fbi"), "c");
     EXPECT_NE(cli({"list", "race"}).out.find("Arm Plus"), std::string::npos);
