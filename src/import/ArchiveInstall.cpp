@@ -289,18 +289,17 @@ std::optional<ArchivePlan> scanArchive(const std::string& archivePath, std::stri
     return scanArchive(*source, archivePath, platform::fileSize(archivePath).value_or(0), error);
 }
 
-std::optional<ArchivePlan> scanArchive(ArchiveSource& opened, const std::string& archivePath,
+std::optional<ArchivePlan> scanArchive(ArchiveSource& source, const std::string& archivePath,
                                        std::uint64_t archiveSize, std::string& error)
 {
-    ArchiveSource* source = &opened;
     ArchivePlan plan;
     plan.archive = archivePath;
-    plan.bareHpi = source->bareHpi();
+    plan.bareHpi = source.bareHpi();
     plan.archiveSize = archiveSize;
 
     std::vector<Scanned> entries;
     ArchiveEntry entry;
-    while (source->next(entry, error)) {
+    while (source.next(entry, error)) {
         Scanned s;
         s.entry = entry;
         s.refusal = entryRefusal(entry);
@@ -311,16 +310,16 @@ std::optional<ArchivePlan> scanArchive(ArchiveSource& opened, const std::string&
             const std::string& last = s.names.back();
             if (entry.type == ArchiveEntryType::File) {
                 if (isDescriptionFileName(last) && entry.size <= kDescriptionCap)
-                    s.text = readSmall(*source);
+                    s.text = readSmall(source);
                 else if (isGameArchiveName(last) || plan.bareHpi)
-                    s.innerPaths = gameArchivePaths(*source, entry.size);
+                    s.innerPaths = gameArchivePaths(source, entry.size);
             }
         }
         entries.push_back(std::move(s));
     }
     if (!error.empty())
         return std::nullopt;
-    plan.format = source->formatName();
+    plan.format = source.formatName();
     if (plan.bareHpi && (entries.size() != 1 || !entries[0].innerPaths)) {
         error = "The file is no HPI archive the game can read";
         return std::nullopt;
