@@ -359,3 +359,22 @@ TEST_F(ArchiveInstallTest, leftoverOfARunningInstallerIsKept)
 
 } // namespace
 } // namespace korvan::importer
+
+namespace korvan::importer {
+namespace {
+
+TEST(InstallLimits, sizeLimitSettingTakesBytesOrKMG)
+{
+    const std::pair<const char*, std::uint64_t> cases[] = {
+        {"1G", 1ull << 30}, {"500m", 500ull << 20}, {"64KB", 64ull << 10},
+        {"123456", 123456}, {"lots", 4ull << 30},   {"5T", 4ull << 30}};
+    for (const auto& [text, bytes] : cases) {
+        ::setenv("KORVAN_INSTALL_LIMIT", text, 1);
+        EXPECT_EQ(InstallLimits::fromSettings().maxBytes, bytes) << text;
+    }
+    ::unsetenv("KORVAN_INSTALL_LIMIT");
+    EXPECT_EQ(InstallLimits::fromSettings().maxBytes, 4ull << 30);
+}
+
+} // namespace
+} // namespace korvan::importer
