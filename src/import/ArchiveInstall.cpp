@@ -261,7 +261,7 @@ std::optional<std::string> entryRefusal(const ArchiveEntry& entry)
         return "encrypted";
     const std::string& p = entry.path;
     if (p.empty())
-        return "an empty name";
+        return "no name that can be read";
     if (p[0] == '/' || p[0] == '\\' ||
         (p.size() >= 2 && p[1] == ':' && std::isalpha(static_cast<unsigned char>(p[0]))))
         return "an absolute path";

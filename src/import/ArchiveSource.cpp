@@ -76,7 +76,11 @@ public:
             error = describe(a_, "The archive is damaged");
             return false;
         }
+        // A name in a character set this system cannot convert comes as UTF-8, or not at all
+        // (then it is empty, and refused).
         const char* path = archive_entry_pathname(e);
+        if (!path)
+            path = archive_entry_pathname_utf8(e);
         entry.path = path ? path : "";
         entry.sizeKnown = archive_entry_size_is_set(e) != 0;
         entry.size = entry.sizeKnown && archive_entry_size(e) > 0
