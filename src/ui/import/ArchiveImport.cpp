@@ -109,7 +109,13 @@ void ArchivePanel::showListing(const std::vector<std::string>& lines)
     lst1Files->clear();
     for (const auto& line : lines)
         lst1Files->addItem(fromCore(line));
+    const int before = sizeHint().height();
     lst1Files->setVisible(!lines.empty());
+    layout()->invalidate();
+    // The wizard has a fixed size: it grows (or shrinks) by what the list takes.
+    QWidget* dialog = window();
+    if (const int change = sizeHint().height() - before; change != 0 && dialog != this)
+        dialog->setFixedHeight(dialog->height() + change);
 }
 
 std::optional<QString> ArchivePanel::choose()

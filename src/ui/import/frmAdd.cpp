@@ -246,11 +246,9 @@ void frmAdd::cmd1Next_Click()
     if (fromArchive)
         ui_.fraS1->setEnabled(false);
     act([&] { wizard_.cmd1Next_Click(); });
-    if (fromArchive && wizard_.step == 2) {
+    // The list stays, greyed with step 1, as the record of what was installed.
+    if (fromArchive && wizard_.step == 2)
         installed_ = true;
-        ui_.fra1Archive->showListing({});
-        setFixedSize(width(), layout()->sizeHint().height());
-    }
     if (wizard_.step == 1)
         ui_.txt1Name->setFocus();
 }
@@ -305,7 +303,6 @@ void frmAdd::takeArchive(importer::ArchivePlan plan)
 {
     ui_.fra1Archive->showListing(plan.listing());
     act([&] { wizard_.takeArchive(std::move(plan)); });
-    setFixedSize(width(), layout()->sizeHint().height());
 }
 
 void frmAdd::cmd1Archive_Click()
