@@ -2,6 +2,9 @@
 #pragma once
 
 #include "platform/Paths.h"
+#include "platform/Status.h"
+
+#include <cstdint>
 
 namespace korvan::platform::detail {
 
@@ -11,5 +14,8 @@ bool syncFile(const NativePath& path); // a file or folder, flushed to the disk
 bool renameNoReplace(const NativePath& from, const NativePath& to, int& err);
 // Copies one file's bytes over whatever file is at `to`; false with the failure noted.
 bool copyFileOver(const NativePath& from, const NativePath& to);
+// Copies a file's bytes, mode and times to a new file `to` (never replacing one) and flushes
+// it; `written` counts the bytes that reached it.
+Status copyBytes(const NativePath& from, const NativePath& to, std::uint64_t& written);
 
 } // namespace korvan::platform::detail

@@ -1,6 +1,7 @@
 // Windows takes UTF-16 names; Korvan keeps UTF-8 everywhere else. Internal to platform/.
 #pragma once
 
+#include "platform/Status.h"
 #include "platform/detail/Fail.h"
 
 #include <cerrno>
@@ -86,6 +87,17 @@ inline int errnoOf(DWORD code)
     default:
         return EIO;
     }
+}
+
+// A failure of the system with its own words (the C++ library's message for a Windows code
+// is not always the system's), and the portable condition it means.
+inline Status windowsStatus(DWORD code, std::string_view what, std::string_view path)
+{
+    std::string text(what);
+    if (!path.empty())
+        text += " \"" + std::string(path) + "\"";
+    return Status::message(text + ": " + windowsReason(code),
+                           static_cast<std::errc>(errnoOf(code)));
 }
 
 } // namespace korvan::platform::detail
