@@ -1,10 +1,13 @@
 #include "conflict/WeaponIdFinder.h"
 
+#include "conflict/ExtractQueue.h"
 #include "conflict/modHPIUtil.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
+#include <memory>
 #include <new>
 #include <optional>
 #include <string_view>
@@ -31,16 +34,16 @@ bool isBlank(char c)
 // Removes what the game's reader takes for comments: "//" to the end of the line and "/*"
 // to the next "*/", which may be lines later (`inBlock` carries it), scanning left to right
 // so a "/*" inside a "//" comment opens nothing. `kept` holds the text when some was cut.
-std::string_view withoutComments(const std::string& line, bool& inBlock, std::string& kept)
+std::string_view withoutComments(std::string_view line, bool& inBlock, std::string& kept)
 {
-    if (!inBlock && line.find('/') == std::string::npos)
+    if (!inBlock && line.find('/') == std::string_view::npos)
         return line;
     kept.clear();
     std::size_t i = 0;
     while (i < line.size()) {
         if (inBlock) {
             const std::size_t end = line.find("*/", i);
-            if (end == std::string::npos)
+            if (end == std::string_view::npos)
                 return kept;
             inBlock = false;
             i = end + 2;
@@ -104,45 +107,150 @@ std::int64_t readNumber(std::string_view text)
     return negative ? -whole : whole;
 }
 
-void scanLine(std::string_view line, std::string& currentName, std::vector<std::string>& weaponIDs)
+// What one weapon file adds to the report, kept instead of its text: the IDs it books in
+// order, each under a name of its own or under the name the file before it left, and the
+// name it leaves for the next file.
+struct WeaponScan
 {
-    std::size_t begin = 0;
-    while (begin < line.size() && isBlank(line[begin]))
-        ++begin;
-    std::size_t end = line.size();
-    while (end > begin && (isBlank(line[end - 1]) || line[end - 1] == ';'))
-        --end;
-    const std::string_view text(line.data() + begin, end - begin);
-    if (text.empty())
-        return;
-    if (text.front() == '[') {
-        // A line that is only "[" has no name between brackets: the name becomes empty.
-        currentName = text.size() >= 2 ? std::string(text.substr(1, text.size() - 2)) : "";
-        return;
+    static constexpr std::uint32_t kCarried = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::pair<int, std::uint32_t>> bookings; // ID, index into names or kCarried
+    std::vector<std::string> names;                      // only names some ID is booked under
+    std::optional<std::string> leaves;                   // the last header's name
+};
+
+// Reads a weapon file's lines as they come, in pieces of any size (CR LF, CR or LF end a
+// line, as everywhere), and keeps only what the report needs. Runs on worker threads: it
+// touches nothing but itself.
+class WeaponScanner
+{
+public:
+    void feed(std::string_view bytes)
+    {
+        if (bytes.empty())
+            return;
+        std::size_t start = 0;
+        if (skipLf_ && bytes.front() == '\n')
+            start = 1;
+        skipLf_ = false;
+        while (start < bytes.size()) {
+            const std::size_t end = bytes.find_first_of("\r\n", start);
+            if (end == std::string_view::npos) {
+                partial_.append(bytes.substr(start));
+                return;
+            }
+            if (partial_.empty()) {
+                line(bytes.substr(start, end - start));
+            } else {
+                partial_.append(bytes.substr(start, end - start));
+                line(partial_);
+                partial_.clear();
+            }
+            start = end + 1;
+            if (bytes[end] == '\r') {
+                if (start == bytes.size())
+                    skipLf_ = true;
+                else if (bytes[start] == '\n')
+                    ++start;
+            }
+        }
     }
-    if (!startsWithIgnoreCase(text, "id="))
-        return;
-    const std::int64_t id = readNumber(text.substr(3));
-    // The table has no slot for other IDs: the line is passed over.
-    if (id < 0 || id >= kTableSize)
-        return;
-    std::string& entry = weaponIDs[static_cast<std::size_t>(id)];
-    if (entry == kUnused)
-        entry = currentName;
-    else
-        entry += " *CONFLICT* " + currentName;
+
+    WeaponScan finish()
+    {
+        if (!partial_.empty())
+            line(partial_);
+        partial_.clear();
+        if (haveName_)
+            scan_.leaves = name_;
+        return std::move(scan_);
+    }
+
+private:
+    void line(std::string_view raw) { scanLine(withoutComments(raw, inBlock_, kept_)); }
+
+    void scanLine(std::string_view line)
+    {
+        std::size_t begin = 0;
+        while (begin < line.size() && isBlank(line[begin]))
+            ++begin;
+        std::size_t end = line.size();
+        while (end > begin && (isBlank(line[end - 1]) || line[end - 1] == ';'))
+            --end;
+        const std::string_view text(line.data() + begin, end - begin);
+        if (text.empty())
+            return;
+        if (text.front() == '[') {
+            // A line that is only "[" has no name between brackets: the name becomes empty.
+            name_ = text.size() >= 2 ? std::string(text.substr(1, text.size() - 2)) : "";
+            haveName_ = true;
+            nameKept_ = false;
+            return;
+        }
+        if (!startsWithIgnoreCase(text, "id="))
+            return;
+        const std::int64_t id = readNumber(text.substr(3));
+        // The table has no slot for other IDs: the line is passed over.
+        if (id < 0 || id >= kTableSize)
+            return;
+        if (haveName_ && !nameKept_) {
+            scan_.names.push_back(name_);
+            nameKept_ = true;
+        }
+        scan_.bookings.emplace_back(static_cast<int>(id),
+                                    haveName_ ? static_cast<std::uint32_t>(scan_.names.size() - 1)
+                                              : WeaponScan::kCarried);
+    }
+
+    std::string partial_;  // a line not yet ended
+    bool skipLf_ = false;  // the last piece ended in CR: an LF first belongs to it
+    bool inBlock_ = false; // a comment left open ends with its file
+    std::string kept_;
+    std::string name_;
+    bool haveName_ = false;
+    bool nameKept_ = false;
+    WeaponScan scan_;
+};
+
+// The current weapon name is not reset between files.
+void applyScan(const WeaponScan& scan, std::string& currentName,
+               std::vector<std::string>& weaponIDs)
+{
+    for (const auto& [id, name] : scan.bookings) {
+        const std::string& weapon = name == WeaponScan::kCarried ? currentName : scan.names[name];
+        std::string& entry = weaponIDs[static_cast<std::size_t>(id)];
+        if (entry == kUnused)
+            entry = weapon;
+        else
+            entry += " *CONFLICT* " + weapon;
+    }
+    if (scan.leaves)
+        currentName = *scan.leaves;
 }
 
-// Bytes of the files written to the scratch folder, by their path below it in lower case.
-using Written = std::map<std::string, std::string>;
+// What the weapon files written to the scratch folder add to the report, by their path below
+// it in lower case.
+using Scanned = std::map<std::string, WeaponScan>;
 
-void extractFolder(const fs::FileOps& files, const std::string& taDir, std::int32_t handle,
-                   const std::string& folder, const std::string& extension,
-                   const std::string& destination, bool inDataDirectory, Written* written)
+std::string scannedKey(std::string_view path)
+{
+    std::string key = platform::asciiLower(path);
+    std::replace(key.begin(), key.end(), '/', '\\');
+    return key;
+}
+
+void extractFolder(const fs::FileOps& files, const std::string& taDir, WorkerPool& pool,
+                   std::int32_t handle, const std::string& folder, const std::string& extension,
+                   const std::string& destination, bool inDataDirectory, Scanned* scanned)
 {
     const std::string dest = inDataDirectory ? "Korvan\\" + destination : destination;
     const std::string base = dest.empty() ? taDir : taDir + "\\" + dest;
     platform::makeFolders(base + "\\" + folder);
+    HpiArchive* archive = hpiArchive(handle);
+    if (!archive)
+        return;
+    // The entries decode on the pool; each is written here, in the archive's order, so a
+    // later entry of one path still replaces an earlier one.
+    ExtractQueue queue(pool, *archive);
     std::string name;
     std::int32_t kind = 0;
     std::int32_t size = 0;
@@ -165,23 +273,63 @@ void extractFolder(const fs::FileOps& files, const std::string& taDir, std::int3
         if (!folder.empty() && (name.size() <= folder.size() ||
                                 (name[folder.size()] != '\\' && name[folder.size()] != '/')))
             continue;
-        if (!written) {
-            HPIExtractFile(handle, name, base + "\\" + name);
+        // The entry the name finds, as HPIExtractFile would take it.
+        const auto index = archive->find(name);
+        if (!index || archive->isFolder(*index))
+            continue;
+        std::string target = base + "\\" + name;
+        if (!scanned) {
+            queue.extract(*index, [target = std::move(target)](ExtractQueue::File& file) {
+                std::string error;
+                if (file.ok)
+                    writeExtracted(target, file.pieces, error);
+            });
             continue;
         }
-        std::string bytes;
-        if (HPIExtractFileKeeping(handle, name, base + "\\" + name, bytes))
-            (*written)[platform::asciiLower(name)] = std::move(bytes);
+        auto scan = std::make_shared<std::optional<WeaponScan>>();
+        queue.extract(
+            *index,
+            [target = std::move(target), key = scannedKey(name), scan,
+             scanned](ExtractQueue::File& file) {
+                if (!file.ok)
+                    return; // nothing reached the disk
+                std::string error;
+                if (writeExtracted(target, file.pieces, error) && *scan)
+                    (*scanned)[key] = std::move(**scan);
+                else
+                    scanned->erase(key); // the disk holds what a failed write left: read it
+            },
+            [scan](const std::vector<std::string>& pieces) {
+                try {
+                    WeaponScanner scanner;
+                    for (const auto& piece : pieces)
+                        scanner.feed(piece);
+                    *scan = scanner.finish();
+                } catch (const std::bad_alloc&) {
+                    scan->reset();
+                }
+            });
     }
+    queue.finish();
 }
 
 } // namespace
+
+void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, WorkerPool& pool,
+                      std::int32_t handle, const std::string& folder, const std::string& extension,
+                      const std::string& destination, bool inDataDirectory)
+{
+    extractFolder(files, taDir, pool, handle, folder, extension, destination, inDataDirectory,
+                  nullptr);
+}
 
 void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, std::int32_t handle,
                       const std::string& folder, const std::string& extension,
                       const std::string& destination, bool inDataDirectory)
 {
-    extractFolder(files, taDir, handle, folder, extension, destination, inDataDirectory, nullptr);
+    WorkerPool pool;
+    extractFolder(files, taDir, pool, handle, folder, extension, destination, inDataDirectory,
+                  nullptr);
 }
 
 std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& taDir)
@@ -198,37 +346,34 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
     platform::removeTree(scratch);
     platform::makeFolder(scratch);
 
-    Written written;
+    WorkerPool pool;
+    Scanned scanned;
     for (const auto& name : archives) {
         host.pump();
         const std::int32_t handle = HPIOpen(taDir + "\\" + name);
         if (handle != 0)
-            extractFolder(files, taDir, handle, "weapons", "tdf", "KVN-WID", true, &written);
+            extractFolder(files, taDir, pool, handle, "weapons", "tdf", "KVN-WID", true, &scanned);
         HPIClose(handle);
     }
 
     fs::NameList weaponFiles;
     files.fileArray(weaponFiles, scratch + "\\weapons");
     std::string currentName; // not reset between files
-    std::string kept;
     for (const auto& name : weaponFiles) {
         host.pump();
+        // What this run wrote was scanned as it decoded, the same bytes as on the disk;
+        // anything else is read from the disk.
+        if (auto it = scanned.find("weapons\\" + platform::asciiLower(name)); it != scanned.end()) {
+            applyScan(it->second, currentName, weaponIDs);
+            continue;
+        }
         try {
-            // What this run wrote is scanned from the copy it kept, the same bytes as on the
-            // disk; anything else is read from the disk.
-            std::optional<std::string> bytes;
-            if (auto it = written.find("weapons\\" + platform::asciiLower(name));
-                it != written.end())
-                bytes = std::move(it->second);
-            else
-                bytes = platform::readFile(scratch + "\\weapons\\" + name);
+            const auto bytes = platform::readFile(scratch + "\\weapons\\" + name);
             if (!bytes)
-                continue;         // a file that cannot be read adds nothing
-            bool inBlock = false; // a comment left open ends with its file
-            for (const auto& line : platform::splitLines(*bytes)) {
-                host.pump();
-                scanLine(withoutComments(line, inBlock, kept), currentName, weaponIDs);
-            }
+                continue; // a file that cannot be read adds nothing
+            WeaponScanner scanner;
+            scanner.feed(*bytes);
+            applyScan(scanner.finish(), currentName, weaponIDs);
         } catch (const std::bad_alloc&) {
             // A file too large to hold is passed over like one that cannot be read.
         }

@@ -1,0 +1,108 @@
+// Archive files decoded on worker threads and handed back to the calling thread in the order
+// they were queued: the caller writes them, tells and pumps there, in the same order as with
+// one thread, so the result never depends on the number of threads. Workers only read the
+// archive and decode; they never touch the disk's paths or the host.
+#pragma once
+
+#include "conflict/HpiArchive.h"
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace korvan::conflict {
+
+// The machine's hardware threads, capped by the setting KORVAN_THREADS (1: no worker
+// threads, every file decoded on the calling thread as it is queued).
+unsigned extractionThreads();
+
+class WorkerPool
+{
+public:
+    // `threads` counts the calling thread, which decodes too while it waits.
+    explicit WorkerPool(unsigned threads = extractionThreads());
+    ~WorkerPool();
+    WorkerPool(const WorkerPool&) = delete;
+    WorkerPool& operator=(const WorkerPool&) = delete;
+
+    unsigned threads() const { return threads_; }
+
+    // A task gets the slot of the thread that runs it (0: the calling thread); a task must
+    // not throw.
+    using Task = std::function<void(unsigned slot)>;
+    void post(Task task);
+    // On the calling thread: runs queued tasks until `ready` (tested under the pool's lock).
+    void runUntil(const std::function<bool()>& ready);
+    // Makes a change that runUntil's test reads (under the lock) and wakes the waiter.
+    void settle(const std::function<void()>& change);
+    // Reads what settle() changes.
+    bool test(const std::function<bool()>& ready);
+
+private:
+    void work(unsigned slot);
+
+    unsigned threads_ = 1;
+    std::mutex lock_;
+    std::condition_variable workCv_;
+    std::condition_variable doneCv_;
+    std::deque<Task> tasks_;
+    bool stop_ = false;
+    std::vector<std::thread> workers_;
+};
+
+class ExtractQueue
+{
+public:
+    // Queued files whose bytes together pass this wait for earlier ones to be handed back
+    // (a single larger file goes alone): it bounds the memory however many threads decode.
+    static constexpr std::size_t kWindow = std::size_t{8} << 20;
+
+    struct File
+    {
+        bool ok = false;
+        std::string error;               // when not ok: the reason extract() gives
+        std::vector<std::string> pieces; // the bytes, in order
+    };
+    using Done = std::function<void(File& file)>;
+    // Sees the pieces of a file that decoded, on the worker that finished it.
+    using Digest = std::function<void(const std::vector<std::string>& pieces)>;
+
+    ExtractQueue(WorkerPool& pool, HpiArchive& archive, std::size_t window = kWindow);
+    ~ExtractQueue();
+    ExtractQueue(const ExtractQueue&) = delete;
+    ExtractQueue& operator=(const ExtractQueue&) = delete;
+
+    // Queues a file of the archive; `done` runs on this thread, after everything queued
+    // before it. Hands back what is ready meanwhile.
+    void extract(std::size_t entry, Done done, Digest digest = {});
+    // Queues a step to run on this thread in its turn.
+    void then(std::function<void()> step);
+    // Hands back everything queued.
+    void finish();
+
+private:
+    struct Item;
+    void post(Item* item, std::uint64_t piece);
+    void decodePiece(Item* item, std::uint64_t piece, unsigned slot);
+    void piecesDone(Item* item, std::uint64_t count);
+    void handFront();
+    void handReady();
+    HpiArchive::Reader& reader(unsigned slot);
+
+    WorkerPool& pool_;
+    HpiArchive& archive_;
+    std::size_t window_;
+    std::size_t held_ = 0;
+    std::deque<std::unique_ptr<Item>> items_;
+    // One per slot, each made and used only by the thread of its slot.
+    std::vector<std::unique_ptr<HpiArchive::Reader>> readers_;
+};
+
+} // namespace korvan::conflict
