@@ -16,6 +16,10 @@ namespace {
 // Four chunks (256 KiB out) a task: small enough that one large file spreads over every
 // worker, large enough that handing tasks round costs nothing beside decoding them.
 constexpr std::uint64_t kPieceChunks = 4;
+// Small files go to the workers in batches of about one piece, so a worker is woken once
+// for many of them rather than once each.
+constexpr std::size_t kBatchBytes = std::size_t{256} << 10;
+constexpr std::size_t kBatchFiles = 64;
 constexpr std::uint64_t kNone = std::numeric_limits<std::uint64_t>::max();
 
 } // namespace
@@ -142,6 +146,7 @@ ExtractQueue::ExtractQueue(WorkerPool& pool, HpiArchive& archive, std::size_t wi
 ExtractQueue::~ExtractQueue()
 {
     // The tasks still running use the items and the readers.
+    flushBatch();
     pool_.runUntil([this] {
         return std::all_of(items_.begin(), items_.end(), [](const auto& i) { return i->ready; });
     });
@@ -174,7 +179,14 @@ void ExtractQueue::extract(std::size_t entry, Done done, Digest digest)
     held_ += item->charge;
     Item* queued = item.get();
     items_.push_back(std::move(item));
-    post(queued, 0);
+    if (queued->pieceCount == 1 && queued->charge < kBatchBytes) {
+        batch_.push_back(queued);
+        batchBytes_ += queued->charge;
+        if (batchBytes_ >= kBatchBytes || batch_.size() >= kBatchFiles)
+            flushBatch();
+    } else {
+        post(queued, 0);
+    }
     if (pool_.threads() == 1)
         finish();
     else
@@ -201,10 +213,28 @@ void ExtractQueue::finish()
 
 void ExtractQueue::post(Item* item, std::uint64_t piece)
 {
-    pool_.post([this, item, piece](unsigned slot) { decodePiece(item, piece, slot); });
+    pool_.post([this, item, piece](unsigned slot) { decodePiece(item, piece, slot, true); });
 }
 
-void ExtractQueue::decodePiece(Item* item, std::uint64_t piece, unsigned slot)
+void ExtractQueue::flushBatch()
+{
+    if (batch_.empty())
+        return;
+    pool_.post([this, batch = std::move(batch_)](unsigned slot) {
+        std::vector<Item*> finished;
+        for (Item* item : batch)
+            if (decodePiece(item, 0, slot, false))
+                finished.push_back(item);
+        pool_.settle([&] {
+            for (Item* item : finished)
+                item->ready = true;
+        });
+    });
+    batch_.clear();
+    batchBytes_ = 0;
+}
+
+bool ExtractQueue::decodePiece(Item* item, std::uint64_t piece, unsigned slot, bool notify)
 {
     const std::uint64_t first = piece * kPieceChunks;
     std::uint64_t failed = first;
@@ -217,18 +247,15 @@ void ExtractQueue::decodePiece(Item* item, std::uint64_t piece, unsigned slot)
                     item->error = error;
                     item->failedAt = 0;
                 });
-                piecesDone(item, item->pieceCount);
-                return;
+                return piecesDone(item, item->pieceCount, notify);
             }
             for (std::uint64_t k = 1; k < item->pieceCount; ++k)
                 post(item, k);
             posted = true;
         }
         // Pieces after a failed chunk are not needed: its reason is the one told.
-        if (item->failedAt.load(std::memory_order_relaxed) < first) {
-            piecesDone(item, 1);
-            return;
-        }
+        if (item->failedAt.load(std::memory_order_relaxed) < first)
+            return piecesDone(item, 1, notify);
         const std::uint64_t last = std::min(item->plan.chunks, first + kPieceChunks);
         std::string out;
         if (last > first)
@@ -237,8 +264,7 @@ void ExtractQueue::decodePiece(Item* item, std::uint64_t piece, unsigned slot)
                 (last - first) * HpiArchive::kChunkBytes)));
         if (archive_.decodeChunks(reader(slot), item->plan, first, last, out, failed, error)) {
             item->pieces[piece] = std::move(out);
-            piecesDone(item, 1);
-            return;
+            return piecesDone(item, 1, notify);
         }
     } catch (const std::bad_alloc&) {
         error = "not enough memory for the file";
@@ -249,17 +275,17 @@ void ExtractQueue::decodePiece(Item* item, std::uint64_t piece, unsigned slot)
             item->error = error;
         }
     });
-    piecesDone(item, posted ? 1 : item->pieceCount);
+    return piecesDone(item, posted ? 1 : item->pieceCount, notify);
 }
 
-void ExtractQueue::piecesDone(Item* item, std::uint64_t count)
+bool ExtractQueue::piecesDone(Item* item, std::uint64_t count, bool notify)
 {
     const bool last = pool_.test([&] {
         item->pending -= count;
         return item->pending == 0;
     });
     if (!last)
-        return;
+        return false;
     if (item->failedAt == kNone && item->digest) {
         try {
             item->digest(item->pieces);
@@ -267,11 +293,14 @@ void ExtractQueue::piecesDone(Item* item, std::uint64_t count)
             // The digest keeps its own account of what it could not finish.
         }
     }
-    pool_.settle([item] { item->ready = true; });
+    if (notify)
+        pool_.settle([item] { item->ready = true; });
+    return true;
 }
 
 void ExtractQueue::handFront()
 {
+    flushBatch();
     Item* front = items_.front().get();
     pool_.runUntil([front] { return front->ready; });
     std::unique_ptr<Item> item = std::move(items_.front());

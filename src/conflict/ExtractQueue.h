@@ -90,8 +90,10 @@ public:
 private:
     struct Item;
     void post(Item* item, std::uint64_t piece);
-    void decodePiece(Item* item, std::uint64_t piece, unsigned slot);
-    void piecesDone(Item* item, std::uint64_t count);
+    void flushBatch();
+    // Both true when the item is finished; `notify`: mark it ready too.
+    bool decodePiece(Item* item, std::uint64_t piece, unsigned slot, bool notify);
+    bool piecesDone(Item* item, std::uint64_t count, bool notify);
     void handFront();
     void handReady();
     HpiArchive::Reader& reader(unsigned slot);
@@ -101,6 +103,8 @@ private:
     std::size_t window_;
     std::size_t held_ = 0;
     std::deque<std::unique_ptr<Item>> items_;
+    std::vector<Item*> batch_; // small files not yet handed to the pool
+    std::size_t batchBytes_ = 0;
     // One per slot, each made and used only by the thread of its slot.
     std::vector<std::unique_ptr<HpiArchive::Reader>> readers_;
 };

@@ -36,8 +36,18 @@ bool isBlank(char c)
 // so a "/*" inside a "//" comment opens nothing. `kept` holds the text when some was cut.
 std::string_view withoutComments(std::string_view line, bool& inBlock, std::string& kept)
 {
-    if (!inBlock && line.find('/') == std::string_view::npos)
-        return line;
+    if (!inBlock) {
+        // Most lines hold no comment, or end in a "//" one before any "/*": the text before
+        // it is the line's own, no copy needed.
+        std::size_t slash = line.find('/');
+        while (slash != std::string_view::npos && slash + 1 < line.size() &&
+               line[slash + 1] != '/' && line[slash + 1] != '*')
+            slash = line.find('/', slash + 1);
+        if (slash == std::string_view::npos || slash + 1 >= line.size())
+            return line;
+        if (line[slash + 1] == '/')
+            return line.substr(0, slash);
+    }
     kept.clear();
     std::size_t i = 0;
     while (i < line.size()) {
@@ -109,13 +119,26 @@ std::int64_t readNumber(std::string_view text)
 
 // What one weapon file adds to the report, kept instead of its text: the IDs it books in
 // order, each under a name of its own or under the name the file before it left, and the
-// name it leaves for the next file.
+// name it leaves for the next file. The bookings are packed into bytes: two of ID, then
+// the name's length plus one as a variable-length number (0: the name carried in), then
+// the name.
 struct WeaponScan
 {
-    static constexpr std::uint32_t kCarried = std::numeric_limits<std::uint32_t>::max();
-    std::vector<std::pair<int, std::uint32_t>> bookings; // ID, index into names or kCarried
-    std::vector<std::string> names;                      // only names some ID is booked under
-    std::optional<std::string> leaves;                   // the last header's name
+    std::string bookings;
+    std::optional<std::string> leaves; // the last header's name
+
+    void book(int id, const std::string* name)
+    {
+        bookings += static_cast<char>(id & 0xFF);
+        bookings += static_cast<char>(id >> 8);
+        std::size_t v = name ? name->size() + 1 : 0;
+        do {
+            bookings += static_cast<char>((v & 0x7F) | (v > 0x7F ? 0x80 : 0));
+            v >>= 7;
+        } while (v);
+        if (name)
+            bookings += *name;
+    }
 };
 
 // Reads a weapon file's lines as they come, in pieces of any size (CR LF, CR or LF end a
@@ -128,29 +151,32 @@ public:
     {
         if (bytes.empty())
             return;
-        std::size_t start = 0;
-        if (skipLf_ && bytes.front() == '\n')
-            start = 1;
+        const char* p = bytes.data();
+        const char* const end = p + bytes.size();
+        if (skipLf_ && *p == '\n')
+            ++p;
         skipLf_ = false;
-        while (start < bytes.size()) {
-            const std::size_t end = bytes.find_first_of("\r\n", start);
-            if (end == std::string_view::npos) {
-                partial_.append(bytes.substr(start));
+        while (p < end) {
+            const char* e = p;
+            while (e < end && *e != '\r' && *e != '\n')
+                ++e;
+            if (e == end) {
+                partial_.append(p, end);
                 return;
             }
             if (partial_.empty()) {
-                line(bytes.substr(start, end - start));
+                line({p, static_cast<std::size_t>(e - p)});
             } else {
-                partial_.append(bytes.substr(start, end - start));
+                partial_.append(p, e);
                 line(partial_);
                 partial_.clear();
             }
-            start = end + 1;
-            if (bytes[end] == '\r') {
-                if (start == bytes.size())
+            p = e + 1;
+            if (*e == '\r') {
+                if (p == end)
                     skipLf_ = true;
-                else if (bytes[start] == '\n')
-                    ++start;
+                else if (*p == '\n')
+                    ++p;
             }
         }
     }
@@ -183,7 +209,6 @@ private:
             // A line that is only "[" has no name between brackets: the name becomes empty.
             name_ = text.size() >= 2 ? std::string(text.substr(1, text.size() - 2)) : "";
             haveName_ = true;
-            nameKept_ = false;
             return;
         }
         if (!startsWithIgnoreCase(text, "id="))
@@ -192,13 +217,7 @@ private:
         // The table has no slot for other IDs: the line is passed over.
         if (id < 0 || id >= kTableSize)
             return;
-        if (haveName_ && !nameKept_) {
-            scan_.names.push_back(name_);
-            nameKept_ = true;
-        }
-        scan_.bookings.emplace_back(static_cast<int>(id),
-                                    haveName_ ? static_cast<std::uint32_t>(scan_.names.size() - 1)
-                                              : WeaponScan::kCarried);
+        scan_.book(static_cast<int>(id), haveName_ ? &name_ : nullptr);
     }
 
     std::string partial_;  // a line not yet ended
@@ -207,7 +226,6 @@ private:
     std::string kept_;
     std::string name_;
     bool haveName_ = false;
-    bool nameKept_ = false;
     WeaponScan scan_;
 };
 
@@ -215,13 +233,26 @@ private:
 void applyScan(const WeaponScan& scan, std::string& currentName,
                std::vector<std::string>& weaponIDs)
 {
-    for (const auto& [id, name] : scan.bookings) {
-        const std::string& weapon = name == WeaponScan::kCarried ? currentName : scan.names[name];
+    const std::string_view b = scan.bookings;
+    for (std::size_t i = 0; i + 2 < b.size();) {
+        const int id =
+            static_cast<unsigned char>(b[i]) | (static_cast<unsigned char>(b[i + 1]) << 8);
+        i += 2;
+        std::size_t v = 0;
+        for (int shift = 0;; shift += 7) {
+            const auto c = static_cast<unsigned char>(b[i++]);
+            v |= std::size_t{c & 0x7Fu} << shift;
+            if (!(c & 0x80))
+                break;
+        }
+        const std::string_view weapon = v == 0 ? std::string_view(currentName) : b.substr(i, v - 1);
+        if (v)
+            i += v - 1;
         std::string& entry = weaponIDs[static_cast<std::size_t>(id)];
         if (entry == kUnused)
             entry = weapon;
         else
-            entry += " *CONFLICT* " + weapon;
+            entry.append(" *CONFLICT* ").append(weapon);
     }
     if (scan.leaves)
         currentName = *scan.leaves;
