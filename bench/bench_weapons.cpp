@@ -110,10 +110,10 @@ struct Game
     }
 };
 
-// 20 archives of 100 files of 8 to 128 weapons (about 80 KB a file, 160 MB in all).
+// 20 archives of 100 files of 8 to 208 weapons (about 80 KB a file, 160 MB in all).
 Game& game()
 {
-    static Game g("weapons", 20, 100, [](std::mt19937& rng) { return 8 + int(rng() % 121); });
+    static Game g("weapons", 20, 100, [](std::mt19937& rng) { return 8 + int(rng() % 201); });
     return g;
 }
 

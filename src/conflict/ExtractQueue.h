@@ -62,7 +62,7 @@ class ExtractQueue
 public:
     // Queued files whose bytes together pass this wait for earlier ones to be handed back
     // (a single larger file goes alone): it bounds the memory however many threads decode.
-    static constexpr std::size_t kWindow = std::size_t{8} << 20;
+    static constexpr std::size_t kWindow = std::size_t{4} << 20;
 
     struct File
     {
