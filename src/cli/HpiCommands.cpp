@@ -188,17 +188,17 @@ int extractCommand(const std::vector<std::string>& args, std::FILE* out, std::FI
             });
             continue;
         }
-        queue.extract(i, [&failures, &written, err, path = std::move(entry.path),
-                          target = std::move(target)](conflict::ExtractQueue::File& file) {
-            std::string error = file.error;
-            if (!file.ok || !conflict::writeExtracted(target, file.pieces, error)) {
-                std::fprintf(err, "korvan-cli: \"%s\": %s\n", forDisplay(path).c_str(),
-                             error.c_str());
-                ++failures;
-                return;
-            }
-            ++written;
-        });
+        queue.extractTo(i, target,
+                        [&failures, &written, err,
+                         path = std::move(entry.path)](conflict::ExtractQueue::File& file) {
+                            if (!file.ok) {
+                                std::fprintf(err, "korvan-cli: \"%s\": %s\n",
+                                             forDisplay(path).c_str(), file.error.c_str());
+                                ++failures;
+                                return;
+                            }
+                            ++written;
+                        });
     }
     queue.finish();
     std::fprintf(out, "%d file%s extracted\n", written, written == 1 ? "" : "s");

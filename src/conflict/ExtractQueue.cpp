@@ -130,6 +130,11 @@ struct ExtractQueue::Item
     std::uint64_t pieceCount = 0;
     HpiArchive::ChunkPlan plan;      // written by the first piece's task before the others run
     std::vector<std::string> pieces; // each written by its own task
+    std::string destination;         // extractTo's
+    std::string key;                 // the destination in lower case
+    bool writeHere = false;          // on the calling thread, in its turn
+    bool written = false;            // by the worker (its failure in writeError)
+    std::string writeError;
     // Under the pool's lock:
     std::uint64_t pending = 0;
     bool ready = false;
@@ -160,7 +165,8 @@ HpiArchive::Reader& ExtractQueue::reader(unsigned slot)
     return *r;
 }
 
-void ExtractQueue::extract(std::size_t entry, Done done, Digest digest)
+std::unique_ptr<ExtractQueue::Item> ExtractQueue::makeItem(std::size_t entry, Done done,
+                                                           Digest digest)
 {
     auto item = std::make_unique<Item>();
     item->file = true;
@@ -174,6 +180,28 @@ void ExtractQueue::extract(std::size_t entry, Done done, Digest digest)
     item->pieceCount = std::max<std::uint64_t>(1, (chunks + kPieceChunks - 1) / kPieceChunks);
     item->pieces.resize(item->pieceCount);
     item->pending = item->pieceCount;
+    return item;
+}
+
+void ExtractQueue::extract(std::size_t entry, Done done, Digest digest)
+{
+    queue(makeItem(entry, std::move(done), std::move(digest)));
+}
+
+void ExtractQueue::extractTo(std::size_t entry, const std::string& destination, Done done,
+                             Digest digest)
+{
+    auto item = makeItem(entry, std::move(done), std::move(digest));
+    item->destination = destination;
+    item->key = platform::asciiLower(destination);
+    std::replace(item->key.begin(), item->key.end(), '/', '\\');
+    // One thread at a time writes: with one, every file is written here in its turn.
+    item->writeHere = pool_.threads() == 1 || destinations_[item->key]++ > 0;
+    queue(std::move(item));
+}
+
+void ExtractQueue::queue(std::unique_ptr<Item> item)
+{
     while (!items_.empty() && held_ + item->charge > window_)
         handFront();
     held_ += item->charge;
@@ -191,6 +219,25 @@ void ExtractQueue::extract(std::size_t entry, Done done, Digest digest)
         finish();
     else
         handReady();
+}
+
+void ExtractQueue::writeOnWorker(Item* item)
+{
+    // The folder cache behind the paths takes its own lock, so opening from here is safe; a
+    // file that cannot be opened (its folder missing, most likely) goes back to be written
+    // in its turn.
+    platform::LockedFile out;
+    if (!out.open(item->destination, platform::LockedFile::Mode::Write))
+        return;
+    item->written = true;
+    for (const std::string& piece : item->pieces) {
+        if (!out.write(piece)) {
+            item->writeError = platform::lastError();
+            break;
+        }
+    }
+    out.close();
+    std::vector<std::string>().swap(item->pieces);
 }
 
 void ExtractQueue::then(std::function<void()> step)
@@ -293,6 +340,13 @@ bool ExtractQueue::piecesDone(Item* item, std::uint64_t count, bool notify)
             // The digest keeps its own account of what it could not finish.
         }
     }
+    if (item->failedAt == kNone && !item->destination.empty() && !item->writeHere) {
+        try {
+            writeOnWorker(item);
+        } catch (const std::exception&) {
+            // Left to be written in its turn.
+        }
+    }
     if (notify)
         pool_.settle([item] { item->ready = true; });
     return true;
@@ -310,14 +364,25 @@ void ExtractQueue::handFront()
         item->step();
         return;
     }
+    if (!item->key.empty()) {
+        auto it = destinations_.find(item->key);
+        if (it != destinations_.end() && --it->second == 0)
+            destinations_.erase(it);
+    }
     File file;
-    file.ok = item->failedAt == kNone;
-    if (file.ok)
-        file.pieces = std::move(item->pieces);
-    else
+    file.ok = file.decoded = item->failedAt == kNone;
+    if (!file.ok) {
         file.error = std::move(item->error);
+    } else if (item->destination.empty()) {
+        file.pieces = std::move(item->pieces);
+    } else if (item->written) {
+        file.ok = item->writeError.empty();
+        file.error = std::move(item->writeError);
+    } else {
+        file.ok = writeExtracted(item->destination, item->pieces, file.error);
+    }
     Done done = std::move(item->done);
-    item.reset(); // its memory goes back before the file is written
+    item.reset(); // its memory goes back before the next file comes in
     done(file);
 }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -67,6 +68,7 @@ public:
     struct File
     {
         bool ok = false;
+        bool decoded = false;            // false: nothing of it reached the disk
         std::string error;               // when not ok: the reason extract() gives
         std::vector<std::string> pieces; // the bytes, in order
     };
@@ -82,6 +84,14 @@ public:
     // Queues a file of the archive; `done` runs on this thread, after everything queued
     // before it. Hands back what is ready meanwhile.
     void extract(std::size_t entry, Done done, Digest digest = {});
+    // Queues a file to be written to `destination` (a program path, a file there replaced):
+    // by the worker that decoded it when its folder is there and nothing queued before it
+    // goes to the same path, else on this thread in its turn, making the missing folders.
+    // `done` sees whether it was written (else the reason); the pieces are gone by then.
+    // Workers never make folders: a folder made out of turn could change a later name's
+    // spelling.
+    void extractTo(std::size_t entry, const std::string& destination, Done done,
+                   Digest digest = {});
     // Queues a step to run on this thread in its turn.
     void then(std::function<void()> step);
     // Hands back everything queued.
@@ -98,8 +108,15 @@ private:
     void handReady();
     HpiArchive::Reader& reader(unsigned slot);
 
+    std::unique_ptr<Item> makeItem(std::size_t entry, Done done, Digest digest);
+    void queue(std::unique_ptr<Item> item);
+    void writeOnWorker(Item* item);
+
     WorkerPool& pool_;
     HpiArchive& archive_;
+    // Destinations queued and not yet handed back, in lower case: a second file to one of
+    // them is written here, after the first.
+    std::map<std::string, int> destinations_;
     std::size_t window_;
     std::size_t held_ = 0;
     std::deque<std::unique_ptr<Item>> items_;

@@ -157,19 +157,28 @@ public:
             ++p;
         skipLf_ = false;
         while (p < end) {
+            // One pass finds the line's end, its first non-blank character and whether it
+            // holds a "/": most lines are keys that matter neither as a header, an ID nor a
+            // comment, and go no further.
             const char* e = p;
-            while (e < end && *e != '\r' && *e != '\n')
+            while (e < end && isBlank(*e))
                 ++e;
+            const char first = e < end ? *e : '\0';
+            bool slash = false;
+            while (e < end && *e != '\r' && *e != '\n') {
+                slash |= *e == '/';
+                ++e;
+            }
             if (e == end) {
                 partial_.append(p, end);
                 return;
             }
-            if (partial_.empty()) {
-                line({p, static_cast<std::size_t>(e - p)});
-            } else {
+            if (!partial_.empty()) {
                 partial_.append(p, e);
                 line(partial_);
                 partial_.clear();
+            } else if (slash || inBlock_ || first == '[' || first == 'i' || first == 'I') {
+                line({p, static_cast<std::size_t>(e - p)});
             }
             p = e + 1;
             if (*e == '\r') {
@@ -308,24 +317,18 @@ void extractFolder(const fs::FileOps& files, const std::string& taDir, WorkerPoo
         const auto index = archive->find(name);
         if (!index || archive->isFolder(*index))
             continue;
-        std::string target = base + "\\" + name;
+        const std::string target = base + "\\" + name;
         if (!scanned) {
-            queue.extract(*index, [target = std::move(target)](ExtractQueue::File& file) {
-                std::string error;
-                if (file.ok)
-                    writeExtracted(target, file.pieces, error);
-            });
+            queue.extractTo(*index, target, [](ExtractQueue::File&) {});
             continue;
         }
         auto scan = std::make_shared<std::optional<WeaponScan>>();
-        queue.extract(
-            *index,
-            [target = std::move(target), key = scannedKey(name), scan,
-             scanned](ExtractQueue::File& file) {
-                if (!file.ok)
+        queue.extractTo(
+            *index, target,
+            [key = scannedKey(name), scan, scanned](ExtractQueue::File& file) {
+                if (!file.decoded)
                     return; // nothing reached the disk
-                std::string error;
-                if (writeExtracted(target, file.pieces, error) && *scan)
+                if (file.ok && *scan)
                     (*scanned)[key] = std::move(**scan);
                 else
                     scanned->erase(key); // the disk holds what a failed write left: read it
