@@ -226,7 +226,7 @@ void registerAll()
             continue;
         const std::string variant = "/korvan_" + std::to_string(threads) + "t";
         add("weapon_ids" + variant,
-            [threads](benchmark::State& s) { weaponIdsKorvan(s, game(), threads, threads != 1); });
+            [threads](benchmark::State& s) { weaponIdsKorvan(s, game(), threads, true); });
         add("weapon_ids_small" + variant,
             [threads](benchmark::State& s) { weaponIdsKorvan(s, smallGame(), threads, false); });
     }

@@ -144,7 +144,9 @@ struct ExtractQueue::Item
 };
 
 ExtractQueue::ExtractQueue(WorkerPool& pool, HpiArchive& archive, std::size_t window)
-    : pool_(pool), archive_(archive), window_(window), readers_(pool.threads())
+    : pool_(pool), archive_(archive),
+      window_(window ? window : std::max(kMinWindow, kWindowPerThread * pool.threads())),
+      readers_(pool.threads())
 {
 }
 

@@ -61,9 +61,11 @@ private:
 class ExtractQueue
 {
 public:
-    // Queued files whose bytes together pass this wait for earlier ones to be handed back
-    // (a single larger file goes alone): it bounds the memory however many threads decode.
-    static constexpr std::size_t kWindow = std::size_t{4} << 20;
+    // Queued files whose bytes together pass the window wait for earlier ones to be handed
+    // back (a single larger file goes alone): memory stays bounded per worker. 0: the
+    // default, 512 KiB a thread and 2 MB at least.
+    static constexpr std::size_t kWindowPerThread = std::size_t{512} << 10;
+    static constexpr std::size_t kMinWindow = std::size_t{2} << 20;
 
     struct File
     {
@@ -76,7 +78,7 @@ public:
     // Sees the pieces of a file that decoded, on the worker that finished it.
     using Digest = std::function<void(const std::vector<std::string>& pieces)>;
 
-    ExtractQueue(WorkerPool& pool, HpiArchive& archive, std::size_t window = kWindow);
+    ExtractQueue(WorkerPool& pool, HpiArchive& archive, std::size_t window = 0);
     ~ExtractQueue();
     ExtractQueue(const ExtractQueue&) = delete;
     ExtractQueue& operator=(const ExtractQueue&) = delete;

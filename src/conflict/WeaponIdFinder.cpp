@@ -197,6 +197,7 @@ public:
         partial_.clear();
         if (haveName_)
             scan_.leaves = name_;
+        scan_.bookings.shrink_to_fit();
         return std::move(scan_);
     }
 
@@ -239,8 +240,8 @@ private:
 };
 
 // The current weapon name is not reset between files.
-void applyScan(const WeaponScan& scan, std::string& currentName,
-               std::vector<std::string>& weaponIDs)
+template <class Book>
+void forEachBooking(const WeaponScan& scan, std::string& currentName, Book book)
 {
     const std::string_view b = scan.bookings;
     for (std::size_t i = 0; i + 2 < b.size();) {
@@ -257,14 +258,39 @@ void applyScan(const WeaponScan& scan, std::string& currentName,
         const std::string_view weapon = v == 0 ? std::string_view(currentName) : b.substr(i, v - 1);
         if (v)
             i += v - 1;
-        std::string& entry = weaponIDs[static_cast<std::size_t>(id)];
+        book(static_cast<std::size_t>(id), weapon);
+    }
+    if (scan.leaves)
+        currentName = *scan.leaves;
+}
+
+void applyScan(const WeaponScan& scan, std::string& currentName,
+               std::vector<std::string>& weaponIDs)
+{
+    forEachBooking(scan, currentName, [&](std::size_t id, std::string_view weapon) {
+        std::string& entry = weaponIDs[id];
         if (entry == kUnused)
             entry = weapon;
         else
             entry.append(" *CONFLICT* ").append(weapon);
-    }
-    if (scan.leaves)
-        currentName = *scan.leaves;
+    });
+}
+
+// The length each entry of the table will reach, so each is allocated once (grown by
+// doubling, the table would take up to twice the report's size).
+void reserveEntries(const std::vector<const WeaponScan*>& scans,
+                    std::vector<std::string>& weaponIDs)
+{
+    std::vector<std::size_t> length(weaponIDs.size(), 0);
+    std::vector<bool> unused(weaponIDs.size(), true);
+    std::string currentName;
+    for (const WeaponScan* scan : scans)
+        forEachBooking(*scan, currentName, [&](std::size_t id, std::string_view weapon) {
+            length[id] = unused[id] ? weapon.size() : length[id] + 12 + weapon.size();
+            unused[id] = unused[id] && weapon == kUnused;
+        });
+    for (std::size_t id = 0; id < weaponIDs.size(); ++id)
+        weaponIDs[id].reserve(length[id]);
 }
 
 // What the weapon files written to the scratch folder add to the report, by their path below
@@ -392,6 +418,14 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
 
     fs::NameList weaponFiles;
     files.fileArray(weaponFiles, scratch + "\\weapons");
+    {
+        std::vector<const WeaponScan*> inOrder;
+        for (const auto& name : weaponFiles)
+            if (auto it = scanned.find("weapons\\" + platform::asciiLower(name));
+                it != scanned.end())
+                inOrder.push_back(&it->second);
+        reserveEntries(inOrder, weaponIDs);
+    }
     std::string currentName; // not reset between files
     for (const auto& name : weaponFiles) {
         host.pump();
@@ -399,6 +433,7 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
         // anything else is read from the disk.
         if (auto it = scanned.find("weapons\\" + platform::asciiLower(name)); it != scanned.end()) {
             applyScan(it->second, currentName, weaponIDs);
+            scanned.erase(it); // its names are in the table now
             continue;
         }
         try {
@@ -414,9 +449,14 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
     }
 
     std::string report;
+    std::size_t length = 0;
+    for (int id = 0; id < kReported; ++id)
+        length += weaponIDs[id].size() + 16;
+    report.reserve(length);
     for (int id = 0; id < kReported; ++id) {
         host.pump();
         report += "ID " + std::to_string(id) + ": " + weaponIDs[id] + "\r\n";
+        std::string().swap(weaponIDs[id]); // held once, in the report
     }
     platform::removeTree(scratch);
     return report;

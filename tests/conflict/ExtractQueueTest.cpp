@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  .method = HpiMethod::Zlib,
                                  .key = 0,
                                  .threads = 4,
-                                 .window = ExtractQueue::kWindow,
+                                 .window = 0,
                                  .fromFile = true},
                       ThreadCase{.name = "lz77WithKeyOnEightThreadsSmallWindow",
                                  .method = HpiMethod::Lz77,
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  .method = HpiMethod::Zlib,
                                  .key = 0,
                                  .threads = 1,
-                                 .window = ExtractQueue::kWindow,
+                                 .window = 0,
                                  .fromFile = false}),
     [](const auto& info) { return std::string(info.param.name); });
 
