@@ -11,6 +11,7 @@
 //
 // The 4-thread results carry a label with the peak memory of a child process that extracts
 // the archive the same way (getrusage's peak resident size, less the size before).
+#include "PeakMemory.h"
 #include "cli/HpiCommands.h"
 #include "conflict/HpiWriter.h"
 #include "conflict/Lz77.h"
@@ -24,7 +25,6 @@
 #include <filesystem>
 #include <random>
 #include <string>
-#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -226,41 +226,27 @@ void floorAll(const Archive& a, const stdfs::path& outDir, bool lz77)
 // before it started.
 std::string memoryLabel(const Archive& a, unsigned threads)
 {
-    const std::string command = stdfs::read_symlink("/proc/self/exe").string() + " --peak-child '" +
-                                a.path + "' '" + programPath(data().root / "out-child") + "' " +
-                                std::to_string(threads);
-    std::FILE* pipe = popen(command.c_str(), "r");
-    long before = 0, peak = 0;
-    if (!pipe || std::fscanf(pipe, "%ld %ld", &before, &peak) != 2) {
-        if (pipe)
-            pclose(pipe);
+    const auto mb =
+        bench::childPeakMb("--peak-child '" + a.path + "' '" +
+                           programPath(data().root / "out-child") + "' " + std::to_string(threads));
+    if (!mb)
         return "memory not measured";
-    }
-    pclose(pipe);
-    const double aboveLargest = (peak - before) / 1024.0 - a.largest / 1048576.0;
     char label[200];
     std::snprintf(label, sizeof label,
                   "peak %.1f MB above the start, %.2f MB above the largest entry of %.1f MB; "
                   "archive %.0f MB",
-                  (peak - before) / 1024.0, aboveLargest, a.largest / 1048576.0,
+                  *mb, *mb - a.largest / 1048576.0, a.largest / 1048576.0,
                   a.bytesOnDisk / 1048576.0);
     return label;
-}
-
-long peakKb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
 }
 
 int peakChild(const std::string& archive, const std::string& outDir, unsigned threads)
 {
     Archive a;
     a.path = archive;
-    const long before = peakKb();
+    const long before = bench::peakKb();
     const int rc = extractAll(a, outDir, threads);
-    std::printf("%ld %ld\n", before, peakKb());
+    std::printf("%ld %ld\n", before, bench::peakKb());
     return rc;
 }
 

@@ -10,6 +10,7 @@
 //
 // The 4-thread result carries the peak memory of a child process that runs the finder,
 // above the child at rest (getrusage's peak resident size). Target: at most 16 MB.
+#include "PeakMemory.h"
 #include "QuietHost.h"
 #include "conflict/HpiWriter.h"
 #include "conflict/WeaponIdFinder.h"
@@ -23,7 +24,6 @@
 #include <filesystem>
 #include <random>
 #include <string>
-#include <sys/resource.h>
 #include <thread>
 #include <vector>
 
@@ -152,31 +152,16 @@ void weaponIdsFloor(benchmark::State& state, Game& g)
     ::unsetenv("KORVAN_THREADS");
 }
 
-long peakKb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 // Peak memory of a child that runs the finder on this many threads, above the child at rest.
 std::string memoryLabel(const Game& g, unsigned threads)
 {
-    const std::string command = stdfs::read_symlink("/proc/self/exe").string() + " --peak-child '" +
-                                g.taDir + "' " + std::to_string(threads);
-    std::FILE* pipe = popen(command.c_str(), "r");
-    long before = 0, peak = 0;
-    if (!pipe || std::fscanf(pipe, "%ld %ld", &before, &peak) != 2) {
-        if (pipe)
-            pclose(pipe);
+    const auto mb = bench::childPeakMb("--peak-child '" + g.taDir + "' " + std::to_string(threads));
+    if (!mb)
         return "memory not measured";
-    }
-    pclose(pipe);
     char label[160];
     std::snprintf(label, sizeof label,
-                  "peak %.1f MB above the program at rest, %.0f MB of weapon "
-                  "files; target: 16 MB",
-                  (peak - before) / 1024.0, g.weaponBytes / 1048576.0);
+                  "peak %.1f MB above the program at rest, %.0f MB of weapon files; target: 16 MB",
+                  *mb, g.weaponBytes / 1048576.0);
     return label;
 }
 
@@ -185,9 +170,9 @@ int peakChild(const std::string& taDir, unsigned threads)
     QuietHost host;
     fs::FileOps files(host);
     setThreads(threads);
-    const long before = peakKb();
+    const long before = bench::peakKb();
     const std::string report = findWeaponIDConflicts(files, taDir);
-    std::printf("%ld %ld\n", before, peakKb());
+    std::printf("%ld %ld\n", before, bench::peakKb());
     return report.empty() ? 1 : 0;
 }
 
