@@ -298,15 +298,9 @@ void Session::undoJournal()
     std::sort(changedFolders.begin(), changedFolders.end());
     changedFolders.erase(std::unique(changedFolders.begin(), changedFolders.end()),
                          changedFolders.end());
-    platform::Status flushed;
-    for (const auto& folder : changedFolders) {
-        // A folder removed since is flushed through its parent, which is in the list too.
-        const std::string path = folder.empty() ? cat_.taDir : base + folder;
-        if (!platform::isFolder(path))
-            continue;
-        if (platform::Status s = platform::syncFolder(path); !s && flushed)
-            flushed = s;
-    }
+    for (auto& folder : changedFolders)
+        folder = folder.empty() ? cat_.taDir : base + folder;
+    const platform::Status flushed = platform::syncFolders(changedFolders);
     std::string asideNote;
     if (!refused.empty()) {
         auto aside = keepJournalAside(cat_.taDir);
