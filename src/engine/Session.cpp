@@ -129,10 +129,18 @@ Next Session::Init(const std::string& programFolder, const std::string& argument
 
 namespace {
 
-std::string parentOf(const std::string& programPath)
+std::string_view parentOf(std::string_view programPath)
 {
     const size_t cut = programPath.find_last_of('\\');
-    return cut == std::string::npos ? std::string() : programPath.substr(0, cut);
+    return cut == std::string_view::npos ? std::string_view() : programPath.substr(0, cut);
+}
+
+// Notes a folder the undo changed; the moves of one folder follow one another, so most
+// repeats are the last one noted.
+void noteFolder(std::vector<std::string>& folders, std::string_view folder)
+{
+    if (folders.empty() || folders.back() != folder)
+        folders.emplace_back(folder);
 }
 
 // At most this many entries are named in a message; the log has them all.
@@ -223,7 +231,7 @@ void Session::undoJournal()
     platform::forgetFolderCache();
     std::vector<std::string> refused, lost;
     Journal remaining{journal.folders, {}};
-    std::vector<std::string> changedFolders;
+    std::vector<std::string> changedFolders, sourceFolders;
     const size_t total = journal.moves.size();
     size_t done = 0;
     std::string line, from, to; // reused: one allocation each for the whole undo
@@ -260,8 +268,8 @@ void Session::undoJournal()
             }
         }
         if (moved) {
-            changedFolders.push_back(parentOf(destination));
-            changedFolders.push_back(parentOf(source));
+            noteFolder(changedFolders, parentOf(destination));
+            noteFolder(sourceFolders, parentOf(source));
         } else {
             failedMoves_.push_back(destination + " to " + source + ": " + moved.message());
             host_.logLine("Could not move " + line + ": " + moved.message());
@@ -290,11 +298,12 @@ void Session::undoJournal()
         }
         host_.logLine(folder);
         if (platform::removeFolder(base + folder))
-            changedFolders.push_back(parentOf(folder));
+            noteFolder(changedFolders, parentOf(folder));
         host_.pump();
     }
     // The renames reach the disk before the journal says they are done: each changed folder
     // is flushed once.
+    changedFolders.insert(changedFolders.end(), sourceFolders.begin(), sourceFolders.end());
     std::sort(changedFolders.begin(), changedFolders.end());
     changedFolders.erase(std::unique(changedFolders.begin(), changedFolders.end()),
                          changedFolders.end());
@@ -362,21 +371,21 @@ bool holdsControlChar(const std::string& name)
 } // namespace
 
 bool Session::takeReleaseEntry(const std::string& folderRel, const std::string& name,
-                               std::vector<std::string>& seen, bool folder)
+                               std::string& previous, const std::vector<std::string>& links,
+                               bool folder)
 {
-    const std::string shown = folderRel + "\\" + name;
     const char* why = nullptr;
     if (holdsControlChar(name))
         why = "its name holds a control character";
-    else if (std::any_of(seen.begin(), seen.end(),
-                         [&](const std::string& s) { return platform::equalsIgnoreCase(s, name); }))
+    else if (platform::equalsIgnoreCase(previous, name)) // the listing is sorted ignoring case
         why = "another entry differs from it only in letter case";
-    else if (platform::isLink(cat_.taDir + "\\" + shown))
+    else if (std::find(links.begin(), links.end(), name) != links.end())
         why = folder ? "it is a link to a folder" : "it is a link";
-    seen.push_back(name);
+    if (!platform::equalsIgnoreCase(previous, name))
+        previous = name;
     if (!why)
         return true;
-    passedOver_.push_back(shown + " (" + why + ")");
+    passedOver_.push_back(folderRel + "\\" + name + " (" + why + ")");
     return false;
 }
 
@@ -396,10 +405,12 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
         files_.folderArray(subFolders, releaseAbs);
     // Only what the journal can carry back safely is taken: no links (the release folder
     // itself may be one), no control characters, one of names differing in case.
-    std::vector<std::string> seenFolders;
+    std::string previousFolder;
+    const std::vector<std::string> topLinks =
+        miscName ? std::vector<std::string>() : platform::listLinks(releaseAbs);
     for (int i = 0; i <= subFolders.count(); ++i) {
         const bool top = i == 0;
-        if (!top && !takeReleaseEntry(releaseRel, subFolders[i], seenFolders, true))
+        if (!top && !takeReleaseEntry(releaseRel, subFolders[i], previousFolder, topLinks, true))
             continue;
         if (!top)
             fs::addToArray(neededDirs_, subFolders[i], true);
@@ -407,11 +418,13 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
         fs::NameList fileList;
         if (!miscName && files_.fileArray(fileList, releaseAbs + sub)) {
             const std::string folderRel = top ? releaseRel : releaseRel + "\\" + subFolders[i];
-            std::vector<std::string> seenFiles;
+            const std::vector<std::string> links =
+                top ? topLinks : platform::listLinks(releaseAbs + sub);
+            std::string previousFile;
             for (const auto& file : fileList) {
                 if (top && endsWithIgnoreCase(file, ".txt"))
                     continue;
-                if (!takeReleaseEntry(folderRel, file, seenFiles, false))
+                if (!takeReleaseEntry(folderRel, file, previousFile, links, false))
                     continue;
                 const int n =
                     plan_.addMove(releaseRel + "\\" + sub + file, sub + file, kindWord, name);
@@ -420,10 +433,11 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
         } else if (top && looseFolder[0] != '\0') {
             fs::NameList loose;
             const std::string folderName = looseFolder;
-            std::vector<std::string> none;
-            if (files_.fileArray(loose, cat_.dataDir() + "\\" + folderName) &&
-                fs::findInArray(loose, name) != -1 &&
-                takeReleaseEntry("Korvan\\" + folderName, fs::toFolderForm(name), none, false)) {
+            const std::string looseAbs = cat_.dataDir() + "\\" + folderName;
+            std::string none;
+            if (files_.fileArray(loose, looseAbs) && fs::findInArray(loose, name) != -1 &&
+                takeReleaseEntry("Korvan\\" + folderName, fs::toFolderForm(name), none,
+                                 platform::listLinks(looseAbs), false)) {
                 const int n = plan_.addMove("Korvan\\" + folderName + "\\" + fs::toFolderForm(name),
                                             name, kindWord, name);
                 plan_.checkConflict(n, host_);

@@ -101,8 +101,10 @@ private:
                          const std::string& name, const char* looseFolder);
     bool acquireRunLock();
     // False (noted in passedOver_) for a release entry the journal cannot carry safely.
+    // `previous`: the entry before it in the listing; `links`: the folder's links.
     bool takeReleaseEntry(const std::string& folderRel, const std::string& name,
-                          std::vector<std::string>& seen, bool folder);
+                          std::string& previous, const std::vector<std::string>& links,
+                          bool folder);
 
     Host& host_;
     fs::FileOps files_;
