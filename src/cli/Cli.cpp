@@ -4,6 +4,7 @@
 #include "catalogue/SelectionStore.h"
 #include "cli/HpiCommands.h"
 #include "cli/ImportCommands.h"
+#include "cli/InstallCommand.h"
 #include "cli/TerminalHost.h"
 #include "engine/Journal.h"
 #include "engine/MainModel.h"
@@ -372,6 +373,8 @@ int runCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err,
         return importTamCommand(*taDir, host, o.rest, out, err);
     if (o.command == "add")
         return addCommand(*taDir, host, o.rest, out, err);
+    if (o.command == "install")
+        return installCommand(*taDir, host, o.rest, out, err);
     std::fprintf(err, "Unknown command \"%s\".\n%s", o.command.c_str(), kUsage);
     return 2;
 }

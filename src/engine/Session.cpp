@@ -1,5 +1,6 @@
 #include "engine/Session.h"
 
+#include "catalogue/InstallStaging.h"
 #include "catalogue/SelectionStore.h"
 #include "conflict/WeaponIdFinder.h"
 #include "engine/Journal.h"
@@ -120,6 +121,8 @@ Next Session::Init(const std::string& programFolder, const std::string& argument
         return Next::EndProgram;
     }
 
+    // A release whose installation was killed never reached its place: drop what it left.
+    catalogue::removeLeftoverStaging(cat_.dataDir());
     files_.folderArray(cat_.dataFolders, cat_.dataDir());
     catalogue::loadSels(cat_);
     cat_.inListUpdate = false;
