@@ -12,6 +12,7 @@
 using korvan::catalogue::ReleaseKind;
 using korvan::engine::Next;
 using korvan::engine::Session;
+using korvan::test::anyLeftover;
 using korvan::test::conflictQuestion;
 using korvan::test::GameFolder;
 using korvan::test::ScriptedHost;
@@ -207,14 +208,6 @@ TEST(CrashSafety, aKillInTheMiddleOfTheUndoIsFinishedByTheNextStart)
 namespace {
 
 namespace faults = korvan::platform::faults;
-
-bool anyLeftover(const std::filesystem::path& root)
-{
-    for (const auto& e : std::filesystem::recursive_directory_iterator(root))
-        if (e.path().filename().string().find(".kvn-") != std::string::npos)
-            return true;
-    return false;
-}
 
 // Kills the process at the `nth` time the move reaches `step`.
 faults::Hook killAt(faults::Step step, int nth)
