@@ -310,7 +310,19 @@ bool areCopiesOfOneMove(std::string_view a, std::string_view b)
         !fs::is_regular_file(fs::symlink_status(pb, ec)))
         return false;
 #ifdef _WIN32
-    if (pa.root_name() == pb.root_name())
+    // The volume each file is on, through any junction on the way.
+    auto volumeOf = [](const NativePath& p) -> std::optional<DWORD> {
+        HANDLE h = CreateFileW(p.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                               nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (h == INVALID_HANDLE_VALUE)
+            return std::nullopt;
+        BY_HANDLE_FILE_INFORMATION info{};
+        const BOOL ok = GetFileInformationByHandle(h, &info);
+        CloseHandle(h);
+        return ok ? std::optional<DWORD>(info.dwVolumeSerialNumber) : std::nullopt;
+    };
+    const auto va = volumeOf(pa), vb = volumeOf(pb);
+    if (!va || !vb || *va == *vb)
         return false;
 #else
     struct stat sa
