@@ -215,15 +215,20 @@ void Session::undoJournal()
     const bool undoesSomething = !journal.moves.empty() || !journal.folders.empty();
     // Before anything moves: the journal must be rewritable afterwards, or a later start
     // would undo the same moves a second time.
-    if (const platform::Status probe =
-            undoesSomething ? probeJournalWrite(cat_.taDir) : platform::Status();
-        !probe) {
-        resetProblem_ = "Korvan cannot update its change journal in \"" + cat_.dataDir() +
-                        "\\KVN-Changes\", so it has not put your TA directory back as it "
-                        "was.\r\n" +
-                        probe.message();
-        host_.tell(resetProblem_);
-        return;
+    bool resumed = false;
+    if (undoesSomething) {
+        const platform::Result<bool> begun = beginUndo(cat_.taDir);
+        if (!begun) {
+            resetProblem_ = "Korvan cannot update its change journal in \"" + cat_.dataDir() +
+                            "\\KVN-Changes\", so it has not put your TA directory back as it "
+                            "was.\r\n" +
+                            begun.message();
+            host_.tell(resetProblem_);
+            return;
+        }
+        resumed = *begun;
+    } else {
+        endUndo(cat_.taDir);
     }
 
     host_.logOpen("Resetting TA Directory...", "Undoing all changes...", "Unmoving Files...");
@@ -268,6 +273,11 @@ void Session::undoJournal()
                 // Its place may be free under its own spelling, beside a name differing
                 // only in case.
                 moved = platform::moveToExactName(from, to);
+                // After an undo that was stopped before it could record its end, a file at
+                // both places is one that undo put back (a release file of the same name
+                // as the game's stays in its release).
+                if (!moved && moved.is(std::errc::file_exists) && resumed)
+                    moved = platform::Status();
             }
         }
         if (moved) {
@@ -328,6 +338,8 @@ void Session::undoJournal()
         resetProblem_ = "Korvan could not update its change journal \"" + journalFile +
                         "\" after putting your TA directory back.\r\n" + rewritten.message();
         host_.tell(resetProblem_);
+    } else if (undoesSomething) {
+        endUndo(cat_.taDir);
     }
 
     host_.logLine("Removing zoMenuMod Data Files...");

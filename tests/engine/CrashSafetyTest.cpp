@@ -178,7 +178,7 @@ TEST(CrashSafety, aKillInTheMiddleOfTheUndoIsFinishedByTheNextStart)
         probe.session.moveFiles();
         total = countMoves(probe.game);
     }
-    for (int j = 0; j <= total; j += 3) {
+    for (int j = 0; j <= total + 1; j += 3) {
         GameFolder game;
         buildSetup(game);
         const auto before = game.contentSnapshot();
@@ -201,6 +201,8 @@ TEST(CrashSafety, aKillInTheMiddleOfTheUndoIsFinishedByTheNextStart)
         Session session(host);
         ASSERT_EQ(session.Init(game.taDir(), ""), Next::Continue) << "kill after undo " << j;
         EXPECT_EQ(game.contentSnapshot(), before) << "kill after undo " << j;
+        EXPECT_TRUE(session.resetProblem().empty())
+            << "kill after undo " << j << ": " << session.resetProblem();
         EXPECT_EQ(session.cat().selRaces.count(), 2) << "kill after undo " << j;
     }
 }
