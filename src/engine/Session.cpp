@@ -3,6 +3,8 @@
 #include "catalogue/SelectionStore.h"
 #include "conflict/WeaponIdFinder.h"
 #include "engine/Journal.h"
+#include "engine/Preflight.h"
+#include "engine/UndoCheck.h"
 #include "menumod/MenuMod.h"
 
 #include <chrono>
@@ -167,6 +169,7 @@ void Session::undoJournal()
         platform::removeFolder(base + folder);
         host_.pump();
     }
+    reportUndoCheck(host_, cat_.taDir, *journal);
     // Undone: a later start without an apply between must not undo these records again.
     markJournalUndone(cat_.taDir);
 
@@ -298,9 +301,15 @@ bool Session::moveFiles()
         break;
     }
 
+    // Whatever would make a move fail is found before the first one and told at once.
+    const auto checked = checkBeforeApply(host_, taDir, plan_);
+    if (!checked)
+        return false;
+
     // The journal is on the disk before the first change, or nothing changes at all.
     std::string error;
-    if (!writeJournal(taDir, neededDirs_, plan_, error)) {
+    if (!writeUndoRecord(taDir, neededDirs_, plan_, checked->stamps, error) ||
+        !writeJournal(taDir, neededDirs_, plan_, error)) {
         host_.tell("Korvan could not write its change journal in \"" + cat_.dataDir() +
                    "\\KVN-Changes\", so it has changed nothing in your TA directory.\r\n\r\n" +
                    error);
