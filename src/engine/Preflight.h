@@ -27,7 +27,7 @@ struct PreflightOptions
     double spareShare = 0.05;
     std::uint64_t spareBytes = 16u << 20;
     // The running processes (the system's list unless a test gives another).
-    std::function<platform::SysResult<std::vector<platform::ProcessInfo>>()> processes =
+    std::function<platform::Result<std::vector<platform::ProcessInfo>>()> processes =
         platform::processes;
 };
 

@@ -1,5 +1,33 @@
 #include "platform/SystemInfo.h"
 
+#include "platform/Paths.h"
+
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include <tlhelp32.h>
+#else
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+#endif
+
+#ifdef _WIN32
+#include "windows/SystemInfo.inc"
+#else
+#include "posix/SystemInfo.inc"
+#endif
+
 namespace korvan::platform {
 
 FileStamp stampOf(std::string_view programPath)

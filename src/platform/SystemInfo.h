@@ -3,7 +3,8 @@
 // Paths are program paths, resolved as everywhere else ignoring letter case.
 #pragma once
 
-#include "platform/Platform.h"
+#include "platform/Paths.h"
+#include "platform/Status.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,34 +14,6 @@
 #include <vector>
 
 namespace korvan::platform {
-
-// A value, or the reason there is none (the system's error code and a message).
-template <typename T> class SysResult
-{
-public:
-    SysResult(T value) : value_(std::move(value)) {}
-    static SysResult failure(int code, std::string message)
-    {
-        SysResult r;
-        r.code_ = code;
-        r.message_ = std::move(message);
-        return r;
-    }
-    bool ok() const { return value_.has_value(); }
-    explicit operator bool() const { return ok(); }
-    const T& value() const { return *value_; }
-    T& value() { return *value_; }
-    const T& operator*() const { return *value_; }
-    const T* operator->() const { return &*value_; }
-    int code() const { return code_; }
-    const std::string& message() const { return message_; }
-
-private:
-    SysResult() = default;
-    std::optional<T> value_;
-    int code_ = 0;
-    std::string message_;
-};
 
 // One name as the file system reports it (symbolic links followed; a dangling one is found,
 // with size 0).
@@ -60,7 +33,7 @@ FileStamp stampOf(std::string_view programPath);
 std::vector<FileStamp> stampNames(std::string_view folder, const std::vector<std::string>& names);
 
 // Every name in a folder, hidden ones included (names holding "\" left out).
-SysResult<std::vector<std::string>> entryNames(std::string_view folder);
+Result<std::vector<std::string>> entryNames(std::string_view folder);
 
 // Everything below a folder, depth first, with "\" separated paths relative to it; links
 // are recorded as they stand and never followed into. `skipTop` (a top-level name, ignoring
@@ -70,15 +43,15 @@ struct TreeEntry
     std::string path;
     FileStamp stamp;
 };
-SysResult<std::vector<TreeEntry>> scanTree(std::string_view folder, std::string_view skipTop);
+Result<std::vector<TreeEntry>> scanTree(std::string_view folder, std::string_view skipTop);
 
 // The file system a path lives on (the nearest existing folder at or above it), and the
 // bytes free on it for this user.
-SysResult<std::uint64_t> deviceOf(std::string_view programPath);
-SysResult<std::uint64_t> freeBytes(std::string_view programPath);
+Result<std::uint64_t> deviceOf(std::string_view programPath);
+Result<std::uint64_t> freeBytes(std::string_view programPath);
 // Whether this user (the effective one) may make and remove entries in a folder, or in the
 // nearest existing folder above it when it does not exist yet.
-SysResult<bool> canWriteFolder(std::string_view programPath);
+Result<bool> canWriteFolder(std::string_view programPath);
 
 // A running process: its image (the executable file, when the system tells it) and the
 // first word of its command line (Linux; Wine shows a Windows program's path there).
@@ -88,7 +61,7 @@ struct ProcessInfo
     NativePath image;        // empty when not told
     std::string commandWord; // as the command line spells it
 };
-SysResult<std::vector<ProcessInfo>> processes();
+Result<std::vector<ProcessInfo>> processes();
 
 // Whether two native paths name one file (the same file system entry).
 bool sameFile(const NativePath& a, const NativePath& b);
