@@ -2,6 +2,8 @@
 
 #include "catalogue/SelectionStore.h"
 #include "conflict/WeaponIdFinder.h"
+#include "engine/CleanerRules.h"
+#include "engine/FolderBaseline.h"
 #include "engine/Journal.h"
 #include "engine/Preflight.h"
 #include "engine/UndoCheck.h"
@@ -22,12 +24,6 @@ bool isSafeReleaseName(const std::string& name)
 {
     return !name.empty() && name != "." && name != ".." &&
            name.find_first_of(std::string("\\:\0", 3)) == std::string::npos;
-}
-
-std::string fileNameOf(const std::string& programPath)
-{
-    const size_t cut = programPath.find_last_of("\\/");
-    return cut == std::string::npos ? programPath : programPath.substr(cut + 1);
 }
 
 } // namespace
@@ -113,6 +109,7 @@ Next Session::Init(const std::string& programFolder, const std::string& argument
     catalogue::loadSels(cat_);
     cat_.inListUpdate = false;
     undoJournal();
+    takeBaselineIfMissing(cat_.taDir);
     return Next::Continue;
 }
 
@@ -462,37 +459,11 @@ void Session::cmdClean_Click()
     const std::string target = taDir + "\\CleanedFiles";
     platform::makeFolder(target);
 
-    static const char* const keptExe[] = {"korvan.exe", "totala.exe"};
-    static const char* const keptDll[] = {"hpiutil.dll", "dplayx.dll", "smackw32.dll", "spank.dll"};
-    static const char* const keptOther[] = {"totala1.hpi", "ccdata.ccx", "ccmiss.ccx",
-                                            "ccmaps.ccx",  "btdata.ccx", "btmiss.ccx",
-                                            "btmaps.ccx",  "rev31.gp3",  "totala.ini"};
-    // The program itself stays whatever its name (outside Windows it is no "korvan.exe"),
-    // and so does its command-line companion.
-    const std::string self = platform::asciiLower(fileNameOf(selfProgram));
-    auto kept = [&](const std::string& lower) {
-        if (lower == self || lower == "korvan" || lower == "korvan-cli" ||
-            lower == "korvan-cli.exe")
-            return true;
-        const std::string tail = lower.size() >= 4 ? lower.substr(lower.size() - 4) : "";
-        auto in = [&](const auto& list) {
-            for (const char* k : list)
-                if (lower == k)
-                    return true;
-            return false;
-        };
-        if (tail == ".exe")
-            return in(keptExe);
-        if (tail == ".dll")
-            return in(keptDll);
-        return in(keptOther);
-    };
-
     fs::NameList fileList;
     if (files_.fileArray(fileList, taDir)) {
         for (const auto& file : fileList) {
             host_.pump();
-            if (!kept(platform::asciiLower(file)))
+            if (!cleanerKeepsFile(file, selfProgram))
                 files_.MoveFile(taDir + "\\" + file, target + "\\" + file);
         }
     }
@@ -500,8 +471,7 @@ void Session::cmdClean_Click()
     if (files_.folderArray(folderList, taDir)) {
         for (const auto& folder : folderList) {
             host_.pump();
-            if (platform::asciiLower(folder) != "korvan" &&
-                !platform::equalsIgnoreCase(folder, "CleanedFiles"))
+            if (!cleanerKeepsFolder(folder))
                 files_.MoveFile(taDir + "\\" + folder, target + "\\" + folder);
         }
     }
