@@ -5,6 +5,7 @@
 #include "cli/HpiCommands.h"
 #include "cli/ImportCommands.h"
 #include "cli/TerminalHost.h"
+#include "cli/VerifyCommand.h"
 #include "engine/Journal.h"
 #include "engine/MainModel.h"
 #include "engine/Session.h"
@@ -20,7 +21,10 @@ namespace {
 using catalogue::ReleaseKind;
 
 const char* kUsage =
-    "usage: korvan-cli [--ta DIR] [--answers y,n,...|--yes-all|--no-all] COMMAND [ARGS]\n"
+    "usage: korvan-cli [--ta DIR] [--answers y,n,...|--yes-all|--no-all] [--force] COMMAND "
+    "[ARGS]\n"
+    "  --force         an apply goes on past the problems its check finds before the first\n"
+    "                  move (without it the apply is refused and nothing moves)\n"
     "commands:\n"
     "  status          the saved selection and what the journal would undo (changes nothing)\n"
     "  list [KIND]     the releases of a kind (all kinds when none is named), selected ones\n"
@@ -44,6 +48,7 @@ struct Options
     std::optional<std::string> ta;
     std::optional<std::string> answers;
     TerminalHost::Policy policy = TerminalHost::Policy::Ask;
+    bool force = false;
     std::string command;
     std::vector<std::string> rest;
 };
@@ -281,9 +286,12 @@ int runCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err,
             o.policy = TerminalHost::Policy::YesAll;
         else if (a == "--no-all")
             o.policy = TerminalHost::Policy::NoAll;
+        else if (a == "--force")
+            o.force = true;
         else if (a == "--help" || a == "-h") {
             std::fputs(kUsage, out);
             std::fputs(kImportUsage, out);
+            std::fputs(kVerifyUsage, out);
             return 0;
         } else
             break;
@@ -291,6 +299,7 @@ int runCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err,
     if (i == args.size()) {
         std::fputs(kUsage, err);
         std::fputs(kImportUsage, err);
+        std::fputs(kVerifyUsage, err);
         return 2;
     }
     o.command = args[i];
@@ -301,6 +310,7 @@ int runCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err,
 
     TerminalHost host(out, err, in);
     host.setPolicy(o.policy);
+    host.force = o.force;
     if (o.answers && !host.setAnswers(*o.answers)) {
         std::fprintf(err, "--answers takes a list of y and n, separated by commas.\n");
         return 2;
@@ -321,6 +331,8 @@ int runCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err,
         return runCommand(session, host, o.rest, err);
     if (o.command == "clean")
         return cleanCommand(session, host, err);
+    if (o.command == "verify")
+        return verifyCommand(*taDir, platform::executablePath(), o.rest, out, err);
     if (o.command == "weapon-ids")
         return weaponIdsCommand(*taDir, host, out, err);
     if (o.command == "import-tam")

@@ -131,9 +131,11 @@ private:
             if (entries.size() < 2)
                 continue;
             clashing_.insert(to);
-            std::string line = shown(taDir_, to) + ", from";
-            for (int i : entries)
-                line.append(" \"").append(plan_[i].fromPath).append("\"");
+            std::string line = shown(taDir_, to) + ":";
+            for (size_t j = 0; j < entries.size(); ++j)
+                line.append(j == 0 ? " \"" : j + 1 == entries.size() ? " and \"" : ", \"")
+                    .append(plan_[entries[j]].fromPath)
+                    .append("\"");
             files.push_back(std::move(line));
         }
         std::sort(files.begin(), files.end());
@@ -319,6 +321,8 @@ private:
 
     void checkRunningGame()
     {
+        if (moves_.empty())
+            return; // nothing moves under it
         // The game, and every program the setup moves.
         std::vector<platform::NativePath> programs{platform::toNative(under(taDir_, "totala.exe"))};
         NoCaseSet programNames{"totala.exe"};

@@ -299,7 +299,7 @@ bool Session::moveFiles()
     }
 
     // Whatever would make a move fail is found before the first one and told at once.
-    const auto checked = checkBeforeApply(host_, taDir, plan_);
+    const auto checked = checkBeforeApply(host_, taDir, plan_, checks);
     if (!checked)
         return false;
 

@@ -5,6 +5,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "engine/MovePlan.h"
+#include "engine/Preflight.h"
 #include "fs/FileOps.h"
 #include "host/Host.h"
 #include "platform/Platform.h"
@@ -41,6 +42,8 @@ public:
     std::chrono::milliseconds runLockWait{10000};
     // The tab change handling of the window, run by resetSels(true).
     std::function<void()> refreshList;
+    // What the check before each apply looks at.
+    PreflightOptions checks;
 
     // The startup: finds the TA directory, checks the data directory, reads the marker and
     // the command line, takes the game folder's run lock, loads the selection and undoes the
