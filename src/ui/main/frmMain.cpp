@@ -4,6 +4,7 @@
 #include "ui/import/frmTAM.h"
 #include "ui/tools/ClickLabel.h"
 #include "ui/tools/TextCodec.h"
+#include "ui/tools/frmCheck.h"
 #include "ui/tools/frmFList.h"
 
 #include <QAction>
@@ -251,6 +252,8 @@ void frmMain::createMenus()
         item(ui_.mnuUtilities, "mnuUfilelister", "&File Lister", QKeySequence(s("Ctrl+F")), true);
     ui_.mnuUconverter = item(ui_.mnuUtilities, "mnuUconverter", "&Add TAM Release",
                              QKeySequence(s("Ctrl+N")), true);
+    // The game folder compared with its baseline, in a window of its own.
+    frmCheck::addMenuEntry(ui_.mnuUtilities, this, session_.cat().taDir, session_.selfProgram);
 
     ui_.mnuMenuModifier = menu("mnuMenuModifier", "&Menu Modifier");
     ui_.mnuMMenable =
