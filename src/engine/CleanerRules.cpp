@@ -15,8 +15,8 @@ bool cleanerKeepsFile(std::string_view name, const std::string& selfProgram)
     // The program itself stays whatever its name (outside Windows it is no "korvan.exe"),
     // and so does its command-line companion.
     const size_t cut = selfProgram.find_last_of("\\/");
-    const std::string self = platform::asciiLower(
-        cut == std::string::npos ? selfProgram : selfProgram.substr(cut + 1));
+    const std::string self =
+        platform::asciiLower(cut == std::string::npos ? selfProgram : selfProgram.substr(cut + 1));
     if (lower == self || lower == "korvan" || lower == "korvan-cli" || lower == "korvan-cli.exe")
         return true;
     const std::string tail = lower.size() >= 4 ? lower.substr(lower.size() - 4) : "";
@@ -35,7 +35,8 @@ bool cleanerKeepsFile(std::string_view name, const std::string& selfProgram)
 
 bool cleanerKeepsFolder(std::string_view name)
 {
-    return platform::asciiLower(name) == "korvan" || platform::equalsIgnoreCase(name, "CleanedFiles");
+    return platform::asciiLower(name) == "korvan" ||
+           platform::equalsIgnoreCase(name, "CleanedFiles");
 }
 
 } // namespace korvan::engine

@@ -185,8 +185,8 @@ FolderCheck checkGameFolder(const std::string& taDir, const std::string& selfPro
         const auto was = baseline->find(key);
         if (was == baseline->end()) {
             if (!laidIn.count(key))
-                check.differences.push_back(
-                    {Kind::Appeared, path, r.folder, cleanerMoves(path, r.folder, selfProgram), ""});
+                check.differences.push_back({Kind::Appeared, path, r.folder,
+                                             cleanerMoves(path, r.folder, selfProgram), ""});
             continue;
         }
         const Recorded& old = was->second.second;
@@ -196,16 +196,16 @@ FolderCheck checkGameFolder(const std::string& taDir, const std::string& selfPro
         else if (!r.folder && old.size != r.size)
             detail = std::to_string(old.size) + " bytes before, " + std::to_string(r.size) + " now";
         else if (!r.folder && old.modified != r.modified)
-            detail = "modified " + timeText(old.modified) + " before, " + timeText(r.modified) +
-                     " now";
+            detail =
+                "modified " + timeText(old.modified) + " before, " + timeText(r.modified) + " now";
         if (!detail.empty() && !laidIn.count(key))
-            check.differences.push_back({Kind::Changed, path, r.folder,
-                                         cleanerMoves(path, r.folder, selfProgram), detail});
+            check.differences.push_back(
+                {Kind::Changed, path, r.folder, cleanerMoves(path, r.folder, selfProgram), detail});
     }
     for (const auto& [key, value] : *baseline)
         if (!now.count(key) && !parked.count(key))
-            check.differences.push_back({Kind::Disappeared, value.first, value.second.folder,
-                                         false, ""});
+            check.differences.push_back(
+                {Kind::Disappeared, value.first, value.second.folder, false, ""});
     return check;
 }
 

@@ -133,7 +133,9 @@ private:
             clashing_.insert(to);
             std::string line = shown(taDir_, to) + ":";
             for (size_t j = 0; j < entries.size(); ++j)
-                line.append(j == 0 ? " \"" : j + 1 == entries.size() ? " and \"" : ", \"")
+                line.append(j == 0                    ? " \""
+                            : j + 1 == entries.size() ? " and \""
+                                                      : ", \"")
                     .append(plan_[entries[j]].fromPath)
                     .append("\"");
             files.push_back(std::move(line));
@@ -276,15 +278,15 @@ private:
                         {free.message()});
                 continue;
             }
-            const auto spare = static_cast<std::uint64_t>(static_cast<double>(need.bytes) *
-                                                          options_.spareShare) +
-                               options_.spareBytes;
+            const auto spare =
+                static_cast<std::uint64_t>(static_cast<double>(need.bytes) * options_.spareShare) +
+                options_.spareBytes;
             if (need.bytes + spare <= *free)
                 continue;
-            problem("There is not enough room on the drive of \"" + where + "\": the setup copies " +
-                        std::to_string(need.files) + " file(s) of " + megabytes(need.bytes) +
-                        " there from another drive, and " + megabytes(*free) +
-                        " are free (Korvan keeps " + megabytes(spare) +
+            problem("There is not enough room on the drive of \"" + where +
+                        "\": the setup copies " + std::to_string(need.files) + " file(s) of " +
+                        megabytes(need.bytes) + " there from another drive, and " +
+                        megabytes(*free) + " are free (Korvan keeps " + megabytes(spare) +
                         " spare). Free some room, or keep the releases on the game's drive:",
                     {where});
         }
@@ -418,8 +420,8 @@ std::string windowsNameProblem(std::string_view name)
     if (name.back() == '.' || name.back() == ' ')
         return "ends in a dot or a blank";
     for (unsigned char c : name)
-        if (c < 32 || std::string_view("<>:\"/|?*").find(static_cast<char>(c)) !=
-                          std::string_view::npos)
+        if (c < 32 ||
+            std::string_view("<>:\"/|?*").find(static_cast<char>(c)) != std::string_view::npos)
             return "holds a character Windows refuses";
     // A device name is reserved with any extension too ("nul.txt").
     std::string stem = platform::asciiLower(name.substr(0, name.find('.')));
@@ -437,8 +439,9 @@ std::string windowsNameProblem(std::string_view name)
 
 platform::NativePath programNamedBy(const std::string& word, const std::string& taDir)
 {
-    const bool windowsPath = word.size() > 3 && word[1] == ':' && word[2] == '\\' &&
-                             ((word[0] >= 'A' && word[0] <= 'Z') || (word[0] >= 'a' && word[0] <= 'z'));
+    const bool windowsPath =
+        word.size() > 3 && word[1] == ':' && word[2] == '\\' &&
+        ((word[0] >= 'A' && word[0] <= 'Z') || (word[0] >= 'a' && word[0] <= 'z'));
 #ifdef _WIN32
     (void)taDir;
     return windowsPath ? platform::NativePath(word) : platform::NativePath();

@@ -68,8 +68,8 @@ std::string_view folderOf(std::string_view path)
 std::string undoRecordText(const fs::NameList& neededDirs, const MovePlan& plan,
                            const std::vector<FileStamp>& stamps)
 {
-    std::string out = std::string(kRecordWord) + "\t" +
-                      keyOf(internalJournalText(neededDirs, plan)) + "\r\n";
+    std::string out =
+        std::string(kRecordWord) + "\t" + keyOf(internalJournalText(neededDirs, plan)) + "\r\n";
     size_t k = 0;
     char number[24];
     for (int i = 1; i <= plan.count(); ++i) {
@@ -87,9 +87,8 @@ std::string undoRecordText(const fs::NameList& neededDirs, const MovePlan& plan,
     return out;
 }
 
-bool writeUndoRecord(const std::string& taDir, const fs::NameList& neededDirs,
-                     const MovePlan& plan, const std::vector<FileStamp>& stamps,
-                     std::string& error)
+bool writeUndoRecord(const std::string& taDir, const fs::NameList& neededDirs, const MovePlan& plan,
+                     const std::vector<FileStamp>& stamps, std::string& error)
 {
     if (platform::writeFileAtomic(recordPath(taDir), undoRecordText(neededDirs, plan, stamps)))
         return true;
@@ -175,8 +174,8 @@ void reportUndoCheck(Host& host, const std::string& taDir, const Journal& journa
                      " file(s) put back: all are as they were.");
         return;
     }
-    host.logLine("Checked " + std::to_string(r.checked) + " file(s) put back: " +
-                 std::to_string(differing) + " are not as they were:");
+    host.logLine("Checked " + std::to_string(r.checked) +
+                 " file(s) put back: " + std::to_string(differing) + " are not as they were:");
     std::string list;
     for (const auto& path : r.changed) {
         host.logLine("Changed: " + path);

@@ -19,16 +19,15 @@ std::string undoRecordText(const fs::NameList& neededDirs, const MovePlan& plan,
                            const std::vector<platform::FileStamp>& stamps);
 // Replaces the record whole (before the journal is written, so a record that does not name
 // the journal on the disk is never trusted); false with the reason. Never asks.
-bool writeUndoRecord(const std::string& taDir, const fs::NameList& neededDirs,
-                     const MovePlan& plan, const std::vector<platform::FileStamp>& stamps,
-                     std::string& error);
+bool writeUndoRecord(const std::string& taDir, const fs::NameList& neededDirs, const MovePlan& plan,
+                     const std::vector<platform::FileStamp>& stamps, std::string& error);
 
 struct UndoCheckResult
 {
-    bool recorded = false;             // a record of this journal was there
-    size_t checked = 0;                // files compared
-    std::vector<std::string> changed;  // program paths relative to the game folder
-    std::vector<std::string> missing;  // not back where they were
+    bool recorded = false;            // a record of this journal was there
+    size_t checked = 0;               // files compared
+    std::vector<std::string> changed; // program paths relative to the game folder
+    std::vector<std::string> missing; // not back where they were
 };
 // Compares every file the undo put back with the record of that journal. Never asks.
 UndoCheckResult checkUndoneFiles(const std::string& taDir, const Journal& journal);

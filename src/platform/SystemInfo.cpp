@@ -11,9 +11,10 @@
 #include <system_error>
 
 #ifdef _WIN32
+// clang-format off: the process list's header needs the Windows header first
 #include <windows.h>
-
 #include <tlhelp32.h>
+// clang-format on
 #else
 #include <dirent.h>
 #include <fcntl.h>

@@ -72,8 +72,9 @@ TEST(CliVerify, reportsWhatAppearedDisappearedAndChangedSinceTheFirstStart)
 TEST(CliVerify, aSetupLaidInByTheLastRunIsNoDifference)
 {
     GameFolder game;
-    game.release(ReleaseKind::Race, "R",
-                 {{{"r.ufo", "r"}, {"anims/r.gaf", "g"}, {"totala1.hpi", "mine"}}, "", {}, false, ""});
+    game.release(
+        ReleaseKind::Race, "R",
+        {{{"r.ufo", "r"}, {"anims/r.gaf", "g"}, {"totala1.hpi", "mine"}}, "", {}, false, ""});
     ASSERT_EQ(cli(game, {"reset"}).code, 0);
     ASSERT_EQ(cli(game, {"--yes-all", "run", "--race", "R"}).code, 0);
     ASSERT_EQ(game.read("totala1.hpi"), "mine");

@@ -1,7 +1,8 @@
+#include "engine/Preflight.h"
+
 #include "../fs/Unprivileged.h"
 #include "EngineRig.h"
 #include "RunningGame.h"
-#include "engine/Preflight.h"
 
 #include <algorithm>
 #include <functional>
@@ -25,9 +26,9 @@ std::map<std::string, std::string> stamps(const stdfs::path& root)
     for (auto it = stdfs::recursive_directory_iterator(root); it != stdfs::end(it); ++it) {
         struct stat st;
         ::lstat(it->path().c_str(), &st);
-        out[stdfs::relative(it->path(), root).string()] =
-            std::to_string(st.st_size) + "/" + std::to_string(st.st_mtim.tv_sec) + "." +
-            std::to_string(st.st_mtim.tv_nsec);
+        out[stdfs::relative(it->path(), root).string()] = std::to_string(st.st_size) + "/" +
+                                                          std::to_string(st.st_mtim.tv_sec) + "." +
+                                                          std::to_string(st.st_mtim.tv_nsec);
     }
     return out;
 }
@@ -169,8 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusalCase{.name = "NoRoomOnASecondDrive",
                     .arrange = noRoomOnASecondDrive,
-                    .says = {"There is not enough room on the drive of", "1 file(s) of 1048576.0 MB",
-                             "objects3d"}},
+                    .says = {"There is not enough room on the drive of",
+                             "1 file(s) of 1048576.0 MB", "objects3d"}},
         RefusalCase{.name = "ReadOnlyTargetFolderForAnOrdinaryUser",
                     .arrange = readOnlyTargetFolder,
                     .says = {"Korvan may not make or remove files in these folders", "objects3d"},

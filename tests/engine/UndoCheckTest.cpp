@@ -83,6 +83,6 @@ TEST(UndoCheck, aRecordOfAnotherJournalIsNotTrusted)
                     "MKDIRS\r\nMOVES\r\nKorvan\\Unit-U\\u.ufo\r\nu.ufo\r\n");
     NextStart next(first);
     EXPECT_TRUE(hasLine(next.host.logLines(), "No record of the moved files' sizes and times was "
-                                         "found: the files put back were not checked."));
+                                              "found: the files put back were not checked."));
     EXPECT_TRUE(next.host.messages.empty());
 }

@@ -35,8 +35,8 @@ public:
         // Until the new image is in place, /proc shows the test's own.
         for (int i = 0; i < 200 && pid_ > 0; ++i) {
             std::error_code rc;
-            const auto image = std::filesystem::read_symlink(
-                "/proc/" + std::to_string(pid_) + "/exe", rc);
+            const auto image =
+                std::filesystem::read_symlink("/proc/" + std::to_string(pid_) + "/exe", rc);
             if (!rc && image.filename() == exe.filename())
                 break;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));

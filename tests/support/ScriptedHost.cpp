@@ -39,7 +39,8 @@ bool ScriptedHost::askContinue(const std::string& text)
     }
     YesNo next = continue_.front();
     continue_.pop_front();
-    EXPECT_TRUE(matches(next.text, text)) << "message was:\n" << text << "\nexpected:\n"
+    EXPECT_TRUE(matches(next.text, text)) << "message was:\n"
+                                          << text << "\nexpected:\n"
                                           << next.text;
     return next.answer;
 }
