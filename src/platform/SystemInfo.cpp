@@ -11,7 +11,8 @@
 #include <system_error>
 
 #ifdef _WIN32
-// clang-format off: the process list's header needs the Windows header first
+// The process list's header needs the Windows header first.
+// clang-format off
 #include <windows.h>
 #include <tlhelp32.h>
 // clang-format on
