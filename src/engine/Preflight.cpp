@@ -150,25 +150,25 @@ private:
 
     void checkSources()
     {
-        std::vector<std::string> missing;
-        std::vector<std::string> names;
-        size_t k = 0;
-        while (k < moves_.size()) {
-            // One opening of each source folder: a release's files come one after another.
+        // One opening of each source folder: a release's files come one after another.
+        std::vector<platform::NamesInFolder> batch;
+        for (size_t k = 0; k < moves_.size();) {
             const std::string_view folder = folderOf(plan_[moves_[k]].fromPath);
-            size_t end = k;
-            names.clear();
-            while (end < moves_.size() && folderOf(plan_[moves_[end]].fromPath) == folder)
-                names.emplace_back(nameOf(plan_[moves_[end++]].fromPath));
-            const auto stamps = platform::stampNames(under(taDir_, folder), names);
-            for (size_t j = 0; j < stamps.size(); ++j) {
-                const MoveEntry& e = plan_[moves_[k + j]];
-                report_.stamps[k + j] = stamps[j];
+            platform::NamesInFolder group{under(taDir_, folder), {}};
+            for (; k < moves_.size() && folderOf(plan_[moves_[k]].fromPath) == folder; ++k)
+                group.names.push_back(nameOf(plan_[moves_[k]].fromPath));
+            batch.push_back(std::move(group));
+        }
+        std::vector<std::string> missing;
+        size_t k = 0;
+        for (auto& stamps : platform::stampFolders(batch)) {
+            for (const FileStamp& stamp : stamps) {
+                const MoveEntry& e = plan_[moves_[k]];
+                report_.stamps[k++] = stamp;
                 leaving_.insert(e.fromPath);
-                if ((!stamps[j].found || stamps[j].folder) && !arriving_.count(e.fromPath))
+                if ((!stamp.found || stamp.folder) && !arriving_.count(e.fromPath))
                     missing.push_back(shown(taDir_, e.fromPath));
             }
-            k = end;
         }
         problem("These files are no longer where the setup expects them (something changed the "
                 "folders after Korvan listed them). Close Korvan and start it again, so that it "

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <optional>
 #include <unordered_map>
 
 namespace korvan::engine {
@@ -19,26 +20,35 @@ std::string recordPath(const std::string& taDir)
     return taDir + "\\Korvan\\KVN-Changes\\Check.txt";
 }
 
-std::string keyOf(std::string_view journalText)
+// FNV-1a, fed piece by piece so the journal's text need not be built again.
+struct Key
 {
     std::uint64_t h = 1469598103934665603ull;
-    for (char c : journalText)
-        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
-    return hex;
-}
+    Key& add(std::string_view text)
+    {
+        for (char c : text)
+            h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        return *this;
+    }
+    std::string hex() const
+    {
+        char out[17];
+        std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(h));
+        return out;
+    }
+};
 
-// The journal in the form it is written, so a record names exactly one journal.
-std::string journalText(const Journal& journal)
+// The key of the journal's text as it is written, so a record names exactly one journal.
+std::string keyOf(const Journal& journal)
 {
-    std::string out = "MKDIRS\r\n";
+    Key key;
+    key.add("MKDIRS\r\n");
     for (const auto& folder : journal.folders)
-        out.append(folder).append("\r\n");
-    out += "MOVES\r\n";
+        key.add(folder).add("\r\n");
+    key.add("MOVES\r\n");
     for (const auto& [from, to] : journal.moves)
-        out.append(from).append("\r\n").append(to).append("\r\n");
-    return out;
+        key.add(from).add("\r\n").add(to).add("\r\n");
+    return key.hex();
 }
 
 // Equal times; a file system that keeps whole seconds only (FAT keeps two) rounds a copy's.
@@ -68,8 +78,8 @@ std::string_view folderOf(std::string_view path)
 std::string undoRecordText(const fs::NameList& neededDirs, const MovePlan& plan,
                            const std::vector<FileStamp>& stamps)
 {
-    std::string out =
-        std::string(kRecordWord) + "\t" + keyOf(internalJournalText(neededDirs, plan)) + "\r\n";
+    std::string out = std::string(kRecordWord) + "\t" +
+                      Key().add(internalJournalText(neededDirs, plan)).hex() + "\r\n";
     size_t k = 0;
     char number[24];
     for (int i = 1; i <= plan.count(); ++i) {
@@ -102,58 +112,89 @@ UndoCheckResult checkUndoneFiles(const std::string& taDir, const Journal& journa
     const auto text = platform::readFile(recordPath(taDir));
     if (!text)
         return result;
-    const std::vector<std::string> lines = platform::splitLines(*text);
-    if (lines.empty() || lines[0] != std::string(kRecordWord) + "\t" + keyOf(journalText(journal)))
+    std::string_view rest = *text;
+    auto nextLine = [&rest]() -> std::optional<std::string_view> {
+        if (rest.empty())
+            return std::nullopt;
+        const size_t end = rest.find_first_of("\r\n");
+        std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end);
+        if (rest.rfind("\r\n", 0) == 0)
+            rest.remove_prefix(2);
+        else if (!rest.empty())
+            rest.remove_prefix(1);
+        return line;
+    };
+    const auto head = nextLine();
+    if (!head || *head != std::string(kRecordWord) + "\t" + keyOf(journal))
         return result; // the record of another journal
     result.recorded = true;
 
     // The record is read from disk: a line that does not parse proves nothing and is passed
     // over; its paths are only matched against the journal's, never used as they stand.
-    std::unordered_map<std::string_view, FileStamp> recorded;
-    recorded.reserve(lines.size());
-    for (size_t i = 1; i < lines.size(); ++i) {
-        const std::string_view line = lines[i];
-        const size_t a = line.find('\t');
-        const size_t b = a == std::string_view::npos ? a : line.find('\t', a + 1);
+    struct Line
+    {
+        std::string_view path;
+        FileStamp stamp;
+    };
+    std::vector<Line> lines;
+    lines.reserve(journal.moves.size());
+    while (const auto line = nextLine()) {
+        const size_t a = line->find('\t');
+        const size_t b = a == std::string_view::npos ? a : line->find('\t', a + 1);
         if (b == std::string_view::npos)
             continue;
-        FileStamp s;
-        s.found = true;
-        if (parseNumber(line.substr(0, a), s.size) &&
-            parseNumber(line.substr(a + 1, b - a - 1), s.modified))
-            recorded.emplace(line.substr(b + 1), s);
+        Line l{line->substr(b + 1), {}};
+        l.stamp.found = true;
+        if (parseNumber(line->substr(0, a), l.stamp.size) &&
+            parseNumber(line->substr(a + 1, b - a - 1), l.stamp.modified))
+            lines.push_back(l);
     }
+    // The record follows the journal's order; a record out of step is looked up by path.
+    std::unordered_map<std::string_view, const FileStamp*> byPath;
+    size_t at = 0;
+    auto recorded = [&](std::string_view source) -> const FileStamp* {
+        if (at < lines.size() && lines[at].path == source)
+            return &lines[at++].stamp;
+        if (byPath.empty())
+            for (const auto& l : lines)
+                byPath.emplace(l.path, &l.stamp);
+        const auto it = byPath.find(source);
+        return it == byPath.end() ? nullptr : it->second;
+    };
 
+    // One batch of folders, each with the files that went back into it.
     const std::string base = taDir + "\\";
-    std::vector<std::string> names;
+    std::vector<platform::NamesInFolder> batch;
     std::vector<const std::string*> sources;
+    std::vector<const FileStamp*> expected;
     const auto& moves = journal.moves;
-    size_t k = 0;
-    while (k < moves.size()) {
-        // One opening of each folder the files went back into.
+    for (size_t k = 0; k < moves.size();) {
         const std::string_view folder = folderOf(moves[k].first);
-        names.clear();
-        sources.clear();
-        std::vector<FileStamp> expected;
+        platform::NamesInFolder group{base + std::string(folder), {}};
         for (; k < moves.size() && folderOf(moves[k].first) == folder; ++k) {
             const std::string& source = moves[k].first;
-            const auto it = recorded.find(source);
-            if (it == recorded.end() || !platform::isSafeJournalPath(source))
+            const FileStamp* was = recorded(source);
+            if (!was || !platform::isSafeJournalPath(source))
                 continue;
-            names.emplace_back(source.substr(folder.empty() ? 0 : folder.size() + 1));
+            group.names.push_back(
+                std::string_view(source).substr(folder.empty() ? 0 : folder.size() + 1));
             sources.push_back(&source);
-            expected.push_back(it->second);
+            expected.push_back(was);
         }
-        if (names.empty())
-            continue;
-        const auto now = platform::stampNames(base + std::string(folder), names);
-        for (size_t j = 0; j < now.size(); ++j) {
+        if (!group.names.empty())
+            batch.push_back(std::move(group));
+    }
+    size_t j = 0;
+    for (const auto& now : platform::stampFolders(batch)) {
+        for (const FileStamp& stamp : now) {
             ++result.checked;
-            if (!now[j].found || now[j].folder)
+            if (!stamp.found || stamp.folder)
                 result.missing.push_back(*sources[j]);
-            else if (now[j].size != expected[j].size ||
-                     !sameTime(now[j].modified, expected[j].modified))
+            else if (stamp.size != expected[j]->size ||
+                     !sameTime(stamp.modified, expected[j]->modified))
                 result.changed.push_back(*sources[j]);
+            ++j;
         }
     }
     return result;

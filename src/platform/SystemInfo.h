@@ -30,7 +30,17 @@ struct FileStamp
 FileStamp stampOf(std::string_view programPath);
 // The stamps of names in one folder, in the order given: one opening of the folder, each
 // name taken as spelled, else looked up ignoring case.
-std::vector<FileStamp> stampNames(std::string_view folder, const std::vector<std::string>& names);
+std::vector<FileStamp> stampNames(std::string_view folder,
+                                  const std::vector<std::string_view>& names);
+
+// The same for many folders at once: (folder, names) each, the stamps in the same order. The
+// file system answers each name on its own, so large batches are shared among a few threads.
+struct NamesInFolder
+{
+    std::string folder;
+    std::vector<std::string_view> names;
+};
+std::vector<std::vector<FileStamp>> stampFolders(const std::vector<NamesInFolder>& batch);
 
 // Every name in a folder, hidden ones included (names holding "\" left out).
 Result<std::vector<std::string>> entryNames(std::string_view folder);
