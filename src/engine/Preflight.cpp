@@ -115,21 +115,30 @@ private:
     // files, to the game one.
     void findCaseClashes()
     {
-        NoCaseMap<std::vector<int>> at;
-        at.reserve(moves_.size() * 2);
-        for (int i : moves_)
-            at[plan_[i].toPath].push_back(i);
+        // The first entry at each place; the rare others beside it.
+        arriving_.reserve(moves_.size() * 2);
+        std::vector<std::pair<std::string_view, int>> more;
+        for (int i : moves_) {
+            const auto [it, fresh] = arriving_.try_emplace(plan_[i].toPath, i);
+            if (!fresh)
+                more.emplace_back(it->first, i);
+        }
         for (int i = 1; i <= plan_.count(); ++i) {
             const MoveEntry& e = plan_[i];
             if (!e.stays() || e.toPath.empty())
                 continue;
-            if (auto it = at.find(e.toPath); it != at.end())
-                it->second.push_back(i);
+            if (auto it = arriving_.find(e.toPath); it != arriving_.end())
+                more.emplace_back(it->first, i);
+        }
+        NoCaseMap<std::vector<int>> at;
+        for (const auto& [to, i] : more) {
+            auto& entries = at[to];
+            if (entries.empty())
+                entries.push_back(arriving_.at(to));
+            entries.push_back(i);
         }
         std::vector<std::string> files;
         for (const auto& [to, entries] : at) {
-            if (entries.size() < 2)
-                continue;
             clashing_.insert(to);
             std::string line = shown(taDir_, to) + ":";
             for (size_t j = 0; j < entries.size(); ++j)
@@ -144,8 +153,15 @@ private:
         problem("These files differ only in letter case and would land on one place, which the "
                 "game sees as one file. Keep one of each (remove or rename the other):",
                 std::move(files));
-        for (int i : moves_)
-            arriving_.insert(plan_[i].toPath);
+    }
+
+    // Whether a move takes a file away from `path` (asked only for places found taken).
+    bool leaves(std::string_view path)
+    {
+        if (leaving_.empty())
+            for (int i : moves_)
+                leaving_.insert(plan_[i].fromPath);
+        return leaving_.count(path) != 0;
     }
 
     void checkSources()
@@ -165,7 +181,6 @@ private:
             for (const FileStamp& stamp : stamps) {
                 const MoveEntry& e = plan_[moves_[k]];
                 report_.stamps[k++] = stamp;
-                leaving_.insert(e.fromPath);
                 if ((!stamp.found || stamp.folder) && !arriving_.count(e.fromPath))
                     missing.push_back(shown(taDir_, e.fromPath));
             }
@@ -202,8 +217,7 @@ private:
                 }
             }
             // A place is free when nothing is there, or what is there moves away first.
-            if (f.names->count(nameOf(e.toPath)) && !leaving_.count(e.toPath) &&
-                !clashing_.count(e.toPath))
+            if (f.names->count(nameOf(e.toPath)) && !leaves(e.toPath) && !clashing_.count(e.toPath))
                 taken.push_back(shown(taDir_, e.toPath));
         }
         problem("These places in the game folder are taken by files the setup does not move "
@@ -217,7 +231,11 @@ private:
         NoCaseSet seen;
         std::vector<std::string> refused;
         std::vector<std::string> unknown;
-        auto check = [&](std::string_view folder) {
+        std::string_view last[2] = {{"\n"}, {"\n"}}; // a release's files share their folders
+        auto check = [&](std::string_view folder, int side) {
+            if (folder == last[side])
+                return;
+            last[side] = folder;
             if (!seen.insert(folder).second)
                 return;
             const auto writable = platform::canWriteFolder(under(taDir_, folder));
@@ -227,8 +245,8 @@ private:
                 refused.push_back(shown(taDir_, folder));
         };
         for (int i : moves_) {
-            check(folderOf(plan_[i].fromPath));
-            check(folderOf(plan_[i].toPath));
+            check(folderOf(plan_[i].fromPath), 0);
+            check(folderOf(plan_[i].toPath), 1);
         }
         problem("Korvan may not make or remove files in these folders. Give your user the right "
                 "to write in them (or make the drive writable):",
@@ -257,10 +275,20 @@ private:
             std::string_view folder;
         };
         std::map<std::uint64_t, Need> needs;
+        struct Last
+        {
+            std::string_view folder = "\n";
+            std::optional<std::uint64_t> device;
+        } lastFrom, lastTo;
+        auto device = [&](Last& last, std::string_view folder) {
+            if (folder != last.folder)
+                last = {folder, deviceOf(folder)};
+            return last.device;
+        };
         for (size_t k = 0; k < moves_.size(); ++k) {
             const MoveEntry& e = plan_[moves_[k]];
-            const auto from = deviceOf(folderOf(e.fromPath));
-            const auto to = deviceOf(folderOf(e.toPath));
+            const auto from = device(lastFrom, folderOf(e.fromPath));
+            const auto to = device(lastTo, folderOf(e.toPath));
             if (!from || !to || *from == *to)
                 continue;
             Need& n = needs[*to];
@@ -373,7 +401,8 @@ private:
     const PreflightOptions& options_;
     PreflightReport report_;
     std::vector<int> moves_;
-    NoCaseSet clashing_, arriving_, leaving_;
+    NoCaseMap<int> arriving_; // place -> the first move there
+    NoCaseSet clashing_, leaving_;
     std::deque<std::string> folderKeys_; // the folders_ keys' text, never moved
     NoCaseMap<FolderFacts> folders_;
 };
