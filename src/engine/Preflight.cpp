@@ -476,7 +476,8 @@ platform::NativePath programNamedBy(const std::string& word, const std::string& 
     return windowsPath ? platform::NativePath(word) : platform::NativePath();
 #else
     if (!windowsPath)
-        return word.front() == '/' ? platform::NativePath(word) : platform::NativePath();
+        return !word.empty() && word.front() == '/' ? platform::NativePath(word)
+                                                    : platform::NativePath();
     const std::string rest = word.substr(2); // "\..."
     if (lowerByte(word[0]) == 'z')
         return platform::toNative(rest);
