@@ -436,6 +436,25 @@ TEST(QtHostMessages, noticeAndQuestionCarryTheProgramsTitle)
     }
 }
 
+TEST(QtHostMessages, theCheckBeforeAnApplyOffersContinueAndCancelWithCancelFirst)
+{
+    HostRig rig;
+    for (bool goOn : {true, false}) {
+        onNextModal([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("Korvan v3.1 BETA"));
+            EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Cancel));
+            QAbstractButton* pick = box->button(QMessageBox::Cancel);
+            for (QAbstractButton* b : box->buttons())
+                if (goOn && b->text() == QStringLiteral("Continue"))
+                    pick = b;
+            pick->click();
+        });
+        EXPECT_EQ(rig.host.askContinue("Problems."), goOn);
+    }
+}
+
 TEST(QtHostMessages, inputBoxGivesTheTypedTextOrNothingWhenCancelled)
 {
     HostRig rig;
