@@ -27,6 +27,8 @@
 #include <unistd.h>
 #endif
 
+namespace stdfs = std::filesystem;
+
 #ifdef _WIN32
 #include "windows/SystemInfo.inc"
 #else
