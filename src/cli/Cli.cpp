@@ -243,7 +243,8 @@ int runCommand(engine::Session& session, TerminalHost& host, const std::vector<s
         return 1;
     }
     const bool applied = session.moveFiles();
-    const bool started = !launch || session.startGame();
+    // A run cancelled at the check before its first move starts no game either.
+    const bool started = !launch || (!session.applyCancelled() && session.startGame());
     session.saveSels();
     return applied && started && !host.unanswered() ? 0 : 1;
 }

@@ -246,6 +246,7 @@ bool Session::moveFiles()
         ~Done() { flag = false; }
     } done{applying_};
 
+    applyCancelled_ = false;
     plan_.clear();
     neededDirs_.clear();
     const std::string& taDir = cat_.taDir;
@@ -300,6 +301,7 @@ bool Session::moveFiles()
 
     // Whatever would make a move fail is found before the first one and told at once.
     const auto checked = checkBeforeApply(host_, taDir, plan_, checks);
+    applyCancelled_ = !checked;
     if (!checked)
         return false;
 
@@ -401,7 +403,8 @@ Next Session::launch()
 {
     if (applying_)
         return Next::Continue;
-    moveFiles();
+    if (!moveFiles() && applyCancelled_)
+        return Next::Continue;
     startGame();
     saveSels();
     runLock_.release();
@@ -412,7 +415,8 @@ Next Session::exitRun()
 {
     if (applying_)
         return Next::Continue;
-    moveFiles();
+    if (!moveFiles() && applyCancelled_)
+        return Next::Continue;
     saveSels();
     runLock_.release();
     return Next::EndProgram;
@@ -435,7 +439,8 @@ Next Session::mnuFCweapon_Click()
     if (!cat_.widcfMode) {
         if (applying_)
             return Next::Continue;
-        moveFiles();
+        if (!moveFiles() && applyCancelled_)
+            return Next::Continue;
         saveSels();
         runLock_.release();
         startSelf({"--WIDCF"});

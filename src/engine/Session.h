@@ -56,6 +56,9 @@ public:
     // running already, or the journal could not be written: then nothing changed). May ask.
     bool moveFiles();
     bool applying() const { return applying_; }
+    // The last apply was cancelled by the person at its check: nothing changed, and the
+    // launch, exit or check that asked for it goes back to the window.
+    bool applyCancelled() const { return applyCancelled_; }
 
     // Launch: apply, start the game, save the selection, end. May ask.
     Next launch();
@@ -100,6 +103,7 @@ private:
     MovePlan plan_;
     fs::NameList neededDirs_;
     bool applying_ = false;
+    bool applyCancelled_ = false;
     platform::ProcessLock runLock_;
 };
 

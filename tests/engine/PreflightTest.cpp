@@ -244,4 +244,20 @@ TEST(Preflight, aWinePathOnAnotherDriveIsFoundThroughThePrefix)
     EXPECT_TRUE(korvan::engine::programNamedBy("sleep", taDir).empty());
 }
 
+TEST(Preflight, aLaunchCancelledAtTheCheckStartsNothingAndKeepsTheRunGoing)
+{
+    EngineRig rig;
+    rig.start();
+    RunningGame game(rig.game.root() / "totala.exe");
+    if (!game.started())
+        GTEST_SKIP() << "cannot start a stand-in game";
+    unitWith(rig, "U", {{"u.ufo", "u"}});
+    rig.host.expectContinue(false);
+    EXPECT_EQ(rig.session.launch(), korvan::engine::Next::Continue);
+    EXPECT_TRUE(rig.host.starts.empty());
+    EXPECT_FALSE(rig.game.exists("u.ufo"));
+    rig.host.expectContinue(false);
+    EXPECT_EQ(rig.session.exitRun(), korvan::engine::Next::Continue);
+}
+
 } // namespace
