@@ -74,7 +74,7 @@ std::string megabytes(std::uint64_t bytes)
 struct FolderFacts
 {
     std::optional<std::uint64_t> device;
-    std::optional<NoCaseSet> names; // lower-case lookups of what is in it; empty when missing
+    std::optional<NoCaseSet> names; // what is in it, ignoring case; empty when missing
     std::vector<std::string> nameStore;
 };
 
