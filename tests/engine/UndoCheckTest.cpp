@@ -1,6 +1,8 @@
 #include "EngineRig.h"
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using korvan::catalogue::ReleaseKind;
@@ -85,4 +87,22 @@ TEST(UndoCheck, aRecordOfAnotherJournalIsNotTrusted)
     EXPECT_TRUE(hasLine(next.host.logLines(), "No record of the moved files' sizes and times was "
                                               "found: the files put back were not checked."));
     EXPECT_TRUE(next.host.messages.empty());
+}
+
+TEST(UndoCheck, aTimeRoundedToWholeSecondsByTheDriveIsNoChangeButAnotherTimeIs)
+{
+    // A drive that keeps whole seconds (FAT) rounds the time of a copy made onto it.
+    for (const auto& [shift, changed] : std::vector<std::pair<std::chrono::nanoseconds, bool>>{
+             {std::chrono::seconds(0), false}, {std::chrono::seconds(3), true}}) {
+        EngineRig first;
+        layIn(first);
+        const auto p = first.game.root() / "u.ufo";
+        const auto t = std::filesystem::last_write_time(p);
+        const auto whole = std::chrono::floor<std::chrono::seconds>(t.time_since_epoch());
+        std::filesystem::last_write_time(p, std::filesystem::file_time_type(whole + shift));
+        NextStart next(first);
+        EXPECT_EQ(hasLine(next.host.logLines(), "Changed: Korvan\\Unit-U\\u.ufo"), changed)
+            << ::testing::PrintToString(next.host.logLines());
+        EXPECT_EQ(next.host.messages.size(), changed ? 1u : 0u);
+    }
 }
