@@ -3,7 +3,11 @@
 #include "catalogue/InstallStaging.h"
 #include "catalogue/SelectionStore.h"
 #include "conflict/WeaponIdFinder.h"
+#include "engine/CleanerRules.h"
+#include "engine/FolderBaseline.h"
 #include "engine/Journal.h"
+#include "engine/Preflight.h"
+#include "engine/UndoCheck.h"
 #include "menumod/MenuMod.h"
 
 #include <algorithm>
@@ -23,12 +27,6 @@ bool isSafeReleaseName(const std::string& name)
 {
     return !name.empty() && name != "." && name != ".." &&
            name.find_first_of(std::string("\\:\0", 3)) == std::string::npos;
-}
-
-std::string fileNameOf(const std::string& programPath)
-{
-    const size_t cut = programPath.find_last_of("\\/");
-    return cut == std::string::npos ? programPath : programPath.substr(cut + 1);
 }
 
 } // namespace
@@ -127,6 +125,7 @@ Next Session::Init(const std::string& programFolder, const std::string& argument
     catalogue::loadSels(cat_);
     cat_.inListUpdate = false;
     undoJournal();
+    takeBaselineIfMissing(cat_.taDir);
     return Next::Continue;
 }
 
@@ -314,6 +313,7 @@ void Session::undoJournal()
             noteFolder(changedFolders, parentOf(folder));
         host_.pump();
     }
+    reportUndoCheck(host_, cat_.taDir, journal);
     // The renames reach the disk before the journal says they are done: each changed folder
     // is flushed once.
     changedFolders.insert(changedFolders.end(), sourceFolders.begin(), sourceFolders.end());
@@ -478,6 +478,7 @@ bool Session::moveFiles()
         ~Done() { flag = false; }
     } done{applying_};
 
+    applyCancelled_ = false;
     plan_.clear();
     neededDirs_.clear();
     passedOver_.clear();
@@ -532,9 +533,16 @@ bool Session::moveFiles()
         break;
     }
 
+    // Whatever would make a move fail is found before the first one and told at once.
+    const auto checked = checkBeforeApply(host_, taDir, plan_, checks);
+    applyCancelled_ = !checked;
+    if (!checked)
+        return false;
+
     // The journal is on the disk before the first change, or nothing changes at all.
     std::string error;
-    if (!writeJournal(taDir, neededDirs_, plan_, error)) {
+    if (!writeUndoRecord(taDir, neededDirs_, plan_, checked->stamps, error) ||
+        !writeJournal(taDir, neededDirs_, plan_, error)) {
         host_.tell("Korvan could not write its change journal in \"" + cat_.dataDir() +
                    "\\KVN-Changes\", so it has changed nothing in your TA directory.\r\n\r\n" +
                    error);
@@ -645,7 +653,8 @@ Next Session::launch()
 {
     if (applying_ || refuseWhileUnclean("start the game"))
         return Next::Continue;
-    moveFiles();
+    if (!moveFiles() && applyCancelled_)
+        return Next::Continue;
     startGame();
     saveSels();
     runLock_.release();
@@ -656,7 +665,8 @@ Next Session::exitRun()
 {
     if (applying_)
         return Next::Continue;
-    moveFiles();
+    if (!moveFiles() && applyCancelled_)
+        return Next::Continue;
     saveSels();
     runLock_.release();
     return Next::EndProgram;
@@ -679,7 +689,8 @@ Next Session::mnuFCweapon_Click()
     if (!cat_.widcfMode) {
         if (applying_ || refuseWhileUnclean("check the weapon IDs"))
             return Next::Continue;
-        moveFiles();
+        if (!moveFiles() && applyCancelled_)
+            return Next::Continue;
         saveSels();
         runLock_.release();
         startSelf({"--WIDCF"});
@@ -705,32 +716,6 @@ bool Session::cmdClean_Click()
     const std::string target = taDir + "\\CleanedFiles";
     (void)platform::makeFolder(target); // its failure shows in the moves into it
 
-    static const char* const keptExe[] = {"korvan.exe", "totala.exe"};
-    static const char* const keptDll[] = {"hpiutil.dll", "dplayx.dll", "smackw32.dll", "spank.dll"};
-    static const char* const keptOther[] = {"totala1.hpi", "ccdata.ccx", "ccmiss.ccx",
-                                            "ccmaps.ccx",  "btdata.ccx", "btmiss.ccx",
-                                            "btmaps.ccx",  "rev31.gp3",  "totala.ini"};
-    // The program itself stays whatever its name (outside Windows it is no "korvan.exe"),
-    // and so does its command-line companion.
-    const std::string self = platform::asciiLower(fileNameOf(selfProgram));
-    auto kept = [&](const std::string& lower) {
-        if (lower == self || lower == "korvan" || lower == "korvan-cli" ||
-            lower == "korvan-cli.exe")
-            return true;
-        const std::string tail = lower.size() >= 4 ? lower.substr(lower.size() - 4) : "";
-        auto in = [&](const auto& list) {
-            for (const char* k : list)
-                if (lower == k)
-                    return true;
-            return false;
-        };
-        if (tail == ".exe")
-            return in(keptExe);
-        if (tail == ".dll")
-            return in(keptDll);
-        return in(keptOther);
-    };
-
     failedMoves_.clear();
     size_t total = 0;
     auto move = [&](const std::string& name) {
@@ -742,7 +727,7 @@ bool Session::cmdClean_Click()
     if (files_.fileArray(fileList, taDir)) {
         for (const auto& file : fileList) {
             host_.pump();
-            if (!kept(platform::asciiLower(file)))
+            if (!cleanerKeepsFile(file, selfProgram))
                 move(file);
         }
     }
@@ -750,8 +735,7 @@ bool Session::cmdClean_Click()
     if (files_.folderArray(folderList, taDir)) {
         for (const auto& folder : folderList) {
             host_.pump();
-            if (platform::asciiLower(folder) != "korvan" &&
-                !platform::equalsIgnoreCase(folder, "CleanedFiles"))
+            if (!cleanerKeepsFolder(folder))
                 move(folder);
         }
     }
