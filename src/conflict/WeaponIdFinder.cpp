@@ -104,7 +104,8 @@ std::int64_t readNumber(std::string_view text)
     return negative ? -whole : whole;
 }
 
-void scanLine(std::string_view line, std::string& currentName, std::vector<std::string>& weaponIDs)
+// A header line makes `currentName` its name; an "id=" line gives its ID, else -1.
+int idOfLine(std::string_view line, std::string& currentName)
 {
     std::size_t begin = 0;
     while (begin < line.size() && isBlank(line[begin]))
@@ -114,17 +115,25 @@ void scanLine(std::string_view line, std::string& currentName, std::vector<std::
         --end;
     const std::string_view text(line.data() + begin, end - begin);
     if (text.empty())
-        return;
+        return -1;
     if (text.front() == '[') {
         // A line that is only "[" has no name between brackets: the name becomes empty.
         currentName = text.size() >= 2 ? std::string(text.substr(1, text.size() - 2)) : "";
-        return;
+        return -1;
     }
     if (!startsWithIgnoreCase(text, "id="))
-        return;
+        return -1;
     const std::int64_t id = readNumber(text.substr(3));
     // The table has no slot for other IDs: the line is passed over.
     if (id < 0 || id >= kTableSize)
+        return -1;
+    return static_cast<int>(id);
+}
+
+void scanLine(std::string_view line, std::string& currentName, std::vector<std::string>& weaponIDs)
+{
+    const int id = idOfLine(line, currentName);
+    if (id < 0)
         return;
     std::string& entry = weaponIDs[static_cast<std::size_t>(id)];
     if (entry == kUnused)
@@ -241,6 +250,18 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
     }
     platform::removeTree(scratch);
     return report;
+}
+
+void scanWeaponFile(std::string_view bytes, std::string& currentName,
+                    const std::function<void(int, const std::string&)>& found)
+{
+    bool inBlock = false;
+    std::string kept;
+    for (const auto& line : platform::splitLines(bytes)) {
+        const int id = idOfLine(withoutComments(line, inBlock, kept), currentName);
+        if (id >= 0)
+            found(id, currentName);
+    }
 }
 
 } // namespace korvan::conflict

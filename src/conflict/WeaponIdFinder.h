@@ -5,7 +5,9 @@
 #include "fs/FileOps.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace korvan::conflict {
 
@@ -18,5 +20,11 @@ void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, std::i
 // The report of weapon IDs 0 to 255 over every archive of the TA directory (256 lines, each
 // ending in CR LF), using the scratch folder "KVN-WID". Never asks.
 std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& taDir);
+
+// The weapon IDs of one weapon file as the finder reads it: `found(id, name)` for each
+// "id=" line with an ID from 0 to 256, `name` the section header read last (`currentName`
+// carries it from file to file). Never asks.
+void scanWeaponFile(std::string_view bytes, std::string& currentName,
+                    const std::function<void(int, const std::string&)>& found);
 
 } // namespace korvan::conflict

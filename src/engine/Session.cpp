@@ -3,8 +3,10 @@
 #include "catalogue/SelectionStore.h"
 #include "conflict/WeaponIdFinder.h"
 #include "engine/Journal.h"
+#include "engine/ResetView.h"
 #include "menumod/MenuMod.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -199,6 +201,8 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
 {
     if (!isSafeReleaseName(fs::toFolderForm(name)))
         return;
+    if (recording_)
+        recording_->releases.push_back({{catalogue::kindCodeOf(kindWord), name}, {}});
     const std::string releaseRel = "Korvan\\" + prefix + fs::toFolderForm(name);
     const std::string releaseAbs = cat_.taDir + "\\" + releaseRel;
     // A loose file named "Misc" is no release folder: its name would stand for the whole
@@ -220,6 +224,9 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
                     continue;
                 const int n =
                     plan_.addMove(releaseRel + "\\" + sub + file, sub + file, kindWord, name);
+                if (recording_)
+                    recording_->releases.back().files.emplace_back(plan_[n].fromPath,
+                                                                   plan_[n].toPath);
                 plan_.checkConflict(n, host_);
             }
         } else if (top && looseFolder[0] != '\0') {
@@ -229,26 +236,23 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
                 fs::findInArray(loose, name) != -1) {
                 const int n = plan_.addMove("Korvan\\" + folderName + "\\" + fs::toFolderForm(name),
                                             name, kindWord, name);
+                if (recording_)
+                    recording_->releases.back().files.emplace_back(plan_[n].fromPath,
+                                                                   plan_[n].toPath);
                 plan_.checkConflict(n, host_);
             }
         }
     }
 }
 
-bool Session::moveFiles()
+int Session::buildPlan(RuleDecider& decider,
+                       const std::function<bool(const std::string&)>& askExe)
 {
-    if (applying_)
-        return false;
-    applying_ = true;
-    struct Done
-    {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{applying_};
-
     plan_.clear();
     neededDirs_.clear();
+    plan_.setDecider(&decider);
     const std::string& taDir = cat_.taDir;
+    int acceptedExe = -1;
 
     // The TA directory's own files, and those of its direct sub-folders, stay unless a
     // release file takes their place.
@@ -282,12 +286,12 @@ bool Session::moveFiles()
         const MoveEntry& e = plan_[i];
         if (!endsWithIgnoreCase(e.toPath, ".exe") || e.isGameFile())
             continue;
-        if (!host_.askYesNo("The \"" + std::string(e.owner) + "\" " +
-                            catalogue::messageNameOf(e.kindCode) +
-                            " includes an EXE file.\r\n\r\nDo you want to use this EXE (" +
-                            std::string(e.toPath) + ") instead of the CaveDog one?"))
+        if (!askExe("The \"" + std::string(e.owner) + "\" " + catalogue::messageNameOf(e.kindCode) +
+                    " includes an EXE file.\r\n\r\nDo you want to use this EXE (" +
+                    std::string(e.toPath) + ") instead of the CaveDog one?"))
             continue;
         plan_.setDestination(i, "totala.exe");
+        acceptedExe = i;
         for (int j = 1; j <= plan_.count(); ++j) {
             if (plan_[j].isGameFile() &&
                 platform::equalsIgnoreCase(plan_[j].toPath, "totala.exe")) {
@@ -297,6 +301,28 @@ bool Session::moveFiles()
         }
         break;
     }
+
+    plan_.setDecider(nullptr);
+    return acceptedExe;
+}
+
+bool Session::moveFiles()
+{
+    if (applying_)
+        return false;
+    applying_ = true;
+    struct Done
+    {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{applying_};
+
+    RuleDecider decider(rules(), nextApply_, true);
+    decider.remembered = [this] { saveRules(); };
+    buildPlan(decider, [this](const std::string& question) { return host_.askYesNo(question); });
+    // Choices made in the preview hold for this apply only.
+    nextApply_.clear();
+    const std::string& taDir = cat_.taDir;
 
     // The journal is on the disk before the first change, or nothing changes at all.
     std::string error;
@@ -330,6 +356,8 @@ bool Session::moveFiles()
         if (e.stays())
             continue;
         line.assign(e.fromPath).append(" to ").append(e.toPath);
+        if (auto rule = decider.decidedBy.find(i); rule != decider.decidedBy.end())
+            line.append(" (decided by the rule: ").append(rule->second).append(")");
         host_.logLine(line);
         from.assign(base).append(e.fromPath);
         to.assign(base).append(e.toPath);
@@ -346,6 +374,156 @@ bool Session::moveFiles()
     host_.logLine("Done");
     host_.closingPause();
     return true;
+}
+
+catalogue::ConflictRules& Session::rules()
+{
+    if (!rulesLoaded_) {
+        rulesLoaded_ = true;
+        std::vector<std::string> problems;
+        rules_.load(cat_.taDir, problems);
+        if (!problems.empty()) {
+            std::string list;
+            for (const auto& p : problems)
+                list += "\r\n" + p;
+            host_.tell("Korvan skipped what it could not read in its conflict rules \"" +
+                       platform::toNative(catalogue::ConflictRules::fileOf(cat_.taDir)).string() +
+                       "\":" + list);
+        }
+    }
+    return rules_;
+}
+
+bool Session::saveRules()
+{
+    std::string error;
+    if (rules().save(cat_.taDir, error))
+        return true;
+    host_.tell("Korvan could not save its conflict rules in \"" +
+               platform::toNative(catalogue::ConflictRules::fileOf(cat_.taDir)).string() +
+               "\".\r\n\r\n" + error);
+    return false;
+}
+
+void Session::renameReleaseRules(catalogue::ReleaseKind kind, const std::string& oldName,
+                                 const std::string& newName)
+{
+    const int code = catalogue::info(kind).kindCode;
+    if (rules().renameRelease({code, oldName}, newName))
+        saveRules();
+    nextApply_.renameRelease({code, oldName}, newName);
+}
+
+void Session::removeReleaseRules(catalogue::ReleaseKind kind, const std::string& name)
+{
+    const int code = catalogue::info(kind).kindCode;
+    if (rules().removeRelease({code, name}))
+        saveRules();
+    nextApply_.removeRelease({code, name});
+}
+
+Next Session::InitPreview(const std::string& programFolder)
+{
+    cat_.dataFolders.clear();
+    cat_.taDir = programFolder;
+    if (!files_.DoesFolderExist(cat_.taDir + "\\Korvan"))
+        cat_.taDir = fallbackTaDir();
+    if (!files_.DoesFolderExist(cat_.taDir + "\\Korvan")) {
+        host_.tell("The Korvan Data Files seem to be missing.\r\n\r\nPlease reinstall KVN.");
+        return Next::EndProgram;
+    }
+    catalogue::loadSels(cat_);
+    // From here every read sees the folder as the reset would leave it.
+    previewView_ = std::make_unique<ResetView>(cat_.taDir, cat_.mnuMMenable);
+    files_.setView(previewView_.get());
+    files_.folderArray(cat_.dataFolders, cat_.dataDir());
+    cat_.inListUpdate = false;
+    return Next::Continue;
+}
+
+SetupPreview Session::previewSetup(bool assumeYes)
+{
+    SetupPreview preview;
+    preview.assumeYes = assumeYes;
+    // A window's preview runs after the startup reset: the journal then undoes nothing and
+    // the view reads the folder as it is.
+    std::unique_ptr<ResetView> own;
+    const fs::FolderView* before = files_.view();
+    if (!before) {
+        own = std::make_unique<ResetView>(cat_.taDir, cat_.mnuMMenable);
+        files_.setView(own.get());
+    }
+    if (auto* view = dynamic_cast<const ResetView*>(files_.view()))
+        preview.resetNotes = view->refused();
+
+    RuleDecider decider(rules(), nextApply_, false, assumeYes);
+    recording_ = &preview;
+    const int exe = buildPlan(decider, [&](const std::string& question) {
+        preview.exeOffers.push_back(question);
+        return assumeYes;
+    });
+    recording_ = nullptr;
+
+    preview.clashes = decider.clashes;
+    for (const auto& c : preview.clashes)
+        if (c.by == ClashDecision::By::WillAsk)
+            preview.questions.push_back(c.question);
+    preview.questions.insert(preview.questions.end(), preview.exeOffers.begin(),
+                             preview.exeOffers.end());
+    if (exe > 0)
+        preview.exeReplacement = std::string(plan_[exe].fromPath);
+    for (const auto& folder : neededDirs_)
+        preview.folders.push_back(folder);
+
+    // What the game folder's top level would list once the setup is in: the weapon check
+    // reads those files as archives, in that order.
+    std::vector<std::pair<std::string, conflict::WeaponArchive>> top;
+    std::vector<std::string> seen;
+    auto isTaken = [&](std::string_view name) {
+        const std::string lower = platform::asciiLower(name);
+        if (std::find(seen.begin(), seen.end(), lower) != seen.end())
+            return true;
+        seen.push_back(lower);
+        return false;
+    };
+    const std::string parking = kParking;
+    for (int i = 1; i <= plan_.count(); ++i) {
+        const MoveEntry& e = plan_[i];
+        if (e.toPath.empty())
+            continue;
+        if (!e.stays())
+            preview.moves.emplace_back(e.fromPath, e.toPath);
+        if (e.isGameFile() && e.toPath.rfind(parking, 0) == 0)
+            preview.parked.push_back(std::string(e.toPath.substr(parking.size())));
+        if (e.toPath.find('\\') == std::string_view::npos && !isTaken(e.toPath))
+            top.push_back({std::string(e.toPath),
+                           {cat_.taDir + "\\" + std::string(e.fromPath),
+                            catalogue::ReleaseRef{e.kindCode, std::string(e.owner)}.describe()}});
+    }
+    fs::NameList topFiles; // the text files the plan does not register stay too
+    if (files_.fileArray(topFiles, cat_.taDir))
+        for (const auto& f : topFiles)
+            if (endsWithIgnoreCase(f, ".txt") && !isTaken(f))
+                top.push_back({f,
+                               {cat_.taDir + "\\" + f,
+                                catalogue::ReleaseRef{3, catalogue::kDefaultTC}.describe()}});
+    std::sort(top.begin(), top.end(), [](const auto& a, const auto& b) {
+        const std::string la = platform::asciiLower(a.first), lb = platform::asciiLower(b.first);
+        return la != lb ? la < lb : a.first < b.first;
+    });
+    std::vector<conflict::WeaponArchive> archives;
+    const auto* reset = dynamic_cast<const ResetView*>(files_.view());
+    for (auto& t : top) {
+        if (reset)
+            t.second.path = reset->whereNow(t.second.path);
+        archives.push_back(std::move(t.second));
+    }
+    preview.weapons = conflict::previewWeaponIDs(archives);
+
+    files_.setView(before);
+    plan_.clear();
+    neededDirs_.clear();
+    return preview;
 }
 
 bool Session::startOrTell(const std::string& what, const std::string& program,

@@ -1,0 +1,55 @@
+// The TA directory as the startup reset would leave it, worked out from the change journal
+// without touching anything: the journal's moves taken back, its folders removed where they
+// would be empty, the build menu modifier's folders gone. The preview plans against it.
+#pragma once
+
+#include "fs/FolderView.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace korvan::engine {
+
+class ResetView : public fs::FolderView
+{
+public:
+    // `menuModOn` is the saved "Use zoMenuMod" check mark, which the reset reads. Reads the
+    // journal and the folders it names; never changes anything and never asks.
+    ResetView(const std::string& taDir, bool menuModOn);
+
+    bool folders(const std::string& path, std::vector<std::string>& names) const override;
+    bool files(const std::string& path, std::vector<std::string>& names) const override;
+    bool exists(const std::string& path) const override;
+    bool isFolder(const std::string& path) const override;
+
+    // Where a file the reset would bring to `path` is now (program path); `path` itself for
+    // a file the reset leaves alone.
+    std::string whereNow(const std::string& path) const;
+
+    // Moves of the journal the reset would refuse (source gone or target in the way).
+    const std::vector<std::string>& refused() const { return refused_; }
+
+private:
+    struct Folder
+    {
+        bool exists = false;
+        std::vector<std::string> files, folders; // sorted ignoring case
+    };
+    // The folder's state, read from the disk the first time it is needed.
+    Folder& at(const std::string& path) const;
+    bool killed(const std::string& lowerPath) const;
+    void makeFolders(const std::string& path);
+    void move(const std::string& from, const std::string& to);
+    void removeFolder(const std::string& path);
+    void removeTree(const std::string& path);
+
+    std::string taDir_;
+    mutable std::map<std::string, Folder> folders_; // by path in lower case
+    std::set<std::string> killed_;                  // trees removed, in lower case
+    std::map<std::string, std::string> origin_;     // moved file (lower case) -> now at
+    std::vector<std::string> refused_;
+};
+
+} // namespace korvan::engine
