@@ -45,9 +45,23 @@ std::pair<std::string, std::string> splitLast(const std::string& path)
     return {path.substr(0, cut), path.substr(cut + 1)};
 }
 
+// One spelling per path: no doubled or trailing separators, as the listings' callers build
+// paths both ways ("...\\anims\\").
+std::string normal(const std::string& path)
+{
+    std::string out;
+    out.reserve(path.size());
+    for (char c : path)
+        if (c != '\\' || out.empty() || out.back() != '\\')
+            out += c;
+    while (out.size() > 1 && out.back() == '\\')
+        out.pop_back();
+    return out;
+}
+
 } // namespace
 
-ResetView::ResetView(const std::string& taDir, bool menuModOn) : taDir_(taDir)
+ResetView::ResetView(const std::string& taDir, bool menuModOn) : taDir_(normal(taDir))
 {
     auto journal = readJournal(taDir);
     if (!journal)
@@ -83,8 +97,9 @@ bool ResetView::killed(const std::string& lowerPath) const
     return false;
 }
 
-ResetView::Folder& ResetView::at(const std::string& path) const
+ResetView::Folder& ResetView::at(const std::string& given) const
 {
+    const std::string path = normal(given);
     const std::string key = asciiLower(path);
     auto it = folders_.find(key);
     if (it != folders_.end())
@@ -110,32 +125,36 @@ ResetView::Folder& ResetView::at(const std::string& path) const
     return folders_.emplace(key, std::move(f)).first->second;
 }
 
-bool ResetView::folders(const std::string& path, std::vector<std::string>& names) const
+bool ResetView::folders(const std::string& given, std::vector<std::string>& names) const
 {
+    const std::string path = normal(given);
     const Folder& f = at(path);
     if (f.exists)
         names = f.folders;
     return f.exists;
 }
 
-bool ResetView::files(const std::string& path, std::vector<std::string>& names) const
+bool ResetView::files(const std::string& given, std::vector<std::string>& names) const
 {
+    const std::string path = normal(given);
     const Folder& f = at(path);
     if (f.exists)
         names = f.files;
     return f.exists;
 }
 
-bool ResetView::exists(const std::string& path) const
+bool ResetView::exists(const std::string& given) const
 {
+    const std::string path = normal(given);
     const auto [parent, name] = splitLast(path);
     Folder& p = at(parent);
     return p.exists &&
            (findName(p.files, name) != p.files.end() || findName(p.folders, name) != p.folders.end());
 }
 
-bool ResetView::isFolder(const std::string& path) const
+bool ResetView::isFolder(const std::string& given) const
 {
+    const std::string path = normal(given);
     return at(path).exists;
 }
 
@@ -173,8 +192,9 @@ void ResetView::move(const std::string& from, const std::string& to)
     insertSorted(at(toParent).files, toName);
 }
 
-std::string ResetView::whereNow(const std::string& path) const
+std::string ResetView::whereNow(const std::string& given) const
 {
+    const std::string path = normal(given);
     auto it = origin_.find(asciiLower(path));
     return it == origin_.end() ? path : it->second;
 }
