@@ -95,7 +95,8 @@ std::string previewText(const SetupPreview& p)
     for (const auto& q : p.questions) {
         std::string flat;
         for (const auto& l : platform::splitLines(q))
-            flat += (flat.empty() ? "" : " ") + l;
+            if (!l.empty())
+                flat += (flat.empty() ? "" : " ") + l;
         line("  " + flat);
     }
     line("Folders made: " + std::to_string(p.folders.size()));
