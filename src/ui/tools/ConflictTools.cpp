@@ -55,6 +55,8 @@ void addConflictTools(QWidget* window, engine::Session& session, QMenu* utilitie
     auto* cmdPreview = new QPushButton(QStringLiteral("Preview Setup..."));
     cmdPreview->setObjectName(QStringLiteral("cmdPreview"));
     QObject::connect(cmdPreview, &QPushButton::clicked, window, preview);
+    // Every control height of the main window is a multiple of 4, as its own are made.
+    cmdPreview->setFixedHeight((cmdPreview->sizeHint().height() + 3) / 4 * 4);
     QWidget* holder = launch->parentWidget();
     if (QBoxLayout* box = holder ? boxHolding(holder->layout(), launch) : nullptr)
         box->insertWidget(box->indexOf(launch) + 1, cmdPreview);
