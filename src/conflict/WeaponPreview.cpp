@@ -5,8 +5,12 @@
 #include "platform/Platform.h"
 
 #include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <new>
+#include <thread>
 
 namespace korvan::conflict {
 
@@ -21,48 +25,85 @@ struct Scratch
     std::string release;
 };
 
+// The weapon files of one archive as the full check would write them, in entry order.
+void readArchive(const std::filesystem::path& native,
+                 std::vector<std::pair<std::string, std::string>>& out)
+{
+    constexpr std::string_view kFolder = "weapons";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(native, ec))
+        return;
+    auto file = std::make_unique<std::ifstream>(native, std::ios::binary | std::ios::in);
+    if (!*file)
+        return;
+    std::string error, bytes;
+    auto hpi = HpiArchive::open(std::move(file), error);
+    if (!hpi)
+        return;
+    for (std::size_t i = 0; i < hpi->entryCount(); ++i) {
+        if (hpi->isFolder(i))
+            continue;
+        const std::string path = hpi->path(i);
+        // The finder's test: inside "weapons", ending in "tdf", safe on the disk.
+        if (!platform::startsWithIgnoreCase(path, kFolder) ||
+            !platform::endsWithIgnoreCase(path, "tdf") || path.size() <= kFolder.size() ||
+            (path[kFolder.size()] != '\\' && path[kFolder.size()] != '/') ||
+            !platform::isSafeRelativePath(path))
+            continue;
+        std::string name = path.substr(kFolder.size() + 1);
+        // Deeper files are written but never read; hidden names are not listed.
+        if (name.find_first_of("\\/") != std::string::npos || name.rfind('.', 0) == 0)
+            continue;
+        // The finder extracts the entry the path finds, as the game would look it up.
+        const auto found = hpi->find(path);
+        if (!found || hpi->isFolder(*found))
+            continue;
+        try {
+            if (!hpi->extract(*found, bytes, error))
+                continue; // a damaged entry writes nothing: an earlier copy stays
+        } catch (const std::bad_alloc&) {
+            continue;
+        }
+        out.emplace_back(std::move(name), std::move(bytes));
+        bytes.clear();
+    }
+}
+
 } // namespace
 
 WeaponPreview previewWeaponIDs(const std::vector<WeaponArchive>& archives)
 {
-    constexpr std::string_view kFolder = "weapons";
+    // Paths resolve here, once each; the archives are then read several at a time (a setup
+    // brings thousands of top-level files, and opening each is most of the time), and their
+    // files taken in the listing's order below.
+    std::vector<std::filesystem::path> natives;
+    natives.reserve(archives.size());
+    for (const auto& a : archives)
+        natives.push_back(platform::toNative(a.path));
+    std::vector<std::vector<std::pair<std::string, std::string>>> read(archives.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < natives.size();)
+            readArchive(natives[i], read[i]);
+    };
+    const std::size_t threads = std::min<std::size_t>(
+        {std::max(1u, std::thread::hardware_concurrency()), 8, archives.size() / 64 + 1});
+    std::vector<std::thread> pool;
+    for (std::size_t t = 1; t < threads; ++t)
+        pool.emplace_back(work);
+    work();
+    for (auto& t : pool)
+        t.join();
+
     // The scratch folder's "weapons", by file name in lower case.
     std::map<std::string, Scratch> scratch;
-    std::string bytes, error;
-    for (const auto& archive : archives) {
-        auto hpi = HpiArchive::open(archive.path, error);
-        if (!hpi)
-            continue;
-        for (std::size_t i = 0; i < hpi->entryCount(); ++i) {
-            if (hpi->isFolder(i))
-                continue;
-            const std::string path = hpi->path(i);
-            // The finder's test: inside "weapons", ending in "tdf", safe on the disk.
-            if (!platform::startsWithIgnoreCase(path, kFolder) ||
-                !platform::endsWithIgnoreCase(path, "tdf") || path.size() <= kFolder.size() ||
-                (path[kFolder.size()] != '\\' && path[kFolder.size()] != '/') ||
-                !platform::isSafeRelativePath(path))
-                continue;
-            const std::string name = path.substr(kFolder.size() + 1);
-            // Deeper files are written but never read; hidden names are not listed.
-            if (name.find_first_of("\\/") != std::string::npos || name.rfind('.', 0) == 0)
-                continue;
-            // The finder extracts the entry the path finds, as the game would look it up.
-            const auto found = hpi->find(path);
-            if (!found || hpi->isFolder(*found))
-                continue;
-            try {
-                if (!hpi->extract(*found, bytes, error))
-                    continue; // a damaged entry writes nothing: an earlier copy stays
-            } catch (const std::bad_alloc&) {
-                continue;
-            }
+    for (std::size_t a = 0; a < archives.size(); ++a) {
+        for (auto& [name, bytes] : read[a]) {
             auto [it, fresh] = scratch.try_emplace(asciiLower(name));
             if (fresh)
                 it->second.name = name;
             it->second.bytes = std::move(bytes);
-            it->second.release = archive.release;
-            bytes.clear();
+            it->second.release = archives[a].release;
         }
     }
 

@@ -27,9 +27,8 @@ std::vector<std::string>::iterator findName(std::vector<std::string>& names,
     auto it = std::find(names.begin(), names.end(), name);
     if (it != names.end())
         return it;
-    return std::find_if(names.begin(), names.end(), [&](const std::string& n) {
-        return platform::equalsIgnoreCase(n, name);
-    });
+    return std::find_if(names.begin(), names.end(),
+                        [&](const std::string& n) { return platform::equalsIgnoreCase(n, name); });
 }
 
 void insertSorted(std::vector<std::string>& names, const std::string& name)
@@ -148,8 +147,8 @@ bool ResetView::exists(const std::string& given) const
     const std::string path = normal(given);
     const auto [parent, name] = splitLast(path);
     Folder& p = at(parent);
-    return p.exists &&
-           (findName(p.files, name) != p.files.end() || findName(p.folders, name) != p.folders.end());
+    return p.exists && (findName(p.files, name) != p.files.end() ||
+                        findName(p.folders, name) != p.folders.end());
 }
 
 bool ResetView::isFolder(const std::string& given) const
@@ -184,6 +183,7 @@ void ResetView::move(const std::string& from, const std::string& to)
         return;
     }
     src.files.erase(it);
+    changed_ = true;
     const std::string now = whereNow(from);
     origin_.erase(asciiLower(from));
     origin_[asciiLower(to)] = now;
@@ -210,6 +210,7 @@ void ResetView::removeFolder(const std::string& path)
         if (e.path().filename().string().rfind('.', 0) == 0)
             return;
     f.exists = false;
+    changed_ = true;
     const auto [parent, name] = splitLast(path);
     Folder& p = at(parent);
     if (auto it = findName(p.folders, name); it != p.folders.end())
@@ -223,8 +224,9 @@ void ResetView::removeTree(const std::string& path)
     const std::string key = asciiLower(path);
     for (auto it = folders_.begin(); it != folders_.end();)
         it = it->first == key || it->first.rfind(key + "\\", 0) == 0 ? folders_.erase(it)
-                                                                      : std::next(it);
+                                                                     : std::next(it);
     killed_.insert(key);
+    changed_ = true;
     const auto [parent, name] = splitLast(path);
     Folder& p = at(parent);
     if (auto it = findName(p.files, name); it != p.files.end())

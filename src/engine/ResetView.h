@@ -28,6 +28,9 @@ public:
     // a file the reset leaves alone.
     std::string whereNow(const std::string& path) const;
 
+    // True when the reset would leave the folder as it is (nothing to undo).
+    bool changesNothing() const { return !changed_; }
+
     // Moves of the journal the reset would refuse (source gone or target in the way).
     const std::vector<std::string>& refused() const { return refused_; }
 
@@ -50,6 +53,7 @@ private:
     std::set<std::string> killed_;                  // trees removed, in lower case
     std::map<std::string, std::string> origin_;     // moved file (lower case) -> now at
     std::vector<std::string> refused_;
+    bool changed_ = false;
 };
 
 } // namespace korvan::engine

@@ -225,8 +225,7 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
                 const int n =
                     plan_.addMove(releaseRel + "\\" + sub + file, sub + file, kindWord, name);
                 if (recording_)
-                    recording_->releases.back().files.emplace_back(plan_[n].fromPath,
-                                                                   plan_[n].toPath);
+                    ++recording_->releases.back().files;
                 plan_.checkConflict(n, host_);
             }
         } else if (top && looseFolder[0] != '\0') {
@@ -237,16 +236,14 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
                 const int n = plan_.addMove("Korvan\\" + folderName + "\\" + fs::toFolderForm(name),
                                             name, kindWord, name);
                 if (recording_)
-                    recording_->releases.back().files.emplace_back(plan_[n].fromPath,
-                                                                   plan_[n].toPath);
+                    ++recording_->releases.back().files;
                 plan_.checkConflict(n, host_);
             }
         }
     }
 }
 
-int Session::buildPlan(RuleDecider& decider,
-                       const std::function<bool(const std::string&)>& askExe)
+int Session::buildPlan(RuleDecider& decider, const std::function<bool(const std::string&)>& askExe)
 {
     plan_.clear();
     neededDirs_.clear();
@@ -443,6 +440,13 @@ Next Session::InitPreview(const std::string& programFolder)
 
 SetupPreview Session::previewSetup(bool assumeYes)
 {
+    SetupPreview preview = previewFiles(assumeYes);
+    preview.weapons = conflict::previewWeaponIDs(preview.archives);
+    return preview;
+}
+
+SetupPreview Session::previewFiles(bool assumeYes)
+{
     SetupPreview preview;
     preview.assumeYes = assumeYes;
     // A window's preview runs after the startup reset: the journal then undoes nothing and
@@ -451,10 +455,12 @@ SetupPreview Session::previewSetup(bool assumeYes)
     const fs::FolderView* before = files_.view();
     if (!before) {
         own = std::make_unique<ResetView>(cat_.taDir, cat_.mnuMMenable);
-        files_.setView(own.get());
+        // Nothing to undo: the disk is read as it is (the plan's own reads change nothing).
+        if (!own->changesNothing())
+            files_.setView(own.get());
     }
-    if (auto* view = dynamic_cast<const ResetView*>(files_.view()))
-        preview.resetNotes = view->refused();
+    if (const ResetView* r = own ? own.get() : dynamic_cast<const ResetView*>(files_.view()))
+        preview.resetNotes = r->refused();
 
     RuleDecider decider(rules(), nextApply_, false, assumeYes);
     recording_ = &preview;
@@ -477,48 +483,82 @@ SetupPreview Session::previewSetup(bool assumeYes)
 
     // What the game folder's top level would list once the setup is in: the weapon check
     // reads those files as archives, in that order.
-    std::vector<std::pair<std::string, conflict::WeaponArchive>> top;
-    std::vector<std::string> seen;
-    auto isTaken = [&](std::string_view name) {
-        const std::string lower = platform::asciiLower(name);
-        if (std::find(seen.begin(), seen.end(), lower) != seen.end())
-            return true;
-        seen.push_back(lower);
-        return false;
+    struct Top
+    {
+        std::string_view name, from;
+        int entry; // -1 for a text file the plan does not register
     };
-    const std::string parking = kParking;
+    std::vector<Top> top;
+    std::size_t textSize = 0;
+    const std::string_view parking = kParking;
     for (int i = 1; i <= plan_.count(); ++i) {
         const MoveEntry& e = plan_[i];
         if (e.toPath.empty())
             continue;
         if (!e.stays())
-            preview.moves.emplace_back(e.fromPath, e.toPath);
-        if (e.isGameFile() && e.toPath.rfind(parking, 0) == 0)
-            preview.parked.push_back(std::string(e.toPath.substr(parking.size())));
-        if (e.toPath.find('\\') == std::string_view::npos && !isTaken(e.toPath))
-            top.push_back({std::string(e.toPath),
-                           {cat_.taDir + "\\" + std::string(e.fromPath),
-                            catalogue::ReleaseRef{e.kindCode, std::string(e.owner)}.describe()}});
+            textSize += e.fromPath.size() + e.toPath.size();
+        if (e.isGameFile() && e.toPath.substr(0, parking.size()) == parking)
+            preview.parked.emplace_back(e.toPath.substr(parking.size()));
+        if (e.toPath.find('\\') == std::string_view::npos)
+            top.push_back({e.toPath, e.fromPath, i});
     }
+    auto text = std::make_shared<std::string>();
+    text->reserve(textSize); // never grows past this, so the views stay valid
+    preview.moves.reserve(plan_.count());
+    for (int i = 1; i <= plan_.count(); ++i) {
+        const MoveEntry& e = plan_[i];
+        if (e.toPath.empty() || e.stays())
+            continue;
+        const std::size_t at = text->size();
+        text->append(e.fromPath).append(e.toPath);
+        const std::string_view all(*text);
+        preview.moves.emplace_back(all.substr(at, e.fromPath.size()),
+                                   all.substr(at + e.fromPath.size(), e.toPath.size()));
+    }
+    preview.text = std::move(text);
+
     fs::NameList topFiles; // the text files the plan does not register stay too
     if (files_.fileArray(topFiles, cat_.taDir))
         for (const auto& f : topFiles)
-            if (endsWithIgnoreCase(f, ".txt") && !isTaken(f))
-                top.push_back({f,
-                               {cat_.taDir + "\\" + f,
-                                catalogue::ReleaseRef{3, catalogue::kDefaultTC}.describe()}});
-    std::sort(top.begin(), top.end(), [](const auto& a, const auto& b) {
-        const std::string la = platform::asciiLower(a.first), lb = platform::asciiLower(b.first);
-        return la != lb ? la < lb : a.first < b.first;
+            if (endsWithIgnoreCase(f, ".txt"))
+                top.push_back({f, f, -1});
+    // The listing's order: ignoring case, ties in byte order. A name met twice is one file,
+    // the one that gets there first.
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    auto lowerLess = [&](std::string_view a, std::string_view b) {
+        const size_t n = std::min(a.size(), b.size());
+        for (size_t i = 0; i < n; ++i) {
+            const char x = lower(a[i]), y = lower(b[i]);
+            if (x != y)
+                return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+        }
+        return a.size() < b.size();
+    };
+    std::stable_sort(top.begin(), top.end(), [&](const Top& a, const Top& b) {
+        if (lowerLess(a.name, b.name) || lowerLess(b.name, a.name))
+            return lowerLess(a.name, b.name);
+        return a.name < b.name;
     });
-    std::vector<conflict::WeaponArchive> archives;
-    const auto* reset = dynamic_cast<const ResetView*>(files_.view());
-    for (auto& t : top) {
-        if (reset)
-            t.second.path = reset->whereNow(t.second.path);
-        archives.push_back(std::move(t.second));
+    const ResetView* reset = own ? own.get() : dynamic_cast<const ResetView*>(files_.view());
+    std::string_view lastOwner;
+    int lastKind = -1;
+    std::string release; // described once for each run of one release's files
+    for (size_t i = 0; i < top.size(); ++i) {
+        if (i > 0 && platform::equalsIgnoreCase(top[i].name, top[i - 1].name))
+            continue;
+        const MoveEntry* e = top[i].entry > 0 ? &plan_[top[i].entry] : nullptr;
+        const std::string_view owner = e ? e->owner : std::string_view(catalogue::kDefaultTC);
+        const int kind = e ? e->kindCode : 3;
+        if (owner != lastOwner || kind != lastKind || release.empty()) {
+            lastOwner = owner;
+            lastKind = kind;
+            release = catalogue::ReleaseRef{kind, std::string(owner)}.describe();
+        }
+        std::string path = cat_.taDir + "\\" + std::string(top[i].from);
+        if (reset && !reset->changesNothing())
+            path = reset->whereNow(path);
+        preview.archives.push_back({std::move(path), release});
     }
-    preview.weapons = conflict::previewWeaponIDs(archives);
 
     files_.setView(before);
     plan_.clear();

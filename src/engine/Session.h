@@ -106,11 +106,16 @@ public:
     // What the next apply of the current selection would do, worked out without asking and
     // without changing anything; open questions are answered `assumeYes`. Never asks.
     SetupPreview previewSetup(bool assumeYes = true);
+    // The same without its weapon part (`weapons` left empty, `archives` filled). Never asks.
+    SetupPreview previewFiles(bool assumeYes = true);
+
+    // The apply's plan of the current selection, nothing moved: registers the game's files,
+    // adds the selected releases and offers their EXEs; the clashes go to `decider`. Returns
+    // the index of the EXE that became "totala.exe" or -1. Asks what `decider` and `askExe`
+    // ask.
+    int buildPlan(RuleDecider& decider, const std::function<bool(const std::string&)>& askExe);
 
 private:
-    // Registers the game's files, adds the selected releases and offers their EXEs; the
-    // clashes go to `decider`. Returns the index of the EXE that became "totala.exe" or -1.
-    int buildPlan(RuleDecider& decider, const std::function<bool(const std::string&)>& askExe);
     void undoJournal();
     bool startOrTell(const std::string& what, const std::string& program,
                      const std::vector<std::string>& args);

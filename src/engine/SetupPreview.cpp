@@ -6,8 +6,8 @@ namespace korvan::engine {
 
 using catalogue::ReleaseRef;
 
-RuleDecider::RuleDecider(catalogue::ConflictRules& rules,
-                         const catalogue::ConflictRules& nextApply, bool ask, bool assumeYes)
+RuleDecider::RuleDecider(catalogue::ConflictRules& rules, const catalogue::ConflictRules& nextApply,
+                         bool ask, bool assumeYes)
     : rules_(rules), nextApply_(nextApply), ask_(ask), assumeYes_(assumeYes)
 {
 }
@@ -78,7 +78,7 @@ std::string previewText(const SetupPreview& p)
     auto line = [&](const std::string& s) { t += s + "\n"; };
     line("Releases:");
     for (const auto& r : p.releases)
-        line("  " + r.release.describe() + ": " + std::to_string(r.files.size()) + " file(s)");
+        line("  " + r.release.describe() + ": " + std::to_string(r.files) + " file(s)");
     line("Clashes: " + std::to_string(p.clashes.size()));
     for (const auto& c : p.clashes)
         line("  " + c.file + ": " + c.first.describe() + " / " + c.second.describe() + ": " +
@@ -104,7 +104,7 @@ std::string previewText(const SetupPreview& p)
         line("  " + f);
     line("Moves: " + std::to_string(p.moves.size()));
     for (const auto& [from, to] : p.moves)
-        line("  " + from + " to " + to);
+        line("  " + std::string(from) + " to " + std::string(to));
     line("Weapon ID clashes: " + std::to_string(p.weapons.clashes.size()));
     for (const auto& c : p.weapons.clashes) {
         std::string uses;

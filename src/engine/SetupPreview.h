@@ -9,7 +9,9 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,8 +26,8 @@ struct ClashDecision
         Asked,     // the person answered the question
         WillAsk    // the preview: the apply will ask
     };
-    std::string file;                     // the destination both aim at
-    catalogue::ReleaseRef first, second;  // as the question names them
+    std::string file;                    // the destination both aim at
+    catalogue::ReleaseRef first, second; // as the question names them
     By by = By::WillAsk;
     bool firstWins = true; // for WillAsk: the answer the preview assumes
     std::string rule;      // the rule that decided (Rule, NextApply)
@@ -55,21 +57,26 @@ private:
 
 struct SetupPreview
 {
-    using Move = std::pair<std::string, std::string>; // from, to (relative to the TA directory)
+    // From, to (relative to the TA directory); views into `text`.
+    using Move = std::pair<std::string_view, std::string_view>;
     struct Release
     {
         catalogue::ReleaseRef release;
-        std::vector<Move> files; // what it brings, as added to the plan
+        std::size_t files = 0; // what it brings to the plan
     };
     std::vector<Release> releases;
     std::vector<ClashDecision> clashes;
-    std::vector<std::string> parked;     // game files that would be parked (their place)
-    std::vector<std::string> exeOffers;  // EXE questions, in order ("will ask")
-    std::string exeReplacement;          // the release EXE that would become "totala.exe"
-    std::vector<std::string> questions;  // every question the apply would ask, in order
-    std::vector<std::string> folders;    // folders the apply would make
-    std::vector<Move> moves;             // the moves, with open questions answered as assumed
-    std::vector<std::string> resetNotes; // journal moves the reset would refuse
+    std::vector<std::string> parked;         // game files that would be parked (their place)
+    std::vector<std::string> exeOffers;      // EXE questions, in order ("will ask")
+    std::string exeReplacement;              // the release EXE that would become "totala.exe"
+    std::vector<std::string> questions;      // every question the apply would ask, in order
+    std::vector<std::string> folders;        // folders the apply would make
+    std::vector<Move> moves;                 // the moves, with open questions answered as assumed
+    std::shared_ptr<const std::string> text; // the moves' paths, one block that never moves
+    std::vector<std::string> resetNotes;     // journal moves the reset would refuse
+    // The files of the game folder's top level once the setup is in, in listing order, where
+    // they are now: the weapon check reads them as archives.
+    std::vector<conflict::WeaponArchive> archives;
     conflict::WeaponPreview weapons;
     bool assumeYes = true;
 };

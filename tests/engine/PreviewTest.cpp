@@ -94,7 +94,10 @@ TEST(Preview, changesNoByteAndForetellsTheNextRunAfterAnEarlierApply)
     EXPECT_EQ(next.host.questions, preview.questions);
     const auto journal = korvan::engine::readJournal(game.taDir());
     ASSERT_TRUE(journal);
-    EXPECT_EQ(journal->moves, preview.moves);
+    std::vector<std::pair<std::string, std::string>> moves;
+    for (const auto& [from, to] : preview.moves)
+        moves.emplace_back(from, to);
+    EXPECT_EQ(journal->moves, moves);
     EXPECT_EQ(journal->folders, preview.folders);
     EXPECT_EQ(preview.questions.size(), 3u); // two clashes and the EXE
 }
@@ -111,8 +114,10 @@ TEST(Preview, tellsEachClashWithItsDecisionTheParkedFilesAndTheExe)
 
     ASSERT_EQ(p.releases.size(), 5u); // the map, the total conversion, the races, the AI
     EXPECT_EQ(p.releases[0].release.owner, "Desert.ufo");
-    EXPECT_EQ(p.releases[0].files,
-              (std::vector<SetupPreview::Move>{{"Korvan\\Map-Misc\\Desert.ufo", "Desert.ufo"}}));
+    EXPECT_EQ(p.releases[0].files, 1u);
+    EXPECT_EQ(p.releases[3].files, 3u); // B
+    EXPECT_EQ(p.moves.front(),
+              SetupPreview::Move("totala.exe", "Korvan\\TC-Cavedog TA\\totala.exe"));
 
     ASSERT_EQ(p.clashes.size(), 2u);
     EXPECT_EQ(p.clashes[0].file, "anims\\x.gaf");
@@ -120,12 +125,12 @@ TEST(Preview, tellsEachClashWithItsDecisionTheParkedFilesAndTheExe)
     EXPECT_FALSE(p.clashes[0].firstWins); // B named first, A wins
     EXPECT_EQ(korvan::engine::decisionText(p.clashes[0]), "\"A\" Race wins (rule)");
     EXPECT_EQ(p.clashes[1].by, ClashDecision::By::WillAsk);
-    EXPECT_EQ(p.clashes[1].question, conflictQuestion("B", "Race", "Cavedog TA",
-                                                      "Total Conversion", "maps\\old.ufo"));
+    EXPECT_EQ(p.clashes[1].question,
+              conflictQuestion("B", "Race", "Cavedog TA", "Total Conversion", "maps\\old.ufo"));
     EXPECT_EQ(p.parked, (std::vector<std::string>{"totala.exe", "Maps\\old.ufo"}));
     EXPECT_EQ(p.exeReplacement, "Korvan\\Race-B\\b.exe");
-    EXPECT_EQ(p.questions, (std::vector<std::string>{p.clashes[1].question,
-                                                     exeQuestion("B", "Race", "b.exe")}));
+    EXPECT_EQ(p.questions,
+              (std::vector<std::string>{p.clashes[1].question, exeQuestion("B", "Race", "b.exe")}));
 
     // Answered No throughout, the game keeps its map and its program.
     const SetupPreview no = rig.session.previewSetup(false);

@@ -116,7 +116,7 @@ void frmPreview::fill()
     const auto& p = preview_;
     size_t files = 0;
     for (const auto& r : p.releases)
-        files += r.files.size();
+        files += r.files;
     size_t open = 0;
     for (const auto& c : p.clashes)
         open += c.by == ClashDecision::By::WillAsk ? 1 : 0;
