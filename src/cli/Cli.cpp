@@ -21,7 +21,8 @@ namespace {
 using catalogue::ReleaseKind;
 
 const char* kUsage =
-    "usage: korvan-cli [--ta DIR] [--answers y,n,...|--yes-all|--no-all] [--remember] COMMAND [ARGS]\n"
+    "usage: korvan-cli [--ta DIR] [--answers y,n,...|--yes-all|--no-all] [--remember] COMMAND "
+    "[ARGS]\n"
     "commands:\n"
     "  status          the saved selection and what the journal would undo (changes nothing)\n"
     "  list [KIND]     the releases of a kind (all kinds when none is named), selected ones\n"
