@@ -15,8 +15,9 @@ std::optional<catalogue::ReleaseRef> releaseOf(const catalogue::ConflictRules& r
     if (const size_t colon = text.find(':'); colon != std::string::npos) {
         if (auto ref = catalogue::releaseRefOf(text.substr(0, colon), text.substr(colon + 1)))
             return ref;
-        std::fprintf(err, "\"%s\" names no release: write KIND:NAME, KIND one of tc, ai, race, "
-                          "mod, map, unit.\n",
+        std::fprintf(err,
+                     "\"%s\" names no release: write KIND:NAME, KIND one of tc, ai, race, "
+                     "mod, map, unit.\n",
                      text.c_str());
         return std::nullopt;
     }
