@@ -58,11 +58,11 @@ TEST(ConflictRules, badLinesAreReportedAndSkippedTheRestIsKept)
     GameFolder game;
     game.file(kFile, "; comment\r\n"
                      "Race\tA\tMap\tM\r\n"
-                     "Race\tA\r\n"                 // 3: too few fields
-                     "Weapon\tX\tMap\tM\r\n"       // 4: no such kind
-                     "Race\t..\tMap\tM\r\n"        // 5: no release name
-                     "Race\tA\\B\tMap\tM\r\n"      // 6: a path
-                     "Race\tA\tRace\ta\r\n"        // 7: itself
+                     "Race\tA\r\n"            // 3: too few fields
+                     "Weapon\tX\tMap\tM\r\n"  // 4: no such kind
+                     "Race\t..\tMap\tM\r\n"   // 5: no release name
+                     "Race\tA\\B\tMap\tM\r\n" // 6: a path
+                     "Race\tA\tRace\ta\r\n"   // 7: itself
                      "\r\n"
                      "Unit\tU\tTC\tCavedog TA\n"); // LF alone, as edited on Linux
     ConflictRules rules;
