@@ -20,10 +20,10 @@ CliResult cli(const GameFolder& game, std::vector<std::string> args)
 
 void races(GameFolder& game)
 {
-    game.release(ReleaseKind::Race, "A", {{{"anims/x.gaf", "A"}, {"anims/y.gaf", "A"}}, "", {},
-                                          false, ""});
-    game.release(ReleaseKind::Race, "B", {{{"anims/x.gaf", "B"}, {"anims/y.gaf", "B"}}, "", {},
-                                          false, ""});
+    game.release(ReleaseKind::Race, "A",
+                 {{{"anims/x.gaf", "A"}, {"anims/y.gaf", "A"}}, "", {}, false, ""});
+    game.release(ReleaseKind::Race, "B",
+                 {{{"anims/x.gaf", "B"}, {"anims/y.gaf", "B"}}, "", {}, false, ""});
 }
 
 // The indented lines after the heading that starts with `heading`.
@@ -69,7 +69,8 @@ TEST(CliPlan, changesNoByteAndShowsTheMovesAndQuestionsOfTheRunThatFollows)
     EXPECT_EQ(questions.size(), 3u) << plan.out; // A against the game, B against A twice
     EXPECT_EQ(count(run.err, "[Yes/No]"), questions.size());
     std::vector<std::string> journaled;
-    const auto internal = korvan::platform::splitLines(game.read("Korvan/KVN-Changes/Internal.txt"));
+    const auto internal =
+        korvan::platform::splitLines(game.read("Korvan/KVN-Changes/Internal.txt"));
     for (size_t i = 0; i < internal.size(); ++i)
         if (internal[i] == "MOVES")
             for (size_t j = i + 1; j + 1 < internal.size(); j += 2)
@@ -81,7 +82,8 @@ TEST(CliPlan, rememberedAnswersDecideTheNextRunAndThePlanSaysSo)
 {
     GameFolder game;
     races(game);
-    CliResult first = cli(game, {"--answers", "n", "--remember", "run", "--race", "A", "--race", "B"});
+    CliResult first =
+        cli(game, {"--answers", "n", "--remember", "run", "--race", "A", "--race", "B"});
     ASSERT_EQ(first.code, 0) << first.err;
     EXPECT_EQ(count(first.err, "[Yes/No]"), 1u) << "the second file of the pair is not asked";
     EXPECT_EQ(game.read("anims/y.gaf"), "A");
