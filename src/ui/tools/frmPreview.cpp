@@ -150,6 +150,13 @@ void frmPreview::fill()
         int chosen = pairs_[static_cast<size_t>(pair)].chosen;
         if (flipped && chosen != kAsk)
             chosen = chosen == kFirst ? kSecond : kFirst;
+        // What decides now is said on the winner's entry.
+        if (c.by == ClashDecision::By::Rule || c.by == ClashDecision::By::NextApply)
+            choice->setItemText(c.firstWins ? kFirst : kSecond,
+                                choice->itemText(c.firstWins ? kFirst : kSecond) +
+                                    (c.by == ClashDecision::By::Rule
+                                         ? QStringLiteral(" (rule)")
+                                         : QStringLiteral(" (this time)")));
         choice->setCurrentIndex(chosen);
         if (c.by == ClashDecision::By::Rule)
             choice->setToolTip(fromCore("Decided by the rule: " + c.rule));
