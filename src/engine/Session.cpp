@@ -71,6 +71,17 @@ bool Session::acquireRunLock()
     return false;
 }
 
+bool Session::findTaDir(const std::string& programFolder)
+{
+    cat_.taDir = programFolder;
+    if (!files_.DoesFolderExist(cat_.taDir + "\\Korvan"))
+        cat_.taDir = fallbackTaDir();
+    if (files_.DoesFolderExist(cat_.taDir + "\\Korvan"))
+        return true;
+    host_.tell("The Korvan Data Files seem to be missing.\r\n\r\nPlease reinstall KVN.");
+    return false;
+}
+
 Next Session::Init(const std::string& programFolder, const std::string& arguments)
 {
     cat_.selRaces.clear();
@@ -81,13 +92,8 @@ Next Session::Init(const std::string& programFolder, const std::string& argument
     cat_.tcCodes.clear();
     cat_.relCodes.clear();
 
-    cat_.taDir = programFolder;
-    if (!files_.DoesFolderExist(cat_.taDir + "\\Korvan"))
-        cat_.taDir = fallbackTaDir();
-    if (!files_.DoesFolderExist(cat_.taDir + "\\Korvan")) {
-        host_.tell("The Korvan Data Files seem to be missing.\r\n\r\nPlease reinstall KVN.");
+    if (!findTaDir(programFolder))
         return Next::EndProgram;
-    }
     if (selfProgram.empty()) {
 #ifdef _WIN32
         selfProgram = cat_.taDir + "\\Korvan.exe";
@@ -422,13 +428,8 @@ void Session::removeReleaseRules(catalogue::ReleaseKind kind, const std::string&
 Next Session::InitPreview(const std::string& programFolder)
 {
     cat_.dataFolders.clear();
-    cat_.taDir = programFolder;
-    if (!files_.DoesFolderExist(cat_.taDir + "\\Korvan"))
-        cat_.taDir = fallbackTaDir();
-    if (!files_.DoesFolderExist(cat_.taDir + "\\Korvan")) {
-        host_.tell("The Korvan Data Files seem to be missing.\r\n\r\nPlease reinstall KVN.");
+    if (!findTaDir(programFolder))
         return Next::EndProgram;
-    }
     catalogue::loadSels(cat_);
     // From here every read sees the folder as the reset would leave it.
     previewView_ = std::make_unique<ResetView>(cat_.taDir, cat_.mnuMMenable);

@@ -116,6 +116,9 @@ public:
     int buildPlan(RuleDecider& decider, const std::function<bool(const std::string&)>& askExe);
 
 private:
+    // The TA directory: the program's folder, else the fallback; tells when neither holds
+    // the data directory.
+    bool findTaDir(const std::string& programFolder);
     void undoJournal();
     bool startOrTell(const std::string& what, const std::string& program,
                      const std::vector<std::string>& args);

@@ -1,6 +1,7 @@
 // The remember box of the clash question, the main window's entries for the preview and the
 // rules, and what the two windows do with the person's choices.
 #include "GameFolder.h"
+#include "OnNextModal.h"
 #include "ScriptedHost.h"
 #include "ui/main/frmMain.h"
 #include "ui/tools/QtHost.h"
@@ -21,24 +22,11 @@
 
 using korvan::catalogue::ReleaseKind;
 using korvan::test::GameFolder;
+using korvan::test::onNextModal;
 using korvan::test::ScriptedHost;
 using namespace korvan::ui;
 
 namespace {
-
-void onNextModal(std::function<void(QWidget*)> act)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, act]() {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            act(w);
-        }
-    });
-    poll->start();
-}
 
 const char* const kRules = "Korvan/ConflictRules.txt";
 
