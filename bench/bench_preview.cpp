@@ -210,7 +210,7 @@ struct Archives
             options.key = a % 2 ? 0x7D : 0;
             const std::string path = folder.taDir + "\\" + names[a];
             conflict::writeHpi(path, entries, options);
-            list.push_back({path, "\"Pack\" Unit"});
+            list.push_back({path, "\"Pack\" Unit", names[a]});
         }
     }
 };

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvan::conflict {
 
@@ -18,8 +19,16 @@ void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, std::i
                       const std::string& destination, bool inDataDirectory);
 
 // The report of weapon IDs 0 to 255 over every archive of the TA directory (256 lines, each
-// ending in CR LF), using the scratch folder "KVN-WID". Never asks.
-std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& taDir);
+// ending in CR LF), using the scratch folder "KVN-WID". What could not be checked (an archive
+// that does not open, a scratch folder that cannot be made or written) heads the report and
+// is added to `problems`; without a scratch folder the table is left out. Never asks.
+std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& taDir,
+                                  std::vector<std::string>* problems = nullptr);
+
+// Names the game takes for archives: one of them that cannot be read is a gap in the check.
+bool isArchiveName(const std::string& name);
+// The lines that head a report over what could not be checked ("" when nothing).
+std::string reportHead(const std::vector<std::string>& problems);
 
 // The weapon IDs of one weapon file as the finder reads it: `found(id, name)` for each
 // "id=" line with an ID from 0 to 256, `name` the section header read last (`currentName`

@@ -26,20 +26,21 @@ struct Scratch
 };
 
 // The weapon files of one archive as the full check would write them, in entry order.
-void readArchive(const std::filesystem::path& native,
+// False when the file does not open as an archive.
+bool readArchive(const std::filesystem::path& native,
                  std::vector<std::pair<std::string, std::string>>& out)
 {
     constexpr std::string_view kFolder = "weapons";
     std::error_code ec;
     if (!std::filesystem::is_regular_file(native, ec))
-        return;
+        return false;
     auto file = std::make_unique<std::ifstream>(native, std::ios::binary | std::ios::in);
     if (!*file)
-        return;
+        return false;
     std::string error, bytes;
     auto hpi = HpiArchive::open(std::move(file), error);
     if (!hpi)
-        return;
+        return false;
     for (std::size_t i = 0; i < hpi->entryCount(); ++i) {
         if (hpi->isFolder(i))
             continue;
@@ -67,6 +68,7 @@ void readArchive(const std::filesystem::path& native,
         out.emplace_back(std::move(name), std::move(bytes));
         bytes.clear();
     }
+    return true;
 }
 
 } // namespace
@@ -81,10 +83,11 @@ WeaponPreview previewWeaponIDs(const std::vector<WeaponArchive>& archives)
     for (const auto& a : archives)
         natives.push_back(platform::toNative(a.path));
     std::vector<std::vector<std::pair<std::string, std::string>>> read(archives.size());
+    std::vector<char> opened(archives.size(), 0);
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i; (i = next++) < natives.size();)
-            readArchive(natives[i], read[i]);
+            opened[i] = readArchive(natives[i], read[i]);
     };
     const std::size_t threads = std::min<std::size_t>(
         {std::max(1u, std::thread::hardware_concurrency()), 8, archives.size() / 64 + 1});
@@ -94,6 +97,13 @@ WeaponPreview previewWeaponIDs(const std::vector<WeaponArchive>& archives)
     work();
     for (auto& t : pool)
         t.join();
+
+    // As the full check: an archive that cannot be read at all may hold anything.
+    WeaponPreview preview;
+    for (std::size_t a = 0; a < archives.size(); ++a)
+        if (!opened[a] && isArchiveName(archives[a].name) && !platform::readFile(archives[a].path))
+            preview.problems.push_back("The archive \"" + archives[a].name +
+                                       "\" could not be opened: " + platform::lastError());
 
     // The scratch folder's "weapons", by file name in lower case.
     std::map<std::string, Scratch> scratch;
@@ -134,7 +144,7 @@ WeaponPreview previewWeaponIDs(const std::vector<WeaponArchive>& archives)
         });
     }
 
-    WeaponPreview preview;
+    preview.report = reportHead(preview.problems);
     for (int id = 0; id < 256; ++id) {
         preview.report += "ID " + std::to_string(id) + ": " + table[id] + "\r\n";
         if (uses[id].size() >= 2)

@@ -12,6 +12,7 @@ struct WeaponArchive
 {
     std::string path;    // where the file is now (program path)
     std::string release; // who brings it, as shown to the person
+    std::string name;    // its name in the game folder once the setup is in
 };
 
 struct WeaponUse
@@ -28,8 +29,9 @@ struct WeaponClash
 
 struct WeaponPreview
 {
-    std::string report;               // as the full check would report it, line for line
-    std::vector<WeaponClash> clashes; // the IDs the report marks, rising
+    std::string report;                // as the full check would report it, line for line
+    std::vector<std::string> problems; // what could not be checked (also heading the report)
+    std::vector<WeaponClash> clashes;  // the IDs the report marks, rising
 };
 
 // Reads "weapons\*.tdf" of each archive as the full check would find it in its scratch

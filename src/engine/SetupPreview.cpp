@@ -105,6 +105,8 @@ std::string previewText(const SetupPreview& p)
     line("Moves: " + std::to_string(p.moves.size()));
     for (const auto& [from, to] : p.moves)
         line("  " + std::string(from) + " to " + std::string(to));
+    for (const auto& problem : p.weapons.problems)
+        line("Not checked for weapon IDs: " + problem);
     line("Weapon ID clashes: " + std::to_string(p.weapons.clashes.size()));
     for (const auto& c : p.weapons.clashes) {
         std::string uses;

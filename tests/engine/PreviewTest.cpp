@@ -1,6 +1,7 @@
 // The preview of a setup: it changes nothing, plans against the folder as the startup reset
 // would leave it, and foretells the next apply's questions and moves; its weapon-ID list is
 // the full check's report.
+#include "../fs/Unprivileged.h"
 #include "EngineRig.h"
 #include "conflict/HpiWriter.h"
 #include "conflict/WeaponIdFinder.h"
@@ -175,6 +176,38 @@ TEST(Preview, theWeaponClashesAreTheFullChecksReport)
     EXPECT_EQ(p.weapons.report,
               korvan::conflict::findWeaponIDConflicts(rig.session.files(), rig.game.taDir()));
     EXPECT_NE(p.weapons.report.find("ID 9: NEW\r\n"), std::string::npos);
+}
+
+TEST(Preview, anArchiveThatCannotBeReadHeadsTheWeaponReportAsInTheFullCheck)
+{
+    EngineRig rig;
+    rig.game.release(ReleaseKind::Race, "A",
+                     files({{"locked.ufo", hpi({{"weapons\\a.tdf", "[A]\r\nid=1;\r\n"}})}}));
+    rig.start();
+    rig.cat().selRaces.append("A");
+    const auto locked = rig.game.root() / "Korvan" / "Race-A" / "locked.ufo";
+    const int outcome = korvan::test::runUnprivileged({rig.game.root()}, [&] {
+        std::filesystem::permissions(locked, std::filesystem::perms::none);
+        const SetupPreview p = rig.session.previewSetup();
+        if (p.weapons.problems.size() != 1 ||
+            p.weapons.problems[0].find("\"locked.ufo\" could not be opened") == std::string::npos)
+            return false;
+        // The full check on the setup laid in says the same, the file named where it is
+        // then rather than where the preview found it.
+        if (!rig.session.moveFiles())
+            return false;
+        const std::string full =
+            korvan::conflict::findWeaponIDConflicts(rig.session.files(), rig.game.taDir());
+        const std::string named = "\"locked.ufo\" could not be opened";
+        return full.rfind("NOT EVERYTHING WAS CHECKED", 0) == 0 &&
+               p.weapons.report.rfind("NOT EVERYTHING WAS CHECKED", 0) == 0 &&
+               full.find(named) != std::string::npos &&
+               full.substr(full.find("ID 0:")) ==
+                   p.weapons.report.substr(p.weapons.report.find("ID 0:"));
+    });
+    if (outcome == 77)
+        GTEST_SKIP() << "cannot run as an ordinary user here";
+    EXPECT_EQ(outcome, 0);
 }
 
 } // namespace

@@ -125,6 +125,8 @@ void frmPreview::fill()
         " release(s); " + std::to_string(p.clashes.size()) + " clash(es), " + std::to_string(open) +
         " to be asked; " + std::to_string(p.parked.size()) + " game file(s) parked; " +
         std::to_string(p.weapons.clashes.size()) + " weapon ID clash(es).";
+    for (const auto& problem : p.weapons.problems)
+        summary += " Not checked for weapon IDs: " + problem;
     if (!p.exeOffers.empty())
         summary += " A release EXE is offered in place of the game's (" + p.exeReplacement +
                    "); the apply will ask.";
