@@ -60,30 +60,47 @@ std::string normal(const std::string& path)
 
 } // namespace
 
-ResetView::ResetView(const std::string& taDir, bool menuModOn) : taDir_(normal(taDir))
+ResetView::ResetView(const std::string& taDir) : taDir_(normal(taDir))
 {
-    auto journal = readJournal(taDir);
-    if (!journal)
-        return; // the reset would undo nothing
+    JournalState state = loadJournal(taDir);
+    // The start undoes nothing then: one it cannot read stops the apply, one that makes no
+    // sense is kept aside and the run goes on.
+    if (state.kind == JournalState::Kind::Unreadable)
+        problem_ = state.reason.empty() ? "the change journal cannot be read" : state.reason;
+    if (state.kind == JournalState::Kind::Malformed)
+        refused_.push_back("the whole journal, which makes no sense (" + state.reason +
+                           "): the start keeps it aside");
+    if (state.kind != JournalState::Kind::Read)
+        return;
+    const Journal& journal = state.journal;
     const std::string base = taDir + "\\";
-    for (auto it = journal->moves.rbegin(); it != journal->moves.rend(); ++it) {
+    for (auto it = journal.moves.rbegin(); it != journal.moves.rend(); ++it) {
         const auto& [source, destination] = *it;
-        if (platform::isSafeJournalPath(source) && platform::isSafeJournalPath(destination))
+        if (isUndoablePath(source) && isUndoablePath(destination))
             move(base + destination, base + source);
     }
-    for (const auto& [source, destination] : journal->moves) {
+    for (const auto& [source, destination] : journal.moves) {
         if (destination.rfind(kParking, 0) != 0 || !platform::isSafeJournalPath(destination))
             continue;
         const size_t cut = destination.find_last_of('\\');
         if (cut > std::string(kParking).size())
             removeFolder(base + destination.substr(0, cut));
     }
-    for (const auto& folder : journal->folders)
-        if (platform::isSafeJournalPath(folder))
+    for (const auto& folder : journal.folders)
+        if (isUndoablePath(folder))
             removeFolder(base + folder);
-    if (menuModOn && exists(menumod::madeFoldersMarker(taDir))) {
-        for (const char* f : {"anims", "download", "guis"})
-            removeTree(base + f);
+    // The build menu modifier's folders go when its record says it made them: those it names
+    // after its first line, or all three for a record that names none.
+    if (auto lines = platform::readLines(menumod::madeFoldersMarker(taDir))) {
+        static const char* const kMade[] = {"anims", "download", "guis"};
+        std::vector<std::string> made(lines->size() > 1 ? lines->begin() + 1 : lines->end(),
+                                      lines->end());
+        if (made.empty())
+            made.assign(std::begin(kMade), std::end(kMade));
+        for (const auto& folder : made)
+            if (std::find(std::begin(kMade), std::end(kMade), folder) != std::end(kMade) &&
+                isFolder(base + folder))
+                removeTree(base + folder);
     }
 }
 

@@ -15,9 +15,9 @@ namespace korvan::engine {
 class ResetView : public fs::FolderView
 {
 public:
-    // `menuModOn` is the saved "Use zoMenuMod" check mark, which the reset reads. Reads the
-    // journal and the folders it names; never changes anything and never asks.
-    ResetView(const std::string& taDir, bool menuModOn);
+    // Reads the journal, the modifier's record and the folders they name; never changes
+    // anything and never asks.
+    explicit ResetView(const std::string& taDir);
 
     bool folders(const std::string& path, std::vector<std::string>& names) const override;
     bool files(const std::string& path, std::vector<std::string>& names) const override;
@@ -31,7 +31,11 @@ public:
     // True when the reset would leave the folder as it is (nothing to undo).
     bool changesNothing() const { return !changed_; }
 
-    // Moves of the journal the reset would refuse (source gone or target in the way).
+    // Why the start would not undo the journal (unreadable, makes no sense), else "".
+    const std::string& problem() const { return problem_; }
+
+    // What of the journal the reset would not undo (a move whose source is gone or whose
+    // target is in the way; a journal that makes no sense).
     const std::vector<std::string>& refused() const { return refused_; }
 
 private:
@@ -54,6 +58,7 @@ private:
     std::map<std::string, std::string> origin_;     // moved file (lower case) -> now at
     std::vector<std::string> refused_;
     bool changed_ = false;
+    std::string problem_;
 };
 
 } // namespace korvan::engine

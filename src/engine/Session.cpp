@@ -657,7 +657,7 @@ Next Session::InitPreview(const std::string& programFolder)
         return Next::EndProgram;
     catalogue::loadSels(cat_);
     // From here every read sees the folder as the reset would leave it.
-    previewView_ = std::make_unique<ResetView>(cat_.taDir, cat_.mnuMMenable);
+    previewView_ = std::make_unique<ResetView>(cat_.taDir);
     files_.setView(previewView_.get());
     files_.folderArray(cat_.dataFolders, cat_.dataDir());
     cat_.inListUpdate = false;
@@ -680,13 +680,18 @@ SetupPreview Session::previewFiles(bool assumeYes)
     std::unique_ptr<ResetView> own;
     const fs::FolderView* before = files_.view();
     if (!before) {
-        own = std::make_unique<ResetView>(cat_.taDir, cat_.mnuMMenable);
+        own = std::make_unique<ResetView>(cat_.taDir);
         // Nothing to undo: the disk is read as it is (the plan's own reads change nothing).
         if (!own->changesNothing())
             files_.setView(own.get());
     }
-    if (const ResetView* r = own ? own.get() : dynamic_cast<const ResetView*>(files_.view()))
+    if (const ResetView* r = own ? own.get() : dynamic_cast<const ResetView*>(files_.view())) {
         preview.resetNotes = r->refused();
+        preview.resetProblem = r->problem();
+    }
+    // In the window the start has run already: what it could not undo stops the apply.
+    if (preview.resetProblem.empty())
+        preview.resetProblem = resetProblem_;
 
     RuleDecider decider(rules(), nextApply_, false, assumeYes);
     recording_ = &preview;

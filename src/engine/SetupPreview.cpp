@@ -76,6 +76,9 @@ std::string previewText(const SetupPreview& p)
 {
     std::string t;
     auto line = [&](const std::string& s) { t += s + "\n"; };
+    if (!p.resetProblem.empty())
+        line("The apply would refuse to run: the last change journal is not undone (" +
+             p.resetProblem + ").");
     line("Releases:");
     for (const auto& r : p.releases)
         line("  " + r.release.describe() + ": " + std::to_string(r.files) + " file(s)");
@@ -115,7 +118,7 @@ std::string previewText(const SetupPreview& p)
         line("  ID " + std::to_string(c.id) + ": " + uses);
     }
     if (!p.resetNotes.empty()) {
-        line("The startup reset would refuse these moves of the journal:");
+        line("The startup reset would not undo:");
         for (const auto& n : p.resetNotes)
             line("  " + n);
     }

@@ -74,6 +74,8 @@ struct SetupPreview
     std::vector<Move> moves;                 // the moves, with open questions answered as assumed
     std::shared_ptr<const std::string> text; // the moves' paths, one block that never moves
     std::vector<std::string> resetNotes;     // journal moves the reset would refuse
+    // Why the start would not undo the last journal: the apply then refuses to run.
+    std::string resetProblem;
     // The files of the game folder's top level once the setup is in, in listing order, where
     // they are now: the weapon check reads them as archives.
     std::vector<conflict::WeaponArchive> archives;

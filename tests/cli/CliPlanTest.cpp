@@ -120,4 +120,18 @@ TEST(CliRules, forgetAndClear)
     EXPECT_EQ(cli(game, {"rules"}).out, "No clash answers are remembered.\n");
 }
 
+TEST(CliPlan, saysWhatTheStartWouldMakeOfAJournalItCannotUndo)
+{
+    GameFolder game;
+    races(game);
+    game.file("Korvan/KVN-Changes/Internal.txt", std::string("MKDIRS\r\nMOV\0ES\r\n", 17));
+    const auto before = game.snapshot();
+    CliResult plan = cli(game, {"plan", "--race", "A"});
+    EXPECT_EQ(plan.code, 0) << plan.err;
+    EXPECT_NE(plan.out.find("The startup reset would not undo:\n  the whole journal"),
+              std::string::npos)
+        << plan.out;
+    EXPECT_EQ(game.snapshot(), before);
+}
+
 } // namespace

@@ -59,7 +59,7 @@ TEST(ResetView, listsTheFolderAsTheRealResetLeavesIt)
     game.file("Korvan/Race-R/top.ufo", "in the way");              // refuses one undo move
 
     const std::string ta = game.taDir();
-    const ResetView view(ta, true);
+    const ResetView view(ta);
     Tree predicted;
     walk(
         ta,
