@@ -26,21 +26,27 @@ struct Scratch
 };
 
 // The weapon files of one archive as the full check would write them, in entry order.
-// False when the file does not open as an archive.
-bool readArchive(const std::filesystem::path& native,
+enum class Read : char
+{
+    Archive,
+    NoArchive,   // its bytes are no archive
+    NotReadable, // it could not be opened at all
+};
+
+Read readArchive(const std::filesystem::path& native,
                  std::vector<std::pair<std::string, std::string>>& out)
 {
     constexpr std::string_view kFolder = "weapons";
     std::error_code ec;
     if (!std::filesystem::is_regular_file(native, ec))
-        return false;
+        return Read::NotReadable;
     auto file = std::make_unique<std::ifstream>(native, std::ios::binary | std::ios::in);
     if (!*file)
-        return false;
+        return Read::NotReadable;
     std::string error, bytes;
     auto hpi = HpiArchive::open(std::move(file), error);
     if (!hpi)
-        return false;
+        return Read::NoArchive;
     for (std::size_t i = 0; i < hpi->entryCount(); ++i) {
         if (hpi->isFolder(i))
             continue;
@@ -68,7 +74,7 @@ bool readArchive(const std::filesystem::path& native,
         out.emplace_back(std::move(name), std::move(bytes));
         bytes.clear();
     }
-    return true;
+    return Read::Archive;
 }
 
 } // namespace
@@ -83,7 +89,7 @@ WeaponPreview previewWeaponIDs(const std::vector<WeaponArchive>& archives)
     for (const auto& a : archives)
         natives.push_back(platform::toNative(a.path));
     std::vector<std::vector<std::pair<std::string, std::string>>> read(archives.size());
-    std::vector<char> opened(archives.size(), 0);
+    std::vector<Read> opened(archives.size(), Read::NoArchive);
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i; (i = next++) < natives.size();)
@@ -101,7 +107,8 @@ WeaponPreview previewWeaponIDs(const std::vector<WeaponArchive>& archives)
     // As the full check: an archive that cannot be read at all may hold anything.
     WeaponPreview preview;
     for (std::size_t a = 0; a < archives.size(); ++a)
-        if (!opened[a] && isArchiveName(archives[a].name) && !platform::readFile(archives[a].path))
+        if (opened[a] == Read::NotReadable && isArchiveName(archives[a].name) &&
+            !platform::readFile(archives[a].path))
             preview.problems.push_back("The archive \"" + archives[a].name +
                                        "\" could not be opened: " + platform::lastError());
 
