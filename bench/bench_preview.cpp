@@ -5,6 +5,7 @@
 // read as the startup reset would leave it, every clash decision recorded, the moves, parked
 // files and top-level archives listed. preview_20000/floor: the apply's own plan of the same
 // selection (buildPlan, its questions answered at once). Target: at most 1.5x.
+// preview_20000/korvan_whole: previewSetup, the file part and the weapon part together.
 // weapon_preview_20000/korvan: the preview's weapon part for that setup: its 10,000
 // top-level files opened where they are, as archives. weapon_preview_20000/floor: the full
 // check's extraction over the same setup laid in (HPIOpen, extractHPIFolder, HPIClose over
@@ -131,6 +132,14 @@ void PreviewKorvan(benchmark::State& state)
     state.SetLabel("target: 1.5x");
 }
 
+void PreviewWhole(benchmark::State& state)
+{
+    Run run(setup());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(run.session.previewSetup().weapons.report.size());
+    state.SetLabel("the whole preview, weapon part included");
+}
+
 void extractLikeTheFullCheck(benchmark::State& state, const std::string& taDir)
 {
     test::QuietHost host;
@@ -245,6 +254,7 @@ template <int Runs> void fastestOf(benchmark::internal::Benchmark* b)
 
 BENCHMARK(PreviewFloor)->Name("preview_20000/floor")->Apply(fastestOf<15>);
 BENCHMARK(PreviewKorvan)->Name("preview_20000/korvan")->Apply(fastestOf<15>);
+BENCHMARK(PreviewWhole)->Name("preview_20000/korvan_whole")->Apply(fastestOf<15>);
 BENCHMARK(WeaponPreview20000Floor)->Name("weapon_preview_20000/floor")->Apply(fastestOf<15>);
 BENCHMARK(WeaponPreview20000Korvan)->Name("weapon_preview_20000/korvan")->Apply(fastestOf<15>);
 BENCHMARK(WeaponPreviewFloor)->Name("weapon_preview/floor")->Apply(fastestOf<15>);

@@ -81,13 +81,25 @@ Read readArchive(const std::filesystem::path& native,
 
 WeaponPreview previewWeaponIDs(const std::vector<WeaponArchive>& archives)
 {
-    // Paths resolve here, once each; the archives are then read several at a time (a setup
-    // brings thousands of top-level files, and opening each is most of the time), and their
-    // files taken in the listing's order below.
+    // Paths resolve here, each folder once (a setup's thousands of top-level files sit in a
+    // few hundred release folders, their names spelled as listed); the archives are then
+    // read several at a time, since opening them is most of the time, and their files taken
+    // in the listing's order below.
     std::vector<std::filesystem::path> natives;
     natives.reserve(archives.size());
-    for (const auto& a : archives)
-        natives.push_back(platform::toNative(a.path));
+    std::map<std::string, std::filesystem::path, std::less<>> folders;
+    for (const auto& a : archives) {
+        const size_t cut = a.path.find_last_of('\\');
+        if (cut == std::string::npos) {
+            natives.push_back(platform::toNative(a.path));
+            continue;
+        }
+        const std::string_view folder(a.path.data(), cut);
+        auto it = folders.find(folder);
+        if (it == folders.end())
+            it = folders.emplace(std::string(folder), platform::toNative(folder)).first;
+        natives.push_back(it->second / a.path.substr(cut + 1));
+    }
     std::vector<std::vector<std::pair<std::string, std::string>>> read(archives.size());
     std::vector<Read> opened(archives.size(), Read::NoArchive);
     std::atomic<std::size_t> next{0};
@@ -103,6 +115,10 @@ WeaponPreview previewWeaponIDs(const std::vector<WeaponArchive>& archives)
     work();
     for (auto& t : pool)
         t.join();
+    // A name in another letter case than on the disk resolves the whole way, here.
+    for (std::size_t i = 0; i < archives.size(); ++i)
+        if (opened[i] == Read::NotReadable)
+            opened[i] = readArchive(platform::toNative(archives[i].path), read[i]);
 
     // As the full check: an archive that cannot be read at all may hold anything.
     WeaponPreview preview;
