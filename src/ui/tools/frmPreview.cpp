@@ -125,6 +125,9 @@ void frmPreview::fill()
         " release(s); " + std::to_string(p.clashes.size()) + " clash(es), " + std::to_string(open) +
         " to be asked; " + std::to_string(p.parked.size()) + " game file(s) parked; " +
         std::to_string(p.weapons.clashes.size()) + " weapon ID clash(es).";
+    if (!p.resetProblem.empty())
+        summary = "The apply would refuse to run: the last change journal is not undone (" +
+                  p.resetProblem + "). " + summary;
     for (const auto& problem : p.weapons.problems)
         summary += " Not checked for weapon IDs: " + problem;
     if (!p.exeOffers.empty())
