@@ -202,15 +202,15 @@ struct Choice
     std::string option, value;
 };
 
-// The choices of run and plan, in order; --launch only where `launch` is given. 2 (with the
-// usage told) on an option that is unknown or incomplete, else 0.
-int parseChoices(const std::vector<std::string>& rest, std::vector<Choice>& choices, bool* launch,
+// The choices of run and plan, in order, and --launch. 2 (with the usage told) on an option
+// that is unknown or incomplete, else 0.
+int parseChoices(const std::vector<std::string>& rest, std::vector<Choice>& choices, bool& launch,
                  std::FILE* err)
 {
     for (size_t i = 0; i < rest.size(); ++i) {
         const std::string& o = rest[i];
-        if (o == "--launch" && launch)
-            *launch = true;
+        if (o == "--launch")
+            launch = true;
         else if (o == "--revert")
             choices.push_back({o, ""});
         else if ((o == "--tc" || o == "--ai" || o == "--race" || o == "--mod" || o == "--map" ||
@@ -262,7 +262,7 @@ int runCommand(engine::Session& session, TerminalHost& host, const std::vector<s
 {
     std::vector<Choice> choices;
     bool launch = false;
-    if (int bad = parseChoices(rest, choices, &launch, err))
+    if (int bad = parseChoices(rest, choices, launch, err))
         return bad;
     if (!host.canAnswer()) {
         std::fprintf(err, "This run may ask questions and nothing can answer them: give "
@@ -320,7 +320,8 @@ int planCommand(engine::Session& session, TerminalHost& host, TerminalHost::Poli
                 const std::vector<std::string>& rest, std::FILE* out, std::FILE* err)
 {
     std::vector<Choice> choices;
-    if (int bad = parseChoices(rest, choices, nullptr, err))
+    bool launch = false; // taken as run takes it; the plan starts nothing
+    if (int bad = parseChoices(rest, choices, launch, err))
         return bad;
     if (session.InitPreview(session.cat().taDir) == engine::Next::EndProgram)
         return 1;
