@@ -7,6 +7,7 @@
 #include "cli/InstallCommand.h"
 #include "cli/RuleCommands.h"
 #include "cli/TerminalHost.h"
+#include "cli/VerifyCommand.h"
 #include "engine/Journal.h"
 #include "engine/MainModel.h"
 #include "engine/Session.h"
@@ -22,8 +23,11 @@ namespace {
 using catalogue::ReleaseKind;
 
 const char* kUsage =
-    "usage: korvan-cli [--ta DIR] [--answers y,n,...|--yes-all|--no-all] [--remember] COMMAND "
-    "[ARGS]\n"
+    "usage: korvan-cli [--ta DIR] [--answers y,n,...|--yes-all|--no-all] [--force] [--remember]\n"
+    "                  COMMAND [ARGS]\n"
+    "  --force         an apply goes on past the problems its check finds before the first\n"
+    "                  move (without it the apply is refused and nothing moves)\n"
+    "  --remember      every clash answered in this run becomes a remembered rule\n"
     "commands:\n"
     "  status          the saved selection and what the journal would undo (changes nothing)\n"
     "  list [KIND]     the releases of a kind (all kinds when none is named), selected ones\n"
@@ -54,6 +58,7 @@ struct Options
     std::optional<std::string> answers;
     TerminalHost::Policy policy = TerminalHost::Policy::Ask;
     bool remember = false;
+    bool force = false;
     std::string command;
     std::vector<std::string> rest;
 };
@@ -309,7 +314,8 @@ int runCommand(engine::Session& session, TerminalHost& host, const std::vector<s
         return 1;
     }
     const bool applied = session.moveFiles();
-    const bool started = !launch || session.startGame();
+    // A run cancelled at the check before its first move starts no game either.
+    const bool started = !launch || (!session.applyCancelled() && session.startGame());
     const bool saved = session.saveSels();
     return applied && started && saved && !host.unanswered() ? 0 : 1;
 }
@@ -375,9 +381,12 @@ int runCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err,
             o.policy = TerminalHost::Policy::NoAll;
         else if (a == "--remember")
             o.remember = true;
+        else if (a == "--force")
+            o.force = true;
         else if (a == "--help" || a == "-h") {
             std::fputs(kUsage, out);
             std::fputs(kImportUsage, out);
+            std::fputs(kVerifyUsage, out);
             return 0;
         } else
             break;
@@ -385,6 +394,7 @@ int runCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err,
     if (i == args.size()) {
         std::fputs(kUsage, err);
         std::fputs(kImportUsage, err);
+        std::fputs(kVerifyUsage, err);
         return 2;
     }
     o.command = args[i];
@@ -396,6 +406,7 @@ int runCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err,
     TerminalHost host(out, err, in);
     host.setPolicy(o.policy);
     host.rememberAnswers = o.remember;
+    host.force = o.force;
     if (o.answers && !host.setAnswers(*o.answers)) {
         std::fprintf(err, "--answers takes a list of y and n, separated by commas.\n");
         return 2;
@@ -420,6 +431,8 @@ int runCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err,
         return planCommand(session, host, o.policy, o.rest, out, err);
     if (o.command == "rules")
         return rulesCommand(session, o.rest, out, err);
+    if (o.command == "verify")
+        return verifyCommand(*taDir, platform::executablePath(), o.rest, out, err);
     if (o.command == "weapon-ids")
         return weaponIdsCommand(*taDir, host, out, err);
     if (o.command == "import-tam")

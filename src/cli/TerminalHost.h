@@ -31,6 +31,8 @@ public:
     bool quietLog = false;
     // --remember: every clash answered in this run becomes a remembered rule.
     bool rememberAnswers = false;
+    // --force: the problems found before an apply are shown and the apply goes on.
+    bool force = false;
 
     bool askYesNo(const std::string& text) override;
     bool askYesNoRemember(const std::string& text, bool& remember) override;
@@ -56,6 +58,7 @@ public:
     void openDocument(const std::string& path) override;
     void editTextFile(const std::string& path) override;
     void setClipboard(const std::string& text) override;
+    bool askContinue(const std::string& text) override;
 
 private:
     bool terminal() const;

@@ -87,11 +87,12 @@ TEST(ResetView, listsTheFolderAsTheRealResetLeavesIt)
             return true;
         },
         real);
-    // The reset's own writes (the journal emptied, the selection cleared) aside.
+    // The reset's own records (the journal, the modifier's, the apply's check) aside.
     for (Tree* t : {&predicted, &real})
         for (auto& [path, entries] : *t)
             std::erase_if(entries.first, [](const std::string& f) {
-                return f == "Human.txt" || f == "Internal.txt" || f == "zoMenuMod.txt";
+                return f == "Human.txt" || f == "Internal.txt" || f == "zoMenuMod.txt" ||
+                       f == "Check.txt";
             });
     EXPECT_EQ(predicted, real);
     EXPECT_FALSE(real.count(ta + "\\guis"));

@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTimer>
 #include <QUrl>
 
@@ -81,6 +82,19 @@ bool QtHost::askYesNoRemember(const std::string& text, bool& remember)
     const bool yes = box.exec() == QMessageBox::Yes;
     remember = check->isChecked();
     return yes;
+}
+
+bool QtHost::askContinue(const std::string& text)
+{
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kAppTitle), fromCoreLines(text),
+                    QMessageBox::NoButton, dialogParent());
+    box.setObjectName(QStringLiteral("msgContinue"));
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* go = box.addButton(QStringLiteral("Continue"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.exec();
+    return box.clickedButton() == go;
 }
 
 void QtHost::tell(const std::string& text)
