@@ -8,11 +8,11 @@ set(CMAKE_C_COMPILER ${KORVAN_MINGW_PREFIX}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${KORVAN_MINGW_PREFIX}-g++-posix)
 set(CMAKE_RC_COMPILER ${KORVAN_MINGW_PREFIX}-windres)
 set(CMAKE_FIND_ROOT_PATH /usr/${KORVAN_MINGW_PREFIX} ${KORVAN_QT_WIN_PREFIX} ${KORVAN_MINGW_DEPS})
-# Libraries Debian has no MinGW build of, built from Debian's source by scripts/test-windows
-# into KORVAN_MINGW_DEPS: libarchive, static.
+# Libraries Debian has no MinGW build of, static, built from Debian's source by
+# scripts/build-windows-libs into KORVAN_MINGW_DEPS.
 if(KORVAN_MINGW_DEPS)
     set(LibArchive_INCLUDE_DIR ${KORVAN_MINGW_DEPS}/include CACHE PATH "")
-    set(LibArchive_LIBRARY ${KORVAN_MINGW_DEPS}/lib/libarchive_static.a CACHE FILEPATH "" FORCE)
+    set(LibArchive_LIBRARY ${KORVAN_MINGW_DEPS}/lib/libarchive.a CACHE FILEPATH "" FORCE)
 endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

@@ -89,6 +89,15 @@ bool TerminalHost::askYesNo(const std::string& text)
     }
 }
 
+bool TerminalHost::askYesNoRemember(const std::string& text, bool& remember)
+{
+    const bool unansweredBefore = unanswered_;
+    const bool answer = askYesNo(text);
+    // A No that nothing gave is no answer to remember.
+    remember = rememberAnswers && (unansweredBefore || !unanswered_);
+    return answer;
+}
+
 void TerminalHost::tell(const std::string& text)
 {
     writeText(err_, text);
@@ -175,6 +184,15 @@ void TerminalHost::editTextFile(const std::string& path)
 void TerminalHost::setClipboard(const std::string& text)
 {
     std::fwrite(text.data(), 1, text.size(), out_);
+}
+
+bool TerminalHost::askContinue(const std::string& text)
+{
+    // Never from --answers or --yes-all: going on past these problems is asked for by name.
+    writeText(err_, text);
+    std::fprintf(err_, force ? "[Continue/Cancel] Continue (--force)\n"
+                             : "[Continue/Cancel] Cancel (give --force to go on anyway)\n");
+    return force;
 }
 
 } // namespace korvan::cli

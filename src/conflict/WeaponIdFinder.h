@@ -5,15 +5,23 @@
 #include "fs/FileOps.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvan::conflict {
+
+class WorkerPool;
 
 // Writes the file entries of one archive folder below the TA directory (or its data
 // directory), ignoring every error. Pumps after each entry. Never asks.
 void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, std::int32_t handle,
                       const std::string& folder, const std::string& extension,
+                      const std::string& destination, bool inDataDirectory);
+// The same, decoding on `pool` (one pool serves a whole run over many archives).
+void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, WorkerPool& pool,
+                      std::int32_t handle, const std::string& folder, const std::string& extension,
                       const std::string& destination, bool inDataDirectory);
 
 // The report of weapon IDs 0 to 255 over every archive of the TA directory (256 lines, each
@@ -22,5 +30,16 @@ void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, std::i
 // is added to `problems`; without a scratch folder the table is left out. Never asks.
 std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& taDir,
                                   std::vector<std::string>* problems = nullptr);
+
+// Names the game takes for archives: one of them that cannot be read is a gap in the check.
+bool isArchiveName(const std::string& name);
+// The lines that head a report over what could not be checked ("" when nothing).
+std::string reportHead(const std::vector<std::string>& problems);
+
+// The weapon IDs of one weapon file as the finder reads it: `found(id, name)` for each
+// "id=" line with an ID from 0 to 256, `name` the section header read last (`currentName`
+// carries it from file to file). Never asks.
+void scanWeaponFile(std::string_view bytes, std::string& currentName,
+                    const std::function<void(int, const std::string&)>& found);
 
 } // namespace korvan::conflict

@@ -3,7 +3,12 @@
 #include "catalogue/InstallStaging.h"
 #include "catalogue/SelectionStore.h"
 #include "conflict/WeaponIdFinder.h"
+#include "engine/CleanerRules.h"
+#include "engine/FolderBaseline.h"
 #include "engine/Journal.h"
+#include "engine/Preflight.h"
+#include "engine/ResetView.h"
+#include "engine/UndoCheck.h"
 #include "menumod/MenuMod.h"
 
 #include <algorithm>
@@ -23,12 +28,6 @@ bool isSafeReleaseName(const std::string& name)
 {
     return !name.empty() && name != "." && name != ".." &&
            name.find_first_of(std::string("\\:\0", 3)) == std::string::npos;
-}
-
-std::string fileNameOf(const std::string& programPath)
-{
-    const size_t cut = programPath.find_last_of("\\/");
-    return cut == std::string::npos ? programPath : programPath.substr(cut + 1);
 }
 
 } // namespace
@@ -83,6 +82,17 @@ bool Session::acquireRunLock()
     return false;
 }
 
+bool Session::findTaDir(const std::string& programFolder)
+{
+    cat_.taDir = programFolder;
+    if (!files_.DoesFolderExist(cat_.taDir + "\\Korvan"))
+        cat_.taDir = fallbackTaDir();
+    if (files_.DoesFolderExist(cat_.taDir + "\\Korvan"))
+        return true;
+    host_.tell("The Korvan Data Files seem to be missing.\r\n\r\nPlease reinstall KVN.");
+    return false;
+}
+
 Next Session::Init(const std::string& programFolder, const std::string& arguments)
 {
     cat_.selRaces.clear();
@@ -93,13 +103,8 @@ Next Session::Init(const std::string& programFolder, const std::string& argument
     cat_.tcCodes.clear();
     cat_.relCodes.clear();
 
-    cat_.taDir = programFolder;
-    if (!files_.DoesFolderExist(cat_.taDir + "\\Korvan"))
-        cat_.taDir = fallbackTaDir();
-    if (!files_.DoesFolderExist(cat_.taDir + "\\Korvan")) {
-        host_.tell("The Korvan Data Files seem to be missing.\r\n\r\nPlease reinstall KVN.");
+    if (!findTaDir(programFolder))
         return Next::EndProgram;
-    }
     if (selfProgram.empty()) {
 #ifdef _WIN32
         selfProgram = cat_.taDir + "\\Korvan.exe";
@@ -127,15 +132,24 @@ Next Session::Init(const std::string& programFolder, const std::string& argument
     catalogue::loadSels(cat_);
     cat_.inListUpdate = false;
     undoJournal();
+    takeBaselineIfMissing(cat_.taDir);
     return Next::Continue;
 }
 
 namespace {
 
-std::string parentOf(const std::string& programPath)
+std::string_view parentOf(std::string_view programPath)
 {
     const size_t cut = programPath.find_last_of('\\');
-    return cut == std::string::npos ? std::string() : programPath.substr(0, cut);
+    return cut == std::string_view::npos ? std::string_view() : programPath.substr(0, cut);
+}
+
+// Notes a folder the undo changed; the moves of one folder follow one another, so most
+// repeats are the last one noted.
+void noteFolder(std::vector<std::string>& folders, std::string_view folder)
+{
+    if (folders.empty() || folders.back() != folder)
+        folders.emplace_back(folder);
 }
 
 // At most this many entries are named in a message; the log has them all.
@@ -207,15 +221,20 @@ void Session::undoJournal()
     const bool undoesSomething = !journal.moves.empty() || !journal.folders.empty();
     // Before anything moves: the journal must be rewritable afterwards, or a later start
     // would undo the same moves a second time.
-    if (const platform::Status probe =
-            undoesSomething ? probeJournalWrite(cat_.taDir) : platform::Status();
-        !probe) {
-        resetProblem_ = "Korvan cannot update its change journal in \"" + cat_.dataDir() +
-                        "\\KVN-Changes\", so it has not put your TA directory back as it "
-                        "was.\r\n" +
-                        probe.message();
-        host_.tell(resetProblem_);
-        return;
+    bool resumed = false;
+    if (undoesSomething) {
+        const platform::Result<bool> begun = beginUndo(cat_.taDir);
+        if (!begun) {
+            resetProblem_ = "Korvan cannot update its change journal in \"" + cat_.dataDir() +
+                            "\\KVN-Changes\", so it has not put your TA directory back as it "
+                            "was.\r\n" +
+                            begun.message();
+            host_.tell(resetProblem_);
+            return;
+        }
+        resumed = *begun;
+    } else {
+        endUndo(cat_.taDir);
     }
 
     host_.logOpen("Resetting TA Directory...", "Undoing all changes...", "Unmoving Files...");
@@ -226,7 +245,7 @@ void Session::undoJournal()
     platform::forgetFolderCache();
     std::vector<std::string> refused, lost;
     Journal remaining{journal.folders, {}};
-    std::vector<std::string> changedFolders;
+    std::vector<std::string> changedFolders, sourceFolders;
     const size_t total = journal.moves.size();
     size_t done = 0;
     std::string line, from, to; // reused: one allocation each for the whole undo
@@ -260,11 +279,16 @@ void Session::undoJournal()
                 // Its place may be free under its own spelling, beside a name differing
                 // only in case.
                 moved = platform::moveToExactName(from, to);
+                // After an undo that was stopped before it could record its end, a file at
+                // both places is one that undo put back (a release file of the same name
+                // as the game's stays in its release).
+                if (!moved && moved.is(std::errc::file_exists) && resumed)
+                    moved = platform::Status();
             }
         }
         if (moved) {
-            changedFolders.push_back(parentOf(destination));
-            changedFolders.push_back(parentOf(source));
+            noteFolder(changedFolders, parentOf(destination));
+            noteFolder(sourceFolders, parentOf(source));
         } else {
             failedMoves_.push_back(destination + " to " + source + ": " + moved.message());
             host_.logLine("Could not move " + line + ": " + moved.message());
@@ -293,23 +317,19 @@ void Session::undoJournal()
         }
         host_.logLine(folder);
         if (platform::removeFolder(base + folder))
-            changedFolders.push_back(parentOf(folder));
+            noteFolder(changedFolders, parentOf(folder));
         host_.pump();
     }
+    reportUndoCheck(host_, cat_.taDir, journal);
     // The renames reach the disk before the journal says they are done: each changed folder
     // is flushed once.
+    changedFolders.insert(changedFolders.end(), sourceFolders.begin(), sourceFolders.end());
     std::sort(changedFolders.begin(), changedFolders.end());
     changedFolders.erase(std::unique(changedFolders.begin(), changedFolders.end()),
                          changedFolders.end());
-    platform::Status flushed;
-    for (const auto& folder : changedFolders) {
-        // A folder removed since is flushed through its parent, which is in the list too.
-        const std::string path = folder.empty() ? cat_.taDir : base + folder;
-        if (!platform::isFolder(path))
-            continue;
-        if (platform::Status s = platform::syncFolder(path); !s && flushed)
-            flushed = s;
-    }
+    for (auto& folder : changedFolders)
+        folder = folder.empty() ? cat_.taDir : base + folder;
+    const platform::Status flushed = platform::syncFolders(changedFolders);
     std::string asideNote;
     if (!refused.empty()) {
         auto aside = keepJournalAside(cat_.taDir);
@@ -325,6 +345,8 @@ void Session::undoJournal()
         resetProblem_ = "Korvan could not update its change journal \"" + journalFile +
                         "\" after putting your TA directory back.\r\n" + rewritten.message();
         host_.tell(resetProblem_);
+    } else if (undoesSomething) {
+        endUndo(cat_.taDir);
     }
 
     host_.logLine("Removing zoMenuMod Data Files...");
@@ -371,21 +393,21 @@ bool holdsControlChar(const std::string& name)
 } // namespace
 
 bool Session::takeReleaseEntry(const std::string& folderRel, const std::string& name,
-                               std::vector<std::string>& seen, bool folder)
+                               std::string& previous, const std::vector<std::string>& links,
+                               bool folder)
 {
-    const std::string shown = folderRel + "\\" + name;
     const char* why = nullptr;
     if (holdsControlChar(name))
         why = "its name holds a control character";
-    else if (std::any_of(seen.begin(), seen.end(),
-                         [&](const std::string& s) { return platform::equalsIgnoreCase(s, name); }))
+    else if (platform::equalsIgnoreCase(previous, name)) // the listing is sorted ignoring case
         why = "another entry differs from it only in letter case";
-    else if (platform::isLink(cat_.taDir + "\\" + shown))
+    else if (std::find(links.begin(), links.end(), name) != links.end())
         why = folder ? "it is a link to a folder" : "it is a link";
-    seen.push_back(name);
+    if (!platform::equalsIgnoreCase(previous, name))
+        previous = name;
     if (!why)
         return true;
-    passedOver_.push_back(shown + " (" + why + ")");
+    passedOver_.push_back(folderRel + "\\" + name + " (" + why + ")");
     return false;
 }
 
@@ -394,7 +416,13 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
 {
     if (!isSafeReleaseName(fs::toFolderForm(name)))
         return;
+    if (recording_)
+        recording_->releases.push_back({{catalogue::kindCodeOf(kindWord), name}, {}});
     const std::string releaseRel = "Korvan\\" + prefix + fs::toFolderForm(name);
+    if (holdsControlChar(name)) {
+        passedOver_.push_back(releaseRel + " (its name holds a control character)");
+        return;
+    }
     const std::string releaseAbs = cat_.taDir + "\\" + releaseRel;
     // A loose file named "Misc" is no release folder: its name would stand for the whole
     // Misc folder.
@@ -405,10 +433,12 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
         files_.folderArray(subFolders, releaseAbs);
     // Only what the journal can carry back safely is taken: no links (the release folder
     // itself may be one), no control characters, one of names differing in case.
-    std::vector<std::string> seenFolders;
+    std::string previousFolder;
+    const std::vector<std::string> topLinks =
+        miscName ? std::vector<std::string>() : platform::listLinks(releaseAbs);
     for (int i = 0; i <= subFolders.count(); ++i) {
         const bool top = i == 0;
-        if (!top && !takeReleaseEntry(releaseRel, subFolders[i], seenFolders, true))
+        if (!top && !takeReleaseEntry(releaseRel, subFolders[i], previousFolder, topLinks, true))
             continue;
         if (!top)
             fs::addToArray(neededDirs_, subFolders[i], true);
@@ -416,49 +446,46 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
         fs::NameList fileList;
         if (!miscName && files_.fileArray(fileList, releaseAbs + sub)) {
             const std::string folderRel = top ? releaseRel : releaseRel + "\\" + subFolders[i];
-            std::vector<std::string> seenFiles;
+            const std::vector<std::string> links =
+                top ? topLinks : platform::listLinks(releaseAbs + sub);
+            std::string previousFile;
             for (const auto& file : fileList) {
                 if (top && endsWithIgnoreCase(file, ".txt"))
                     continue;
-                if (!takeReleaseEntry(folderRel, file, seenFiles, false))
+                if (!takeReleaseEntry(folderRel, file, previousFile, links, false))
                     continue;
                 const int n =
                     plan_.addMove(releaseRel + "\\" + sub + file, sub + file, kindWord, name);
+                if (recording_)
+                    ++recording_->releases.back().files;
                 plan_.checkConflict(n, host_);
             }
         } else if (top && looseFolder[0] != '\0') {
             fs::NameList loose;
             const std::string folderName = looseFolder;
-            std::vector<std::string> none;
-            if (files_.fileArray(loose, cat_.dataDir() + "\\" + folderName) &&
-                fs::findInArray(loose, name) != -1 &&
-                takeReleaseEntry("Korvan\\" + folderName, fs::toFolderForm(name), none, false)) {
+            const std::string looseAbs = cat_.dataDir() + "\\" + folderName;
+            std::string none;
+            if (files_.fileArray(loose, looseAbs) && fs::findInArray(loose, name) != -1 &&
+                takeReleaseEntry("Korvan\\" + folderName, fs::toFolderForm(name), none,
+                                 platform::listLinks(looseAbs), false)) {
                 const int n = plan_.addMove("Korvan\\" + folderName + "\\" + fs::toFolderForm(name),
                                             name, kindWord, name);
+                if (recording_)
+                    ++recording_->releases.back().files;
                 plan_.checkConflict(n, host_);
             }
         }
     }
 }
 
-bool Session::moveFiles()
+int Session::buildPlan(RuleDecider& decider, const std::function<bool(const std::string&)>& askExe)
 {
-    if (applying_)
-        return false;
-    if (refuseWhileUnclean("lay in a setup"))
-        return false;
-    applying_ = true;
-    struct Done
-    {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{applying_};
-
     plan_.clear();
     neededDirs_.clear();
     passedOver_.clear();
-    failedMoves_.clear();
+    plan_.setDecider(&decider);
     const std::string& taDir = cat_.taDir;
+    int acceptedExe = -1;
 
     // The TA directory's own files, and those of its direct sub-folders, stay unless a
     // release file takes their place.
@@ -492,12 +519,12 @@ bool Session::moveFiles()
         const MoveEntry& e = plan_[i];
         if (!endsWithIgnoreCase(e.toPath, ".exe") || e.isGameFile())
             continue;
-        if (!host_.askYesNo("The \"" + std::string(e.owner) + "\" " +
-                            catalogue::messageNameOf(e.kindCode) +
-                            " includes an EXE file.\r\n\r\nDo you want to use this EXE (" +
-                            std::string(e.toPath) + ") instead of the CaveDog one?"))
+        if (!askExe("The \"" + std::string(e.owner) + "\" " + catalogue::messageNameOf(e.kindCode) +
+                    " includes an EXE file.\r\n\r\nDo you want to use this EXE (" +
+                    std::string(e.toPath) + ") instead of the CaveDog one?"))
             continue;
         plan_.setDestination(i, "totala.exe");
+        acceptedExe = i;
         for (int j = 1; j <= plan_.count(); ++j) {
             if (plan_[j].isGameFile() &&
                 platform::equalsIgnoreCase(plan_[j].toPath, "totala.exe")) {
@@ -508,9 +535,42 @@ bool Session::moveFiles()
         break;
     }
 
+    plan_.setDecider(nullptr);
+    return acceptedExe;
+}
+
+bool Session::moveFiles()
+{
+    if (applying_)
+        return false;
+    if (refuseWhileUnclean("lay in a setup"))
+        return false;
+    applying_ = true;
+    struct Done
+    {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{applying_};
+
+    applyCancelled_ = false;
+    failedMoves_.clear();
+    RuleDecider decider(rules(), nextApply_, true);
+    decider.remembered = [this] { saveRules(); };
+    buildPlan(decider, [this](const std::string& question) { return host_.askYesNo(question); });
+    const std::string& taDir = cat_.taDir;
+
+    // Whatever would make a move fail is found before the first one and told at once.
+    const auto checked = checkBeforeApply(host_, taDir, plan_, checks);
+    applyCancelled_ = !checked;
+    if (!checked)
+        return false;
+    // Choices made in the preview hold for this apply only.
+    nextApply_.clear();
+
     // The journal is on the disk before the first change, or nothing changes at all.
     std::string error;
-    if (!writeJournal(taDir, neededDirs_, plan_, error)) {
+    if (!writeUndoRecord(taDir, neededDirs_, plan_, checked->stamps, error) ||
+        !writeJournal(taDir, neededDirs_, plan_, error)) {
         host_.tell("Korvan could not write its change journal in \"" + cat_.dataDir() +
                    "\\KVN-Changes\", so it has changed nothing in your TA directory.\r\n\r\n" +
                    error);
@@ -541,6 +601,8 @@ bool Session::moveFiles()
         if (e.stays())
             continue;
         line.assign(e.fromPath).append(" to ").append(e.toPath);
+        if (auto rule = decider.decidedBy.find(i); rule != decider.decidedBy.end())
+            line.append(" (decided by the rule: ").append(rule->second).append(")");
         host_.logLine(line);
         from.assign(base).append(e.fromPath);
         to.assign(base).append(e.toPath);
@@ -572,6 +634,199 @@ bool Session::moveFiles()
     host_.logLine("Done");
     host_.closingPause();
     return true;
+}
+
+catalogue::ConflictRules& Session::rules()
+{
+    if (!rulesLoaded_) {
+        rulesLoaded_ = true;
+        std::vector<std::string> problems;
+        rules_.load(cat_.taDir, problems);
+        if (!problems.empty()) {
+            std::string list;
+            for (const auto& p : problems)
+                list += "\r\n" + p;
+            host_.tell("Korvan skipped what it could not read in its conflict rules \"" +
+                       platform::toNative(catalogue::ConflictRules::fileOf(cat_.taDir)).string() +
+                       "\":" + list);
+        }
+    }
+    return rules_;
+}
+
+bool Session::saveRules()
+{
+    std::string error;
+    if (rules().save(cat_.taDir, error))
+        return true;
+    host_.tell("Korvan could not save its conflict rules in \"" +
+               platform::toNative(catalogue::ConflictRules::fileOf(cat_.taDir)).string() +
+               "\".\r\n\r\n" + error);
+    return false;
+}
+
+void Session::renameReleaseRules(catalogue::ReleaseKind kind, const std::string& oldName,
+                                 const std::string& newName)
+{
+    const int code = catalogue::info(kind).kindCode;
+    if (rules().renameRelease({code, oldName}, newName))
+        saveRules();
+    nextApply_.renameRelease({code, oldName}, newName);
+}
+
+void Session::removeReleaseRules(catalogue::ReleaseKind kind, const std::string& name)
+{
+    const int code = catalogue::info(kind).kindCode;
+    if (rules().removeRelease({code, name}))
+        saveRules();
+    nextApply_.removeRelease({code, name});
+}
+
+Next Session::InitPreview(const std::string& programFolder)
+{
+    cat_.dataFolders.clear();
+    if (!findTaDir(programFolder))
+        return Next::EndProgram;
+    catalogue::loadSels(cat_);
+    // From here every read sees the folder as the reset would leave it.
+    previewView_ = std::make_unique<ResetView>(cat_.taDir);
+    files_.setView(previewView_.get());
+    files_.folderArray(cat_.dataFolders, cat_.dataDir());
+    cat_.inListUpdate = false;
+    return Next::Continue;
+}
+
+SetupPreview Session::previewSetup(bool assumeYes)
+{
+    SetupPreview preview = previewFiles(assumeYes);
+    preview.weapons = conflict::previewWeaponIDs(preview.archives);
+    return preview;
+}
+
+SetupPreview Session::previewFiles(bool assumeYes)
+{
+    SetupPreview preview;
+    preview.assumeYes = assumeYes;
+    // A window's preview runs after the startup reset: the journal then undoes nothing and
+    // the view reads the folder as it is.
+    std::unique_ptr<ResetView> own;
+    const fs::FolderView* before = files_.view();
+    if (!before) {
+        own = std::make_unique<ResetView>(cat_.taDir);
+        // Nothing to undo: the disk is read as it is (the plan's own reads change nothing).
+        if (!own->changesNothing())
+            files_.setView(own.get());
+    }
+    if (const ResetView* r = own ? own.get() : dynamic_cast<const ResetView*>(files_.view())) {
+        preview.resetNotes = r->refused();
+        preview.resetProblem = r->problem();
+    }
+    // In the window the start has run already: what it could not undo stops the apply.
+    if (preview.resetProblem.empty())
+        preview.resetProblem = resetProblem_;
+
+    RuleDecider decider(rules(), nextApply_, false, assumeYes);
+    recording_ = &preview;
+    const int exe = buildPlan(decider, [&](const std::string& question) {
+        preview.exeOffers.push_back(question);
+        return assumeYes;
+    });
+    recording_ = nullptr;
+
+    preview.clashes = decider.clashes;
+    for (const auto& c : preview.clashes)
+        if (c.by == ClashDecision::By::WillAsk)
+            preview.questions.push_back(c.question);
+    preview.questions.insert(preview.questions.end(), preview.exeOffers.begin(),
+                             preview.exeOffers.end());
+    if (exe > 0)
+        preview.exeReplacement = std::string(plan_[exe].fromPath);
+    for (const auto& folder : neededDirs_)
+        preview.folders.push_back(folder);
+
+    // What the game folder's top level would list once the setup is in: the weapon check
+    // reads those files as archives, in that order.
+    struct Top
+    {
+        std::string_view name, from;
+        int entry; // -1 for a text file the plan does not register
+    };
+    std::vector<Top> top;
+    std::size_t textSize = 0;
+    const std::string_view parking = kParking;
+    for (int i = 1; i <= plan_.count(); ++i) {
+        const MoveEntry& e = plan_[i];
+        if (e.toPath.empty())
+            continue;
+        if (!e.stays())
+            textSize += e.fromPath.size() + e.toPath.size();
+        if (e.isGameFile() && e.toPath.substr(0, parking.size()) == parking)
+            preview.parked.emplace_back(e.toPath.substr(parking.size()));
+        if (e.toPath.find('\\') == std::string_view::npos)
+            top.push_back({e.toPath, e.fromPath, i});
+    }
+    auto text = std::make_shared<std::string>();
+    text->reserve(textSize); // never grows past this, so the views stay valid
+    preview.moves.reserve(plan_.count());
+    for (int i = 1; i <= plan_.count(); ++i) {
+        const MoveEntry& e = plan_[i];
+        if (e.toPath.empty() || e.stays())
+            continue;
+        const std::size_t at = text->size();
+        text->append(e.fromPath).append(e.toPath);
+        const std::string_view all(*text);
+        preview.moves.emplace_back(all.substr(at, e.fromPath.size()),
+                                   all.substr(at + e.fromPath.size(), e.toPath.size()));
+    }
+    preview.text = std::move(text);
+
+    fs::NameList topFiles; // the text files the plan does not register stay too
+    if (files_.fileArray(topFiles, cat_.taDir))
+        for (const auto& f : topFiles)
+            if (endsWithIgnoreCase(f, ".txt"))
+                top.push_back({f, f, -1});
+    // The listing's order: ignoring case, ties in byte order. A name met twice is one file,
+    // the one that gets there first.
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    auto lowerLess = [&](std::string_view a, std::string_view b) {
+        const size_t n = std::min(a.size(), b.size());
+        for (size_t i = 0; i < n; ++i) {
+            const char x = lower(a[i]), y = lower(b[i]);
+            if (x != y)
+                return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+        }
+        return a.size() < b.size();
+    };
+    std::stable_sort(top.begin(), top.end(), [&](const Top& a, const Top& b) {
+        if (lowerLess(a.name, b.name) || lowerLess(b.name, a.name))
+            return lowerLess(a.name, b.name);
+        return a.name < b.name;
+    });
+    const ResetView* reset = own ? own.get() : dynamic_cast<const ResetView*>(files_.view());
+    std::string_view lastOwner;
+    int lastKind = -1;
+    std::string release; // described once for each run of one release's files
+    for (size_t i = 0; i < top.size(); ++i) {
+        if (i > 0 && platform::equalsIgnoreCase(top[i].name, top[i - 1].name))
+            continue;
+        const MoveEntry* e = top[i].entry > 0 ? &plan_[top[i].entry] : nullptr;
+        const std::string_view owner = e ? e->owner : std::string_view(catalogue::kDefaultTC);
+        const int kind = e ? e->kindCode : 3;
+        if (owner != lastOwner || kind != lastKind || release.empty()) {
+            lastOwner = owner;
+            lastKind = kind;
+            release = catalogue::ReleaseRef{kind, std::string(owner)}.describe();
+        }
+        std::string path = cat_.taDir + "\\" + std::string(top[i].from);
+        if (reset && !reset->changesNothing())
+            path = reset->whereNow(path);
+        preview.archives.push_back({std::move(path), release, std::string(top[i].name)});
+    }
+
+    files_.setView(before);
+    plan_.clear();
+    neededDirs_.clear();
+    return preview;
 }
 
 bool Session::startOrTell(const std::string& what, const std::string& program,
@@ -621,7 +876,8 @@ Next Session::launch()
 {
     if (applying_ || refuseWhileUnclean("start the game"))
         return Next::Continue;
-    moveFiles();
+    if (!moveFiles() && applyCancelled_)
+        return Next::Continue;
     startGame();
     saveSels();
     runLock_.release();
@@ -632,7 +888,8 @@ Next Session::exitRun()
 {
     if (applying_)
         return Next::Continue;
-    moveFiles();
+    if (!moveFiles() && applyCancelled_)
+        return Next::Continue;
     saveSels();
     runLock_.release();
     return Next::EndProgram;
@@ -655,7 +912,8 @@ Next Session::mnuFCweapon_Click()
     if (!cat_.widcfMode) {
         if (applying_ || refuseWhileUnclean("check the weapon IDs"))
             return Next::Continue;
-        moveFiles();
+        if (!moveFiles() && applyCancelled_)
+            return Next::Continue;
         saveSels();
         runLock_.release();
         startSelf({"--WIDCF"});
@@ -681,32 +939,6 @@ bool Session::cmdClean_Click()
     const std::string target = taDir + "\\CleanedFiles";
     (void)platform::makeFolder(target); // its failure shows in the moves into it
 
-    static const char* const keptExe[] = {"korvan.exe", "totala.exe"};
-    static const char* const keptDll[] = {"hpiutil.dll", "dplayx.dll", "smackw32.dll", "spank.dll"};
-    static const char* const keptOther[] = {"totala1.hpi", "ccdata.ccx", "ccmiss.ccx",
-                                            "ccmaps.ccx",  "btdata.ccx", "btmiss.ccx",
-                                            "btmaps.ccx",  "rev31.gp3",  "totala.ini"};
-    // The program itself stays whatever its name (outside Windows it is no "korvan.exe"),
-    // and so does its command-line companion.
-    const std::string self = platform::asciiLower(fileNameOf(selfProgram));
-    auto kept = [&](const std::string& lower) {
-        if (lower == self || lower == "korvan" || lower == "korvan-cli" ||
-            lower == "korvan-cli.exe")
-            return true;
-        const std::string tail = lower.size() >= 4 ? lower.substr(lower.size() - 4) : "";
-        auto in = [&](const auto& list) {
-            for (const char* k : list)
-                if (lower == k)
-                    return true;
-            return false;
-        };
-        if (tail == ".exe")
-            return in(keptExe);
-        if (tail == ".dll")
-            return in(keptDll);
-        return in(keptOther);
-    };
-
     failedMoves_.clear();
     size_t total = 0;
     auto move = [&](const std::string& name) {
@@ -718,7 +950,7 @@ bool Session::cmdClean_Click()
     if (files_.fileArray(fileList, taDir)) {
         for (const auto& file : fileList) {
             host_.pump();
-            if (!kept(platform::asciiLower(file)))
+            if (!cleanerKeepsFile(file, selfProgram))
                 move(file);
         }
     }
@@ -726,8 +958,7 @@ bool Session::cmdClean_Click()
     if (files_.folderArray(folderList, taDir)) {
         for (const auto& folder : folderList) {
             host_.pump();
-            if (platform::asciiLower(folder) != "korvan" &&
-                !platform::equalsIgnoreCase(folder, "CleanedFiles"))
+            if (!cleanerKeepsFolder(folder))
                 move(folder);
         }
     }

@@ -4,13 +4,17 @@
 #pragma once
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/ConflictRules.h"
 #include "engine/MovePlan.h"
+#include "engine/Preflight.h"
+#include "engine/SetupPreview.h"
 #include "fs/FileOps.h"
 #include "host/Host.h"
 #include "platform/Platform.h"
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace korvan::engine {
@@ -41,6 +45,8 @@ public:
     std::chrono::milliseconds runLockWait{10000};
     // The tab change handling of the window, run by resetSels(true).
     std::function<void()> refreshList;
+    // What the check before each apply looks at.
+    PreflightOptions checks;
 
     // The startup: finds the TA directory, checks the data directory, reads the marker and
     // the command line, takes the game folder's run lock, loads the selection and undoes the
@@ -53,6 +59,9 @@ public:
     // running already, or the journal could not be written: then nothing changed). May ask.
     bool moveFiles();
     bool applying() const { return applying_; }
+    // The last apply was cancelled by the person at its check: nothing changed, and the
+    // launch, exit or check that asked for it goes back to the window.
+    bool applyCancelled() const { return applyCancelled_; }
 
     // Launch: apply, start the game, save the selection, end. May ask.
     Next launch();
@@ -89,7 +98,40 @@ public:
     // (the setting KORVAN_TA_DIR, else the fixed path).
     static std::string fallbackTaDir();
 
+    // --- Remembered clash answers and the preview ---
+
+    // The remembered rules, read from the data directory on first use (lines that hold no
+    // rule are told and skipped). May tell.
+    catalogue::ConflictRules& rules();
+    // Writes the rules; tells and returns false when they cannot be written. May tell.
+    bool saveRules();
+    // Decisions made in the preview that hold for the next apply only.
+    catalogue::ConflictRules& nextApplyChoices() { return nextApply_; }
+    // The rules follow a renamed release and go with a removed one (saved). May tell.
+    void renameReleaseRules(catalogue::ReleaseKind kind, const std::string& oldName,
+                            const std::string& newName);
+    void removeReleaseRules(catalogue::ReleaseKind kind, const std::string& name);
+
+    // The start of a preview run (korvan-cli plan): the TA directory, the release folders and
+    // the saved selection, every read answered as the startup reset would leave the folder;
+    // nothing is reset, locked or written. May tell.
+    Next InitPreview(const std::string& programFolder);
+    // What the next apply of the current selection would do, worked out without asking and
+    // without changing anything; open questions are answered `assumeYes`. Never asks.
+    SetupPreview previewSetup(bool assumeYes = true);
+    // The same without its weapon part (`weapons` left empty, `archives` filled). Never asks.
+    SetupPreview previewFiles(bool assumeYes = true);
+
+    // The apply's plan of the current selection, nothing moved: registers the game's files,
+    // adds the selected releases and offers their EXEs; the clashes go to `decider`. Returns
+    // the index of the EXE that became "totala.exe" or -1. Asks what `decider` and `askExe`
+    // ask.
+    int buildPlan(RuleDecider& decider, const std::function<bool(const std::string&)>& askExe);
+
 private:
+    // The TA directory: the program's folder, else the fallback; tells when neither holds
+    // the data directory.
+    bool findTaDir(const std::string& programFolder);
     void undoJournal();
     bool refuseWhileUnclean(const std::string& what);
     // Tells the one summary of an apply or an undo whose moves failed.
@@ -101,8 +143,10 @@ private:
                          const std::string& name, const char* looseFolder);
     bool acquireRunLock();
     // False (noted in passedOver_) for a release entry the journal cannot carry safely.
+    // `previous`: the entry before it in the listing; `links`: the folder's links.
     bool takeReleaseEntry(const std::string& folderRel, const std::string& name,
-                          std::vector<std::string>& seen, bool folder);
+                          std::string& previous, const std::vector<std::string>& links,
+                          bool folder);
 
     Host& host_;
     fs::FileOps files_;
@@ -110,11 +154,17 @@ private:
     MovePlan plan_;
     fs::NameList neededDirs_;
     bool applying_ = false;
+    bool applyCancelled_ = false;
     platform::ProcessLock runLock_;
     std::string resetProblem_;
     std::vector<std::string> failedMoves_;
     // What the release listing passed over (links, control characters, case doubles).
     std::vector<std::string> passedOver_;
+    catalogue::ConflictRules rules_;
+    bool rulesLoaded_ = false;
+    catalogue::ConflictRules nextApply_;
+    SetupPreview* recording_ = nullptr; // the preview being built, if any
+    std::unique_ptr<fs::FolderView> previewView_;
 };
 
 } // namespace korvan::engine

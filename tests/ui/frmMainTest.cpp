@@ -227,6 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{"mnuFExitKVN", "mnuMain", "&Exit KVN", "Ctrl+Q", true, false},
         MenuCase{"mnuUfilelister", "mnuUtilities", "&File Lister", "Ctrl+F", true, false},
         MenuCase{"mnuUconverter", "mnuUtilities", "&Add TAM Release", "Ctrl+N", true, false},
+        MenuCase{"mnuUcheck", "mnuUtilities", "&Check Game Folder...", "", true, false},
         MenuCase{"mnuMMenable", "mnuMenuModifier", "&Use zoMenuMod", "Ctrl+M", true, true},
         MenuCase{"mnuMMsettings", "mnuMenuModifier", " (Requires 1024x768 Res. Minimum)", "", false,
                  false},
@@ -280,7 +281,7 @@ TEST(MainWindow, loadingTitlesRoundsHeightsColoursAndBuildsTheFirstList)
         ++controls;
         EXPECT_EQ(w->height() % 4, 0) << w->objectName().toStdString() << " " << w->height();
     }
-    EXPECT_EQ(controls, 31);
+    EXPECT_EQ(controls, 32); // the designed 31 and "Preview Setup..."
     EXPECT_EQ(rig.window->palette().color(QPalette::Window),
               ui.cmdGo->palette().color(QPalette::Button));
     EXPECT_EQ(rig.marked(), std::vector<std::string>{"Foo"});

@@ -1,9 +1,11 @@
 // The readme viewer, the working window, the file lister and the windowed host.
 #include "GameFolder.h"
+#include "OnNextModal.h"
 #include "ScriptedHost.h"
 #include "fs/FileOps.h"
 #include "ui/tools/QtHost.h"
 #include "ui/tools/TextCodec.h"
+#include "ui/tools/frmCheck.h"
 #include "ui/tools/frmFList.h"
 #include "ui/tools/frmShowReadme.h"
 #include "ui/tools/frmWorking.h"
@@ -28,24 +30,10 @@
 
 using namespace korvan::ui;
 using korvan::test::GameFolder;
+using korvan::test::onNextModal;
 using korvan::test::ScriptedHost;
 
 namespace {
-
-// Acts on the next modal dialog as soon as it is up (the message boxes block until then).
-void onNextModal(std::function<void(QWidget*)> act)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, act]() {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            act(w);
-        }
-    });
-    poll->start();
-}
 
 QString caption(QObject* control)
 {
@@ -79,6 +67,8 @@ std::unique_ptr<QWidget> makeWindow(const std::string& name, GameFolder& game,
         return std::make_unique<frmShowReadme>();
     if (name == "frmWorking")
         return std::make_unique<frmWorking>();
+    if (name == "frmCheck")
+        return std::make_unique<korvan::ui::frmCheck>(game.taDir(), "korvan");
     return std::make_unique<frmFList>(files, game.taDir());
 }
 
@@ -113,7 +103,25 @@ const ControlCase kControls[] = {
     {"frmFList", "txtFList", nullptr},
     {"frmFList", "cmdClipboard", "Copy To Clipboard"},
     {"frmFList", "cmdDone", "Done"},
+    {"frmCheck", "lblWhat", nullptr},
+    {"frmCheck", "txtReport", nullptr},
+    {"frmCheck", "cmdRebase", "New Baseline"},
+    {"frmCheck", "cmdDone", "Close"},
 };
+
+TEST(frmCheck, aNewBaselineMakesTheFolderTheOneComparedWith)
+{
+    GameFolder game;
+    korvan::ui::frmCheck window(game.taDir(), "korvan");
+    EXPECT_TRUE(window.controls().txtReport->toPlainText().contains(
+        QStringLiteral("There is no baseline")));
+    game.file("stray.ufo");
+    window.controls().cmdRebase->click();
+    const QString report = window.controls().txtReport->toPlainText();
+    EXPECT_TRUE(report.contains(QStringLiteral("A new baseline was taken")))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("Nothing has appeared, disappeared or changed")));
+}
 
 INSTANTIATE_TEST_SUITE_P(Windows, ToolsControls, ::testing::ValuesIn(kControls),
                          [](const auto& info) {
@@ -412,6 +420,25 @@ TEST(QtHostMessages, noticeAndQuestionCarryTheProgramsTitle)
         });
         EXPECT_EQ(rig.host.askYesNo("Sure?"), answer);
         EXPECT_EQ(title, QStringLiteral("Korvan v3.1 BETA"));
+    }
+}
+
+TEST(QtHostMessages, theCheckBeforeAnApplyOffersContinueAndCancelWithCancelFirst)
+{
+    HostRig rig;
+    for (bool goOn : {true, false}) {
+        onNextModal([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("Korvan v3.1 BETA"));
+            EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Cancel));
+            QAbstractButton* pick = box->button(QMessageBox::Cancel);
+            for (QAbstractButton* b : box->buttons())
+                if (goOn && b->text() == QStringLiteral("Continue"))
+                    pick = b;
+            pick->click();
+        });
+        EXPECT_EQ(rig.host.askContinue("Problems."), goOn);
     }
 }
 

@@ -4,7 +4,9 @@
 #include "ui/import/frmAdd.h"
 #include "ui/import/frmTAM.h"
 #include "ui/tools/ClickLabel.h"
+#include "ui/tools/ConflictTools.h"
 #include "ui/tools/TextCodec.h"
+#include "ui/tools/frmCheck.h"
 #include "ui/tools/frmFList.h"
 
 #include <QAction>
@@ -80,6 +82,8 @@ frmMain::frmMain(engine::Session& session, QWidget* parent)
         wizard.exec();
     };
     openTamConverter = [this] { frmTAM::run(session_.files(), session_.cat().taDir, this); };
+    // The clash rules and the setup preview live in windows of their own.
+    addConflictTools(this, session_, ui_.mnuUtilities, ui_.cmdGo, [this] { return busy(); });
 }
 
 frmMain::~frmMain() = default;
@@ -260,6 +264,8 @@ void frmMain::createMenus()
     ui_.mnuUarchive = item(ui_.mnuUtilities, "mnuUarchive", "&Install From Archive...", none, true);
     connect(ui_.mnuUarchive, &QAction::triggered, this, &frmMain::mnuUarchive_Click);
     setAcceptDrops(true);
+    // The game folder compared with its baseline, in a window of its own.
+    frmCheck::addMenuEntry(ui_.mnuUtilities, this, session_.cat().taDir, session_.selfProgram);
 
     ui_.mnuMenuModifier = menu("mnuMenuModifier", "&Menu Modifier");
     ui_.mnuMMenable =
