@@ -1,6 +1,7 @@
 // Runs korvan-cli's commands with files in place of the terminal.
 #pragma once
 
+#include "Portable.h"
 #include "cli/Cli.h"
 
 #include <cstdio>
@@ -31,9 +32,9 @@ inline std::string contentOf(std::FILE* f)
 // korvan-cli with these arguments and no terminal on standard input.
 inline CliResult runCliCaptured(const std::vector<std::string>& args)
 {
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    std::FILE* in = std::tmpfile();
+    std::FILE* out = korvan::test::tempFile();
+    std::FILE* err = korvan::test::tempFile();
+    std::FILE* in = korvan::test::tempFile();
     const int code = korvan::cli::runCli(args, out, err, in);
     std::fclose(in);
     return {code, contentOf(out), contentOf(err)};

@@ -4,6 +4,7 @@
 
 #include "CliRunner.h"
 #include "GameFolder.h"
+#include "Portable.h"
 #include "TamPackage.h"
 #include "cli/TerminalHost.h"
 
@@ -23,8 +24,8 @@ class ImportCommands : public ::testing::Test
 protected:
     template <class Command> CommandRun run(Command command, const std::vector<std::string>& args)
     {
-        std::FILE* out = std::tmpfile();
-        std::FILE* err = std::tmpfile();
+        std::FILE* out = korvan::test::tempFile();
+        std::FILE* err = korvan::test::tempFile();
         TerminalHost host(out, err, nullptr);
         const int code = command(game.taDir(), host, args, out, err);
         return {code, contentOf(out), contentOf(err)};

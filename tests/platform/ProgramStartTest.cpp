@@ -65,7 +65,7 @@ TEST(ProgramStart, theNullDeviceAndFilesAreNoTerminal)
     ASSERT_NE(null, nullptr);
     EXPECT_FALSE(platform::isTerminal(null));
     std::fclose(null);
-    std::FILE* file = std::tmpfile();
+    std::FILE* file = korvan::test::tempFile();
     EXPECT_FALSE(platform::isTerminal(file));
     std::fclose(file);
 }

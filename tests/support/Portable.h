@@ -1,9 +1,11 @@
 // What the tests need of the system, in one form for POSIX and Windows.
 #pragma once
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 namespace korvan::test {
@@ -32,6 +34,20 @@ inline std::string utf8Of(const std::filesystem::path& path)
 {
     const auto s = path.u8string();
     return std::string(s.begin(), s.end());
+}
+
+// A temporary file, read and written, gone when closed. Windows' tmpfile() makes its files in
+// the drive's root under names that parallel test processes can share.
+inline std::FILE* tempFile()
+{
+#ifdef _WIN32
+    std::random_device rd;
+    const auto name = std::filesystem::temp_directory_path() /
+                      ("kvn-" + std::to_string(rd()) + "-" + std::to_string(rd()) + ".tmp");
+    return ::_wfopen(name.c_str(), L"w+bTD");
+#else
+    return std::tmpfile();
+#endif
 }
 
 // Whether the file system of `folder` tells names apart by letter case; asked of the file
