@@ -419,6 +419,10 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
     if (recording_)
         recording_->releases.push_back({{catalogue::kindCodeOf(kindWord), name}, {}});
     const std::string releaseRel = "Korvan\\" + prefix + fs::toFolderForm(name);
+    if (holdsControlChar(name)) {
+        passedOver_.push_back(releaseRel + " (its name holds a control character)");
+        return;
+    }
     const std::string releaseAbs = cat_.taDir + "\\" + releaseRel;
     // A loose file named "Misc" is no release folder: its name would stand for the whole
     // Misc folder.
