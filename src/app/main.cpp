@@ -3,6 +3,7 @@
 #include "engine/Session.h"
 #include "platform/Platform.h"
 #include "ui/main/frmMain.h"
+#include "ui/tools/Language.h"
 #include "ui/tools/QtHost.h"
 
 #include <QApplication>
@@ -11,8 +12,9 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    // The program's own texts are its title; nothing here is translated.
     QApplication::setApplicationName(QStringLiteral("Korvan"));
+    QApplication::setDesktopFileName(QStringLiteral("korvan"));
+    korvan::ui::installTranslations(app, korvan::ui::wantedLocale());
 
     korvan::ui::QtHost host;
     korvan::engine::Session session(host);

@@ -31,6 +31,7 @@ public:
     bool quietLog = false;
 
     bool askYesNo(const std::string& text) override;
+    bool askYesNoDefaultNo(const std::string& text) override;
     void tell(const std::string& text) override;
     std::optional<std::string> askText(const std::string& prompt, const std::string& title,
                                        const std::string& initial) override;
@@ -64,6 +65,7 @@ private:
     Policy policy_ = Policy::Ask;
     std::deque<bool> answers_;
     bool unanswered_ = false;
+    bool emptyMeansNo_ = false;
     bool logOpen_ = false;
 };
 

@@ -243,4 +243,12 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
     return report;
 }
 
+int countConflictingIDs(const std::string& report)
+{
+    int n = 0;
+    for (const auto& line : platform::splitLines(report))
+        n += line.find(" *CONFLICT* ") != std::string::npos ? 1 : 0;
+    return n;
+}
+
 } // namespace korvan::conflict

@@ -18,5 +18,7 @@ void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, std::i
 // The report of weapon IDs 0 to 255 over every archive of the TA directory (256 lines, each
 // ending in CR LF), using the scratch folder "KVN-WID". Never asks.
 std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& taDir);
+// How many IDs of such a report more than one weapon claims.
+int countConflictingIDs(const std::string& report);
 
 } // namespace korvan::conflict

@@ -46,6 +46,12 @@ void Session::resetSels(bool refresh)
         refreshList();
 }
 
+void Session::rereadDataFolders()
+{
+    cat_.dataFolders.clear();
+    files_.folderArray(cat_.dataFolders, cat_.dataDir());
+}
+
 bool Session::saveSels() const
 {
     return catalogue::saveSels(cat_);
@@ -64,7 +70,8 @@ bool Session::acquireRunLock()
         host_.pump();
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    host_.tell("Another copy of Korvan is running on this game folder (\"" + cat_.taDir +
+    host_.tell("Another copy of Korvan is running on this game folder (\"" +
+               platform::shownPath(cat_.taDir) +
                "\").\r\n\r\nClose it first, then start Korvan again.");
     return false;
 }
@@ -301,9 +308,9 @@ bool Session::moveFiles()
     // The journal is on the disk before the first change, or nothing changes at all.
     std::string error;
     if (!writeJournal(taDir, neededDirs_, plan_, error)) {
-        host_.tell("Korvan could not write its change journal in \"" + cat_.dataDir() +
-                   "\\KVN-Changes\", so it has changed nothing in your TA directory.\r\n\r\n" +
-                   error);
+        host_.tell("Korvan could not write its change journal in \"" +
+                   platform::shownPath(cat_.dataDir() + "\\KVN-Changes") +
+                   "\", so it has changed nothing in your TA directory.\r\n\r\n" + error);
         return false;
     }
 
@@ -354,7 +361,8 @@ bool Session::startOrTell(const std::string& what, const std::string& program,
     std::string error;
     if (host_.startProgram(program, args, cat_.taDir, error))
         return true;
-    host_.tell("Korvan could not start " + what + " \"" + program + "\".\r\n\r\n" + error);
+    host_.tell("Korvan could not start " + what + " \"" + platform::shownPath(program) +
+               "\".\r\n\r\n" + error);
     return false;
 }
 
@@ -362,7 +370,7 @@ bool Session::startGame()
 {
     const std::string game = gameProgram();
     if (!files_.DoesFileExist(game)) {
-        host_.tell("Korvan could not start the game \"" + game +
+        host_.tell("Korvan could not start the game \"" + platform::shownPath(game) +
                    "\".\r\n\r\nThe file is missing from the TA directory.");
         return false;
     }
@@ -377,7 +385,7 @@ bool Session::startGame()
     else if (platform::findOnPath("wine"))
         launcher = "wine";
     if (launcher.empty()) {
-        host_.tell("Korvan could not start the game \"" + game +
+        host_.tell("Korvan could not start the game \"" + platform::shownPath(game) +
                    "\".\r\n\r\nNo launcher was found: install Wine, or name the program that "
                    "starts the game in the setting KORVAN_LAUNCHER.");
         return false;
@@ -437,21 +445,19 @@ Next Session::mnuFCweapon_Click()
     }
     files_.showWorking();
     const std::string report = conflict::findWeaponIDConflicts(files_, cat_.taDir);
-    host_.showText("Weapon IDs", "List of Weapon IDs and their assignments", report);
+    const int clashes = conflict::countConflictingIDs(report);
+    host_.showText("Weapon IDs",
+                   "List of Weapon IDs and their assignments: " + std::to_string(clashes) +
+                       (clashes == 1 ? " ID" : " IDs") + " in conflict",
+                   report);
     files_.hideWorking();
     return Next::Continue;
 }
 
 void Session::cmdClean_Click()
 {
-    if (!host_.askYesNo("This will move ALL non-CD/non-KVN files from your TA Directory into a "
-                        "CleanedFiles subdirectory.\r\n\r\nAre you sure you want to do this?"))
-        return;
-    files_.showWorking();
-    resetSels(false);
     const std::string& taDir = cat_.taDir;
     const std::string target = taDir + "\\CleanedFiles";
-    platform::makeFolder(target);
 
     static const char* const keptExe[] = {"korvan.exe", "totala.exe"};
     static const char* const keptDll[] = {"hpiutil.dll", "dplayx.dll", "smackw32.dll", "spank.dll"};
@@ -479,24 +485,61 @@ void Session::cmdClean_Click()
         return in(keptOther);
     };
 
+    // What moves is listed before the question, so the person agrees to these names and
+    // the log afterwards can tell which of them moved.
+    std::vector<std::string> strangers; // names in the TA directory; folders end in "\"
     fs::NameList fileList;
-    if (files_.fileArray(fileList, taDir)) {
-        for (const auto& file : fileList) {
-            host_.pump();
+    if (files_.fileArray(fileList, taDir))
+        for (const auto& file : fileList)
             if (!kept(platform::asciiLower(file)))
-                files_.MoveFile(taDir + "\\" + file, target + "\\" + file);
-        }
-    }
+                strangers.push_back(file);
     fs::NameList folderList;
-    if (files_.folderArray(folderList, taDir)) {
-        for (const auto& folder : folderList) {
-            host_.pump();
+    if (files_.folderArray(folderList, taDir))
+        for (const auto& folder : folderList)
             if (platform::asciiLower(folder) != "korvan" &&
                 !platform::equalsIgnoreCase(folder, "CleanedFiles"))
-                files_.MoveFile(taDir + "\\" + folder, target + "\\" + folder);
-        }
+                strangers.push_back(folder + "\\");
+    if (strangers.empty()) {
+        host_.tell("The TA directory holds only the game's and Korvan's own files: there is "
+                   "nothing to clean.");
+        return;
+    }
+
+    constexpr size_t kShown = 20;
+    std::string list;
+    for (size_t i = 0; i < strangers.size() && i < kShown; ++i)
+        list += "\r\n    " + platform::shownPath(strangers[i]);
+    if (strangers.size() > kShown)
+        list += "\r\n    ... and " + std::to_string(strangers.size() - kShown) + " more";
+    if (!host_.askYesNo("This will move ALL non-CD/non-KVN files from your TA Directory into a "
+                        "CleanedFiles subdirectory.\r\n\r\nThese will be moved:" +
+                        list + "\r\n\r\nAre you sure you want to do this?"))
+        return;
+    files_.showWorking();
+    resetSels(false);
+    platform::makeFolder(target);
+
+    std::vector<std::string> moved, stayed;
+    for (const auto& entry : strangers) {
+        host_.pump();
+        const std::string name = entry.back() == '\\' ? entry.substr(0, entry.size() - 1) : entry;
+        files_.MoveFile(taDir + "\\" + name, target + "\\" + name);
+        if (files_.DoesFileExist(taDir + "\\" + name))
+            stayed.push_back(entry);
+        else
+            moved.push_back(entry);
     }
     files_.hideWorking();
+
+    host_.logOpen("Clean TA Directory", "Moved into CleanedFiles:", "");
+    for (const auto& entry : moved)
+        host_.logLine(entry);
+    if (!stayed.empty()) {
+        host_.logLine("");
+        host_.logLine("Not moved (left in the TA directory):");
+        for (const auto& entry : stayed)
+            host_.logLine(entry);
+    }
 }
 
 } // namespace korvan::engine

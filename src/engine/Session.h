@@ -71,6 +71,9 @@ public:
 
     // The selection to its defaults; with `refresh` the window's list is rebuilt.
     void resetSels(bool refresh);
+    // Reads the data directory's folders again, after a release was added, renamed or
+    // removed. Never asks.
+    void rereadDataFolders();
     bool saveSels() const;
 
     // The game's executable, and its start (through the launcher outside Windows); false

@@ -21,6 +21,9 @@ public:
     // Modal messages with the program's title: a Yes/No question and an OK notice.
     virtual bool askYesNo(const std::string& text) = 0;
     virtual void tell(const std::string& text) = 0;
+    // The same question for a step that destroys files: No is the answer a stray Enter
+    // gives.
+    virtual bool askYesNoDefaultNo(const std::string& text) { return askYesNo(text); }
     // The input box; empty optional when cancelled.
     virtual std::optional<std::string> askText(const std::string& prompt, const std::string& title,
                                                const std::string& initial) = 0;

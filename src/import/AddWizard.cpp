@@ -68,7 +68,8 @@ void AddWizard::cmd1Next_Click()
     // nothing, so the wizard says so and stays in step 1, name untouched.
     const std::string folder = folderPathFor(txt1Name);
     if (!platform::makeFolder(folder) && !platform::isFolder(folder)) {
-        files_.host().tell("The folder \"" + folder + "\" could not be made." + kParagraph +
+        files_.host().tell("The folder \"" + platform::shownPath(folder) + "\" could not be made." +
+                           kParagraph +
                            "Please choose a different display name, or check that the Korvan "
                            "folder can be written to.");
         return;
@@ -77,8 +78,8 @@ void AddWizard::cmd1Next_Click()
     txt2Where = folder;
     if (!txt1About.empty() &&
         !platform::writeFile(txt2Where + "\\info.txt", withCrLf(txt1About) + kCrLf))
-        files_.host().tell("The about text could not be written to \"" + txt2Where +
-                           "\\info.txt\".");
+        files_.host().tell("The about text could not be written to \"" +
+                           platform::shownPath(txt2Where + "\\info.txt") + "\".");
     GotoStep(2);
 }
 

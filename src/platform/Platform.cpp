@@ -167,6 +167,13 @@ std::string toProgramPath(const NativePath& native)
     return s;
 }
 
+std::string shownPath(std::string_view programPath)
+{
+    std::string s(programPath);
+    std::replace(s.begin(), s.end(), '/', '\\');
+    return s;
+}
+
 void forgetFolderCache() {}
 
 namespace {
@@ -1104,6 +1111,13 @@ std::string toProgramPath(const NativePath& native)
 {
     std::string s = native.string();
     std::replace(s.begin(), s.end(), '/', '\\');
+    return s;
+}
+
+std::string shownPath(std::string_view programPath)
+{
+    std::string s(programPath);
+    std::replace(s.begin(), s.end(), '\\', '/');
     return s;
 }
 

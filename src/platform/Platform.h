@@ -27,6 +27,9 @@ NativePath toNative(std::string_view programPath);
 
 // A native path as a program path ("\" separators), for the folder the program runs in.
 std::string toProgramPath(const NativePath& native);
+// A program path as a message shows it to the person: the system's own separators, the
+// spelling as given (journal and log lines keep program paths).
+std::string shownPath(std::string_view programPath);
 
 // Lower-cases ASCII letters only; other bytes stay (names are single-byte text).
 std::string asciiLower(std::string_view text);

@@ -27,6 +27,11 @@ public:
     void answerAllWith(std::optional<bool> answer) { answerAll_ = answer; }
 
     bool askYesNo(const std::string& text) override;
+    bool askYesNoDefaultNo(const std::string& text) override
+    {
+        defaultNoQuestions.push_back(text);
+        return askYesNo(text);
+    }
     void tell(const std::string& text) override;
     std::optional<std::string> askText(const std::string& prompt, const std::string& title,
                                        const std::string& initial) override;
@@ -55,6 +60,7 @@ public:
 
     // What happened, in order.
     std::vector<std::string> questions;
+    std::vector<std::string> defaultNoQuestions; // also in `questions`
     std::vector<std::string> messages;
     std::string logTitle, logHeading, logText;
     std::vector<std::pair<std::size_t, std::size_t>> progress;

@@ -17,9 +17,9 @@ inline QHBoxLayout* buttonRow(QPushButton* back, QPushButton* next)
     return row;
 }
 
-inline QPushButton* button(const char* name, const char* text, QWidget* parent)
+inline QPushButton* button(const char* name, const QString& text, QWidget* parent)
 {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
+    auto* b = new QPushButton(text, parent);
     b->setObjectName(QString::fromUtf8(name));
     b->setAutoDefault(false);
     b->setMinimumWidth(105);

@@ -15,6 +15,7 @@
 
 #include "host/ProgramStart.h"
 #include "platform/Platform.h"
+#include "ui/tools/CoreText.h"
 #include "ui/tools/TextCodec.h"
 #include "ui/tools/frmShowReadme.h"
 #include "ui/tools/frmWorking.h"
@@ -59,17 +60,28 @@ QWidget* QtHost::dialogParent() const
 
 bool QtHost::askYesNo(const std::string& text)
 {
-    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kAppTitle), fromCoreLines(text),
+    return ask(text, true);
+}
+
+bool QtHost::askYesNoDefaultNo(const std::string& text)
+{
+    return ask(text, false);
+}
+
+bool QtHost::ask(const std::string& text, bool yesIsDefault)
+{
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kAppTitle), trCoreLines(text),
                     QMessageBox::Yes | QMessageBox::No, dialogParent());
     box.setObjectName(QStringLiteral("msgQuestion"));
     box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(yesIsDefault ? QMessageBox::Yes : QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
 void QtHost::tell(const std::string& text)
 {
-    QMessageBox box(QMessageBox::Information, QString::fromUtf8(kAppTitle), fromCoreLines(text),
+    QMessageBox box(QMessageBox::Information, QString::fromUtf8(kAppTitle), trCoreLines(text),
                     QMessageBox::Ok, dialogParent());
     box.setObjectName(QStringLiteral("msgNotice"));
     box.setTextFormat(Qt::PlainText);
@@ -81,8 +93,8 @@ std::optional<std::string> QtHost::askText(const std::string& prompt, const std:
 {
     QInputDialog box(dialogParent());
     box.setObjectName(QStringLiteral("inputBox"));
-    box.setWindowTitle(fromCore(title));
-    box.setLabelText(fromCoreLines(prompt));
+    box.setWindowTitle(trCore(title));
+    box.setLabelText(trCoreLines(prompt));
     box.setTextValue(fromCore(initial));
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;

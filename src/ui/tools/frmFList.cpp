@@ -20,14 +20,14 @@ frmFList::frmFList(const fs::FileOps& files, const std::string& taDir, QWidget* 
 void frmFList::createWidgets()
 {
     setObjectName(QStringLiteral("frmFList"));
-    setWindowTitle(QStringLiteral("TA File Lister"));
+    setWindowTitle(tr("TA File Lister"));
     setFixedSize(617, 401);
 
-    ui_.lblInfo = new QLabel(
-        QStringLiteral("This window lists all the files in your TA directory.  A copy of this "
-                       "output is saved to \"FileList.txt\" in your TA directory: please "
-                       "include that file with any bug report."),
-        this);
+    ui_.lblInfo =
+        new QLabel(tr("This window lists all the files in your TA directory.  A copy of this "
+                      "output is saved to \"FileList.txt\" in your TA directory: please "
+                      "include that file with any bug report."),
+                   this);
     ui_.lblInfo->setObjectName(QStringLiteral("lblInfo"));
     ui_.lblInfo->setAlignment(Qt::AlignCenter);
     ui_.lblInfo->setWordWrap(true);
@@ -49,11 +49,11 @@ void frmFList::createWidgets()
         mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     ui_.txtFList->setFont(mono);
 
-    ui_.cmdClipboard = new QPushButton(QStringLiteral("Copy To Clipboard"), this);
+    ui_.cmdClipboard = new QPushButton(tr("Copy To Clipboard"), this);
     ui_.cmdClipboard->setObjectName(QStringLiteral("cmdClipboard"));
     ui_.cmdClipboard->setGeometry(8, 368, 209, 25);
 
-    ui_.cmdDone = new QPushButton(QStringLiteral("Done"), this);
+    ui_.cmdDone = new QPushButton(tr("Done"), this);
     ui_.cmdDone->setObjectName(QStringLiteral("cmdDone"));
     ui_.cmdDone->setGeometry(504, 368, 105, 25);
     ui_.cmdDone->setDefault(true);
@@ -74,8 +74,9 @@ void frmFList::loadList(const std::string& taDir)
     // The window is not shown while it lists, so the tree goes in whole at the end.
     ui_.txtFList->setPlainText(fromCoreLines(lister.screenText()));
     if (!written)
-        files_.host().tell("Korvan could not write the file list \"" + lister.fileListPath() +
-                           "\".\r\n\r\n" + lister.fileError() +
+        files_.host().tell("Korvan could not write the file list \"" +
+                           platform::shownPath(lister.fileListPath()) + "\".\r\n\r\n" +
+                           lister.fileError() +
                            "\r\n\r\nThe list is shown all the same; copy it with \"Copy To "
                            "Clipboard\".");
 }

@@ -1,0 +1,976 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>Core</name>
+    <message>
+        <source>Total Conversions</source>
+        <translation>Komplettumbauten</translation>
+    </message>
+    <message>
+        <source>AIs</source>
+        <translation>KIs</translation>
+    </message>
+    <message>
+        <source>Races</source>
+        <translation>Völker</translation>
+    </message>
+    <message>
+        <source>Mods</source>
+        <translation>Mods</translation>
+    </message>
+    <message>
+        <source>Maps</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <source>Total Conversion</source>
+        <translation>Komplettumbau</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>KI</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Volk</translation>
+    </message>
+    <message>
+        <source>Mod</source>
+        <translation>Mod</translation>
+    </message>
+    <message>
+        <source>Modification</source>
+        <translation>Modifikation</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>total conversion</source>
+        <translation>Komplettumbau</translation>
+    </message>
+    <message>
+        <source>Avaliable Total Conversions:</source>
+        <translation>Verfügbare Komplettumbauten:</translation>
+    </message>
+    <message>
+        <source>(Rename Selected XXX)</source>
+        <translation>(Auswahl umbenennen)</translation>
+    </message>
+    <message>
+        <source>View This TC&apos;s Files</source>
+        <translation>Dateien dieses TC ansehen</translation>
+    </message>
+    <message>
+        <source>Remove This TC</source>
+        <translation>Diesen TC entfernen</translation>
+    </message>
+    <message>
+        <source>Add New TC</source>
+        <translation>Neuen TC hinzufügen</translation>
+    </message>
+    <message>
+        <source>Help with TCs</source>
+        <translation>Hilfe zu TCs</translation>
+    </message>
+    <message>
+        <source>Available Total Conversions:</source>
+        <translation>Verfügbare Komplettumbauten:</translation>
+    </message>
+    <message>
+        <source>Available AIs:</source>
+        <translation>Verfügbare KIs:</translation>
+    </message>
+    <message>
+        <source>Available Races:</source>
+        <translation>Verfügbare Völker:</translation>
+    </message>
+    <message>
+        <source>Available Mods:</source>
+        <translation>Verfügbare Mods:</translation>
+    </message>
+    <message>
+        <source>Available Maps:</source>
+        <translation>Verfügbare Karten:</translation>
+    </message>
+    <message>
+        <source>Available Units:</source>
+        <translation>Verfügbare Einheiten:</translation>
+    </message>
+    <message>
+        <source>(Rename This Total Conversion)</source>
+        <translation>(Diesen Komplettumbau umbenennen)</translation>
+    </message>
+    <message>
+        <source>(Rename This AI)</source>
+        <translation>(Diese KI umbenennen)</translation>
+    </message>
+    <message>
+        <source>(Rename This Race)</source>
+        <translation>(Dieses Volk umbenennen)</translation>
+    </message>
+    <message>
+        <source>(Rename This Modification)</source>
+        <translation>(Diese Modifikation umbenennen)</translation>
+    </message>
+    <message>
+        <source>(Rename This Map)</source>
+        <translation>(Diese Karte umbenennen)</translation>
+    </message>
+    <message>
+        <source>(Rename This Unit)</source>
+        <translation>(Diese Einheit umbenennen)</translation>
+    </message>
+    <message>
+        <source>View This AI&apos;s Files</source>
+        <translation>Dateien dieser KI ansehen</translation>
+    </message>
+    <message>
+        <source>View This Race&apos;s Files</source>
+        <translation>Dateien dieses Volks ansehen</translation>
+    </message>
+    <message>
+        <source>View This Mod&apos;s Files</source>
+        <translation>Dateien dieser Mod ansehen</translation>
+    </message>
+    <message>
+        <source>View This Map&apos;s Files</source>
+        <translation>Dateien dieser Karte ansehen</translation>
+    </message>
+    <message>
+        <source>View This Unit&apos;s Files</source>
+        <translation>Dateien dieser Einheit ansehen</translation>
+    </message>
+    <message>
+        <source>Remove This AI</source>
+        <translation>Diese KI entfernen</translation>
+    </message>
+    <message>
+        <source>Remove This Race</source>
+        <translation>Dieses Volk entfernen</translation>
+    </message>
+    <message>
+        <source>Remove This Mod</source>
+        <translation>Diese Mod entfernen</translation>
+    </message>
+    <message>
+        <source>Remove This Map</source>
+        <translation>Diese Karte entfernen</translation>
+    </message>
+    <message>
+        <source>Remove This Unit</source>
+        <translation>Diese Einheit entfernen</translation>
+    </message>
+    <message>
+        <source>Add A New TC</source>
+        <translation>Neuen TC hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add A New AI</source>
+        <translation>Neue KI hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add A New Race</source>
+        <translation>Neues Volk hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add A New Mod</source>
+        <translation>Neue Mod hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add A New Map</source>
+        <translation>Neue Karte hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add A New Unit</source>
+        <translation>Neue Einheit hinzufügen</translation>
+    </message>
+    <message>
+        <source>Help with AIs</source>
+        <translation>Hilfe zu KIs</translation>
+    </message>
+    <message>
+        <source>Help with Races</source>
+        <translation>Hilfe zu Völkern</translation>
+    </message>
+    <message>
+        <source>Help with Mods</source>
+        <translation>Hilfe zu Mods</translation>
+    </message>
+    <message>
+        <source>Help with Maps</source>
+        <translation>Hilfe zu Karten</translation>
+    </message>
+    <message>
+        <source>Help with Units</source>
+        <translation>Hilfe zu Einheiten</translation>
+    </message>
+    <message>
+        <source>Information:</source>
+        <translation>Informationen:</translation>
+    </message>
+    <message>
+        <source>Author Readme</source>
+        <translation>Readme des Autors</translation>
+    </message>
+    <message>
+        <source>No Readme Available</source>
+        <translation>Kein Readme vorhanden</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>* No Information Available *</source>
+        <translation>* Keine Informationen vorhanden *</translation>
+    </message>
+    <message>
+        <source>* None Specified, Assuming Universal *</source>
+        <translation>* Keine angegeben, gilt als universell *</translation>
+    </message>
+    <message>
+        <source>About Races:</source>
+        <translation>Über Völker:</translation>
+    </message>
+    <message>
+        <source>About Modifications:</source>
+        <translation>Über Modifikationen:</translation>
+    </message>
+    <message>
+        <source>About Maps:</source>
+        <translation>Über Karten:</translation>
+    </message>
+    <message>
+        <source>About Units:</source>
+        <translation>Über Einheiten:</translation>
+    </message>
+    <message>
+        <source>Races add entire new sides to play as to TA.
+
+Please be sure to note the difference between EXE races and Warpgate Races:
+  - EXE races use a custom exe to add another side.  These Races are VERY RARELY compatible with one another.  Even under the best conditions, there can be a maximum of 2 enabled.
+  - Warpgate Races provide a commander built from a Warpgate.  These races require the Warpgate mod to be activated, but CAN coexist with each other, although they can still conflict with each other like any other unit pack.
+
+Make sure that there are no races selected in this dialog when adding/removing races</source>
+        <translation>Völker fügen TA ganz neue spielbare Seiten hinzu.
+
+Bitte beachten Sie den Unterschied zwischen EXE-Völkern und Warpgate-Völkern:
+  - EXE-Völker fügen mit einer eigenen EXE eine weitere Seite hinzu.  Diese Völker sind SEHR SELTEN miteinander verträglich.  Selbst unter den besten Bedingungen können höchstens 2 aktiviert sein.
+  - Warpgate-Völker bringen einen Commander, der aus einem Warpgate gebaut wird.  Diese Völker brauchen die aktivierte Warpgate-Mod, KÖNNEN aber nebeneinander bestehen, auch wenn sie sich wie jedes andere Einheitenpaket gegenseitig stören können.
+
+Stellen Sie sicher, dass in diesem Fenster keine Völker ausgewählt sind, wenn Sie Völker hinzufügen oder entfernen</translation>
+    </message>
+    <message>
+        <source>Modifications generally change something put in place by the TC.
+
+Make sure that there are no modifications selected in this dialog when adding/removing modifications</source>
+        <translation>Modifikationen ändern meist etwas, das der TC eingerichtet hat.
+
+Stellen Sie sicher, dass in diesem Fenster keine Modifikationen ausgewählt sind, wenn Sie Modifikationen hinzufügen oder entfernen</translation>
+    </message>
+    <message>
+        <source>Maps add new fields of battle for TA.
+
+Make sure that there are no maps selected in this dialog when adding/removing maps</source>
+        <translation>Karten fügen TA neue Schlachtfelder hinzu.
+
+Stellen Sie sicher, dass in diesem Fenster keine Karten ausgewählt sind, wenn Sie Karten hinzufügen oder entfernen</translation>
+    </message>
+    <message>
+        <source>Units are new structures or mobile units to play with.
+
+Make sure that there are no units selected in this dialog when adding/removing units</source>
+        <translation>Einheiten sind neue Gebäude oder bewegliche Einheiten zum Spielen.
+
+Stellen Sie sicher, dass in diesem Fenster keine Einheiten ausgewählt sind, wenn Sie Einheiten hinzufügen oder entfernen</translation>
+    </message>
+    <message>
+        <source>It is suggested that you close and then restart Korvan now.
+
+Would you like to do so?</source>
+        <translation>Es wird empfohlen, Korvan jetzt zu schließen und neu zu starten.
+
+Möchten Sie das tun?</translation>
+    </message>
+    <message>
+        <source>The Korvan Data Files seem to be missing.
+
+Please reinstall KVN.</source>
+        <translation>Die Datendateien von Korvan scheinen zu fehlen.
+
+Bitte installieren Sie KVN neu.</translation>
+    </message>
+    <message>
+        <source>The TA directory holds only the game&apos;s and Korvan&apos;s own files: there is nothing to clean.</source>
+        <translation>Das TA-Verzeichnis enthält nur die Dateien des Spiels und von Korvan: es gibt nichts aufzuräumen.</translation>
+    </message>
+    <message>
+        <source>Clean TA Directory</source>
+        <translation>TA-Verzeichnis aufräumen</translation>
+    </message>
+    <message>
+        <source>Moved into CleanedFiles:</source>
+        <translation>Nach CleanedFiles verschoben:</translation>
+    </message>
+    <message>
+        <source>Not moved (left in the TA directory):</source>
+        <translation>Nicht verschoben (im TA-Verzeichnis geblieben):</translation>
+    </message>
+    <message>
+        <source>Resetting TA Directory...</source>
+        <translation>TA-Verzeichnis wird zurückgesetzt...</translation>
+    </message>
+    <message>
+        <source>Undoing all changes...</source>
+        <translation>Alle Änderungen werden rückgängig gemacht...</translation>
+    </message>
+    <message>
+        <source>Unmoving Files...</source>
+        <translation>Dateien werden zurückverschoben...</translation>
+    </message>
+    <message>
+        <source>Removing Extra Subdirectories...</source>
+        <translation>Zusätzliche Unterverzeichnisse werden entfernt...</translation>
+    </message>
+    <message>
+        <source>Removing zoMenuMod Data Files...</source>
+        <translation>Datendateien von zoMenuMod werden entfernt...</translation>
+    </message>
+    <message>
+        <source>Rearranging TA Directory...</source>
+        <translation>TA-Verzeichnis wird neu geordnet...</translation>
+    </message>
+    <message>
+        <source>Updating for chosen settings...</source>
+        <translation>Anpassung an die gewählten Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Moving Files...</source>
+        <translation>Dateien werden verschoben...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Weapon IDs</source>
+        <translation>Waffen-IDs</translation>
+    </message>
+    <message>
+        <source>Show Readme</source>
+        <translation>Readme anzeigen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>About Korvan</source>
+        <translation>Über Korvan</translation>
+    </message>
+    <message>
+        <source>%1 3rd Party Races Enabled</source>
+        <translation>%1 Völker von Drittanbietern aktiviert</translation>
+    </message>
+    <message>
+        <source>%1 3rd Party Races Selected</source>
+        <translation>%1 Völker von Drittanbietern ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1 Modifications Enabled</source>
+        <translation>%1 Modifikationen aktiviert</translation>
+    </message>
+    <message>
+        <source>%1 Modifications Selected</source>
+        <translation>%1 Modifikationen ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1 3rd Party Maps Enabled</source>
+        <translation>%1 Karten von Drittanbietern aktiviert</translation>
+    </message>
+    <message>
+        <source>%1 3rd Party Maps Selected</source>
+        <translation>%1 Karten von Drittanbietern ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1 3rd Party Units Enabled</source>
+        <translation>%1 Einheiten von Drittanbietern aktiviert</translation>
+    </message>
+    <message>
+        <source>%1 3rd Party Units Selected</source>
+        <translation>%1 Einheiten von Drittanbietern ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1 Mods Enabled</source>
+        <translation>%1 Mods aktiviert</translation>
+    </message>
+    <message>
+        <source>%1 Maps Enabled</source>
+        <translation>%1 Karten aktiviert</translation>
+    </message>
+    <message>
+        <source>%1 Units Enabled</source>
+        <translation>%1 Einheiten aktiviert</translation>
+    </message>
+    <message>
+        <source>Apply Settings
+and Launch
+%1</source>
+        <translation>Einstellungen anwenden
+und starten
+%1</translation>
+    </message>
+    <message>
+        <source>About %1:</source>
+        <translation>Über %1:</translation>
+    </message>
+    <message>
+        <source>* No Information Available (&quot;%1&quot; could not be read) *</source>
+        <translation>* Keine Informationen vorhanden („%1“ konnte nicht gelesen werden) *</translation>
+    </message>
+    <message>
+        <source>Author Readme for %1:</source>
+        <translation>Readme des Autors zu %1:</translation>
+    </message>
+    <message>
+        <source>List of Weapon IDs and their assignments: %1 IDs in conflict</source>
+        <translation>Liste der Waffen-IDs und ihrer Zuordnungen: %1 IDs im Konflikt</translation>
+    </message>
+    <message>
+        <source>List of Weapon IDs and their assignments: %1 ID in conflict</source>
+        <translation>Liste der Waffen-IDs und ihrer Zuordnungen: %1 ID im Konflikt</translation>
+    </message>
+    <message>
+        <source>Are you VERY VERY sure you want to remove the %1 %2?
+
+This is an irreversible operation!
+
+Korvan will delete the folder &quot;%3&quot; with all its files.</source>
+        <translation>Sind Sie GANZ GANZ sicher, dass Sie %2 „%1“ entfernen möchten?
+
+Das lässt sich nicht rückgängig machen!
+
+Korvan löscht den Ordner „%3“ mit allen seinen Dateien.</translation>
+    </message>
+    <message>
+        <source>Are you VERY VERY sure you want to remove the %1 %2?
+
+This is an irreversible operation!
+
+Korvan will delete the file &quot;%3&quot; and its description &quot;%4&quot;.</source>
+        <translation>Sind Sie GANZ GANZ sicher, dass Sie %2 „%1“ entfernen möchten?
+
+Das lässt sich nicht rückgängig machen!
+
+Korvan löscht die Datei „%3“ und ihre Beschreibung „%4“.</translation>
+    </message>
+    <message>
+        <source>Are you VERY VERY sure you want to remove the %1 %2?
+
+This is an irreversible operation!
+
+Korvan will delete the file &quot;%3&quot;.</source>
+        <translation>Sind Sie GANZ GANZ sicher, dass Sie %2 „%1“ entfernen möchten?
+
+Das lässt sich nicht rückgängig machen!
+
+Korvan löscht die Datei „%3“.</translation>
+    </message>
+    <message>
+        <source>Are you VERY VERY sure you want to remove the %1 %2?
+
+This is an irreversible operation!</source>
+        <translation>Sind Sie GANZ GANZ sicher, dass Sie %2 „%1“ entfernen möchten?
+
+Das lässt sich nicht rückgängig machen!</translation>
+    </message>
+    <message>
+        <source>The %1 %2 has been removed successfully.</source>
+        <translation>%2 „%1“ wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>Korvan could not remove all of the %1 %2: &quot;%3&quot; could not be deleted.
+
+Close any program that uses its files, then try again.</source>
+        <translation>Korvan konnte %2 „%1“ nicht vollständig entfernen: „%3“ ließ sich nicht löschen.
+
+Schließen Sie alle Programme, die seine Dateien verwenden, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Please Enter The New Name For The &quot;%1&quot; %2:</source>
+        <translation>Bitte geben Sie den neuen Namen für %2 „%1“ ein:</translation>
+    </message>
+    <message>
+        <source>Rename This %1</source>
+        <translation>%1 umbenennen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been successfully renamed to &quot;%2&quot;.</source>
+        <translation>„%1“ wurde in „%2“ umbenannt.</translation>
+    </message>
+    <message>
+        <source>Korvan could not rename &quot;%1&quot; to &quot;%2&quot;.
+
+The %3 has not been renamed.</source>
+        <translation>Korvan konnte „%1“ nicht in „%2“ umbenennen.
+
+%3 wurde nicht umbenannt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be the name of a %2: a name needs letters or digits.
+
+The %3 has not been renamed.</source>
+        <translation>„%1“ kann kein Name für %2 sein: ein Name braucht Buchstaben oder Ziffern.
+
+%3 wurde nicht umbenannt.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be found.
+
+The %2 has not been renamed.</source>
+        <translation>Der Ordner „%1“ wurde nicht gefunden.
+
+%2 wurde nicht umbenannt.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; exists already.
+
+The %2 has not been renamed.</source>
+        <translation>Der Ordner „%1“ existiert bereits.
+
+%2 wurde nicht umbenannt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a loose file of &quot;%2&quot; and has no folder of its own to rename.
+
+The %3 has not been renamed.</source>
+        <translation>„%1“ ist eine lose Datei in „%2“ und hat keinen eigenen Ordner zum Umbenennen.
+
+%3 wurde nicht umbenannt.</translation>
+    </message>
+    <message>
+        <source>The selected %1 is not listed as compatible with the currently selected TC.
+
+Would you like to disable it?</source>
+        <translation>%1 (ausgewählt) ist nicht als verträglich mit dem gewählten TC angegeben.
+
+Möchten Sie es abwählen?</translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; race is listed as selected but could not be found.
+
+Korvan has removed it from the selected races list, but reminds you that you should disable ALL races before adding or removing any.</source>
+        <translation>Das Volk „%1“ ist ausgewählt, wurde aber nicht gefunden.
+
+Korvan hat es aus der Liste der gewählten Völker entfernt, erinnert Sie aber daran, vor dem Hinzufügen oder Entfernen ALLE Völker abzuwählen.</translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; modification is listed as selected but could not be found.
+
+Korvan has removed it from the selected modifications list, but reminds you that you should disable ALL modifications before adding or removing any.</source>
+        <translation>Die Modifikation „%1“ ist ausgewählt, wurde aber nicht gefunden.
+
+Korvan hat sie aus der Liste der gewählten Modifikationen entfernt, erinnert Sie aber daran, vor dem Hinzufügen oder Entfernen ALLE Modifikationen abzuwählen.</translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; map is listed as selected but could not be found.
+
+Korvan has removed it from the selected maps list, but reminds you that you should disable ALL maps before adding or removing any.</source>
+        <translation>Die Karte „%1“ ist ausgewählt, wurde aber nicht gefunden.
+
+Korvan hat sie aus der Liste der gewählten Karten entfernt, erinnert Sie aber daran, vor dem Hinzufügen oder Entfernen ALLE Karten abzuwählen.</translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; unit is listed as selected but could not be found.
+
+Korvan has removed it from the selected units list, but reminds you that you should disable ALL units before adding or removing any.</source>
+        <translation>Die Einheit „%1“ ist ausgewählt, wurde aber nicht gefunden.
+
+Korvan hat sie aus der Liste der gewählten Einheiten entfernt, erinnert Sie aber daran, vor dem Hinzufügen oder Entfernen ALLE Einheiten abzuwählen.</translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; %2 is listed as selected but could not be found.
+
+Korvan has selected &quot;%3&quot; in its place.</source>
+        <translation>„%1“ (%2) ist ausgewählt, wurde aber nicht gefunden.
+
+Korvan hat stattdessen „%3“ ausgewählt.</translation>
+    </message>
+    <message>
+        <source>This will move ALL non-CD/non-KVN files from your TA Directory into a CleanedFiles subdirectory.
+
+These will be moved:%1
+
+Are you sure you want to do this?</source>
+        <translation>Damit werden ALLE Dateien, die weder von der CD noch von KVN stammen, aus Ihrem TA-Verzeichnis in den Unterordner CleanedFiles verschoben.
+
+Verschoben wird:%1
+
+Sind Sie sicher, dass Sie das tun möchten?</translation>
+    </message>
+    <message>
+        <source>Another copy of Korvan is running on this game folder (&quot;%1&quot;).
+
+Close it first, then start Korvan again.</source>
+        <translation>Auf diesem Spielordner („%1“) läuft bereits ein anderes Korvan.
+
+Schließen Sie es zuerst und starten Sie Korvan dann erneut.</translation>
+    </message>
+    <message>
+        <source>Korvan could not start the game &quot;%1&quot;.
+
+The file is missing from the TA directory.</source>
+        <translation>Korvan konnte das Spiel „%1“ nicht starten.
+
+Die Datei fehlt im TA-Verzeichnis.</translation>
+    </message>
+    <message>
+        <source>I was trying to move &quot;%1&quot; to &quot;%2&quot; and failed.
+
+Either the source file was not found, or the destination file already exists</source>
+        <translation>„%1“ ließ sich nicht nach „%2“ verschieben.
+
+Entweder wurde die Quelldatei nicht gefunden, oder die Zieldatei existiert bereits</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; exists already.
+
+Replace it?</source>
+        <translation>Die Datei „%1“ existiert bereits.
+
+Ersetzen?</translation>
+    </message>
+    <message>
+        <source>The readme &quot;%1&quot; could not be read.</source>
+        <translation>Das Readme „%1“ konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::QtHost</name>
+    <message>
+        <source>Remember this choice for these two releases</source>
+        <translation>Diese Wahl für diese beiden Releases merken</translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::frmAdd</name>
+    <message>
+        <source>Step 1: Enter Information</source>
+        <translation>Schritt 1: Angaben eingeben</translation>
+    </message>
+    <message>
+        <source>Type of 3rd Party Release:</source>
+        <translation>Art des Releases:</translation>
+    </message>
+    <message>
+        <source>Display Name:</source>
+        <translation>Anzeigename:</translation>
+    </message>
+    <message>
+        <source>About Text: (Optional)</source>
+        <translation>Beschreibung: (optional)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>Nächster Schritt</translation>
+    </message>
+    <message>
+        <source>Step 2: Install Files</source>
+        <translation>Schritt 2: Dateien installieren</translation>
+    </message>
+    <message>
+        <source>Install (unzip or use setup program) All Member Files To The Following Directory:</source>
+        <translation>Installieren (entpacken oder Setup-Programm verwenden) Sie alle Dateien in diesen Ordner:</translation>
+    </message>
+    <message>
+        <source>(Copy Path to Clipboard)</source>
+        <translation>(Pfad in die Zwischenablage kopieren)</translation>
+    </message>
+    <message>
+        <source>Previous Step</source>
+        <translation>Vorheriger Schritt</translation>
+    </message>
+    <message>
+        <source>Step 3: Extra Stuff (Both Optional)</source>
+        <translation>Schritt 3: Extras (beide optional)</translation>
+    </message>
+    <message>
+        <source>Compatibility Codes (Power Users; Separate With Spaces):</source>
+        <translation>Verträglichkeitscodes (für Fortgeschrittene; durch Leerzeichen getrennt):</translation>
+    </message>
+    <message>
+        <source>Readme File (Plain Text Format Only):</source>
+        <translation>Readme-Datei (nur reiner Text):</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fertigstellen</translation>
+    </message>
+    <message>
+        <source>Install From Archive...</source>
+        <translation>Aus Archiv installieren...</translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::frmFList</name>
+    <message>
+        <source>TA File Lister</source>
+        <translation>TA-Dateiliste</translation>
+    </message>
+    <message>
+        <source>This window lists all the files in your TA directory.  A copy of this output is saved to &quot;FileList.txt&quot; in your TA directory: please include that file with any bug report.</source>
+        <translation>Dieses Fenster listet alle Dateien Ihres TA-Verzeichnisses auf.  Eine Kopie wird als „FileList.txt“ in Ihrem TA-Verzeichnis gespeichert: bitte legen Sie diese Datei jedem Fehlerbericht bei.</translation>
+    </message>
+    <message>
+        <source>Copy To Clipboard</source>
+        <translation>In die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::frmMain</name>
+    <message>
+        <source>Type to filter the list (Esc clears)</source>
+        <translation>Tippen, um die Liste zu filtern (Esc leert)</translation>
+    </message>
+    <message>
+        <source>(Edit About Text)</source>
+        <translation>(Beschreibung bearbeiten)</translation>
+    </message>
+    <message>
+        <source>Compatibility Codes:</source>
+        <translation>Verträglichkeitscodes:</translation>
+    </message>
+    <message>
+        <source>(Edit CCodes)</source>
+        <translation>(Codes bearbeiten)</translation>
+    </message>
+    <message>
+        <source>Current Setup:</source>
+        <translation>Aktuelle Zusammenstellung:</translation>
+    </message>
+    <message>
+        <source>TC:</source>
+        <translation>Umbau:</translation>
+    </message>
+    <message>
+        <source>AI:</source>
+        <translation>KI:</translation>
+    </message>
+    <message>
+        <source>Races:</source>
+        <translation>Völker:</translation>
+    </message>
+    <message>
+        <source>Mods:</source>
+        <translation>Mods:</translation>
+    </message>
+    <message>
+        <source>Maps:</source>
+        <translation>Karten:</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>Einheiten:</translation>
+    </message>
+    <message>
+        <source>Revert to Cavedog Settings</source>
+        <translation>Zurück zu den Cavedog-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Clean TA Directory</source>
+        <translation>TA-Verzeichnis aufräumen</translation>
+    </message>
+    <message>
+        <source>&amp;Main</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Launch TA</source>
+        <translation>TA &amp;starten</translation>
+    </message>
+    <message>
+        <source>&amp;Revert</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Exit KVN</source>
+        <translation>KVN &amp;beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Utilities</source>
+        <translation>&amp;Werkzeuge</translation>
+    </message>
+    <message>
+        <source>&amp;File Lister</source>
+        <translation>&amp;Dateiliste</translation>
+    </message>
+    <message>
+        <source>&amp;Add TAM Release</source>
+        <translation>TAM-Release &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Menu Modifier</source>
+        <translation>&amp;Menü-Modifikator</translation>
+    </message>
+    <message>
+        <source>&amp;Use zoMenuMod</source>
+        <translation>zoMenuMod &amp;verwenden</translation>
+    </message>
+    <message>
+        <source> (Requires 1024x768 Res. Minimum)</source>
+        <translation> (Erfordert mindestens 1024x768)</translation>
+    </message>
+    <message>
+        <source>&amp;Small Version (800x600 Res. Min.)</source>
+        <translation>&amp;Kleine Version (mind. 800x600)</translation>
+    </message>
+    <message>
+        <source>&amp;Compress Menus</source>
+        <translation>Menüs &amp;komprimieren</translation>
+    </message>
+    <message>
+        <source>&amp;Conflict Finder</source>
+        <translation>&amp;Konfliktsuche</translation>
+    </message>
+    <message>
+        <source>&amp;Weapon ID Conflicts...</source>
+        <translation>&amp;Waffen-ID-Konflikte...</translation>
+    </message>
+    <message>
+        <source>&amp;Unit ID Conflicts...</source>
+        <translation>&amp;Einheiten-ID-Konflikte...</translation>
+    </message>
+    <message>
+        <source>&amp;Build Menu Conflicts...</source>
+        <translation>&amp;Baumenü-Konflikte...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>Conflict Rules...</source>
+        <translation>Konfliktregeln...</translation>
+    </message>
+    <message>
+        <source>Preview Setup...</source>
+        <translation>Zusammenstellung vorab ansehen...</translation>
+    </message>
+    <message>
+        <source>Check Game Folder...</source>
+        <translation>Spielordner prüfen...</translation>
+    </message>
+    <message>
+        <source>Install From Archive...</source>
+        <translation>Aus Archiv installieren...</translation>
+    </message>
+    <message>
+        <source>Remember this choice for these two releases</source>
+        <translation>Diese Wahl für diese beiden Releases merken</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::frmShowReadme</name>
+    <message>
+        <source>Show Readme</source>
+        <translation>Readme anzeigen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::frmTAM</name>
+    <message>
+        <source>Step 1: Select Types</source>
+        <translation>Schritt 1: Arten wählen</translation>
+    </message>
+    <message>
+        <source>TAM Release Type:</source>
+        <translation>Art des TAM-Releases:</translation>
+    </message>
+    <message>
+        <source>KVN Release Type:</source>
+        <translation>Art des KVN-Releases:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Step 2: Locate TAM Data File</source>
+        <translation>Schritt 2: TAM-Datendatei suchen</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Step 3: Finsihed!</source>
+        <translation>Schritt 3: Fertig!</translation>
+    </message>
+    <message>
+        <source>The Following Files Were Added To Your TA Directory:</source>
+        <translation>Diese Dateien wurden Ihrem TA-Verzeichnis hinzugefügt:</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fertigstellen</translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::frmWorking</name>
+    <message>
+        <source>Working...</source>
+        <translation>In Arbeit...</translation>
+    </message>
+    <message>
+        <source>Please Wait.</source>
+        <translation>Bitte warten.</translation>
+    </message>
+</context>
+</TS>
