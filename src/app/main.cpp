@@ -13,7 +13,6 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvan"));
-    QApplication::setDesktopFileName(QStringLiteral("korvan"));
     korvan::ui::installTranslations(app, korvan::ui::wantedLocale());
 
     korvan::ui::QtHost host;

@@ -417,13 +417,14 @@ void frmMain::reserveCaptionWidths()
 
 void frmMain::roundHeights()
 {
-    // Each fixed control gets its natural height (at least its designed one) rounded down
-    // to a multiple of 4; the list and the about text grow with the window on the same grid.
+    // Each fixed control gets its natural height (at least its designed one) on the grid of
+    // 4 pixels, rounded up: rounded down, a capital's accent would be cut off. The list and
+    // the about text grow with the window on the same grid.
     ensurePolished();
     auto round = [](QWidget* w) {
         w->ensurePolished();
         const int h = std::max(w->sizeHint().height(), w->minimumHeight());
-        w->setFixedHeight(h / 4 * 4);
+        w->setFixedHeight((h + 3) / 4 * 4);
     };
     for (QWidget* w : controlWidgets())
         if (w != ui_.fraCurrSetup && w != ui_.lstList && w != ui_.txtAbout)
