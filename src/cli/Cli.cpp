@@ -333,8 +333,8 @@ int runCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err,
         std::fprintf(err, "--answers takes a list of y and n, separated by commas.\n");
         return 2;
     }
-    const bool takesNone = o.command == "status" || o.command == "reset" ||
-                           o.command == "clean" || o.command == "weapon-ids";
+    const bool takesNone = o.command == "status" || o.command == "reset" || o.command == "clean" ||
+                           o.command == "weapon-ids";
     if (takesNone && !noArguments(o.rest, err))
         return 2;
     auto taDir = findTaDir(o.ta, err);
