@@ -3,6 +3,8 @@
 // size and tab, and the German translation.
 #include "WindowRig.h"
 #include "catalogue/Catalogue.h"
+#include "ui/import/frmAdd.h"
+#include "ui/import/frmTAM.h"
 #include "ui/tools/ClickLabel.h"
 #include "ui/tools/CoreText.h"
 #include "ui/tools/Language.h"
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTranslator>
+#include <ostream>
 #include <set>
 
 using korvan::catalogue::ReleaseKind;
@@ -142,6 +145,54 @@ TEST(Layout, sizePositionAndTabAreRememberedPerGameFolder)
     EXPECT_EQ(fresh.window->size(), designed);
     EXPECT_EQ(fresh.ui().tspMain->currentIndex(), 0);
 }
+
+struct WizardCase
+{
+    const char* name;
+    const char* growing;   // the box that takes an enlarged wizard's room
+    const char* laterStep; // a panel hidden at the first step
+};
+
+std::ostream& operator<<(std::ostream& os, const WizardCase& c)
+{
+    return os << c.name;
+}
+
+class WizardLayout : public ::testing::TestWithParam<WizardCase>
+{
+};
+
+TEST_P(WizardLayout, keepsItsDesignedSizeAndGivesAnEnlargedWindowsRoomToItsBox)
+{
+    const WizardCase& c = GetParam();
+    GameFolder game(false);
+    korvan::test::ScriptedHost host;
+    korvan::fs::FileOps files(host);
+    std::unique_ptr<QDialog> wizard;
+    if (std::string(c.name) == "frmAdd")
+        wizard = std::make_unique<korvan::ui::frmAdd>(files, game.taDir(), ReleaseKind::Map);
+    else
+        wizard = std::make_unique<korvan::ui::frmTAM>(files, game.taDir());
+    wizard->show();
+    QApplication::processEvents();
+    auto* box = wizard->findChild<QWidget*>(QString::fromLatin1(c.growing));
+    auto* later = wizard->findChild<QWidget*>(QString::fromLatin1(c.laterStep));
+    ASSERT_TRUE(box && later);
+    EXPECT_EQ(wizard->size(), wizard->minimumSize());
+    // The hidden step keeps its place: the panels stand where the whole wizard puts them.
+    EXPECT_FALSE(later->isVisible());
+    EXPECT_GT(later->y(), 0);
+    const int designed = box->height();
+    wizard->resize(wizard->width() + 200, wizard->height() + 300);
+    QApplication::processEvents();
+    EXPECT_GE(box->height(), designed + 250);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wizards, WizardLayout,
+    ::testing::Values(WizardCase{.name = "frmAdd", .growing = "txt1About", .laterStep = "fraS2"},
+                      WizardCase{.name = "frmTAM", .growing = "fra3step", .laterStep = "fra2step"}),
+    [](const ::testing::TestParamInfo<WizardCase>& info) { return std::string(info.param.name); });
 
 // --- Filter and panel -------------------------------------------------------------------
 

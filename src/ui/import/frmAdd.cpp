@@ -58,7 +58,7 @@ void frmAdd::createWidgets()
     ui_.lbl1About = named(new QLabel(tr("About Text: (Optional)"), ui_.fraS1), "lbl1About");
     ui_.txt1About = named(new QPlainTextEdit(ui_.fraS1), "txt1About");
     ui_.txt1About->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ui_.txt1About->setFixedHeight(96);
+    ui_.txt1About->setFixedHeight(96); // as designed, until the size is known
     ui_.txt1About->setTabChangesFocus(true);
     ui_.cmd1Prev = button("cmd1Prev", tr("Cancel"), ui_.fraS1);
     ui_.cmd1Next = button("cmd1Next", tr("Next Step"), ui_.fraS1);
@@ -71,6 +71,7 @@ void frmAdd::createWidgets()
     grid1->addWidget(ui_.txt1About, 3, 0, 1, 2);
     grid1->addLayout(buttonRow(ui_.cmd1Prev, ui_.cmd1Next), 4, 0, 1, 2);
     grid1->setColumnStretch(1, 1);
+    grid1->setRowStretch(3, 1);
 
     // Step 2.
     ui_.fraS2 = named(new QGroupBox(tr("Step 2: Install Files"), this), "fraS2");
@@ -112,13 +113,20 @@ void frmAdd::createWidgets()
     box3->addLayout(readMeRow);
     box3->addLayout(buttonRow(ui_.cmd3prev, ui_.cmd3next));
 
-    // The panels stand one above the other; hidden later steps leave the space below empty.
+    // The panels stand one above the other; hidden later steps keep their space empty. An
+    // enlarged wizard gives the room to the about text.
     auto* page = new QVBoxLayout(this);
-    page->addWidget(ui_.fraS1);
+    page->addWidget(ui_.fraS1, 1);
     page->addWidget(ui_.fraS2);
     page->addWidget(ui_.fraS3);
-    page->addStretch(1);
-    setFixedSize(kWidth, page->sizeHint().height());
+    for (QWidget* later : {ui_.fraS2, ui_.fraS3}) {
+        QSizePolicy policy = later->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        later->setSizePolicy(policy);
+    }
+    setMinimumSize(kWidth, page->sizeHint().height());
+    resize(minimumSize());
+    ui_.txt1About->setMaximumHeight(QWIDGETSIZE_MAX);
 
     steps_ = {{ui_.fraS1, 1},      {ui_.lbl1Type, 1},   {ui_.cbo1Type, 1},   {ui_.lbl1Name, 1},
               {ui_.txt1Name, 1},   {ui_.lbl1About, 1},  {ui_.txt1About, 1},  {ui_.cmd1Prev, 1},

@@ -86,7 +86,7 @@ void frmTAM::createWidgets()
         named(new QLabel(tr("The Following Files Were Added To Your TA Directory:"), ui_.fra3step),
               "lbl3info");
     ui_.lst3files = named(new QListWidget(ui_.fra3step), "lst3files");
-    ui_.lst3files->setFixedHeight(120);
+    ui_.lst3files->setFixedHeight(120); // as designed, until the size is known
     ui_.cmd3prev = button("cmd3prev", tr("Back"), ui_.fra3step);
     ui_.cmd3next = button("cmd3next", tr("Finish"), ui_.fra3step);
     auto* box3 = new QVBoxLayout(ui_.fra3step);
@@ -94,12 +94,20 @@ void frmTAM::createWidgets()
     box3->addWidget(ui_.lst3files);
     box3->addLayout(buttonRow(ui_.cmd3prev, ui_.cmd3next));
 
+    // Hidden later steps keep their space empty; an enlarged wizard gives the room to the
+    // list of the files added.
     auto* page = new QVBoxLayout(this);
     page->addWidget(ui_.fra1step);
     page->addWidget(ui_.fra2step);
-    page->addWidget(ui_.fra3step);
-    page->addStretch(1);
-    setFixedSize(kWidth, page->sizeHint().height());
+    page->addWidget(ui_.fra3step, 1);
+    for (QWidget* later : {ui_.fra2step, ui_.fra3step}) {
+        QSizePolicy policy = later->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        later->setSizePolicy(policy);
+    }
+    setMinimumSize(kWidth, page->sizeHint().height());
+    resize(minimumSize());
+    ui_.lst3files->setMaximumHeight(QWIDGETSIZE_MAX);
 
     steps_ = {{ui_.fra1step, 1},    {ui_.lbl1TAMtype, 1}, {ui_.cbo1TAMtype, 1},
               {ui_.lbl1KVNtype, 1}, {ui_.cbo1KVNtype, 1}, {ui_.cmd1Prev, 1},

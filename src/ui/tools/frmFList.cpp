@@ -3,9 +3,11 @@
 #include "ui/tools/TextCodec.h"
 
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace korvan::ui {
 
@@ -21,7 +23,6 @@ void frmFList::createWidgets()
 {
     setObjectName(QStringLiteral("frmFList"));
     setWindowTitle(tr("TA File Lister"));
-    setFixedSize(617, 401);
 
     ui_.lblInfo =
         new QLabel(tr("This window lists all the files in your TA directory.  A copy of this "
@@ -31,11 +32,9 @@ void frmFList::createWidgets()
     ui_.lblInfo->setObjectName(QStringLiteral("lblInfo"));
     ui_.lblInfo->setAlignment(Qt::AlignCenter);
     ui_.lblInfo->setWordWrap(true);
-    ui_.lblInfo->setGeometry(8, 8, 601, 33);
 
     ui_.txtFList = new QPlainTextEdit(QStringLiteral("(TA File List)\n"), this);
     ui_.txtFList->setObjectName(QStringLiteral("txtFList"));
-    ui_.txtFList->setGeometry(8, 48, 601, 313);
     ui_.txtFList->setLineWrapMode(QPlainTextEdit::NoWrap);
     ui_.txtFList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ui_.txtFList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -51,12 +50,24 @@ void frmFList::createWidgets()
 
     ui_.cmdClipboard = new QPushButton(tr("Copy To Clipboard"), this);
     ui_.cmdClipboard->setObjectName(QStringLiteral("cmdClipboard"));
-    ui_.cmdClipboard->setGeometry(8, 368, 209, 25);
+    ui_.cmdClipboard->setMinimumWidth(209);
 
     ui_.cmdDone = new QPushButton(tr("Done"), this);
     ui_.cmdDone->setObjectName(QStringLiteral("cmdDone"));
-    ui_.cmdDone->setGeometry(504, 368, 105, 25);
+    ui_.cmdDone->setMinimumWidth(105);
     ui_.cmdDone->setDefault(true);
+
+    // The listing takes what room the window is given; it opens at its designed size.
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(8, 8, 8, 8);
+    page->addWidget(ui_.lblInfo);
+    page->addWidget(ui_.txtFList, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ui_.cmdClipboard);
+    buttons->addStretch(1);
+    buttons->addWidget(ui_.cmdDone);
+    page->addLayout(buttons);
+    resize(617, 401);
 }
 
 void frmFList::connectWidgets()

@@ -32,7 +32,9 @@ void frmShowReadme::createWidgets()
 {
     setObjectName(QStringLiteral("frmShowReadme"));
     setWindowTitle(tr("Show Readme"));
-    setFixedSize(kClientWidth, kClientHeight);
+    // Opens at its designed size; a long report or readme may be given more room.
+    resize(kClientWidth, kClientHeight);
+    setMinimumSize(kClientWidth / 2, kClientHeight / 2);
     // The window takes the colour of its buttons.
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
