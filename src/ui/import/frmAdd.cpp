@@ -113,20 +113,8 @@ void frmAdd::createWidgets()
     box3->addLayout(readMeRow);
     box3->addLayout(buttonRow(ui_.cmd3prev, ui_.cmd3next));
 
-    // The panels stand one above the other; hidden later steps keep their space empty. An
-    // enlarged wizard gives the room to the about text.
-    auto* page = new QVBoxLayout(this);
-    page->addWidget(ui_.fraS1, 1);
-    page->addWidget(ui_.fraS2);
-    page->addWidget(ui_.fraS3);
-    for (QWidget* later : {ui_.fraS2, ui_.fraS3}) {
-        QSizePolicy policy = later->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        later->setSizePolicy(policy);
-    }
-    setMinimumSize(kWidth, page->sizeHint().height());
-    resize(minimumSize());
-    ui_.txt1About->setMaximumHeight(QWIDGETSIZE_MAX);
+    // An enlarged wizard gives the room to the about text.
+    wizard::stackSteps(this, kWidth, {ui_.fraS1, ui_.fraS2, ui_.fraS3}, ui_.fraS1, ui_.txt1About);
 
     steps_ = {{ui_.fraS1, 1},      {ui_.lbl1Type, 1},   {ui_.cbo1Type, 1},   {ui_.lbl1Name, 1},
               {ui_.txt1Name, 1},   {ui_.lbl1About, 1},  {ui_.txt1About, 1},  {ui_.cmd1Prev, 1},

@@ -94,20 +94,9 @@ void frmTAM::createWidgets()
     box3->addWidget(ui_.lst3files);
     box3->addLayout(buttonRow(ui_.cmd3prev, ui_.cmd3next));
 
-    // Hidden later steps keep their space empty; an enlarged wizard gives the room to the
-    // list of the files added.
-    auto* page = new QVBoxLayout(this);
-    page->addWidget(ui_.fra1step);
-    page->addWidget(ui_.fra2step);
-    page->addWidget(ui_.fra3step, 1);
-    for (QWidget* later : {ui_.fra2step, ui_.fra3step}) {
-        QSizePolicy policy = later->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        later->setSizePolicy(policy);
-    }
-    setMinimumSize(kWidth, page->sizeHint().height());
-    resize(minimumSize());
-    ui_.lst3files->setMaximumHeight(QWIDGETSIZE_MAX);
+    // An enlarged wizard gives the room to the list of the files added.
+    wizard::stackSteps(this, kWidth, {ui_.fra1step, ui_.fra2step, ui_.fra3step}, ui_.fra3step,
+                       ui_.lst3files);
 
     steps_ = {{ui_.fra1step, 1},    {ui_.lbl1TAMtype, 1}, {ui_.cbo1TAMtype, 1},
               {ui_.lbl1KVNtype, 1}, {ui_.cbo1KVNtype, 1}, {ui_.cmd1Prev, 1},
