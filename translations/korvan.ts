@@ -587,6 +587,84 @@ Replace it?</source>
         <source>The readme &quot;%1&quot; could not be read.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The %1 %2 has been added successfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not all ASCII characters are permitted in display names.
+
+The offending characters have been removed, but you may want to change it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have to enter a display name.
+
+Please do so now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be made.
+
+Please choose a different display name, or check that the Korvan folder can be written to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The about text could not be written to &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must select both a TAM and KVN release type.
+
+Please do so now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry, it looks like that isn&apos;t a valid file.
+
+Please choose a different one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That file doesn&apos;t have the right extension.
+
+Please choose a different one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal characters found in name &quot;%1&quot;.
+
+It has been changed to &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have selected a Mutator that includes a Soft Mutator.
+
+Korvan cannot yet process .sm files, so this %1 will most likely not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One of the conversions you have enabled includes a &quot;%1&quot; folder.
+
+The zoMenuMod requires that this folder NOT EXIST in order to work, and therefore is NOT being activated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not start the game &quot;%1&quot;.
+
+No launcher was found: install Wine, or name the program that starts the game in the setting KORVAN_LAUNCHER.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A name may not hold &quot;\&quot; or &quot;:&quot;: &quot;%1&quot; cannot be used.
+
+The %2 has not been renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a loose file of &quot;%2&quot;: loose files have no compatibility codes and are taken as universal.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>korvan::ui::QtHost</name>

@@ -655,6 +655,106 @@ Ersetzen?</translation>
         <source>The readme &quot;%1&quot; could not be read.</source>
         <translation>Das Readme „%1“ konnte nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>The %1 %2 has been added successfully!</source>
+        <translation>%1 „%2“ wurde hinzugefügt!</translation>
+    </message>
+    <message>
+        <source>Not all ASCII characters are permitted in display names.
+
+The offending characters have been removed, but you may want to change it.</source>
+        <translation>Nicht alle ASCII-Zeichen sind in Anzeigenamen erlaubt.
+
+Die unzulässigen Zeichen wurden entfernt, vielleicht möchten Sie den Namen aber noch ändern.</translation>
+    </message>
+    <message>
+        <source>You have to enter a display name.
+
+Please do so now.</source>
+        <translation>Sie müssen einen Anzeigenamen eingeben.
+
+Bitte tun Sie das jetzt.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be made.
+
+Please choose a different display name, or check that the Korvan folder can be written to.</source>
+        <translation>Der Ordner „%1“ konnte nicht angelegt werden.
+
+Bitte wählen Sie einen anderen Anzeigenamen, oder prüfen Sie, ob in den Korvan-Ordner geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>The about text could not be written to &quot;%1&quot;.</source>
+        <translation>Die Beschreibung konnte nicht nach „%1“ geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>You must select both a TAM and KVN release type.
+
+Please do so now.</source>
+        <translation>Sie müssen die Art des TAM- und des KVN-Releases wählen.
+
+Bitte tun Sie das jetzt.</translation>
+    </message>
+    <message>
+        <source>Sorry, it looks like that isn&apos;t a valid file.
+
+Please choose a different one.</source>
+        <translation>Das scheint leider keine gültige Datei zu sein.
+
+Bitte wählen Sie eine andere.</translation>
+    </message>
+    <message>
+        <source>That file doesn&apos;t have the right extension.
+
+Please choose a different one.</source>
+        <translation>Diese Datei hat nicht die richtige Endung.
+
+Bitte wählen Sie eine andere.</translation>
+    </message>
+    <message>
+        <source>Illegal characters found in name &quot;%1&quot;.
+
+It has been changed to &quot;%2&quot;.</source>
+        <translation>Der Name „%1“ enthält unzulässige Zeichen.
+
+Er wurde in „%2“ geändert.</translation>
+    </message>
+    <message>
+        <source>You have selected a Mutator that includes a Soft Mutator.
+
+Korvan cannot yet process .sm files, so this %1 will most likely not work.</source>
+        <translation>Sie haben einen Mutator gewählt, der einen Soft Mutator enthält.
+
+Korvan kann .sm-Dateien noch nicht verarbeiten, darum wird dieser %1 wahrscheinlich nicht funktionieren.</translation>
+    </message>
+    <message>
+        <source>One of the conversions you have enabled includes a &quot;%1&quot; folder.
+
+The zoMenuMod requires that this folder NOT EXIST in order to work, and therefore is NOT being activated.</source>
+        <translation>Eine der gewählten Erweiterungen bringt einen Ordner „%1“ mit.
+
+zoMenuMod funktioniert nur, wenn dieser Ordner NICHT EXISTIERT, und wird darum NICHT aktiviert.</translation>
+    </message>
+    <message>
+        <source>Korvan could not start the game &quot;%1&quot;.
+
+No launcher was found: install Wine, or name the program that starts the game in the setting KORVAN_LAUNCHER.</source>
+        <translation>Korvan konnte das Spiel „%1“ nicht starten.
+
+Es wurde kein Startprogramm gefunden: installieren Sie Wine, oder nennen Sie das Programm, das das Spiel startet, in der Einstellung KORVAN_LAUNCHER.</translation>
+    </message>
+    <message>
+        <source>A name may not hold &quot;\&quot; or &quot;:&quot;: &quot;%1&quot; cannot be used.
+
+The %2 has not been renamed.</source>
+        <translation>Ein Name darf weder „\“ noch „:“ enthalten: „%1“ ist nicht möglich.
+
+%2 wurde nicht umbenannt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a loose file of &quot;%2&quot;: loose files have no compatibility codes and are taken as universal.</source>
+        <translation>„%1“ ist eine lose Datei in „%2“: lose Dateien haben keine Verträglichkeitscodes und gelten als universell.</translation>
+    </message>
 </context>
 <context>
     <name>korvan::ui::QtHost</name>

@@ -158,9 +158,9 @@ void AddWizard::cmd3next_Click()
     // "Already There" names no file: the readme the folder holds stays.
     if (!txt3ReadMe.empty() && txt3ReadMe != kReadMeAlreadyThere)
         readMeCopied = copyFileChecked(files_, txt3ReadMe, txt2Where + "\\readme.txt");
+    // The window lists the new release as soon as the wizard closes.
     files_.host().tell("The " + kind + " " + fs::toDisplayForm(txt1Name) +
-                       " has been added successfully!" + kParagraph +
-                       "It will be available next time you run Korvan");
+                       " has been added successfully!");
     closed = true;
 }
 

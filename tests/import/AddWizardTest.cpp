@@ -84,8 +84,7 @@ TEST_F(AddWizardTest, slashNameUsesFolderFormInLaterStepsAndDisplayFormInMessage
     EXPECT_EQ(w.txt1Name, "A~B");
     w.cmd3next_Click();
     EXPECT_TRUE(w.closed);
-    EXPECT_EQ(host.messages, Lines{"The Map A/B has been added successfully!\r\n\r\n"
-                                   "It will be available next time you run Korvan"});
+    EXPECT_EQ(host.messages, Lines{"The Map A/B has been added successfully!"});
 }
 
 TEST_F(AddWizardTest, aboutTextIsWrittenWithOneLineBreakOnlyWhenGiven)

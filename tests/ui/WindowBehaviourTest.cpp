@@ -445,6 +445,8 @@ TEST(German, namedAndCountedTextsKeepTheirPartsAndTheSettingChoosesTheLanguage)
         {"3 Modifications Selected", "3 Modifikationen ausgewählt"},
         {"The Big Red Total Conversion has been removed successfully.",
          "Komplettumbau „Big Red“ wurde entfernt."},
+        {"The Map Lake Side has been added successfully!",
+         "Karte „Lake Side“ wurde hinzugefügt!"},
         {"\"100% Maps\" has been successfully renamed to \"%2 Maps\".",
          "„100% Maps“ wurde in „%2 Maps“ umbenannt."},
         {"Something the core says that has no translation",

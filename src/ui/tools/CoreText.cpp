@@ -125,85 +125,161 @@ constexpr const char* kContext = "Core";
 };
 
 // Texts with names or counts in them: each %N stands for one part, kept as it is unless it
-// is itself a whole text of the table above.
-const char* const kPatterns[] = {
-    QT_TRANSLATE_NOOP("Core", "%1 3rd Party Races Enabled"),
-    QT_TRANSLATE_NOOP("Core", "%1 3rd Party Races Selected"),
-    QT_TRANSLATE_NOOP("Core", "%1 Modifications Enabled"),
-    QT_TRANSLATE_NOOP("Core", "%1 Modifications Selected"),
-    QT_TRANSLATE_NOOP("Core", "%1 3rd Party Maps Enabled"),
-    QT_TRANSLATE_NOOP("Core", "%1 3rd Party Maps Selected"),
-    QT_TRANSLATE_NOOP("Core", "%1 3rd Party Units Enabled"),
-    QT_TRANSLATE_NOOP("Core", "%1 3rd Party Units Selected"),
-    QT_TRANSLATE_NOOP("Core", "%1 Mods Enabled"),
-    QT_TRANSLATE_NOOP("Core", "%1 Maps Enabled"),
-    QT_TRANSLATE_NOOP("Core", "%1 Units Enabled"),
-    QT_TRANSLATE_NOOP("Core", "Apply Settings\nand Launch\n%1"),
-    QT_TRANSLATE_NOOP("Core", "About %1:"),
-    QT_TRANSLATE_NOOP("Core", "* No Information Available (\"%1\" could not be read) *"),
-    QT_TRANSLATE_NOOP("Core", "Author Readme for %1:"),
-    QT_TRANSLATE_NOOP("Core", "List of Weapon IDs and their assignments: %1 IDs in conflict"),
-    QT_TRANSLATE_NOOP("Core", "List of Weapon IDs and their assignments: %1 ID in conflict"),
-    QT_TRANSLATE_NOOP("Core", "Are you VERY VERY sure you want to remove the %1 %2?\n\nThis is "
-                              "an irreversible operation!\n\nKorvan will delete the folder "
-                              "\"%3\" with all its files."),
-    QT_TRANSLATE_NOOP("Core", "Are you VERY VERY sure you want to remove the %1 %2?\n\nThis is "
-                              "an irreversible operation!\n\nKorvan will delete the file \"%3\" "
-                              "and its description \"%4\"."),
-    QT_TRANSLATE_NOOP("Core", "Are you VERY VERY sure you want to remove the %1 %2?\n\nThis is "
-                              "an irreversible operation!\n\nKorvan will delete the file "
-                              "\"%3\"."),
-    QT_TRANSLATE_NOOP("Core", "Are you VERY VERY sure you want to remove the %1 %2?\n\nThis is "
-                              "an irreversible operation!"),
-    QT_TRANSLATE_NOOP("Core", "The %1 %2 has been removed successfully."),
-    QT_TRANSLATE_NOOP("Core", "Korvan could not remove all of the %1 %2: \"%3\" could not be "
-                              "deleted.\n\nClose any program that uses its files, then try "
-                              "again."),
-    QT_TRANSLATE_NOOP("Core", "Please Enter The New Name For The \"%1\" %2:"),
-    QT_TRANSLATE_NOOP("Core", "Rename This %1"),
-    QT_TRANSLATE_NOOP("Core", "\"%1\" has been successfully renamed to \"%2\"."),
-    QT_TRANSLATE_NOOP("Core", "Korvan could not rename \"%1\" to \"%2\".\n\nThe %3 has not been "
-                              "renamed."),
-    QT_TRANSLATE_NOOP("Core", "\"%1\" cannot be the name of a %2: a name needs letters or "
-                              "digits.\n\nThe %3 has not been renamed."),
-    QT_TRANSLATE_NOOP("Core", "The folder \"%1\" could not be found.\n\nThe %2 has not been "
-                              "renamed."),
-    QT_TRANSLATE_NOOP("Core", "The folder \"%1\" exists already.\n\nThe %2 has not been "
-                              "renamed."),
-    QT_TRANSLATE_NOOP("Core", "\"%1\" is a loose file of \"%2\" and has no folder of its own to "
-                              "rename.\n\nThe %3 has not been renamed."),
-    QT_TRANSLATE_NOOP("Core", "The selected %1 is not listed as compatible with the currently "
-                              "selected TC.\n\nWould you like to disable it?"),
-    QT_TRANSLATE_NOOP("Core", "The \"%1\" race is listed as selected but could not be found.\n\n"
-                              "Korvan has removed it from the selected races list, but reminds "
-                              "you that you should disable ALL races before adding or removing "
-                              "any."),
-    QT_TRANSLATE_NOOP("Core", "The \"%1\" modification is listed as selected but could not be "
-                              "found.\n\nKorvan has removed it from the selected modifications "
-                              "list, but reminds you that you should disable ALL modifications "
-                              "before adding or removing any."),
-    QT_TRANSLATE_NOOP("Core", "The \"%1\" map is listed as selected but could not be found.\n\n"
-                              "Korvan has removed it from the selected maps list, but reminds "
-                              "you that you should disable ALL maps before adding or removing "
-                              "any."),
-    QT_TRANSLATE_NOOP("Core", "The \"%1\" unit is listed as selected but could not be found.\n\n"
-                              "Korvan has removed it from the selected units list, but reminds "
-                              "you that you should disable ALL units before adding or removing "
-                              "any."),
-    QT_TRANSLATE_NOOP("Core", "The \"%1\" %2 is listed as selected but could not be found.\n\n"
-                              "Korvan has selected \"%3\" in its place."),
-    QT_TRANSLATE_NOOP("Core", "This will move ALL non-CD/non-KVN files from your TA Directory "
-                              "into a CleanedFiles subdirectory.\n\nThese will be moved:%1\n\n"
-                              "Are you sure you want to do this?"),
-    QT_TRANSLATE_NOOP("Core", "Another copy of Korvan is running on this game folder (\"%1\")."
-                              "\n\nClose it first, then start Korvan again."),
-    QT_TRANSLATE_NOOP("Core", "Korvan could not start the game \"%1\".\n\nThe file is missing "
-                              "from the TA directory."),
-    QT_TRANSLATE_NOOP("Core", "I was trying to move \"%1\" to \"%2\" and failed.\n\nEither the "
-                              "source file was not found, or the destination file already "
-                              "exists"),
-    QT_TRANSLATE_NOOP("Core", "The file \"%1\" exists already.\n\nReplace it?"),
-    QT_TRANSLATE_NOOP("Core", "The readme \"%1\" could not be read."),
+// is itself a whole text of the table above. `kindPart` names the part that is a kind word
+// ("Race", "Total Conversion"), so a name with blanks beside it splits in the right place.
+struct PatternText
+{
+    const char* text;
+    int kindPart;
+};
+const PatternText kPatterns[] = {
+    {QT_TRANSLATE_NOOP("Core", "%1 3rd Party Races Enabled"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1 3rd Party Races Selected"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1 Modifications Enabled"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1 Modifications Selected"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1 3rd Party Maps Enabled"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1 3rd Party Maps Selected"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1 3rd Party Units Enabled"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1 3rd Party Units Selected"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1 Mods Enabled"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1 Maps Enabled"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1 Units Enabled"), 0},
+    {QT_TRANSLATE_NOOP("Core", "Apply Settings\nand Launch\n%1"), 0},
+    {QT_TRANSLATE_NOOP("Core", "About %1:"), 0},
+    {QT_TRANSLATE_NOOP("Core", "* No Information Available (\"%1\" could not be read) *"), 0},
+    {QT_TRANSLATE_NOOP("Core", "Author Readme for %1:"), 0},
+    {QT_TRANSLATE_NOOP("Core", "List of Weapon IDs and their assignments: %1 IDs in conflict"), 0},
+    {QT_TRANSLATE_NOOP("Core", "List of Weapon IDs and their assignments: %1 ID in conflict"), 0},
+    {QT_TRANSLATE_NOOP("Core", "Are you VERY VERY sure you want to remove the %1 %2?\n\nThis is "
+                               "an irreversible operation!\n\nKorvan will delete the folder "
+                               "\"%3\" with all its files."),
+     2},
+    {QT_TRANSLATE_NOOP("Core", "Are you VERY VERY sure you want to remove the %1 %2?\n\nThis is "
+                               "an irreversible operation!\n\nKorvan will delete the file \"%3\" "
+                               "and its description \"%4\"."),
+     2},
+    {QT_TRANSLATE_NOOP("Core", "Are you VERY VERY sure you want to remove the %1 %2?\n\nThis is "
+                               "an irreversible operation!\n\nKorvan will delete the file "
+                               "\"%3\"."),
+     2},
+    {QT_TRANSLATE_NOOP("Core", "Are you VERY VERY sure you want to remove the %1 %2?\n\nThis is "
+                               "an irreversible operation!"),
+     2},
+    {QT_TRANSLATE_NOOP("Core", "The %1 %2 has been removed successfully."), 2},
+    {QT_TRANSLATE_NOOP("Core", "Korvan could not remove all of the %1 %2: \"%3\" could not be "
+                               "deleted.\n\nClose any program that uses its files, then try "
+                               "again."),
+     2},
+    {QT_TRANSLATE_NOOP("Core", "Please Enter The New Name For The \"%1\" %2:"), 0},
+    {QT_TRANSLATE_NOOP("Core", "Rename This %1"), 0},
+    {QT_TRANSLATE_NOOP("Core", "\"%1\" has been successfully renamed to \"%2\"."), 0},
+    {QT_TRANSLATE_NOOP("Core", "Korvan could not rename \"%1\" to \"%2\".\n\nThe %3 has not been "
+                               "renamed."),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "\"%1\" cannot be the name of a %2: a name needs letters or "
+                               "digits.\n\nThe %3 has not been renamed."),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "The folder \"%1\" could not be found.\n\nThe %2 has not been "
+                               "renamed."),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "The folder \"%1\" exists already.\n\nThe %2 has not been "
+                               "renamed."),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "\"%1\" is a loose file of \"%2\" and has no folder of its own to "
+                               "rename.\n\nThe %3 has not been renamed."),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "The selected %1 is not listed as compatible with the currently "
+                               "selected TC.\n\nWould you like to disable it?"),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "The \"%1\" race is listed as selected but could not be found.\n\n"
+                               "Korvan has removed it from the selected races list, but reminds "
+                               "you that you should disable ALL races before adding or removing "
+                               "any."),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "The \"%1\" modification is listed as selected but could not be "
+                               "found.\n\nKorvan has removed it from the selected modifications "
+                               "list, but reminds you that you should disable ALL modifications "
+                               "before adding or removing any."),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "The \"%1\" map is listed as selected but could not be found.\n\n"
+                               "Korvan has removed it from the selected maps list, but reminds "
+                               "you that you should disable ALL maps before adding or removing "
+                               "any."),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "The \"%1\" unit is listed as selected but could not be found.\n\n"
+                               "Korvan has removed it from the selected units list, but reminds "
+                               "you that you should disable ALL units before adding or removing "
+                               "any."),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "The \"%1\" %2 is listed as selected but could not be found.\n\n"
+                               "Korvan has selected \"%3\" in its place."),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "This will move ALL non-CD/non-KVN files from your TA Directory "
+                               "into a CleanedFiles subdirectory.\n\nThese will be moved:%1\n\n"
+                               "Are you sure you want to do this?"),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "Another copy of Korvan is running on this game folder (\"%1\")."
+                               "\n\nClose it first, then start Korvan again."),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "Korvan could not start the game \"%1\".\n\nThe file is missing "
+                               "from the TA directory."),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "I was trying to move \"%1\" to \"%2\" and failed.\n\nEither the "
+                               "source file was not found, or the destination file already "
+                               "exists"),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "The file \"%1\" exists already.\n\nReplace it?"), 0},
+    {QT_TRANSLATE_NOOP("Core", "The readme \"%1\" could not be read."), 0},
+    {QT_TRANSLATE_NOOP("Core", "The %1 %2 has been added successfully!"), 1},
+    {QT_TRANSLATE_NOOP(
+         "Core",
+         "Not all ASCII characters are permitted in display names.\n\nThe offending characters "
+         "have been removed, but you may want to change it."),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "You have to enter a display name.\n\nPlease do so now."), 0},
+    {QT_TRANSLATE_NOOP(
+         "Core",
+         "The folder \"%1\" could not be made.\n\nPlease choose a different display name, or "
+         "check that the Korvan folder can be written to."),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "The about text could not be written to \"%1\"."), 0},
+    {QT_TRANSLATE_NOOP("Core",
+                       "You must select both a TAM and KVN release type.\n\nPlease do so now."),
+     0},
+    {QT_TRANSLATE_NOOP(
+         "Core", "Sorry, it looks like that isn't a valid file.\n\nPlease choose a different one."),
+     0},
+    {QT_TRANSLATE_NOOP(
+         "Core", "That file doesn't have the right extension.\n\nPlease choose a different one."),
+     0},
+    {QT_TRANSLATE_NOOP(
+         "Core", "Illegal characters found in name \"%1\".\n\nIt has been changed to \"%2\"."),
+     0},
+    {QT_TRANSLATE_NOOP(
+         "Core", "You have selected a Mutator that includes a Soft Mutator.\n\nKorvan cannot yet "
+                 "process .sm files, so this %1 will most likely not work."),
+     0},
+    {QT_TRANSLATE_NOOP(
+         "Core",
+         "One of the conversions you have enabled includes a \"%1\" folder.\n\nThe zoMenuMod "
+         "requires that this folder NOT EXIST in order to work, and "
+         "therefore is NOT being activated."),
+     0},
+    {QT_TRANSLATE_NOOP(
+         "Core",
+         "Korvan could not start the game \"%1\".\n\nNo launcher was found: install Wine, or "
+         "name the program that starts the game in the setting "
+         "KORVAN_LAUNCHER."),
+     0},
+    {QT_TRANSLATE_NOOP(
+         "Core", "A name may not hold \"\\\" or \":\": \"%1\" cannot be used.\n\nThe %2 has not "
+                 "been renamed."),
+     0},
+    {QT_TRANSLATE_NOOP(
+         "Core",
+         "\"%1\" is a loose file of \"%2\": loose files have no compatibility codes and are "
+         "taken as universal."),
+     0},
 };
 
 struct Pattern
@@ -218,7 +294,8 @@ const std::vector<Pattern>& patterns()
     static const std::vector<Pattern> all = [] {
         std::vector<Pattern> out;
         static const QRegularExpression marker(QStringLiteral("%([1-9])"));
-        for (const char* source : kPatterns) {
+        for (const PatternText& pattern : kPatterns) {
+            const char* source = pattern.text;
             const QString text = QString::fromUtf8(source);
             QString expression = QStringLiteral("^");
             int at = 0, parts = 0;
@@ -226,9 +303,7 @@ const std::vector<Pattern>& patterns()
                 const auto m = it.next();
                 const QString between = text.mid(at, m.capturedStart() - at);
                 expression += QRegularExpression::escape(between);
-                // A part right after another (a name, then its kind) is one of the kind
-                // words, so names with blanks split in the right place.
-                const bool kindWord = parts > 0 && between == QLatin1String(" ");
+                const bool kindWord = m.captured(1).toInt() == pattern.kindPart;
                 expression += kindWord ? QStringLiteral("(Total Conversion|Modification|AI|Race|"
                                                         "Mod|Map|Unit|TC)")
                                        : QStringLiteral("(.+?)");
