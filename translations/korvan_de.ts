@@ -755,6 +755,28 @@ The %2 has not been renamed.</source>
         <source>&quot;%1&quot; is a loose file of &quot;%2&quot;: loose files have no compatibility codes and are taken as universal.</source>
         <translation>„%1“ ist eine lose Datei in „%2“: lose Dateien haben keine Verträglichkeitscodes und gelten als universell.</translation>
     </message>
+    <message>
+        <source>Both the &quot;%1&quot; %2 and the &quot;%3&quot; %4 include a file destined for &quot;%5&quot;.
+
+Do you want to use the &quot;%6&quot; one instead of the &quot;%7&quot; one?
+(Choose Yes if you&apos;re not sure)</source>
+        <translation>Sowohl %2 „%1“ als auch %4 „%3“ bringen eine Datei für „%5“ mit.
+
+Möchten Sie die von „%6“ statt der von „%7“ verwenden?
+(Wählen Sie Ja, wenn Sie unsicher sind)</translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; %2 includes an EXE file.
+
+Do you want to use this EXE (%3) instead of the CaveDog one?</source>
+        <translation>%2 „%1“ bringt eine EXE-Datei mit.
+
+Möchten Sie diese EXE (%3) statt der von Cavedog verwenden?</translation>
+    </message>
+    <message>
+        <source>The change journal holds entries that lead outside the TA directory; they were left alone:%1</source>
+        <translation>Das Änderungsprotokoll enthält Einträge, die aus dem TA-Verzeichnis hinausführen; sie wurden nicht angerührt:%1</translation>
+    </message>
 </context>
 <context>
     <name>korvan::ui::QtHost</name>

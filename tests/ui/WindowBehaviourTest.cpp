@@ -445,6 +445,12 @@ TEST(German, namedAndCountedTextsKeepTheirPartsAndTheSettingChoosesTheLanguage)
         {"3 Modifications Selected", "3 Modifikationen ausgewählt"},
         {"The Big Red Total Conversion has been removed successfully.",
          "Komplettumbau „Big Red“ wurde entfernt."},
+        {"Both the \"Red\" Race and the \"Blue Army\" Modification include a file destined for "
+         "\"units\\x.fbi\".\n\nDo you want to use the \"Red\" one instead of the \"Blue Army\" "
+         "one?\n(Choose Yes if you're not sure)",
+         "Sowohl Volk „Red“ als auch Modifikation „Blue Army“ bringen eine Datei für "
+         "„units\\x.fbi“ mit.\n\nMöchten Sie die von „Red“ statt der von „Blue Army“ "
+         "verwenden?\n(Wählen Sie Ja, wenn Sie unsicher sind)"},
         {"The Map Lake Side has been added successfully!", "Karte „Lake Side“ wurde hinzugefügt!"},
         {"\"100% Maps\" has been successfully renamed to \"%2 Maps\".",
          "„100% Maps“ wurde in „%2 Maps“ umbenannt."},

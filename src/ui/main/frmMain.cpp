@@ -671,8 +671,9 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
             ui_.txtFilter->clear();
             return true;
         }
-        // From the filter the arrow keys go on into the list.
-        if (watched == ui_.txtFilter && (key == Qt::Key_Down || key == Qt::Key_Up)) {
+        // From the filter the arrow keys and Enter go on into the list.
+        if (watched == ui_.txtFilter && (key == Qt::Key_Down || key == Qt::Key_Up ||
+                                         key == Qt::Key_Return || key == Qt::Key_Enter)) {
             ui_.lstList->setFocus();
             for (int i = 0; i < ui_.lstList->count(); ++i)
                 if (!ui_.lstList->item(i)->isHidden()) {

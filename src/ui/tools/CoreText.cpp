@@ -133,6 +133,16 @@ struct PatternText
     int kindPart;
 };
 const PatternText kPatterns[] = {
+    {QT_TRANSLATE_NOOP("Core", "Both the \"%1\" %2 and the \"%3\" %4 include a file destined for "
+                               "\"%5\".\n\nDo you want to use the \"%6\" one instead of the "
+                               "\"%7\" one?\n(Choose Yes if you're not sure)"),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "The \"%1\" %2 includes an EXE file.\n\nDo you want to use this "
+                               "EXE (%3) instead of the CaveDog one?"),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "The change journal holds entries that lead outside the TA "
+                               "directory; they were left alone:%1"),
+     0},
     {QT_TRANSLATE_NOOP("Core", "%1 3rd Party Races Enabled"), 0},
     {QT_TRANSLATE_NOOP("Core", "%1 3rd Party Races Selected"), 0},
     {QT_TRANSLATE_NOOP("Core", "%1 Modifications Enabled"), 0},
