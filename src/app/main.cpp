@@ -7,12 +7,15 @@
 #include "ui/tools/QtHost.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <string>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvan"));
+    // Every window of the program, the dialogs too, carries the program's icon.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/korvan/korvan.svg")));
     korvan::ui::installTranslations(app, korvan::ui::wantedLocale());
 
     korvan::ui::QtHost host;

@@ -194,6 +194,13 @@ INSTANTIATE_TEST_SUITE_P(
                       WizardCase{.name = "frmTAM", .growing = "fra3step", .laterStep = "fra2step"}),
     [](const ::testing::TestParamInfo<WizardCase>& info) { return std::string(info.param.name); });
 
+TEST(Layout, theWindowCarriesTheProgramsIcon)
+{
+    GameFolder game;
+    WindowRig rig(game);
+    EXPECT_FALSE(rig.window->windowIcon().pixmap(32, 32).isNull());
+}
+
 // --- Filter and panel -------------------------------------------------------------------
 
 TEST(Filter, typingNarrowsTheListCountsAndEscOrATabChangeClears)
