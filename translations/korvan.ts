@@ -364,6 +364,23 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Both the &quot;%1&quot; %2 and the &quot;%3&quot; %4 include a file destined for &quot;%5&quot;.
+
+Do you want to use the &quot;%6&quot; one instead of the &quot;%7&quot; one?
+(Choose Yes if you&apos;re not sure)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; %2 includes an EXE file.
+
+Do you want to use this EXE (%3) instead of the CaveDog one?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The change journal holds entries that lead outside the TA directory; they were left alone:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1 3rd Party Races Enabled</source>
         <translation type="unfinished"></translation>
     </message>
@@ -663,23 +680,6 @@ The %2 has not been renamed.</source>
     </message>
     <message>
         <source>&quot;%1&quot; is a loose file of &quot;%2&quot;: loose files have no compatibility codes and are taken as universal.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Both the &quot;%1&quot; %2 and the &quot;%3&quot; %4 include a file destined for &quot;%5&quot;.
-
-Do you want to use the &quot;%6&quot; one instead of the &quot;%7&quot; one?
-(Choose Yes if you&apos;re not sure)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The &quot;%1&quot; %2 includes an EXE file.
-
-Do you want to use this EXE (%3) instead of the CaveDog one?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The change journal holds entries that lead outside the TA directory; they were left alone:%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
