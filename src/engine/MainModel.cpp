@@ -108,14 +108,15 @@ const std::vector<std::string>& tabCaptions()
     return captions;
 }
 
-MainModel::MainModel(Session& session) : session_(session)
-{
-    session_.refreshList = [this] { tspMain_Click(); };
-}
+MainModel::MainModel(Session& session) : session_(session) {}
 
-MainModel::~MainModel()
+MainModel::~MainModel() = default;
+
+void MainModel::resetSels(bool refresh)
 {
-    session_.refreshList = nullptr;
+    session_.resetSels();
+    if (refresh)
+        tspMain_Click();
 }
 
 std::optional<ReleaseKind> MainModel::tabKind() const
@@ -573,6 +574,7 @@ bool MainModel::selectRelease(ReleaseKind kind, const std::string& displayName)
 void MainModel::cmdRevert_Click()
 {
     session_.revert();
+    tspMain_Click();
     const std::string shortWord = catalogue::getShortSelType(view_.tab);
     if (shortWord == "TC" || shortWord == "AI")
         lstList_Click();

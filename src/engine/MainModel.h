@@ -59,7 +59,6 @@ TabTexts tabTexts(const std::string& caption);
 class MainModel
 {
 public:
-    // Installs itself as the session's list refresh (resetSels(true) rebuilds the list).
     explicit MainModel(Session& session);
     ~MainModel();
     MainModel(const MainModel&) = delete;
@@ -105,7 +104,7 @@ public:
     // The selection rules for entry `index` (-1: the saved single choice). May ask.
     void doListClick(int index);
     // The selection to its defaults; with `refresh` the list is rebuilt. May ask.
-    void resetSels(bool refresh) { session_.resetSels(refresh); }
+    void resetSels(bool refresh);
     // The information panel for a data-directory folder name (or prefix + loose file
     // name), with the compatibility question for an incompatible release. May ask.
     void showInfo(const std::string& folderName);

@@ -39,11 +39,9 @@ std::string Session::fallbackTaDir()
     return "P:\\Halvard\\virginTA";
 }
 
-void Session::resetSels(bool refresh)
+void Session::resetSels()
 {
     cat_.resetSelection();
-    if (refresh && refreshList)
-        refreshList();
 }
 
 void Session::rereadDataFolders()
@@ -425,7 +423,7 @@ Next Session::RestartKVN(bool askUser)
     if (askUser && !host_.askYesNo("It is suggested that you close and then restart Korvan "
                                    "now.\r\n\r\nWould you like to do so?"))
         return Next::Continue;
-    resetSels(true);
+    resetSels();
     saveSels();
     runLock_.release();
     startSelf({});
@@ -516,7 +514,7 @@ void Session::cmdClean_Click()
                         list + "\r\n\r\nAre you sure you want to do this?"))
         return;
     files_.showWorking();
-    resetSels(false);
+    resetSels();
     platform::makeFolder(target);
 
     std::vector<std::string> moved, stayed;

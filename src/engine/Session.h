@@ -39,8 +39,6 @@ public:
     std::string selfProgram;
     // How long a start waits for another copy on the same game folder to end.
     std::chrono::milliseconds runLockWait{10000};
-    // The tab change handling of the window, run by resetSels(true).
-    std::function<void()> refreshList;
 
     // The startup: finds the TA directory, checks the data directory, reads the marker and
     // the command line, takes the game folder's run lock, loads the selection and undoes the
@@ -58,8 +56,8 @@ public:
     Next launch();
     // Exit: apply, save, end. May ask.
     Next exitRun();
-    // The selection back to its defaults (the lists rebuilt). Never asks.
-    void revert() { resetSels(true); }
+    // The selection back to its defaults (the caller rebuilds its list). Never asks.
+    void revert() { resetSels(); }
     // Offers (when asked to) a restart: defaults saved, a new copy started, end. May ask.
     Next RestartKVN(bool askUser = false);
     // The weapon-ID command: in a normal run applies, saves and starts "--WIDCF"; in the
@@ -69,8 +67,8 @@ public:
     // to Korvan into "CleanedFiles". May ask.
     void cmdClean_Click();
 
-    // The selection to its defaults; with `refresh` the window's list is rebuilt.
-    void resetSels(bool refresh);
+    // The selection to its defaults. A list that shows it is its owner's to rebuild.
+    void resetSels();
     // Reads the data directory's folders again, after a release was added, renamed or
     // removed. Never asks.
     void rereadDataFolders();
