@@ -597,6 +597,11 @@ Next MainModel::cmdAdd_Click(const std::function<void(const std::string& kindWor
     return Next::Continue;
 }
 
+void MainModel::releasesChanged()
+{
+    rebuildLists(entryText(view_.focused));
+}
+
 void MainModel::rebuildLists(const std::string& focus)
 {
     session_.rereadDataFolders();

@@ -130,6 +130,10 @@ public:
     // and description go with it and the list is rebuilt at once. Refuses names that cannot
     // be a release folder. May ask.
     Next lblRename_Click();
+    // After releases came or went outside these commands (a conversion, an install): the
+    // data directory listed again and the tab's list rebuilt, the focused entry kept where it
+    // still is. May tell.
+    void releasesChanged();
     // The focused release's "info.txt" / "ccodes.txt" in the text editor. May tell.
     void lblEditAbout_Click();
     void lblEditCCodes_Click();

@@ -320,6 +320,20 @@ TEST(Rename, ofTheChosenTotalConversionKeepsItChosenUnderItsNewName)
     EXPECT_EQ(rig.session.cat().selTC, "New~TC");
 }
 
+TEST(Convert, aConvertedReleaseIsListedAtOnceWithTheChoicesKept)
+{
+    GameFolder game;
+    game.loose(ReleaseKind::Map, "Old.ufo", "o");
+    game.file("Korvan/KVN-Sel/selMaps.txt", "Old.ufo\r\n");
+    WindowRig rig(game);
+    rig.load();
+    rig.selectTab("Maps");
+    rig.window->openTamConverter = [&] { game.loose(ReleaseKind::Map, "New.ufo", "n"); };
+    rig.ui().mnuUconverter->trigger();
+    ASSERT_EQ(rig.ui().lstList->count(), 2);
+    EXPECT_EQ(rig.marked(), std::vector<std::string>{"Old.ufo"});
+}
+
 TEST(Remove, asksWithNoAsDefaultNamesTheFolderAndTheEntryGoesAtOnce)
 {
     GameFolder game;

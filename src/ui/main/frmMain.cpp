@@ -854,6 +854,7 @@ void frmMain::mnuUconverter_Click()
         return;
     if (openTamConverter)
         openTamConverter();
+    model_->releasesChanged(); // a converted release is listed at once
     mirror();
 }
 
