@@ -684,6 +684,25 @@ The %2 has not been renamed.</source>
     </message>
 </context>
 <context>
+    <name>korvan::ui::ArchivePanel</name>
+    <message>
+        <source>Install From Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release Downloads (%1);;All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From Archive...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install the release straight from its download</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>korvan::ui::QtHost</name>
     <message>
         <source>Remember this choice for these two releases</source>
@@ -856,6 +875,10 @@ The %2 has not been renamed.</source>
     </message>
     <message>
         <source>&amp;Add TAM Release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Install From Archive...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -779,6 +779,25 @@ Möchten Sie diese EXE (%3) statt der von Cavedog verwenden?</translation>
     </message>
 </context>
 <context>
+    <name>korvan::ui::ArchivePanel</name>
+    <message>
+        <source>Install From Archive</source>
+        <translation>Aus Archiv installieren</translation>
+    </message>
+    <message>
+        <source>Release Downloads (%1);;All Files (*)</source>
+        <translation>Release-Downloads (%1);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>From Archive...</source>
+        <translation>Aus Archiv...</translation>
+    </message>
+    <message>
+        <source>Install the release straight from its download</source>
+        <translation>Das Release direkt aus seinem Download installieren</translation>
+    </message>
+</context>
+<context>
     <name>korvan::ui::QtHost</name>
     <message>
         <source>Remember this choice for these two releases</source>
@@ -1020,6 +1039,10 @@ Möchten Sie diese EXE (%3) statt der von Cavedog verwenden?</translation>
     <message>
         <source>%1 of %2</source>
         <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>&amp;Install From Archive...</source>
+        <translation>Aus Archiv &amp;installieren...</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace korvan::conflict {
 
@@ -16,8 +17,11 @@ void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, std::i
                       const std::string& destination, bool inDataDirectory);
 
 // The report of weapon IDs 0 to 255 over every archive of the TA directory (256 lines, each
-// ending in CR LF), using the scratch folder "KVN-WID". Never asks.
-std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& taDir);
+// ending in CR LF), using the scratch folder "KVN-WID". What could not be checked (an archive
+// that does not open, a scratch folder that cannot be made or written) heads the report and
+// is added to `problems`; without a scratch folder the table is left out. Never asks.
+std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& taDir,
+                                  std::vector<std::string>* problems = nullptr);
 // How many IDs of such a report more than one weapon claims.
 int countConflictingIDs(const std::string& report);
 

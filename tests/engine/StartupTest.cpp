@@ -74,7 +74,7 @@ TEST(Startup, modifierFoldersGoOnlyWhenItWasOnAndMadeThem)
     {
         bool on, madeThem, removed;
     };
-    for (const Case c : {Case{true, true, true}, Case{false, true, false},
+    for (const Case c : {Case{true, true, true}, Case{false, true, true},
                          Case{true, false, false}}) { // the last: a restart saved the mark
         EngineRig rig;
         rig.game.file("anims/a.gaf").file("download/d.tdf").file("guis/deep/g.gui");

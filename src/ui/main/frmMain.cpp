@@ -1,5 +1,6 @@
 #include "ui/main/frmMain.h"
 
+#include "ui/import/ArchiveImport.h"
 #include "ui/import/frmAdd.h"
 #include "ui/import/frmTAM.h"
 #include "ui/tools/ClickLabel.h"
@@ -10,6 +11,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,11 +21,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -291,6 +296,11 @@ void frmMain::createMenus()
         item(ui_.mnuUtilities, "mnuUfilelister", tr("&File Lister"), keys("Ctrl+F"), true);
     ui_.mnuUconverter =
         item(ui_.mnuUtilities, "mnuUconverter", tr("&Add TAM Release"), keys("Ctrl+N"), true);
+    // Installing a release from its download; dropping downloads on the window does the same.
+    ui_.mnuUarchive =
+        item(ui_.mnuUtilities, "mnuUarchive", tr("&Install From Archive..."), none, true);
+    connect(ui_.mnuUarchive, &QAction::triggered, this, &frmMain::mnuUarchive_Click);
+    setAcceptDrops(true);
 
     ui_.mnuMenuModifier = menu("mnuMenuModifier", tr("&Menu Modifier"));
     ui_.mnuMMenable =
@@ -877,6 +887,40 @@ void frmMain::mnuMMcompress_Click()
     if (!busy())
         session_.cat().mnuMMcompress_Click();
     mirror();
+}
+
+// --- Installing from downloads ---
+
+void frmMain::mnuUarchive_Click()
+{
+    if (busy())
+        return;
+    if (auto chosen = runOpenFileDialog(archiveFileRequest(), this))
+        if (installFromArchives(session_, {*chosen}, this))
+            model_->releasesChanged();
+    mirror();
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!busy() && !droppedArchives(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void frmMain::dropEvent(QDropEvent* event)
+{
+    const QStringList archives = droppedArchives(event->mimeData());
+    if (busy() || archives.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // After the drop has ended: the file manager that dragged waits for it to end.
+    QTimer::singleShot(0, this, [this, archives] {
+        if (busy())
+            return;
+        if (installFromArchives(session_, archives, this))
+            model_->releasesChanged();
+        mirror();
+    });
 }
 
 } // namespace korvan::ui
