@@ -57,8 +57,9 @@ bool Session::saveSels() const
 {
     if (catalogue::saveSels(cat_))
         return true;
-    host_.tell("Korvan could not save your selection in \"" + cat_.dataDir() +
-               "\\KVN-Sel\", so your choice is not kept.\r\n\r\n" + platform::lastError());
+    host_.tell("Korvan could not save your selection in \"" +
+               platform::shownPath(cat_.dataDir() + "\\KVN-Sel") +
+               "\", so your choice is not kept.\r\n\r\n" + platform::lastError());
     return false;
 }
 
@@ -73,8 +74,8 @@ bool Session::acquireRunLock()
             return true;
         if (!locked.is(std::errc::resource_unavailable_try_again)) {
             // No other copy: the folder itself cannot be written. Told at once.
-            host_.tell("Korvan cannot write in its data directory \"" + cat_.dataDir() +
-                       "\".\r\n\r\n" + locked.message());
+            host_.tell("Korvan cannot write in its data directory \"" +
+                       platform::shownPath(cat_.dataDir()) + "\".\r\n\r\n" + locked.message());
             return false;
         }
         if (std::chrono::steady_clock::now() >= deadline)
@@ -179,7 +180,9 @@ void Session::undoJournal()
 {
     resetProblem_.clear();
     failedMoves_.clear();
-    const std::string journalFile = cat_.dataDir() + "\\KVN-Changes\\Internal.txt";
+    // Named in messages, so in the system's form.
+    const std::string journalFile =
+        platform::shownPath(cat_.dataDir() + "\\KVN-Changes\\Internal.txt");
     JournalState state = loadJournal(cat_.taDir);
     if (state.kind == JournalState::Kind::Missing)
         return; // nothing is undone and the selection files keep their content
@@ -202,7 +205,8 @@ void Session::undoJournal()
         // A copy of it is kept: it is replaced by an empty one, so later starts go on.
         const platform::Status cleared = rewriteJournal(cat_.taDir, {});
         host_.tell("Korvan's change journal \"" + journalFile + "\" cannot be undone (" +
-                   state.reason + "); nothing was put back. It was kept as \"" + *aside + "\"." +
+                   state.reason + "); nothing was put back. It was kept as \"" +
+                   platform::shownPath(*aside) + "\"." +
                    (cleared ? "" : "\r\n" + cleared.message()));
         if (!cleared)
             resetProblem_ = cleared.message();
@@ -215,8 +219,9 @@ void Session::undoJournal()
     if (const platform::Status probe =
             undoesSomething ? probeJournalWrite(cat_.taDir) : platform::Status();
         !probe) {
-        resetProblem_ = "Korvan cannot update its change journal in \"" + cat_.dataDir() +
-                        "\\KVN-Changes\", so it has not put your TA directory back as it "
+        resetProblem_ = "Korvan cannot update its change journal in \"" +
+                        platform::shownPath(cat_.dataDir() + "\\KVN-Changes") +
+                        "\", so it has not put your TA directory back as it "
                         "was.\r\n" +
                         probe.message();
         host_.tell(resetProblem_);
