@@ -364,6 +364,126 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>lay in a setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start the game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>check the weapon IDs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clean the TA directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not put your TA directory back as it was:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not lay in the whole setup:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cleaner could not finish:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install From Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 of %3 files could not be moved:%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done, but %1 of %2 files could not be moved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done, but %1 of %2 files could not be put back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not move %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>as the %1 &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not installed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed %1 files into %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not save your selection in &quot;%1&quot;, so your choice is not kept.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan cannot write in its data directory &quot;%1&quot;.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan will not %1 while its last change journal is not undone:
+
+%2
+
+Nothing was changed. Start Korvan again once the cause is mended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files were neither in the TA directory nor back where they came from, so nothing could be put back for them:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan passed over these entries of the chosen releases; the journal could not carry them back safely:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The change journal holds entries that lead outside the TA directory or into Korvan&apos;s own folders; they were left alone:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not read its change journal &quot;%1&quot;, so it has not put your TA directory back as it was.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan&apos;s change journal &quot;%1&quot; cannot be undone (%2) and could not be kept aside.
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan&apos;s change journal &quot;%1&quot; cannot be undone (%2); nothing was put back. It was kept as &quot;%3&quot;.%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan cannot update its change journal in &quot;%1&quot;, so it has not put your TA directory back as it was.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not update its change journal &quot;%1&quot; after putting your TA directory back.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Both the &quot;%1&quot; %2 and the &quot;%3&quot; %4 include a file destined for &quot;%5&quot;.
 
 Do you want to use the &quot;%6&quot; one instead of the &quot;%7&quot; one?

@@ -777,6 +777,138 @@ Möchten Sie diese EXE (%3) statt der von Cavedog verwenden?</translation>
         <source>The change journal holds entries that lead outside the TA directory; they were left alone:%1</source>
         <translation>Das Änderungsprotokoll enthält Einträge, die aus dem TA-Verzeichnis hinausführen; sie wurden nicht angerührt:%1</translation>
     </message>
+    <message>
+        <source>lay in a setup</source>
+        <translation>eine Zusammenstellung einrichten</translation>
+    </message>
+    <message>
+        <source>start the game</source>
+        <translation>das Spiel starten</translation>
+    </message>
+    <message>
+        <source>check the weapon IDs</source>
+        <translation>die Waffen-IDs prüfen</translation>
+    </message>
+    <message>
+        <source>clean the TA directory</source>
+        <translation>das TA-Verzeichnis aufräumen</translation>
+    </message>
+    <message>
+        <source>Korvan could not put your TA directory back as it was:</source>
+        <translation>Korvan konnte Ihr TA-Verzeichnis nicht wiederherstellen:</translation>
+    </message>
+    <message>
+        <source>Korvan could not lay in the whole setup:</source>
+        <translation>Korvan konnte die Zusammenstellung nicht vollständig einrichten:</translation>
+    </message>
+    <message>
+        <source>The cleaner could not finish:</source>
+        <translation>Das Aufräumen ließ sich nicht abschließen:</translation>
+    </message>
+    <message>
+        <source>Install From Archive</source>
+        <translation>Aus Archiv installieren</translation>
+    </message>
+    <message>
+        <source>%1 %2 of %3 files could not be moved:%4</source>
+        <translation>%1 %2 von %3 Dateien ließen sich nicht verschieben:%4</translation>
+    </message>
+    <message>
+        <source>Done, but %1 of %2 files could not be moved</source>
+        <translation>Fertig, aber %1 von %2 Dateien ließen sich nicht verschieben</translation>
+    </message>
+    <message>
+        <source>Done, but %1 of %2 files could not be put back</source>
+        <translation>Fertig, aber %1 von %2 Dateien ließen sich nicht zurücklegen</translation>
+    </message>
+    <message>
+        <source>Could not move %1: %2</source>
+        <translation>Nicht verschoben: %1: %2</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>Installiert wird %1</translation>
+    </message>
+    <message>
+        <source>as the %1 &quot;%2&quot;</source>
+        <translation>als %1 „%2“</translation>
+    </message>
+    <message>
+        <source>Not installed: %1</source>
+        <translation>Nicht installiert: %1</translation>
+    </message>
+    <message>
+        <source>Installed %1 files into %2</source>
+        <translation>%1 Dateien installiert in %2</translation>
+    </message>
+    <message>
+        <source>Korvan could not save your selection in &quot;%1&quot;, so your choice is not kept.
+
+%2</source>
+        <translation>Korvan konnte Ihre Auswahl nicht in „%1“ speichern, sie bleibt darum nicht erhalten.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Korvan cannot write in its data directory &quot;%1&quot;.
+
+%2</source>
+        <translation>Korvan kann nicht in sein Datenverzeichnis „%1“ schreiben.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Korvan will not %1 while its last change journal is not undone:
+
+%2
+
+Nothing was changed. Start Korvan again once the cause is mended.</source>
+        <translation>Korvan wird nicht %1, solange sein letztes Änderungsprotokoll nicht rückgängig gemacht ist:
+
+%2
+
+Es wurde nichts geändert. Starten Sie Korvan erneut, sobald die Ursache behoben ist.</translation>
+    </message>
+    <message>
+        <source>These files were neither in the TA directory nor back where they came from, so nothing could be put back for them:%1</source>
+        <translation>Diese Dateien waren weder im TA-Verzeichnis noch wieder an ihrem Herkunftsort, darum ließ sich für sie nichts zurücklegen:%1</translation>
+    </message>
+    <message>
+        <source>Korvan passed over these entries of the chosen releases; the journal could not carry them back safely:%1</source>
+        <translation>Korvan hat diese Einträge der gewählten Releases übergangen; das Protokoll hätte sie nicht sicher zurückbringen können:%1</translation>
+    </message>
+    <message>
+        <source>The change journal holds entries that lead outside the TA directory or into Korvan&apos;s own folders; they were left alone:%1</source>
+        <translation>Das Änderungsprotokoll enthält Einträge, die aus dem TA-Verzeichnis hinaus oder in Korvans eigene Ordner führen; sie wurden nicht angerührt:%1</translation>
+    </message>
+    <message>
+        <source>Korvan could not read its change journal &quot;%1&quot;, so it has not put your TA directory back as it was.
+%2</source>
+        <translation>Korvan konnte sein Änderungsprotokoll „%1“ nicht lesen und hat Ihr TA-Verzeichnis darum nicht wiederhergestellt.
+%2</translation>
+    </message>
+    <message>
+        <source>Korvan&apos;s change journal &quot;%1&quot; cannot be undone (%2) and could not be kept aside.
+%3</source>
+        <translation>Korvans Änderungsprotokoll „%1“ lässt sich nicht rückgängig machen (%2) und konnte nicht beiseitegelegt werden.
+%3</translation>
+    </message>
+    <message>
+        <source>Korvan&apos;s change journal &quot;%1&quot; cannot be undone (%2); nothing was put back. It was kept as &quot;%3&quot;.%4</source>
+        <translation>Korvans Änderungsprotokoll „%1“ lässt sich nicht rückgängig machen (%2); es wurde nichts zurückgelegt. Es wurde als „%3“ aufbewahrt.%4</translation>
+    </message>
+    <message>
+        <source>Korvan cannot update its change journal in &quot;%1&quot;, so it has not put your TA directory back as it was.
+%2</source>
+        <translation>Korvan kann sein Änderungsprotokoll in „%1“ nicht aktualisieren und hat Ihr TA-Verzeichnis darum nicht wiederhergestellt.
+%2</translation>
+    </message>
+    <message>
+        <source>Korvan could not update its change journal &quot;%1&quot; after putting your TA directory back.
+%2</source>
+        <translation>Korvan konnte sein Änderungsprotokoll „%1“ nach dem Wiederherstellen Ihres TA-Verzeichnisses nicht aktualisieren.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>korvan::ui::ArchivePanel</name>

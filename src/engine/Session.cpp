@@ -323,8 +323,9 @@ void Session::undoJournal()
     std::string asideNote;
     if (!refused.empty()) {
         auto aside = keepJournalAside(cat_.taDir);
-        asideNote = aside ? "\r\n\r\nThe journal was kept as \"" + *aside + "\"."
-                          : "\r\n\r\nThe journal could not be kept aside: " + aside.message();
+        asideNote = aside
+                        ? "\r\n\r\nThe journal was kept as \"" + platform::shownPath(*aside) + "\"."
+                        : "\r\n\r\nThe journal could not be kept aside: " + aside.message();
     }
     // Exactly what could not be undone stays, for the next start to try again.
     const platform::Status rewritten =

@@ -472,6 +472,9 @@ TEST(German, namedAndCountedTextsKeepTheirPartsAndTheSettingChoosesTheLanguage)
          "Sowohl Volk „Red“ als auch Modifikation „Blue Army“ bringen eine Datei für "
          "„units\\x.fbi“ mit.\n\nMöchten Sie die von „Red“ statt der von „Blue Army“ "
          "verwenden?\n(Wählen Sie Ja, wenn Sie unsicher sind)"},
+        {"The cleaner could not finish: 2 of 12 files could not be moved:\na\nb",
+         "Das Aufräumen ließ sich nicht abschließen: 2 von 12 Dateien ließen sich nicht "
+         "verschieben:\na\nb"},
         {"The Map Lake Side has been added successfully!", "Karte „Lake Side“ wurde hinzugefügt!"},
         {"\"100% Maps\" has been successfully renamed to \"%2 Maps\".",
          "„100% Maps“ wurde in „%2 Maps“ umbenannt."},

@@ -122,6 +122,14 @@ constexpr const char* kContext = "Core";
     QT_TRANSLATE_NOOP("Core", "Show Readme"),
     QT_TRANSLATE_NOOP("Core", "About"),
     QT_TRANSLATE_NOOP("Core", "About Korvan"),
+    QT_TRANSLATE_NOOP("Core", "lay in a setup"),
+    QT_TRANSLATE_NOOP("Core", "start the game"),
+    QT_TRANSLATE_NOOP("Core", "check the weapon IDs"),
+    QT_TRANSLATE_NOOP("Core", "clean the TA directory"),
+    QT_TRANSLATE_NOOP("Core", "Korvan could not put your TA directory back as it was:"),
+    QT_TRANSLATE_NOOP("Core", "Korvan could not lay in the whole setup:"),
+    QT_TRANSLATE_NOOP("Core", "The cleaner could not finish:"),
+    QT_TRANSLATE_NOOP("Core", "Install From Archive"),
 };
 
 // Texts with names or counts in them: each %N stands for one part, kept as it is unless it
@@ -131,8 +139,49 @@ struct PatternText
 {
     const char* text;
     int kindPart;
+    int countParts = 0; // bit N-1 set: part %N is a number
 };
 const PatternText kPatterns[] = {
+    {QT_TRANSLATE_NOOP("Core", "%1 %2 of %3 files could not be moved:%4"), 0, 0b110},
+    {QT_TRANSLATE_NOOP("Core", "Done, but %1 of %2 files could not be moved"), 0, 0b11},
+    {QT_TRANSLATE_NOOP("Core", "Done, but %1 of %2 files could not be put back"), 0, 0b11},
+    {QT_TRANSLATE_NOOP("Core", "Could not move %1: %2"), 0},
+    {QT_TRANSLATE_NOOP("Core", "Installing %1"), 0},
+    {QT_TRANSLATE_NOOP("Core", "as the %1 \"%2\""), 1},
+    {QT_TRANSLATE_NOOP("Core", "Not installed: %1"), 0},
+    {QT_TRANSLATE_NOOP("Core", "Installed %1 files into %2"), 0, 0b1},
+    {QT_TRANSLATE_NOOP("Core", "Korvan could not save your selection in \"%1\", so your choice "
+                               "is not kept.\n\n%2"),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "Korvan cannot write in its data directory \"%1\".\n\n%2"), 0},
+    {QT_TRANSLATE_NOOP("Core", "Korvan will not %1 while its last change journal is not "
+                               "undone:\n\n%2\n\nNothing was changed. Start Korvan again once "
+                               "the cause is mended."),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "These files were neither in the TA directory nor back where they "
+                               "came from, so nothing could be put back for them:%1"),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "Korvan passed over these entries of the chosen releases; the "
+                               "journal could not carry them back safely:%1"),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "The change journal holds entries that lead outside the TA "
+                               "directory or into Korvan's own folders; they were left alone:%1"),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "Korvan could not read its change journal \"%1\", so it has not "
+                               "put your TA directory back as it was.\n%2"),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "Korvan's change journal \"%1\" cannot be undone (%2) and could "
+                               "not be kept aside.\n%3"),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "Korvan's change journal \"%1\" cannot be undone (%2); nothing "
+                               "was put back. It was kept as \"%3\".%4"),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "Korvan cannot update its change journal in \"%1\", so it has "
+                               "not put your TA directory back as it was.\n%2"),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "Korvan could not update its change journal \"%1\" after putting "
+                               "your TA directory back.\n%2"),
+     0},
     {QT_TRANSLATE_NOOP("Core", "Both the \"%1\" %2 and the \"%3\" %4 include a file destined for "
                                "\"%5\".\n\nDo you want to use the \"%6\" one instead of the "
                                "\"%7\" one?\n(Choose Yes if you're not sure)"),
@@ -295,6 +344,7 @@ const PatternText kPatterns[] = {
 struct Pattern
 {
     const char* source;
+    QString prefix; // the text before the first part: most texts are told apart by it alone
     QRegularExpression match;
     int parts;
 };
@@ -313,16 +363,20 @@ const std::vector<Pattern>& patterns()
                 const auto m = it.next();
                 const QString between = text.mid(at, m.capturedStart() - at);
                 expression += QRegularExpression::escape(between);
-                const bool kindWord = m.captured(1).toInt() == pattern.kindPart;
-                expression += kindWord ? QStringLiteral("(Total Conversion|Modification|AI|Race|"
-                                                        "Mod|Map|Unit|TC)")
-                                       : QStringLiteral("(.+?)");
+                const int part = m.captured(1).toInt();
+                const bool kindWord = part == pattern.kindPart;
+                const bool count = (pattern.countParts >> (part - 1)) & 1;
+                expression += count      ? QStringLiteral("(\\d+)")
+                              : kindWord ? QStringLiteral("(Total Conversion|Modification|AI|Race|"
+                                                          "Mod|Map|Unit|TC)")
+                                         : QStringLiteral("(.+?)");
                 at = m.capturedEnd();
                 ++parts;
             }
             expression += QRegularExpression::escape(text.mid(at)) + QStringLiteral("$");
+            const qsizetype first = text.indexOf(QLatin1Char('%'));
             out.push_back(
-                {source,
+                {source, first < 0 ? text : text.left(first),
                  QRegularExpression(expression, QRegularExpression::DotMatchesEverythingOption),
                  parts});
         }
@@ -347,6 +401,8 @@ QString trCore(const QString& english)
     if (exact != english)
         return exact;
     for (const Pattern& p : patterns()) {
+        if (!english.startsWith(p.prefix))
+            continue;
         const auto m = p.match.match(english);
         if (!m.hasMatch())
             continue;

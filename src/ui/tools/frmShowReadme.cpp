@@ -136,7 +136,7 @@ void frmShowReadme::appendText(const std::string& text)
 void frmShowReadme::appendLine(const std::string& line)
 {
     pending_ += QChar(u'\n');
-    pending_ += trCoreExact(line);
+    pending_ += trCore(line);
     flushSoon();
 }
 
