@@ -828,6 +828,10 @@ The %2 has not been renamed.</source>
         <source>Remember this choice for these two releases</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>korvan::ui::frmAdd</name>
@@ -893,6 +897,29 @@ The %2 has not been renamed.</source>
     </message>
     <message>
         <source>Install From Archive...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::frmCheck</name>
+    <message>
+        <source>Check Game Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What changed in the game folder since its baseline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Baseline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Check Game Folder...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

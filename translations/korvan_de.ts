@@ -935,6 +935,10 @@ Es wurde nichts geändert. Starten Sie Korvan erneut, sobald die Ursache behoben
         <source>Remember this choice for these two releases</source>
         <translation>Diese Wahl für diese beiden Releases merken</translation>
     </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortfahren</translation>
+    </message>
 </context>
 <context>
     <name>korvan::ui::frmAdd</name>
@@ -1001,6 +1005,29 @@ Es wurde nichts geändert. Starten Sie Korvan erneut, sobald die Ursache behoben
     <message>
         <source>Install From Archive...</source>
         <translation>Aus Archiv installieren...</translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::frmCheck</name>
+    <message>
+        <source>Check Game Folder</source>
+        <translation>Spielordner prüfen</translation>
+    </message>
+    <message>
+        <source>What changed in the game folder since its baseline</source>
+        <translation>Was sich im Spielordner seit seinem Ausgangsstand geändert hat</translation>
+    </message>
+    <message>
+        <source>New Baseline</source>
+        <translation>Neuer Ausgangsstand</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Check Game Folder...</source>
+        <translation>Spielordner &amp;prüfen...</translation>
     </message>
 </context>
 <context>

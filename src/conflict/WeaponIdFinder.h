@@ -10,10 +10,16 @@
 
 namespace korvan::conflict {
 
+class WorkerPool;
+
 // Writes the file entries of one archive folder below the TA directory (or its data
 // directory), ignoring every error. Pumps after each entry. Never asks.
 void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, std::int32_t handle,
                       const std::string& folder, const std::string& extension,
+                      const std::string& destination, bool inDataDirectory);
+// The same, decoding on `pool` (one pool serves a whole run over many archives).
+void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, WorkerPool& pool,
+                      std::int32_t handle, const std::string& folder, const std::string& extension,
                       const std::string& destination, bool inDataDirectory);
 
 // The report of weapon IDs 0 to 255 over every archive of the TA directory (256 lines, each

@@ -5,6 +5,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "engine/MovePlan.h"
+#include "engine/Preflight.h"
 #include "fs/FileOps.h"
 #include "host/Host.h"
 #include "platform/Platform.h"
@@ -39,6 +40,8 @@ public:
     std::string selfProgram;
     // How long a start waits for another copy on the same game folder to end.
     std::chrono::milliseconds runLockWait{10000};
+    // What the check before each apply looks at.
+    PreflightOptions checks;
 
     // The startup: finds the TA directory, checks the data directory, reads the marker and
     // the command line, takes the game folder's run lock, loads the selection and undoes the
@@ -51,6 +54,9 @@ public:
     // running already, or the journal could not be written: then nothing changed). May ask.
     bool moveFiles();
     bool applying() const { return applying_; }
+    // The last apply was cancelled by the person at its check: nothing changed, and the
+    // launch, exit or check that asked for it goes back to the window.
+    bool applyCancelled() const { return applyCancelled_; }
 
     // Launch: apply, start the game, save the selection, end. May ask.
     Next launch();
@@ -102,8 +108,10 @@ private:
                          const std::string& name, const char* looseFolder);
     bool acquireRunLock();
     // False (noted in passedOver_) for a release entry the journal cannot carry safely.
+    // `previous`: the entry before it in the listing; `links`: the folder's links.
     bool takeReleaseEntry(const std::string& folderRel, const std::string& name,
-                          std::vector<std::string>& seen, bool folder);
+                          std::string& previous, const std::vector<std::string>& links,
+                          bool folder);
 
     Host& host_;
     fs::FileOps files_;
@@ -111,6 +119,7 @@ private:
     MovePlan plan_;
     fs::NameList neededDirs_;
     bool applying_ = false;
+    bool applyCancelled_ = false;
     platform::ProcessLock runLock_;
     std::string resetProblem_;
     std::vector<std::string> failedMoves_;

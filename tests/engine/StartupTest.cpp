@@ -21,6 +21,8 @@ TEST(Startup, undoesTheJournalInReverseOrderAndMarksItUndone)
     EXPECT_EQ(rig.host.logHeading, "Undoing all changes...");
     EXPECT_EQ(rig.log(),
               (Lines{"Unmoving Files...", "d to c", "b to a", "Removing Extra Subdirectories...",
+                     "No record of the moved files' sizes and times was found: the files put back "
+                     "were not checked.",
                      "Removing zoMenuMod Data Files...", "Done"}));
     EXPECT_EQ(rig.game.read("a"), "1");
     EXPECT_EQ(rig.game.read("c"), "2");

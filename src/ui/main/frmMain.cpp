@@ -6,6 +6,7 @@
 #include "ui/tools/ClickLabel.h"
 #include "ui/tools/CoreText.h"
 #include "ui/tools/TextCodec.h"
+#include "ui/tools/frmCheck.h"
 #include "ui/tools/frmFList.h"
 
 #include <QAction>
@@ -301,6 +302,8 @@ void frmMain::createMenus()
         item(ui_.mnuUtilities, "mnuUarchive", tr("&Install From Archive..."), none, true);
     connect(ui_.mnuUarchive, &QAction::triggered, this, &frmMain::mnuUarchive_Click);
     setAcceptDrops(true);
+    // The game folder compared with its baseline, in a window of its own.
+    frmCheck::addMenuEntry(ui_.mnuUtilities, this, session_.cat().taDir, session_.selfProgram);
 
     ui_.mnuMenuModifier = menu("mnuMenuModifier", tr("&Menu Modifier"));
     ui_.mnuMMenable =

@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTimer>
 #include <QUrl>
 
@@ -77,6 +78,19 @@ bool QtHost::ask(const std::string& text, bool yesIsDefault)
     box.setDefaultButton(yesIsDefault ? QMessageBox::Yes : QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+bool QtHost::askContinue(const std::string& text)
+{
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kAppTitle), trCoreLines(text),
+                    QMessageBox::NoButton, dialogParent());
+    box.setObjectName(QStringLiteral("msgContinue"));
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* go = box.addButton(tr("Continue"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.exec();
+    return box.clickedButton() == go;
 }
 
 void QtHost::tell(const std::string& text)
