@@ -823,6 +823,21 @@ The %2 has not been renamed.</source>
     </message>
 </context>
 <context>
+    <name>korvan::ui::ConflictTools</name>
+    <message>
+        <source>&amp;Preview Setup...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conflict &amp;Rules...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview Setup...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>korvan::ui::QtHost</name>
     <message>
         <source>Remember this choice for these two releases</source>
@@ -895,10 +910,6 @@ The %2 has not been renamed.</source>
         <source>Finish</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Install From Archive...</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>korvan::ui::frmCheck</name>
@@ -920,6 +931,29 @@ The %2 has not been renamed.</source>
     </message>
     <message>
         <source>&amp;Check Game Folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::frmConflictRules</name>
+    <message>
+        <source>Conflict Rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clashes between these releases are decided without asking. Forget a rule to be asked again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forget All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1073,27 +1107,74 @@ The %2 has not been renamed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Conflict Rules...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Preview Setup...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Check Game Folder...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Install From Archive...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remember this choice for these two releases</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::frmPreview</name>
+    <message>
+        <source>Preview Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Against</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weapon ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weapons sharing it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Clashes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weapon ID Clashes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember these choices for these releases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Will ask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (rule)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (this time)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

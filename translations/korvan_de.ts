@@ -930,6 +930,21 @@ Es wurde nichts geändert. Starten Sie Korvan erneut, sobald die Ursache behoben
     </message>
 </context>
 <context>
+    <name>korvan::ui::ConflictTools</name>
+    <message>
+        <source>&amp;Preview Setup...</source>
+        <translation>Zusammenstellung &amp;vorab ansehen...</translation>
+    </message>
+    <message>
+        <source>Conflict &amp;Rules...</source>
+        <translation>Konflikt&amp;regeln...</translation>
+    </message>
+    <message>
+        <source>Preview Setup...</source>
+        <translation>Vorschau...</translation>
+    </message>
+</context>
+<context>
     <name>korvan::ui::QtHost</name>
     <message>
         <source>Remember this choice for these two releases</source>
@@ -1002,10 +1017,6 @@ Es wurde nichts geändert. Starten Sie Korvan erneut, sobald die Ursache behoben
         <source>Finish</source>
         <translation>Fertigstellen</translation>
     </message>
-    <message>
-        <source>Install From Archive...</source>
-        <translation>Aus Archiv installieren...</translation>
-    </message>
 </context>
 <context>
     <name>korvan::ui::frmCheck</name>
@@ -1028,6 +1039,29 @@ Es wurde nichts geändert. Starten Sie Korvan erneut, sobald die Ursache behoben
     <message>
         <source>&amp;Check Game Folder...</source>
         <translation>Spielordner &amp;prüfen...</translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::frmConflictRules</name>
+    <message>
+        <source>Conflict Rules</source>
+        <translation>Konfliktregeln</translation>
+    </message>
+    <message>
+        <source>Clashes between these releases are decided without asking. Forget a rule to be asked again.</source>
+        <translation>Konflikte zwischen diesen Releases werden ohne Nachfrage entschieden. Vergessen Sie eine Regel, um wieder gefragt zu werden.</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Vergessen</translation>
+    </message>
+    <message>
+        <source>Forget All</source>
+        <translation>Alle vergessen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1176,32 +1210,79 @@ Es wurde nichts geändert. Starten Sie Korvan erneut, sobald die Ursache behoben
         <translation>Ü&amp;ber</translation>
     </message>
     <message>
-        <source>Conflict Rules...</source>
-        <translation>Konfliktregeln...</translation>
-    </message>
-    <message>
-        <source>Preview Setup...</source>
-        <translation>Zusammenstellung vorab ansehen...</translation>
-    </message>
-    <message>
-        <source>Check Game Folder...</source>
-        <translation>Spielordner prüfen...</translation>
-    </message>
-    <message>
-        <source>Install From Archive...</source>
-        <translation>Aus Archiv installieren...</translation>
-    </message>
-    <message>
-        <source>Remember this choice for these two releases</source>
-        <translation>Diese Wahl für diese beiden Releases merken</translation>
-    </message>
-    <message>
         <source>%1 of %2</source>
         <translation>%1 von %2</translation>
     </message>
     <message>
         <source>&amp;Install From Archive...</source>
         <translation>Aus Archiv &amp;installieren...</translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::frmPreview</name>
+    <message>
+        <source>Preview Setup</source>
+        <translation>Vorschau der Zusammenstellung</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Release</translation>
+    </message>
+    <message>
+        <source>Against</source>
+        <translation>Gegen</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>Entscheidung</translation>
+    </message>
+    <message>
+        <source>Weapon ID</source>
+        <translation>Waffen-ID</translation>
+    </message>
+    <message>
+        <source>Weapons sharing it</source>
+        <translation>Waffen, die sie teilen</translation>
+    </message>
+    <message>
+        <source>File Clashes</source>
+        <translation>Dateikonflikte</translation>
+    </message>
+    <message>
+        <source>Weapon ID Clashes</source>
+        <translation>Waffen-ID-Konflikte</translation>
+    </message>
+    <message>
+        <source>Whole Plan</source>
+        <translation>Ganzer Plan</translation>
+    </message>
+    <message>
+        <source>Remember these choices for these releases</source>
+        <translation>Diese Wahl für diese Releases merken</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Will ask</source>
+        <translation>Wird gefragt</translation>
+    </message>
+    <message>
+        <source> (rule)</source>
+        <translation> (Regel)</translation>
+    </message>
+    <message>
+        <source> (this time)</source>
+        <translation> (diesmal)</translation>
     </message>
 </context>
 <context>

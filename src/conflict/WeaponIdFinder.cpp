@@ -392,25 +392,12 @@ void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, std::i
                   nullptr);
 }
 
-namespace {
-
 bool isArchiveName(const std::string& name)
 {
     for (const char* ext : {".hpi", ".ufo", ".ccx", ".gp3", ".gpf"})
         if (platform::endsWithIgnoreCase(name, ext))
             return true;
     return false;
-}
-
-// The scratch folder made and written to, or why not.
-std::string scratchProblem(const std::string& scratch)
-{
-    if (!platform::makeFolder(scratch))
-        return "The scratch folder could not be made: " + platform::lastError();
-    const std::string probe = scratch + "\\probe.tmp";
-    const platform::Status written = platform::atomicWrite(probe, "probe");
-    (void)platform::removeFile(probe);
-    return written ? std::string() : "The scratch folder cannot be written: " + written.message();
 }
 
 std::string reportHead(const std::vector<std::string>& problems)
@@ -421,6 +408,19 @@ std::string reportHead(const std::vector<std::string>& problems)
     for (const auto& p : problems)
         head += p + "\r\n";
     return head + "\r\n";
+}
+
+namespace {
+
+// The scratch folder made and written to, or why not.
+std::string scratchProblem(const std::string& scratch)
+{
+    if (!platform::makeFolder(scratch))
+        return "The scratch folder could not be made: " + platform::lastError();
+    const std::string probe = scratch + "\\probe.tmp";
+    const platform::Status written = platform::atomicWrite(probe, "probe");
+    (void)platform::removeFile(probe);
+    return written ? std::string() : "The scratch folder cannot be written: " + written.message();
 }
 
 } // namespace
@@ -513,6 +513,19 @@ int countConflictingIDs(const std::string& report)
     for (const auto& line : platform::splitLines(report))
         n += line.find(" *CONFLICT* ") != std::string::npos ? 1 : 0;
     return n;
+}
+
+void scanWeaponFile(std::string_view bytes, std::string& currentName,
+                    const std::function<void(int, const std::string&)>& found)
+{
+    WeaponScanner scanner;
+    scanner.feed(bytes);
+    const WeaponScan scan = scanner.finish();
+    std::string weapon;
+    forEachBooking(scan, currentName, [&](std::size_t id, std::string_view name) {
+        weapon.assign(name);
+        found(static_cast<int>(id), weapon);
+    });
 }
 
 } // namespace korvan::conflict

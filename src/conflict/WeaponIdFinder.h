@@ -5,7 +5,9 @@
 #include "fs/FileOps.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvan::conflict {
@@ -30,5 +32,16 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
                                   std::vector<std::string>* problems = nullptr);
 // How many IDs of such a report more than one weapon claims.
 int countConflictingIDs(const std::string& report);
+
+// Names the game takes for archives: one of them that cannot be read is a gap in the check.
+bool isArchiveName(const std::string& name);
+// The lines that head a report over what could not be checked ("" when nothing).
+std::string reportHead(const std::vector<std::string>& problems);
+
+// The weapon IDs of one weapon file as the finder reads it: `found(id, name)` for each
+// "id=" line with an ID from 0 to 256, `name` the section header read last (`currentName`
+// carries it from file to file). Never asks.
+void scanWeaponFile(std::string_view bytes, std::string& currentName,
+                    const std::function<void(int, const std::string&)>& found);
 
 } // namespace korvan::conflict

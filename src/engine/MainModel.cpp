@@ -690,8 +690,10 @@ Next MainModel::cmdRemove_Click()
     }
     files.hideWorking();
 
-    // The release leaves the selection with its entry; every other choice stays.
+    // The release leaves the selection with its entry, and takes its remembered clash
+    // answers with it; every other choice stays.
     if (left.empty()) {
+        session_.removeReleaseRules(*kind, name);
         if (*kind == ReleaseKind::TC && fs::toDisplayForm(cat.selTC) == name)
             cat.selTC = cat.txtSelTC = catalogue::kDefaultTC;
         else if (*kind == ReleaseKind::AI && fs::toDisplayForm(cat.selAI) == name)
@@ -777,6 +779,7 @@ Next MainModel::lblRename_Click()
               (platform::equalsIgnoreCase(oldForm, newForm) || !files.DoesFileExist(oldFolder));
     const std::string newName = fs::toDisplayForm(newForm);
     if (renamed) {
+        session_.renameReleaseRules(*kind, name, *answer);
         // The mark and the place in the selection go with the release to its new name.
         if (*kind == ReleaseKind::TC && cat.selTC == oldForm) {
             cat.selTC = newForm;

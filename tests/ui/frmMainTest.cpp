@@ -214,7 +214,7 @@ TEST(MainWindow, loadingTitlesRoundsHeightsColoursAndBuildsTheFirstList)
         ++controls;
         EXPECT_EQ(w->height() % 4, 0) << w->objectName().toStdString() << " " << w->height();
     }
-    EXPECT_EQ(controls, 33);
+    EXPECT_EQ(controls, 34); // the designed 31, the filter and its count, "Preview Setup..."
     EXPECT_EQ(rig.window->palette().color(QPalette::Window),
               ui.cmdGo->palette().color(QPalette::Button));
     EXPECT_EQ(rig.marked(), std::vector<std::string>{"Foo"});

@@ -4,6 +4,7 @@
 #include "ui/import/frmAdd.h"
 #include "ui/import/frmTAM.h"
 #include "ui/tools/ClickLabel.h"
+#include "ui/tools/ConflictTools.h"
 #include "ui/tools/CoreText.h"
 #include "ui/tools/TextCodec.h"
 #include "ui/tools/frmCheck.h"
@@ -108,6 +109,8 @@ frmMain::frmMain(engine::Session& session, QWidget* parent)
         wizard.exec();
     };
     openTamConverter = [this] { frmTAM::run(session_.files(), session_.cat().taDir, this); };
+    // The clash rules and the setup preview live in windows of their own.
+    addConflictTools(this, session_, ui_.mnuUtilities, ui_.cmdGo, [this] { return busy(); });
 }
 
 frmMain::~frmMain() = default;
@@ -329,18 +332,6 @@ void frmMain::createMenus()
     ui_.mnuHKVNHelp = item(ui_.mnuHelp, "mnuHKVNHelp", tr("&Help"), QKeySequence(Qt::Key_F1), true);
     ui_.mnuHAboutKVN = item(ui_.mnuHelp, "mnuHAboutKVN", tr("&About"), keys("Ctrl+A"), true);
 }
-
-// Texts of entries and controls that other windows and commands bring into this window; listed
-// here so that one translation covers the whole window.
-[[maybe_unused]] static const char* const kLaterEntries[] = {
-    QT_TRANSLATE_NOOP("korvan::ui::frmMain", "Conflict Rules..."),
-    QT_TRANSLATE_NOOP("korvan::ui::frmMain", "Preview Setup..."),
-    QT_TRANSLATE_NOOP("korvan::ui::frmMain", "Check Game Folder..."),
-    QT_TRANSLATE_NOOP("korvan::ui::frmMain", "Install From Archive..."),
-    QT_TRANSLATE_NOOP("korvan::ui::frmMain", "Remember this choice for these two releases"),
-    QT_TRANSLATE_NOOP("korvan::ui::QtHost", "Remember this choice for these two releases"),
-    QT_TRANSLATE_NOOP("korvan::ui::frmAdd", "Install From Archive..."),
-};
 
 void frmMain::connectWidgets()
 {
