@@ -83,7 +83,7 @@ bool QtHost::ask(const std::string& text, bool yesIsDefault)
 
 bool QtHost::askYesNoRemember(const std::string& text, bool& remember)
 {
-    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kAppTitle), fromCoreLines(text),
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kAppTitle), trCoreLines(text),
                     QMessageBox::Yes | QMessageBox::No, dialogParent());
     box.setObjectName(QStringLiteral("msgQuestion"));
     box.setTextFormat(Qt::PlainText);
