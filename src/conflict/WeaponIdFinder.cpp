@@ -314,8 +314,8 @@ void extractFolder(const fs::FileOps& files, const std::string& taDir, WorkerPoo
     HpiArchive* archive = hpiArchive(handle);
     if (!archive)
         return;
-    // The entries decode on the pool; each is written here, in the archive's order, so a
-    // later entry of one path still replaces an earlier one.
+    // The entries decode on the pool and come back in the archive's order, so a later entry
+    // of one path still replaces an earlier one.
     ExtractQueue queue(pool, *archive);
     std::string name;
     std::int32_t kind = 0;
