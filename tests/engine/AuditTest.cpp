@@ -18,9 +18,6 @@ using korvan::test::EngineRig;
 
 namespace {
 
-const std::string kRestart =
-    "It is suggested that you close and then restart Korvan now.\r\n\r\nWould you like to do so?";
-
 struct ModelRig : EngineRig
 {
     std::unique_ptr<MainModel> model;
@@ -67,7 +64,6 @@ TEST(Audit, removingALooseMapNamedMiscKeepsTheOtherLooseMaps)
     rig.load();
     ASSERT_TRUE(rig.model->selectRelease(ReleaseKind::Map, "Misc"));
     rig.host.expectYesNo(true, "Are you VERY VERY sure*");
-    rig.host.expectYesNo(false, kRestart);
     rig.model->cmdRemove_Click();
     EXPECT_EQ(rig.game.read("Korvan/Map-Misc/Desert.ufo"), "desert");
 }
