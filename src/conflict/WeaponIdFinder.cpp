@@ -17,9 +17,9 @@ namespace {
 using platform::endsWithIgnoreCase;
 using platform::startsWithIgnoreCase;
 
-constexpr int kTableSize = 257; // IDs 0 to 256; only 0 to 255 are reported
-constexpr int kReported = 256;
+constexpr int kReported = 256; // IDs 0 to 255; the table holds 256 as well
 const char* const kUnused = "Unused";
+constexpr std::string_view kIdKey = "id=";
 // Past every ID the table holds; keeps a long run of digits from overflowing.
 constexpr std::int64_t kNumberCap = 1'000'000'000'000;
 
@@ -31,7 +31,7 @@ bool isBlank(char c)
 // Removes what the game's reader takes for comments: "//" to the end of the line and "/*"
 // to the next "*/", which may be lines later (`inBlock` carries it), scanning left to right
 // so a "/*" inside a "//" comment opens nothing. `kept` holds the text when some was cut.
-std::string_view withoutComments(const std::string& line, bool& inBlock, std::string& kept)
+std::string_view withoutComments(std::string_view line, bool& inBlock, std::string& kept)
 {
     if (!inBlock && line.find('/') == std::string::npos)
         return line;
@@ -120,11 +120,11 @@ void scanLine(std::string_view line, std::string& currentName, std::vector<std::
         currentName = text.size() >= 2 ? std::string(text.substr(1, text.size() - 2)) : "";
         return;
     }
-    if (!startsWithIgnoreCase(text, "id="))
+    if (!startsWithIgnoreCase(text, kIdKey))
         return;
-    const std::int64_t id = readNumber(text.substr(3));
+    const std::int64_t id = readNumber(text.substr(kIdKey.size()));
     // The table has no slot for other IDs: the line is passed over.
-    if (id < 0 || id >= kTableSize)
+    if (id < 0 || id >= static_cast<std::int64_t>(weaponIDs.size()))
         return;
     std::string& entry = weaponIDs[static_cast<std::size_t>(id)];
     if (entry == kUnused)
@@ -184,10 +184,20 @@ void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, std::i
     extractFolder(files, taDir, handle, folder, extension, destination, inDataDirectory, nullptr);
 }
 
+void scanWeaponFile(Host& host, std::string_view bytes, WeaponIdScan& scan)
+{
+    bool inBlock = false; // a comment left open ends with its file
+    std::string kept;
+    platform::forEachLine(bytes, [&](std::string_view line) {
+        host.pump();
+        scanLine(withoutComments(line, inBlock, kept), scan.currentName, scan.names);
+    });
+}
+
 std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& taDir)
 {
     Host& host = files.host();
-    std::vector<std::string> weaponIDs(kTableSize, kUnused);
+    WeaponIdScan scan;
 
     fs::NameList archives;
     files.fileArray(archives, taDir);
@@ -209,8 +219,6 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
 
     fs::NameList weaponFiles;
     files.fileArray(weaponFiles, scratch + "\\weapons");
-    std::string currentName; // not reset between files
-    std::string kept;
     for (const auto& name : weaponFiles) {
         host.pump();
         try {
@@ -222,13 +230,8 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
                 bytes = std::move(it->second);
             else
                 bytes = platform::readFile(scratch + "\\weapons\\" + name);
-            if (!bytes)
-                continue;         // a file that cannot be read adds nothing
-            bool inBlock = false; // a comment left open ends with its file
-            for (const auto& line : platform::splitLines(*bytes)) {
-                host.pump();
-                scanLine(withoutComments(line, inBlock, kept), currentName, weaponIDs);
-            }
+            if (bytes) // a file that cannot be read adds nothing
+                scanWeaponFile(host, *bytes, scan);
         } catch (const std::bad_alloc&) {
             // A file too large to hold is passed over like one that cannot be read.
         }
@@ -237,7 +240,7 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
     std::string report;
     for (int id = 0; id < kReported; ++id) {
         host.pump();
-        report += "ID " + std::to_string(id) + ": " + weaponIDs[id] + "\r\n";
+        report += "ID " + std::to_string(id) + ": " + scan.names[id] + "\r\n";
     }
     platform::removeTree(scratch);
     return report;

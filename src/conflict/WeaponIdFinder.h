@@ -3,9 +3,12 @@
 #pragma once
 
 #include "fs/FileOps.h"
+#include "host/Host.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace korvan::conflict {
 
@@ -14,6 +17,19 @@ namespace korvan::conflict {
 void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, std::int32_t handle,
                       const std::string& folder, const std::string& extension,
                       const std::string& destination, bool inDataDirectory);
+
+// What a weapon-ID scan has found so far: the names of the weapons on each ID from 0 to 256
+// ("Unused" while it has none), and the name of the last "[...]" line, which carries over from
+// one file to the next as the game's reader keeps it.
+struct WeaponIdScan
+{
+    std::vector<std::string> names = std::vector<std::string>(257, "Unused");
+    std::string currentName;
+};
+
+// Adds the weapon IDs of one weapon file's bytes to the scan. Pumps after each line. Never
+// asks.
+void scanWeaponFile(Host& host, std::string_view bytes, WeaponIdScan& scan);
 
 // The report of weapon IDs 0 to 255 over every archive of the TA directory (256 lines, each
 // ending in CR LF), using the scratch folder "KVN-WID". Never asks.
