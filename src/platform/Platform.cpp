@@ -712,8 +712,10 @@ FolderIndex* folderIndex(const std::string& dir, const struct stat& st)
     }
     closedir(d);
     std::sort(entries.begin(), entries.end(), byName);
-    for (auto& e : entries)
-        index.byLower[asciiLower(e.name)].put(std::move(e));
+    for (auto& e : entries) {
+        auto& same = index.byLower[asciiLower(e.name)];
+        same.put(std::move(e));
+    }
     if (gCache.size() >= kMaxRemembered)
         forgetLeastUsed();
     auto& slot = cacheInsert(dir, std::move(index));

@@ -3,6 +3,7 @@
 #include "GameFolder.h"
 #include "HpiTestSupport.h"
 #include "ScriptedHost.h"
+#include "SharedFixtures.h"
 #include "conflict/HpiWriter.h"
 #include "conflict/modHPIUtil.h"
 #include "platform/Platform.h"

@@ -42,6 +42,7 @@ TEST(Startup, aJournalFolderStillHoldingAFileStays)
 TEST(Startup, missingOrBrokenJournalLeavesEverythingAlone)
 {
     for (const char* journal : {"", "MKDIRS\r\nmaps\r\n", "nothing"}) {
+        SCOPED_TRACE(testing::Message() << "journal \"" << journal << "\"");
         EngineRig rig;
         rig.game.file("Korvan/KVN-Sel/selRaces.txt", "Foo\r\n");
         if (*journal)
@@ -76,6 +77,7 @@ TEST(Startup, modifierFoldersGoOnlyWhenItWasOnAndMadeThem)
     };
     for (const Case c : {Case{true, true, true}, Case{false, true, false},
                          Case{true, false, false}}) { // the last: a restart saved the mark
+        SCOPED_TRACE(testing::Message() << "on=" << c.on << " madeThem=" << c.madeThem);
         EngineRig rig;
         rig.game.file("anims/a.gaf").file("download/d.tdf").file("guis/deep/g.gui");
         rig.game.file("Korvan/KVN-Sel/selZoXM.txt", c.on ? "True\r\n" : "False\r\n");
@@ -137,6 +139,7 @@ TEST(Startup, weaponCheckRunTouchesNeitherJournalNorSelection)
 TEST(Startup, otherSpellingsOfTheSwitchStartNormally)
 {
     for (const char* args : {"--widcf", "--WIDCF x"}) {
+        SCOPED_TRACE(args);
         EngineRig rig;
         rig.start(args);
         EXPECT_FALSE(rig.cat().widcfMode);

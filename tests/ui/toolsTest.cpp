@@ -33,7 +33,7 @@ using korvan::test::ScriptedHost;
 namespace {
 
 // Acts on the next modal dialog as soon as it is up (the message boxes block until then).
-void onNextModal(std::function<void(QWidget*)> act)
+void onNextModal(const std::function<void(QWidget*)>& act)
 {
     auto* poll = new QTimer;
     poll->setInterval(5);
@@ -402,6 +402,7 @@ TEST(QtHostMessages, noticeAndQuestionCarryTheProgramsTitle)
     EXPECT_EQ(text, QStringLiteral("You have to enter a display name.\n\nPlease do so now."));
 
     for (bool answer : {true, false}) {
+        SCOPED_TRACE(answer ? "Yes" : "No");
         onNextModal([&](QWidget* w) {
             auto* box = qobject_cast<QMessageBox*>(w);
             ASSERT_NE(box, nullptr);

@@ -228,7 +228,7 @@ void frmMain::createMenus()
         m->setObjectName(QString::fromLatin1(name));
         return m;
     };
-    auto item = [this](QMenu* m, const char* name, const char* text, QKeySequence key,
+    auto item = [this](QMenu* m, const char* name, const char* text, const QKeySequence& key,
                        bool enabled) {
         QAction* a = m->addAction(s(text));
         a->setObjectName(QString::fromLatin1(name));
