@@ -1,28 +1,21 @@
 // Fuzzes the change journal's reader. Whatever it reads, the writer must write back so that
 // it reads the same again (the undo depends on that), and every path the undo's guard lets
 // through must stay inside the game folder once it is joined to it.
+#include "FuzzCheck.h"
 #include "engine/Journal.h"
 #include "engine/MovePlan.h"
 #include "platform/Platform.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-using namespace korvan;
+using korvan::fuzz::check;
 
-void check(bool ok, int line = __builtin_LINE())
-{
-    if (ok)
-        return;
-    std::fprintf(stderr, "check failed: %s:%d\n", __FILE__, line);
-    std::abort();
-}
+using namespace korvan;
 
 // Does the path, split at "\" and "/" and taken a component at a time, go above its start?
 bool climbsOut(std::string_view path)

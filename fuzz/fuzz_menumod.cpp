@@ -2,29 +2,22 @@
 // download file into one table; each grid must then hold a real unit at most once, packing
 // must keep the units in their order, and the line splitter the readers use must agree with
 // the one the rest of the program uses.
+#include "FuzzCheck.h"
 #include "QuietHost.h"
 #include "menumod/BuildMenu.h"
 #include "platform/Platform.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
+using korvan::fuzz::check;
+
 using namespace korvan;
 using namespace korvan::menumod;
-
-void check(bool ok, int line = __builtin_LINE())
-{
-    if (ok)
-        return;
-    std::fprintf(stderr, "check failed: %s:%d\n", __FILE__, line);
-    std::abort();
-}
 
 std::vector<std::string> realUnits(const BuildMenu& menu)
 {

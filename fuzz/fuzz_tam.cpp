@@ -2,13 +2,13 @@
 // beside it and the game folder are made once; after each conversion nothing outside the new
 // release folder may have changed, the release must lie directly in the data directory, and
 // every file the result list names must exist. The release is then removed again.
+#include "FuzzCheck.h"
 #include "QuietHost.h"
 #include "fs/FileOps.h"
 #include "import/TamConversion.h"
 #include "platform/Platform.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,16 +19,10 @@
 
 namespace {
 
+using korvan::fuzz::check;
+
 using namespace korvan;
 namespace sfs = std::filesystem;
-
-void check(bool ok, int line = __builtin_LINE())
-{
-    if (ok)
-        return;
-    std::fprintf(stderr, "check failed: %s:%d\n", __FILE__, line);
-    std::abort();
-}
 
 std::string slurp(const sfs::path& path)
 {

@@ -2,28 +2,21 @@
 // a slot changes only through an "ID=" line that names it, so bytes without one change
 // nothing; a file split into lines of its own reads the same as the whole when no comment
 // is left open across the cut.
+#include "FuzzCheck.h"
 #include "QuietHost.h"
 #include "conflict/WeaponIdFinder.h"
 #include "platform/Platform.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 namespace {
 
+using korvan::fuzz::check;
+
 using namespace korvan;
 using namespace korvan::conflict;
-
-void check(bool ok, int line = __builtin_LINE())
-{
-    if (ok)
-        return;
-    std::fprintf(stderr, "check failed: %s:%d\n", __FILE__, line);
-    std::abort();
-}
 
 bool mentionsId(std::string_view bytes)
 {
