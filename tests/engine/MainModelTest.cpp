@@ -664,29 +664,34 @@ TEST(Commands, revertOnTheTotalConversionTabShowsTheGamesOwnEntry)
     EXPECT_FALSE(rig.view().cmdRemoveEnabled);
 }
 
-// A loose map file may be called "Misc" (no extension): removing that one entry must not
-// take the whole Misc folder, with every other loose map, along.
-TEST(LooseMiscMap, removingItKeepsTheOtherLooseMaps)
+// A loose map file may be called "Misc" (no extension), beside other loose maps; the rig has
+// it selected.
+class LooseMiscMap : public ::testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        rig.game.loose(ReleaseKind::Map, "Misc", "odd map");
+        rig.game.loose(ReleaseKind::Map, "Desert.ufo", "desert");
+        rig.load();
+        ASSERT_TRUE(rig.model->selectRelease(ReleaseKind::Map, "Misc"));
+    }
     ModelRig rig;
-    rig.game.loose(ReleaseKind::Map, "Misc", "odd map");
-    rig.game.loose(ReleaseKind::Map, "Desert.ufo", "desert");
-    rig.load();
-    ASSERT_TRUE(rig.model->selectRelease(ReleaseKind::Map, "Misc"));
+};
+
+// Removing that one entry must not take the whole Misc folder, with every other loose map,
+// along.
+TEST_F(LooseMiscMap, removingItKeepsTheOtherLooseMaps)
+{
     rig.host.expectYesNo(true, "Are you VERY VERY sure*");
     rig.host.expectYesNo(false, kRestart);
     rig.model->cmdRemove_Click();
     EXPECT_EQ(rig.game.read("Korvan/Map-Misc/Desert.ufo"), "desert");
 }
 
-// The same entry renamed: a loose file has no folder of its own, so nothing may be renamed.
-TEST(LooseMiscMap, renamingItLeavesTheMiscFolderAlone)
+// A loose file has no folder of its own, so renaming it renames nothing.
+TEST_F(LooseMiscMap, renamingItLeavesTheMiscFolderAlone)
 {
-    ModelRig rig;
-    rig.game.loose(ReleaseKind::Map, "Misc", "odd map");
-    rig.game.loose(ReleaseKind::Map, "Desert.ufo", "desert");
-    rig.load();
-    ASSERT_TRUE(rig.model->selectRelease(ReleaseKind::Map, "Misc"));
     rig.host.answerAllWith(false);
     rig.host.expectText("Other");
     rig.model->lblRename_Click();
