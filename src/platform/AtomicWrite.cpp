@@ -1,0 +1,54 @@
+#include "platform/AtomicWrite.h"
+
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/Processes.h"
+#include "platform/detail/Disk.h"
+#include "platform/detail/Fail.h"
+#include "platform/detail/Resolve.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+#ifdef _WIN32
+#include "windows/AtomicWrite.inc"
+#else
+#include "posix/AtomicWrite.inc"
+#endif
+
+namespace korvan::platform {
+
+using namespace detail;
+
+bool writeFileAtomic(std::string_view programPath, std::string_view bytes)
+{
+    const NativePath target = toNative(programPath);
+    const NativePath temp = target.parent_path() / (target.filename().string() + ".kvn-new-" +
+                                                    std::to_string(currentProcessId()));
+    LockedFile guard;
+    if (!holdOldFile(programPath, target, guard))
+        return false;
+    {
+        LockedFile out;
+        if (!out.open(toProgramPath(temp), LockedFile::Mode::Write) || !out.write(bytes) ||
+            !out.flush()) {
+            std::error_code ec;
+            fs::remove(temp, ec);
+            noteState(temp);
+            return false;
+        }
+    }
+    return replaceWithTemp(programPath, target, temp);
+}
+
+} // namespace korvan::platform

@@ -1,0 +1,59 @@
+// Whole files read and written under an exclusive lock, so two copies of the program never
+// interleave their writes to one file.
+#pragma once
+
+#include "text/Lines.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvan::platform {
+
+using text::forEachLine;
+using text::joinLines;
+using text::splitLines;
+
+// A file held under an exclusive whole-file lock while open. A lock held by another
+// process gives a failure after a short wait, never a hang.
+class LockedFile
+{
+public:
+    enum class Mode
+    {
+        Read,
+        Write
+    }; // Write discards the old content
+    LockedFile() = default;
+    ~LockedFile();
+    LockedFile(const LockedFile&) = delete;
+    LockedFile& operator=(const LockedFile&) = delete;
+    LockedFile(LockedFile&& other) noexcept;
+    LockedFile& operator=(LockedFile&& other) noexcept;
+
+    bool open(std::string_view programPath, Mode mode);
+    bool isOpen() const;
+    std::optional<std::string> readAll();
+    bool write(std::string_view bytes);
+    bool flush(); // to the disk
+    void close();
+
+private:
+    std::intptr_t handle_ = -1; // a file descriptor, or a Windows HANDLE
+    // A file opened for writing keeps its old bytes until it is flushed or closed, then is
+    // cut to what was written: cutting to zero first makes some file systems flush on close.
+    bool cutAtEnd_ = false;
+    std::uint64_t written_ = 0;
+    bool cut();
+};
+
+// Reads a whole file under its lock; empty optional when it cannot be opened or read.
+std::optional<std::string> readFile(std::string_view programPath);
+std::optional<std::vector<std::string>> readLines(std::string_view programPath);
+// Writes a whole file under its lock, replacing its content, flushed to the disk.
+bool writeFile(std::string_view programPath, std::string_view bytes);
+bool writeLines(std::string_view programPath, const std::vector<std::string>& lines);
+
+} // namespace korvan::platform

@@ -1,0 +1,71 @@
+#include "platform/Listings.h"
+
+#include "platform/Paths.h"
+#include "platform/detail/Fail.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#endif
+
+namespace fs = std::filesystem;
+
+#ifdef _WIN32
+#include "windows/Listings.inc"
+#else
+#include "posix/Listings.inc"
+#endif
+
+namespace korvan::platform {
+
+using namespace detail;
+
+namespace {
+
+// Sorts names ignoring case (ties in byte order), each lower-cased once.
+void sortIgnoringCase(std::vector<std::string>& names)
+{
+    std::vector<std::pair<std::string, std::string>> keyed;
+    keyed.reserve(names.size());
+    for (auto& n : names)
+        keyed.emplace_back(asciiLower(n), std::move(n));
+    std::sort(keyed.begin(), keyed.end());
+    for (size_t i = 0; i < keyed.size(); ++i)
+        names[i] = std::move(keyed[i].second);
+}
+
+std::optional<std::vector<std::string>> listEntries(std::string_view programPath, bool folders)
+{
+    if (programPath.empty()) {
+        fail("No folder given");
+        return std::nullopt;
+    }
+    const NativePath dir = toNative(programPath);
+    std::vector<std::string> names;
+    if (!readNames(dir, programPath, folders, names))
+        return std::nullopt;
+    sortIgnoringCase(names);
+    return names;
+}
+
+} // namespace
+
+std::optional<std::vector<std::string>> listFolders(std::string_view programPath)
+{
+    return listEntries(programPath, true);
+}
+
+std::optional<std::vector<std::string>> listFiles(std::string_view programPath)
+{
+    return listEntries(programPath, false);
+}
+
+} // namespace korvan::platform

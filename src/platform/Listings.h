@@ -1,0 +1,17 @@
+// Folder listings as the program sees them: visible names a program path can name.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvan::platform {
+
+// Names of the sub-folders (or files) sorted ignoring case; hidden entries (dot names; on
+// Windows the hidden and system attributes) are left out, and so are names holding "\".
+// Empty optional when the folder cannot be listed.
+std::optional<std::vector<std::string>> listFolders(std::string_view programPath);
+std::optional<std::vector<std::string>> listFiles(std::string_view programPath);
+
+} // namespace korvan::platform

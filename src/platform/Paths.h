@@ -1,0 +1,45 @@
+// Program paths: strings with "\" as separator, as the game and its add-ons name files.
+// Here they become native paths, resolved component by component ignoring ASCII letter
+// case, so a release's "maps" folder and the game's "Maps" are one folder, as the game sees
+// them.
+#pragma once
+
+#include "text/Case.h"
+#include "text/PathRules.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korvan::platform {
+
+using NativePath = std::filesystem::path;
+
+using text::asciiLower;
+using text::endsWithIgnoreCase;
+using text::equalsIgnoreCase;
+using text::isSafeJournalPath;
+using text::isSafeRelativePath;
+using text::startsWithIgnoreCase;
+
+// The native form of a program path: each component resolved ignoring case (exact name
+// first, else the first match in name order; folders for all but the last component);
+// components that do not exist keep the spelling given.
+NativePath toNative(std::string_view programPath);
+
+// A native path as a program path ("\" separators), for the folder the program runs in.
+std::string toProgramPath(const NativePath& native);
+
+// Forgets what the resolver remembers of folders (tests that change folders behind its back).
+void forgetFolderCache();
+
+bool exists(std::string_view programPath);   // a file or folder of that name
+bool isFolder(std::string_view programPath); // an existing folder
+bool isFile(std::string_view programPath);   // an existing file (not a folder)
+bool isLink(std::string_view programPath);   // a symbolic link (to anything, or dangling)
+bool canListFolder(std::string_view programPath);
+std::optional<std::uint64_t> fileSize(std::string_view programPath);
+
+} // namespace korvan::platform

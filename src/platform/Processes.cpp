@@ -1,0 +1,80 @@
+#include "platform/Processes.h"
+
+#include "platform/Paths.h"
+#include "platform/detail/Fail.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+#include <thread>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+extern char** environ;
+#endif
+
+namespace fs = std::filesystem;
+
+namespace korvan::platform {
+using namespace detail;
+} // namespace korvan::platform
+
+#ifdef _WIN32
+#include "windows/Processes.inc"
+#else
+#include "posix/Processes.inc"
+#endif
+
+namespace korvan::platform {
+
+std::optional<std::string> environment(const char* name)
+{
+    const char* v = std::getenv(name);
+    if (!v)
+        return std::nullopt;
+    return std::string(v);
+}
+
+std::optional<std::string> findOnPath(std::string_view name)
+{
+    if (name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos)
+        return isFile(name) ? std::optional<std::string>(std::string(name)) : std::nullopt;
+    auto path = environment("PATH");
+    if (!path)
+        return std::nullopt;
+    size_t start = 0;
+    while (start <= path->size()) {
+        size_t end = path->find(kPathSeparator, start);
+        if (end == std::string::npos)
+            end = path->size();
+        std::string dir = path->substr(start, end - start);
+        if (!dir.empty()) {
+            NativePath candidate = NativePath(dir) / std::string(name);
+            if (isRunnable(candidate))
+                return candidate.string();
+        }
+        start = end + 1;
+    }
+    return std::nullopt;
+}
+
+ProcessLock::~ProcessLock()
+{
+    release();
+}
+
+bool ProcessLock::held() const
+{
+    return handle_ != -1;
+}
+
+} // namespace korvan::platform

@@ -1,0 +1,115 @@
+// How a call went: success, or the system's error code with a message naming the file.
+// Passed up by value from the platform layer to the engine, so that every failure reaches
+// the person with its real reason; nothing is kept in a per-thread "last error".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+namespace korvan::platform {
+
+class [[nodiscard]] Status
+{
+public:
+    Status() = default; // success
+
+    static Status success() { return {}; }
+
+    // A failure of the system: code is errno (outside Windows) or GetLastError() (Windows).
+    static Status system(int code, std::string_view what, std::string_view path)
+    {
+        return fromCode(std::error_code(code, std::system_category()), what, path);
+    }
+    // A failure the program itself finds (a target that exists, a short copy...).
+    static Status generic(std::errc code, std::string_view what, std::string_view path)
+    {
+        return fromCode(std::make_error_code(code), what, path);
+    }
+    static Status fromCode(std::error_code code, std::string_view what, std::string_view path)
+    {
+        std::string text(what);
+        if (!path.empty())
+            text += " \"" + std::string(path) + "\"";
+        text += ": " + code.message();
+        return Status(code ? code : std::make_error_code(std::errc::io_error), std::move(text));
+    }
+    // A failure told in words alone; carries a generic code so it never reads as success.
+    static Status message(std::string text, std::errc code = std::errc::io_error)
+    {
+        return Status(std::make_error_code(code), std::move(text));
+    }
+
+    bool ok() const { return !failed_; }
+    explicit operator bool() const { return !failed_; }
+
+    const std::error_code& code() const { return code_; }
+    // Matches portable conditions: status.is(std::errc::no_space_on_device).
+    bool is(std::errc condition) const { return failed_ && code_ == condition; }
+
+    // The whole text: what failed, the file, and the system's reason. Empty on success.
+    const std::string& message() const { return message_; }
+    // The system's reason alone ("No space left on device").
+    std::string reason() const { return failed_ ? code_.message() : std::string(); }
+
+    // The same failure with more context in front ("cannot undo: " + message).
+    Status prefixed(std::string_view context) const
+    {
+        if (!failed_)
+            return *this;
+        return Status(code_, std::string(context) + message_);
+    }
+
+private:
+    Status(std::error_code code, std::string text)
+        : failed_(true), code_(code), message_(std::move(text))
+    {
+    }
+
+    bool failed_ = false;
+    std::error_code code_;
+    std::string message_;
+};
+
+// A value, or the Status that says why there is none.
+template <typename T> class [[nodiscard]] Result
+{
+public:
+    Result(T value) : value_(std::move(value)) {}
+    Result(Status failure) : status_(std::move(failure))
+    {
+        if (status_.ok())
+            status_ = Status::message("no value");
+    }
+
+    bool ok() const { return value_.has_value(); }
+    explicit operator bool() const { return value_.has_value(); }
+
+    const Status& status() const { return status_; }
+    const std::string& message() const { return status_.message(); }
+
+    T& value() & { return *value_; }
+    const T& value() const& { return *value_; }
+    T&& value() && { return std::move(*value_); }
+    T& operator*() & { return *value_; }
+    const T& operator*() const& { return *value_; }
+    T&& operator*() && { return std::move(*value_); }
+    T* operator->() { return &*value_; }
+    const T* operator->() const { return &*value_; }
+
+    template <typename U> T value_or(U&& fallback) const&
+    {
+        return value_ ? *value_ : static_cast<T>(std::forward<U>(fallback));
+    }
+    // For callers still written against std::optional.
+    std::optional<T> toOptional() const& { return value_; }
+    std::optional<T> toOptional() && { return std::move(value_); }
+
+private:
+    std::optional<T> value_;
+    Status status_;
+};
+
+} // namespace korvan::platform

@@ -1,0 +1,185 @@
+// What the POSIX resolver remembers of folders, shared by the resolver and the folder
+// watch that keeps it true. Internal to platform/.
+#pragma once
+
+#include "platform/Paths.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <fcntl.h>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+#include <unordered_map>
+#include <vector>
+
+namespace korvan::platform::detail {
+
+// What the resolver remembers of a folder: its entries by lower-case name, each with the
+// names that match in name order. Two ways keep it true:
+// - Watched (Linux, local file systems): the kernel reports every change of the folder's
+//   entries, whoever makes them, and the reports are applied before each lookup; the
+//   folder is read once.
+// - Otherwise it is checked against the folder's change times on every use and read again
+//   when they differ; this program's own changes are entered as they happen, with the
+//   folder's new times. (An outside change within the file system's clock tick after a
+//   read could go unseen there.)
+// Either way the path is confirmed to still name that folder every half second; a folder
+// swapped for another within that moment could go unseen, and nothing else writes to a game
+// folder while Korvan moves files in it.
+struct Entry
+{
+    std::string name;
+    signed char dir = 0; // 1 a folder (a link to one counts), 0 not, -1 not known yet
+};
+
+inline bool byName(const Entry& a, const Entry& b)
+{
+    return a.name < b.name;
+}
+
+// The entries whose names are one name ignoring case, in name order: nearly always a single
+// one, which is kept in place (no allocation of its own, no pointer to follow).
+class Variants
+{
+public:
+    Entry* begin() { return more_.empty() ? &one_ : more_.data(); }
+    Entry* end()
+    {
+        return more_.empty() ? &one_ + (one_.name.empty() ? 0 : 1) : more_.data() + more_.size();
+    }
+    bool empty() const { return more_.empty() && one_.name.empty(); }
+    Entry& front() { return *begin(); }
+
+    // Adds an entry, or sets the kind of the one of that name.
+    void put(Entry e)
+    {
+        for (Entry& known : *this)
+            if (known.name == e.name) {
+                known.dir = e.dir;
+                return;
+            }
+        if (empty()) {
+            one_ = std::move(e);
+            return;
+        }
+        if (more_.empty()) {
+            more_.push_back(std::move(one_));
+            one_.name.clear();
+        }
+        more_.push_back(std::move(e));
+        std::sort(more_.begin(), more_.end(), byName);
+    }
+    void drop(const std::string& name)
+    {
+        if (more_.empty()) {
+            if (one_.name == name)
+                one_.name.clear();
+            return;
+        }
+        std::erase_if(more_, [&](const Entry& e) { return e.name == name; });
+        if (more_.size() == 1) {
+            one_ = std::move(more_.front());
+            more_.clear();
+        }
+    }
+
+private:
+    Entry one_; // the only one while `more_` is empty
+    std::vector<Entry> more_;
+};
+
+struct FolderIndex
+{
+    struct timespec mtime
+    {
+    };
+    struct timespec ctime
+    {
+    };
+    dev_t dev = 0;
+    ino_t ino = 0;
+    int fd = -1;
+    int wd = -1;                        // the watch, when watched
+    std::chrono::nanoseconds boundAt{}; // on the trust clock
+    std::uint64_t lastUse = 0;
+    std::unordered_map<std::string, Variants> byLower;
+    // What this program put there, by name, until its report comes: a report does not tell
+    // a file from a link to a folder. A hint taken by another report that came first
+    // (an outside change) only gives a name that is gone or is looked up again anyway.
+    std::unordered_map<std::string, signed char> expected;
+
+    FolderIndex() = default;
+    FolderIndex(const FolderIndex&) = delete;
+    FolderIndex& operator=(const FolderIndex&) = delete;
+    FolderIndex(FolderIndex&& o) noexcept { *this = std::move(o); }
+    FolderIndex& operator=(FolderIndex&& o) noexcept;
+    ~FolderIndex();
+
+    void add(const std::string& name, signed char dir)
+    {
+        byLower[asciiLower(name)].put(Entry{name, dir});
+    }
+    void remove(const std::string& name)
+    {
+        auto it = byLower.find(asciiLower(name));
+        if (it == byLower.end())
+            return;
+        it->second.drop(name);
+        if (it->second.empty())
+            byLower.erase(it);
+    }
+    signed char kindOfNew(const std::string& name)
+    {
+        auto it = expected.find(name);
+        if (it == expected.end())
+            return -1;
+        const signed char dir = it->second;
+        expected.erase(it);
+        return dir;
+    }
+    // Whether an entry is a folder, looked up the first time it is asked.
+    bool isFolder(Entry& e) const
+    {
+        if (e.dir < 0) {
+            struct stat st
+            {
+            };
+            e.dir = fd >= 0 && ::fstatat(fd, e.name.c_str(), &st, 0) == 0 && S_ISDIR(st.st_mode);
+        }
+        return e.dir == 1;
+    }
+};
+
+struct PathHash
+{
+    using is_transparent = void;
+    size_t operator()(std::string_view path) const noexcept
+    {
+        return std::hash<std::string_view>{}(path);
+    }
+};
+template <class T> using PathMap = std::unordered_map<std::string, T, PathHash, std::equal_to<>>;
+using FolderCache = PathMap<FolderIndex>;
+
+extern std::mutex gCacheMutex;
+extern FolderCache gCache;
+
+void cacheErase(FolderCache::iterator it);
+void cacheClear();
+void forgetBelowLocked(std::string_view path);
+// After this program moved `from` to `to` (native paths, the kind of entry not known).
+void noteMoved(const std::string& from, const std::string& to);
+
+// The change reports (where the system has them) that keep remembered folders true.
+void watch(const std::string& dir, FolderIndex& index);
+// Tells the watch of an index placed in gCache where it is.
+void placed(const std::string& dir, FolderIndex& index);
+// The folder of a dropped index no longer needs its watch, unless another path shares it.
+void unwatch(int wd, const std::string& dir);
+// Applies every change reported since the last look.
+void applyReports();
+
+} // namespace korvan::platform::detail

@@ -1,0 +1,42 @@
+#include "text/PathRules.h"
+
+namespace korvan::text {
+
+namespace {
+bool safeRelative(std::string_view path, bool colonInNames)
+{
+    if (path.empty() || path.front() == '\\' || path.front() == '/')
+        return false;
+    if (path.find('\0') != std::string_view::npos)
+        return false;
+    if (colonInNames ? (path.size() >= 2 && path[1] == ':')
+                     : path.find(':') != std::string_view::npos)
+        return false;
+    size_t start = 0;
+    for (size_t end = 0; end <= path.size(); ++end) {
+        if (end < path.size() && path[end] != '\\' && path[end] != '/')
+            continue;
+        const std::string_view part = path.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..")
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+} // namespace
+
+bool isSafeRelativePath(std::string_view path)
+{
+    return safeRelative(path, false);
+}
+
+bool isSafeJournalPath(std::string_view path)
+{
+#ifdef _WIN32
+    return safeRelative(path, false);
+#else
+    return safeRelative(path, true);
+#endif
+}
+
+} // namespace korvan::text

@@ -1,0 +1,16 @@
+// Rules for relative paths taken from outside input, checked before anything touches a disk.
+#pragma once
+
+#include <string_view>
+
+namespace korvan::text {
+
+// True when a relative path taken from outside input stays inside the folder it is meant
+// for: not absolute, no drive or stream ":", no empty, "." or ".." component. Both "\" and
+// "/" count as separators.
+bool isSafeRelativePath(std::string_view path);
+// The same for paths the program wrote itself (the journal): outside Windows a ":" inside a
+// name is an ordinary character, so only a drive prefix is refused.
+bool isSafeJournalPath(std::string_view path);
+
+} // namespace korvan::text
