@@ -71,6 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::MovePlan plan;
     std::vector<std::pair<std::string, std::string>> expected;
     for (const auto& [source, destination] : journal->moves) {
+        // The apply never plans a move of a path that normalises to nothing ("\").
+        if (engine::normalizePath(source).empty() || engine::normalizePath(destination).empty())
+            continue;
         const int i = plan.addMove(source, destination, "Map", "fuzz");
         if (!plan[i].stays())
             expected.emplace_back(plan[i].fromPath, plan[i].toPath);

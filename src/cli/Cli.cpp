@@ -4,6 +4,7 @@
 #include "catalogue/SelectionStore.h"
 #include "cli/HpiCommands.h"
 #include "cli/ImportCommands.h"
+#include "cli/InstallCommand.h"
 #include "cli/TerminalHost.h"
 #include "engine/Journal.h"
 #include "engine/MainModel.h"
@@ -135,11 +136,27 @@ int statusCommand(catalogue::Catalogue& cat, std::FILE* out)
     std::fprintf(out, "  Menu modifier: %s (compress %s, small %s)\n",
                  cat.mnuMMenable ? "on" : "off", cat.mnuMMcompress ? "on" : "off",
                  cat.mnuMMsmall ? "on" : "off");
-    auto journal = engine::readJournal(cat.taDir);
-    if (!journal) {
-        std::fprintf(out, "The change journal cannot be read: the next start undoes nothing.\n");
+    const engine::JournalState state = engine::loadJournal(cat.taDir);
+    using Kind = engine::JournalState::Kind;
+    if (state.kind == Kind::Missing) {
+        std::fprintf(out, "There is no change journal: the next start undoes nothing.\n");
         return 0;
     }
+    if (state.kind == Kind::Unreadable) {
+        std::fprintf(out,
+                     "The change journal cannot be read now (%s): the next start undoes "
+                     "nothing and changes nothing until it can.\n",
+                     state.reason.c_str());
+        return 0;
+    }
+    if (state.kind == Kind::Malformed) {
+        std::fprintf(out,
+                     "The change journal cannot be undone (%s): the next start keeps it "
+                     "aside under a dated name.\n",
+                     state.reason.c_str());
+        return 0;
+    }
+    const engine::Journal* journal = &state.journal;
     std::fprintf(out, "The next start undoes %zu move(s) and removes up to %zu folder(s):\n",
                  journal->moves.size(), journal->folders.size());
     for (auto it = journal->moves.rbegin(); it != journal->moves.rend(); ++it)
@@ -207,9 +224,37 @@ int runCommand(engine::Session& session, TerminalHost& host, const std::vector<s
                           "--answers, --yes-all or --no-all, or run it in a terminal.\n");
         return 2;
     }
+    // Every name is checked before the reset takes the current setup out: a run that cannot
+    // be chosen as asked changes nothing.
+    {
+        auto& cat = session.cat();
+        session.files().folderArray(cat.dataFolders, cat.dataDir());
+        bool known = true;
+        for (const auto& c : choices) {
+            const auto kind = c.option.size() > 2 && c.option != "--revert" &&
+                                      c.option != "--menumod" && c.option != "--compress" &&
+                                      c.option != "--small"
+                                  ? catalogue::kindFromName(c.option.substr(2))
+                                  : std::nullopt;
+            if (!kind)
+                continue;
+            const auto names = catalogue::listReleases(cat, session.files(), *kind);
+            if (fs::findInList(names, c.value) == -1) {
+                std::fprintf(err, "There is no %s \"%s\" in the data directory.\n",
+                             catalogue::info(*kind).longWord, c.value.c_str());
+                known = false;
+            }
+        }
+        if (!known)
+            return 1;
+    }
     const std::string& ta = session.cat().taDir;
     if (session.Init(ta, "") == engine::Next::EndProgram)
         return 1;
+    if (!session.resetProblem().empty()) {
+        // Told by the startup; a setup laid over a journal still to undo would lose it.
+        return 1;
+    }
     auto& cat = session.cat();
     engine::MainModel model(session);
     model.startLists();
@@ -239,8 +284,8 @@ int runCommand(engine::Session& session, TerminalHost& host, const std::vector<s
     }
     const bool applied = session.moveFiles();
     const bool started = !launch || session.startGame();
-    session.saveSels();
-    return applied && started && !host.unanswered() ? 0 : 1;
+    const bool saved = session.saveSels();
+    return applied && started && saved && !host.unanswered() ? 0 : 1;
 }
 
 int resetCommand(engine::Session& session)
@@ -248,7 +293,8 @@ int resetCommand(engine::Session& session)
     if (session.Init(session.cat().taDir, "") == engine::Next::EndProgram)
         return 1;
     // The reset clears the saved selection; a command-line reset keeps what was chosen.
-    return session.saveSels() ? 0 : 1;
+    const bool saved = session.saveSels();
+    return saved && session.resetProblem().empty() ? 0 : 1;
 }
 
 int cleanCommand(engine::Session& session, TerminalHost& host, std::FILE* err)
@@ -260,9 +306,9 @@ int cleanCommand(engine::Session& session, TerminalHost& host, std::FILE* err)
     }
     if (session.Init(session.cat().taDir, "") == engine::Next::EndProgram)
         return 1;
-    session.cmdClean_Click();
-    session.saveSels();
-    return host.unanswered() ? 1 : 0;
+    const bool cleaned = session.cmdClean_Click();
+    const bool saved = session.saveSels();
+    return cleaned && saved && !host.unanswered() ? 0 : 1;
 }
 
 } // namespace
@@ -327,6 +373,8 @@ int runCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err,
         return importTamCommand(*taDir, host, o.rest, out, err);
     if (o.command == "add")
         return addCommand(*taDir, host, o.rest, out, err);
+    if (o.command == "install")
+        return installCommand(*taDir, host, o.rest, out, err);
     std::fprintf(err, "Unknown command \"%s\".\n%s", o.command.c_str(), kUsage);
     return 2;
 }

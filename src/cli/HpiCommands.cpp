@@ -280,11 +280,14 @@ int weaponIdsCommand(const std::string& taDir, korvan::Host& host, std::FILE* ou
         return 1;
     }
     fs::FileOps files(host);
-    const std::string report = conflict::findWeaponIDConflicts(files, taDir);
+    std::vector<std::string> problems;
+    const std::string report = conflict::findWeaponIDConflicts(files, taDir, &problems);
     for (const auto& line : platform::splitLines(report))
         std::fprintf(out, "%s\n", forDisplay(line).c_str());
     std::fflush(out);
-    return 0;
+    for (const auto& p : problems)
+        std::fprintf(err, "korvan-cli: %s\n", p.c_str());
+    return problems.empty() ? 0 : 1;
 }
 
 } // namespace korvan::cli

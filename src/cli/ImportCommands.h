@@ -10,14 +10,18 @@
 
 namespace korvan::cli {
 
-// Usage lines of the two commands, for the program's usage text.
+// Usage lines of the import commands, for the program's usage text.
 inline constexpr const char* kImportUsage =
     "  import-tam TYPE KIND FILE\n"
     "                  converts a TAM package: TYPE is tc, ai, mutator, map, unit or pack,\n"
     "                  KIND the release kind, FILE the data file (or the .ufo); prints the\n"
     "                  files created\n"
     "  add KIND NAME [--about TEXT] [--codes \"A B\"] [--readme FILE]\n"
-    "                  makes a release folder (printed) with its description files\n";
+    "                  makes a release folder (printed) with its description files\n"
+    "  install ARCHIVE [--kind KIND] [--name NAME]\n"
+    "                  installs a release from its download (zip, 7z, rar, tar, or a bare\n"
+    "                  .ufo/.hpi) into a new release folder (printed); asks only when the\n"
+    "                  kind or name it proposes is uncertain and not given\n";
 
 // `import-tam TYPE KIND FILE` (args after the command word). 0 when every member was
 // converted, 1 when the conversion stopped or left members out, 2 on a usage error.

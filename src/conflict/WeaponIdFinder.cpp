@@ -194,8 +194,44 @@ void scanWeaponFile(Host& host, std::string_view bytes, WeaponIdScan& scan)
     });
 }
 
-std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& taDir)
+namespace {
+
+bool isArchiveName(const std::string& name)
 {
+    for (const char* ext : {".hpi", ".ufo", ".ccx", ".gp3", ".gpf"})
+        if (platform::endsWithIgnoreCase(name, ext))
+            return true;
+    return false;
+}
+
+// The scratch folder made and written to, or why not.
+std::string scratchProblem(const std::string& scratch)
+{
+    if (!platform::makeFolder(scratch))
+        return "The scratch folder could not be made: " + platform::lastError();
+    const std::string probe = scratch + "\\probe.tmp";
+    const platform::Status written = platform::atomicWrite(probe, "probe");
+    (void)platform::removeFile(probe);
+    return written ? std::string() : "The scratch folder cannot be written: " + written.message();
+}
+
+std::string reportHead(const std::vector<std::string>& problems)
+{
+    if (problems.empty())
+        return {};
+    std::string head = "NOT EVERYTHING WAS CHECKED:\r\n";
+    for (const auto& p : problems)
+        head += p + "\r\n";
+    return head + "\r\n";
+}
+
+} // namespace
+
+std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& taDir,
+                                  std::vector<std::string>* problemsOut)
+{
+    std::vector<std::string> localProblems;
+    std::vector<std::string>& problems = problemsOut ? *problemsOut : localProblems;
     Host& host = files.host();
     WeaponIdScan scan;
 
@@ -205,13 +241,22 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
     // The scratch folder goes in one call, hidden entries too (a per-entry delete would leave
     // those and the folder, and takes twice as long over thousands of files); a leftover
     // from a run that stopped half-way goes the same way.
-    platform::removeTree(scratch);
-    platform::makeFolder(scratch);
+    (void)platform::removeTree(scratch);
+    if (std::string problem = scratchProblem(scratch); !problem.empty()) {
+        // Nothing can be checked: no table that would read as "no clashes".
+        problems.push_back(std::move(problem));
+        return reportHead(problems);
+    }
 
     Written written;
     for (const auto& name : archives) {
         host.pump();
         const std::int32_t handle = HPIOpen(taDir + "\\" + name);
+        // An archive whose bytes are no archive adds nothing for the game either; one that
+        // cannot be read at all may hold anything.
+        if (handle == 0 && isArchiveName(name) && !platform::readFile(taDir + "\\" + name))
+            problems.push_back("The archive \"" + name +
+                               "\" could not be opened: " + platform::lastError());
         if (handle != 0)
             extractFolder(files, taDir, handle, "weapons", "tdf", "KVN-WID", true, &written);
         HPIClose(handle);
@@ -242,8 +287,8 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
         host.pump();
         report += "ID " + std::to_string(id) + ": " + scan.names[id] + "\r\n";
     }
-    platform::removeTree(scratch);
-    return report;
+    (void)platform::removeTree(scratch);
+    return reportHead(problems) + report;
 }
 
 } // namespace korvan::conflict

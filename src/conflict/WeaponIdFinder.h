@@ -32,7 +32,10 @@ struct WeaponIdScan
 void scanWeaponFile(Host& host, std::string_view bytes, WeaponIdScan& scan);
 
 // The report of weapon IDs 0 to 255 over every archive of the TA directory (256 lines, each
-// ending in CR LF), using the scratch folder "KVN-WID". Never asks.
-std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& taDir);
+// ending in CR LF), using the scratch folder "KVN-WID". What could not be checked (an archive
+// that does not open, a scratch folder that cannot be made or written) heads the report and
+// is added to `problems`; without a scratch folder the table is left out. Never asks.
+std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& taDir,
+                                  std::vector<std::string>* problems = nullptr);
 
 } // namespace korvan::conflict

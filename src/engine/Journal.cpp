@@ -2,6 +2,8 @@
 
 #include "platform/Platform.h"
 
+#include <ctime>
+
 namespace korvan::engine {
 
 namespace {
@@ -47,14 +49,14 @@ bool writeJournal(const std::string& taDir, const fs::NameList& neededDirs, cons
 {
     // Each file is replaced whole (temporary file, flush, rename), so a crash leaves the old
     // journal or the new one, never a torn one; Internal.txt, which the undo reads, last.
-    if (!platform::writeFileAtomic(journalPath(taDir, "Human.txt"),
-                                   humanJournalText(neededDirs, plan)) ||
-        !platform::writeFileAtomic(journalPath(taDir, "Internal.txt"),
-                                   internalJournalText(neededDirs, plan))) {
-        error = platform::lastError();
-        return false;
-    }
-    return true;
+    platform::Status written =
+        platform::atomicWrite(journalPath(taDir, "Human.txt"), humanJournalText(neededDirs, plan));
+    if (written)
+        written = platform::atomicWrite(journalPath(taDir, "Internal.txt"),
+                                        internalJournalText(neededDirs, plan));
+    if (!written)
+        error = written.message();
+    return static_cast<bool>(written);
 }
 
 std::optional<Journal> parseJournal(const std::string& text)
@@ -67,13 +69,20 @@ std::optional<Journal> parseJournal(const std::string& text)
         return std::nullopt;
     ++i;
     Journal journal;
+    // An empty line names nothing: a journal whose line ends were doubled on the way
+    // (CR CR LF) keeps its pairs when they are passed over.
     while (i < lines.size() && lines[i] != "MOVES")
-        journal.folders.push_back(std::move(lines[i++]));
+        if (!lines[i++].empty())
+            journal.folders.push_back(std::move(lines[i - 1]));
     if (i == lines.size())
         return std::nullopt;
     ++i;
-    for (; i + 1 < lines.size(); i += 2)
-        journal.moves.emplace_back(std::move(lines[i]), std::move(lines[i + 1]));
+    std::vector<std::string> paths;
+    for (; i < lines.size(); ++i)
+        if (!lines[i].empty())
+            paths.push_back(std::move(lines[i]));
+    for (size_t j = 0; j + 1 < paths.size(); j += 2)
+        journal.moves.emplace_back(std::move(paths[j]), std::move(paths[j + 1]));
     return journal;
 }
 
@@ -83,6 +92,102 @@ std::optional<Journal> readJournal(const std::string& taDir)
     if (!text)
         return std::nullopt;
     return parseJournal(*text);
+}
+
+JournalState loadJournal(const std::string& taDir)
+{
+    JournalState state;
+    const std::string path = journalPath(taDir, "Internal.txt");
+    if (!platform::exists(path))
+        return state;
+    auto text = platform::readFile(path);
+    if (!text) {
+        state.kind = JournalState::Kind::Unreadable;
+        state.reason = platform::lastError();
+        return state;
+    }
+    if (text->find('\0') != std::string::npos) {
+        state.kind = JournalState::Kind::Malformed;
+        state.reason = "it holds NUL bytes";
+        return state;
+    }
+    auto journal = parseJournal(*text);
+    if (!journal) {
+        state.kind = JournalState::Kind::Malformed;
+        state.reason = "it lacks its \"MKDIRS\" or \"MOVES\" line";
+        return state;
+    }
+    state.kind = JournalState::Kind::Read;
+    state.journal = std::move(*journal);
+    return state;
+}
+
+platform::Status rewriteJournal(const std::string& taDir, const Journal& remaining)
+{
+    std::string internal = "MKDIRS\r\n";
+    std::string human;
+    if (!remaining.moves.empty()) {
+        for (const auto& folder : remaining.folders) {
+            internal += folder + "\r\n";
+            human += " Folder Made If Not Existing:\r\n" + folder + "\r\n";
+        }
+    }
+    internal += "MOVES\r\n";
+    for (const auto& [from, to] : remaining.moves) {
+        internal += from + "\r\n" + to + "\r\n";
+        human += " Move not yet undone:\r\n" + from + "\t --> \t" + to + "\r\n";
+    }
+    // Internal.txt first: once it holds only what remains, a torn Human.txt harms nothing.
+    platform::Status status = platform::atomicWrite(journalPath(taDir, "Internal.txt"), internal);
+    if (status)
+        status = platform::atomicWrite(journalPath(taDir, "Human.txt"), human);
+    return status;
+}
+
+platform::Status probeJournalWrite(const std::string& taDir)
+{
+    const std::string probe = journalPath(taDir, "Internal.kvn-probe");
+    const auto size = platform::fileSize(journalPath(taDir, "Internal.txt")).value_or(0);
+    // As large as the journal: the rewrite never needs more room than that.
+    platform::Status status = platform::atomicWrite(probe, std::string(size, ' '));
+    platform::removeFile(probe);
+    return status;
+}
+
+platform::Result<std::string> keepJournalAside(const std::string& taDir)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+#ifdef _WIN32
+    localtime_s(&parts, &now);
+#else
+    localtime_r(&now, &parts);
+#endif
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &parts);
+    std::string name = journalPath(taDir, ("Internal-" + std::string(stamp)).c_str());
+    std::string aside = name + ".txt";
+    for (int n = 2; platform::exists(aside); ++n)
+        aside = name + "-" + std::to_string(n) + ".txt";
+    if (!platform::copyPath(journalPath(taDir, "Internal.txt"), aside))
+        return platform::Status::message(platform::lastError());
+    return aside;
+}
+
+bool isUndoablePath(const std::string& path)
+{
+    if (!platform::isSafeJournalPath(path))
+        return false;
+    for (const unsigned char c : path)
+        if (c < 0x20 || c == 0x7f)
+            return false;
+    const size_t cut = path.find('\\');
+    const std::string first = path.substr(0, cut);
+    if (!platform::equalsIgnoreCase(first, "Korvan"))
+        return true;
+    if (cut == std::string::npos)
+        return false; // the data directory itself
+    return !platform::startsWithIgnoreCase(std::string_view(path).substr(cut + 1), "KVN-");
 }
 
 bool markJournalUndone(const std::string& taDir)

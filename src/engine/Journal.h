@@ -4,6 +4,7 @@
 
 #include "engine/MovePlan.h"
 #include "fs/NameList.h"
+#include "platform/Status.h"
 
 #include <optional>
 #include <string>
@@ -33,6 +34,39 @@ std::optional<Journal> readJournal(const std::string& taDir);
 
 // Rewrites the journal as one that undoes nothing, once it has been undone. Never asks.
 bool markJournalUndone(const std::string& taDir);
+
+// What the startup finds: no journal, one it can undo, or one it cannot read (held by another
+// program, a read error) or make sense of (no section words, NUL bytes).
+struct JournalState
+{
+    enum class Kind
+    {
+        Missing,
+        Read,
+        Unreadable,
+        Malformed
+    };
+    Kind kind = Kind::Missing;
+    Journal journal;
+    std::string reason;
+};
+JournalState loadJournal(const std::string& taDir);
+
+// The journal after an undo: the folders and exactly the moves still to undo (an empty
+// list marks it undone). Internal.txt first. Never asks.
+platform::Status rewriteJournal(const std::string& taDir, const Journal& remaining);
+
+// Checks, before an undo changes anything, that the journal can be rewritten afterwards
+// (a folder that cannot be written, a full disk). Never asks.
+platform::Status probeJournalWrite(const std::string& taDir);
+
+// Copies "Internal.txt" beside itself under a dated name ("Internal-20261218-203000.txt");
+// the program path of the copy. Never asks.
+platform::Result<std::string> keepJournalAside(const std::string& taDir);
+
+// A journal path that the undo may carry out: safe, no control character, and neither the
+// data directory nor one of Korvan's own folders ("Korvan\KVN-*") nor inside them.
+bool isUndoablePath(const std::string& path);
 
 // Parses the text of "Internal.txt".
 std::optional<Journal> parseJournal(const std::string& text);

@@ -1,11 +1,14 @@
 #include "engine/Session.h"
 
+#include "catalogue/InstallStaging.h"
 #include "catalogue/SelectionStore.h"
 #include "conflict/WeaponIdFinder.h"
 #include "engine/Journal.h"
 #include "menumod/MenuMod.h"
 
+#include <algorithm>
 #include <chrono>
+#include <system_error>
 #include <thread>
 
 namespace korvan::engine {
@@ -48,7 +51,11 @@ void Session::resetSels(bool refresh)
 
 bool Session::saveSels() const
 {
-    return catalogue::saveSels(cat_);
+    if (catalogue::saveSels(cat_))
+        return true;
+    host_.tell("Korvan could not save your selection in \"" + cat_.dataDir() +
+               "\\KVN-Sel\", so your choice is not kept.\r\n\r\n" + platform::lastError());
+    return false;
 }
 
 bool Session::acquireRunLock()
@@ -57,8 +64,15 @@ bool Session::acquireRunLock()
     const std::string lockPath = cat_.dataDir() + "\\.korvan-run.lock";
     const auto deadline = std::chrono::steady_clock::now() + runLockWait;
     for (;;) {
-        if (runLock_.tryLock(lockPath))
+        const platform::Status locked = runLock_.acquire(lockPath);
+        if (locked)
             return true;
+        if (!locked.is(std::errc::resource_unavailable_try_again)) {
+            // No other copy: the folder itself cannot be written. Told at once.
+            host_.tell("Korvan cannot write in its data directory \"" + cat_.dataDir() +
+                       "\".\r\n\r\n" + locked.message());
+            return false;
+        }
         if (std::chrono::steady_clock::now() >= deadline)
             break;
         host_.pump();
@@ -107,6 +121,8 @@ Next Session::Init(const std::string& programFolder, const std::string& argument
         return Next::EndProgram;
     }
 
+    // A release whose installation was killed never reached its place: drop what it left.
+    catalogue::removeLeftoverStaging(cat_.dataDir());
     files_.folderArray(cat_.dataFolders, cat_.dataDir());
     catalogue::loadSels(cat_);
     cat_.inListUpdate = false;
@@ -114,11 +130,93 @@ Next Session::Init(const std::string& programFolder, const std::string& argument
     return Next::Continue;
 }
 
+namespace {
+
+std::string parentOf(const std::string& programPath)
+{
+    const size_t cut = programPath.find_last_of('\\');
+    return cut == std::string::npos ? std::string() : programPath.substr(0, cut);
+}
+
+// At most this many entries are named in a message; the log has them all.
+constexpr size_t kNamedInSummary = 20;
+
+// One line per entry, each after a line break.
+std::string namedList(const std::vector<std::string>& entries)
+{
+    std::string list;
+    for (size_t i = 0; i < entries.size() && i < kNamedInSummary; ++i)
+        list += "\r\n" + entries[i];
+    if (entries.size() > kNamedInSummary)
+        list += "\r\n... and " + std::to_string(entries.size() - kNamedInSummary) + " more";
+    return list;
+}
+
+} // namespace
+
+void Session::tellFailures(const std::string& heading, size_t total)
+{
+    host_.tell(heading + " " + std::to_string(failedMoves_.size()) + " of " +
+               std::to_string(total) + " files could not be moved:" + namedList(failedMoves_));
+}
+
+bool Session::refuseWhileUnclean(const std::string& what)
+{
+    if (resetProblem_.empty())
+        return false;
+    host_.tell("Korvan will not " + what + " while its last change journal is not undone:\r\n\r\n" +
+               resetProblem_ +
+               "\r\n\r\nNothing was changed. Start Korvan again once the cause is mended.");
+    return true;
+}
+
 void Session::undoJournal()
 {
-    auto journal = readJournal(cat_.taDir);
-    if (!journal)
+    resetProblem_.clear();
+    failedMoves_.clear();
+    const std::string journalFile = cat_.dataDir() + "\\KVN-Changes\\Internal.txt";
+    JournalState state = loadJournal(cat_.taDir);
+    if (state.kind == JournalState::Kind::Missing)
         return; // nothing is undone and the selection files keep their content
+    if (state.kind == JournalState::Kind::Unreadable) {
+        // Kept where it is: the next start, once it can be read, undoes it.
+        resetProblem_ = "Korvan could not read its change journal \"" + journalFile +
+                        "\", so it has not put your TA directory back as it was.\r\n" +
+                        state.reason;
+        host_.tell(resetProblem_);
+        return;
+    }
+    if (state.kind == JournalState::Kind::Malformed) {
+        auto aside = keepJournalAside(cat_.taDir);
+        if (!aside) {
+            resetProblem_ = "Korvan's change journal \"" + journalFile + "\" cannot be undone (" +
+                            state.reason + ") and could not be kept aside.\r\n" + aside.message();
+            host_.tell(resetProblem_);
+            return;
+        }
+        // A copy of it is kept: it is replaced by an empty one, so later starts go on.
+        const platform::Status cleared = rewriteJournal(cat_.taDir, {});
+        host_.tell("Korvan's change journal \"" + journalFile + "\" cannot be undone (" +
+                   state.reason + "); nothing was put back. It was kept as \"" + *aside + "\"." +
+                   (cleared ? "" : "\r\n" + cleared.message()));
+        if (!cleared)
+            resetProblem_ = cleared.message();
+        return;
+    }
+    Journal& journal = state.journal;
+    const bool undoesSomething = !journal.moves.empty() || !journal.folders.empty();
+    // Before anything moves: the journal must be rewritable afterwards, or a later start
+    // would undo the same moves a second time.
+    if (const platform::Status probe =
+            undoesSomething ? probeJournalWrite(cat_.taDir) : platform::Status();
+        !probe) {
+        resetProblem_ = "Korvan cannot update its change journal in \"" + cat_.dataDir() +
+                        "\\KVN-Changes\", so it has not put your TA directory back as it "
+                        "was.\r\n" +
+                        probe.message();
+        host_.tell(resetProblem_);
+        return;
+    }
 
     host_.logOpen("Resetting TA Directory...", "Undoing all changes...", "Unmoving Files...");
     host_.pump();
@@ -126,15 +224,18 @@ void Session::undoJournal()
     // Only the folders the files go back into need watching while they move; the sources
     // are taken as the journal spells them.
     platform::forgetFolderCache();
-    std::vector<std::string> refused;
-    const size_t total = journal->moves.size();
+    std::vector<std::string> refused, lost;
+    Journal remaining{journal.folders, {}};
+    std::vector<std::string> changedFolders;
+    const size_t total = journal.moves.size();
     size_t done = 0;
     std::string line, from, to; // reused: one allocation each for the whole undo
-    for (auto it = journal->moves.rbegin(); it != journal->moves.rend(); ++it) {
+    for (auto it = journal.moves.rbegin(); it != journal.moves.rend(); ++it) {
         const auto& [source, destination] = *it;
         ++done;
-        // Journal lines are read from disk: none may lead out of the TA directory.
-        if (!platform::isSafeJournalPath(source) || !platform::isSafeJournalPath(destination)) {
+        // Journal lines are read from disk: none may lead out of the TA directory or into
+        // Korvan's own folders.
+        if (!isUndoablePath(source) || !isUndoablePath(destination)) {
             refused.push_back(destination + " to " + source);
             continue;
         }
@@ -142,56 +243,150 @@ void Session::undoJournal()
         host_.logLine(line);
         from.assign(base).append(destination);
         to.assign(base).append(source);
-        files_.MoveFile(from, to);
+        platform::Status moved = platform::moveItem(from, to);
+        if (!moved && moved.is(std::errc::no_such_file_or_directory)) {
+            // Already back at its source: the apply never got to it. Gone from both places:
+            // no later start can do more, and the TA directory does not hold it.
+            platform::removeCopyLeftover(from);
+            if (!platform::exists(to))
+                lost.push_back(source);
+            moved = platform::Status();
+        } else if (!moved && moved.is(std::errc::file_exists)) {
+            if (platform::areCopiesOfOneMove(from, to)) {
+                // A move between file systems killed after its copy was in place.
+                if (platform::removeFile(from))
+                    moved = platform::Status();
+            } else {
+                // Its place may be free under its own spelling, beside a name differing
+                // only in case.
+                moved = platform::moveToExactName(from, to);
+            }
+        }
+        if (moved) {
+            changedFolders.push_back(parentOf(destination));
+            changedFolders.push_back(parentOf(source));
+        } else {
+            failedMoves_.push_back(destination + " to " + source + ": " + moved.message());
+            host_.logLine("Could not move " + line + ": " + moved.message());
+            remaining.moves.push_back(*it);
+        }
         host_.logProgress(done, total);
         host_.pump();
     }
+    std::reverse(remaining.moves.begin(), remaining.moves.end());
     // Parking made folders inside "TC-Cavedog TA" for game files from sub-folders; the
     // journal does not list them, so the empty ones go here.
-    for (const auto& [source, destination] : journal->moves) {
+    for (const auto& [source, destination] : journal.moves) {
         if (destination.rfind(kParking, 0) != 0 || !platform::isSafeJournalPath(destination))
             continue;
         const size_t cut = destination.find_last_of('\\');
         if (cut > std::string(kParking).size())
-            platform::removeFolder(base + destination.substr(0, cut));
+            (void)platform::removeFolder(base + destination.substr(0, cut));
     }
     host_.logProgress(0, 0);
 
     host_.logLine("Removing Extra Subdirectories...");
-    for (const auto& folder : journal->folders) {
-        if (!platform::isSafeJournalPath(folder)) {
+    for (const auto& folder : journal.folders) {
+        if (!isUndoablePath(folder)) {
             refused.push_back(folder);
             continue;
         }
         host_.logLine(folder);
-        platform::removeFolder(base + folder);
+        if (platform::removeFolder(base + folder))
+            changedFolders.push_back(parentOf(folder));
         host_.pump();
     }
-    // Undone: a later start without an apply between must not undo these records again.
-    markJournalUndone(cat_.taDir);
+    // The renames reach the disk before the journal says they are done: each changed folder
+    // is flushed once.
+    std::sort(changedFolders.begin(), changedFolders.end());
+    changedFolders.erase(std::unique(changedFolders.begin(), changedFolders.end()),
+                         changedFolders.end());
+    platform::Status flushed;
+    for (const auto& folder : changedFolders) {
+        // A folder removed since is flushed through its parent, which is in the list too.
+        const std::string path = folder.empty() ? cat_.taDir : base + folder;
+        if (!platform::isFolder(path))
+            continue;
+        if (platform::Status s = platform::syncFolder(path); !s && flushed)
+            flushed = s;
+    }
+    std::string asideNote;
+    if (!refused.empty()) {
+        auto aside = keepJournalAside(cat_.taDir);
+        asideNote = aside ? "\r\n\r\nThe journal was kept as \"" + *aside + "\"."
+                          : "\r\n\r\nThe journal could not be kept aside: " + aside.message();
+    }
+    // Exactly what could not be undone stays, for the next start to try again.
+    const platform::Status rewritten =
+        !undoesSomething ? platform::Status()
+        : flushed        ? rewriteJournal(cat_.taDir, remaining)
+                         : flushed.prefixed("The moves could not be flushed to the disk: ");
+    if (!rewritten) {
+        resetProblem_ = "Korvan could not update its change journal \"" + journalFile +
+                        "\" after putting your TA directory back.\r\n" + rewritten.message();
+        host_.tell(resetProblem_);
+    }
 
     host_.logLine("Removing zoMenuMod Data Files...");
-    // Only folders the modifier made: a check mark saved by a restart, with nothing applied,
-    // must not delete a "guis" folder that belongs to the game or to the user.
-    const std::string marker = menumod::madeFoldersMarker(cat_.taDir);
-    if (cat_.mnuMMenable && files_.DoesFileExist(marker)) {
-        files_.totallyKillFolder(base + "anims", true);
-        files_.totallyKillFolder(base + "download", true);
-        files_.totallyKillFolder(base + "guis", true);
-        platform::removeFile(marker);
-    }
+    menumod::removeMadeFolders(files_, cat_.taDir);
     if (!refused.empty()) {
         std::string list;
         for (const auto& r : refused)
             list += "\r\n" + r;
-        host_.tell("The change journal holds entries that lead outside the TA directory; they "
-                   "were left alone:" +
-                   list);
+        host_.tell("The change journal holds entries that lead outside the TA directory or into "
+                   "Korvan's own folders; they were left alone:" +
+                   list + asideNote);
     }
-    host_.logLine("Done");
+    if (!lost.empty()) {
+        host_.tell("These files were neither in the TA directory nor back where they came from, "
+                   "so nothing could be put back for them:" +
+                   namedList(lost));
+    }
+    if (!failedMoves_.empty()) {
+        host_.logLine("Done, but " + std::to_string(failedMoves_.size()) + " of " +
+                      std::to_string(total) + " files could not be put back");
+        tellFailures("Korvan could not put your TA directory back as it was:", total);
+        if (resetProblem_.empty())
+            resetProblem_ = std::to_string(failedMoves_.size()) + " of " + std::to_string(total) +
+                            " files could not be put back; they stay in the change journal and "
+                            "the next start tries again.";
+    } else {
+        host_.logLine("Done");
+    }
     host_.closingPause();
     catalogue::killSels(cat_);
     host_.logClose();
+}
+
+namespace {
+
+bool holdsControlChar(const std::string& name)
+{
+    for (const unsigned char c : name)
+        if (c < 0x20 || c == 0x7f)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool Session::takeReleaseEntry(const std::string& folderRel, const std::string& name,
+                               std::vector<std::string>& seen, bool folder)
+{
+    const std::string shown = folderRel + "\\" + name;
+    const char* why = nullptr;
+    if (holdsControlChar(name))
+        why = "its name holds a control character";
+    else if (std::any_of(seen.begin(), seen.end(),
+                         [&](const std::string& s) { return platform::equalsIgnoreCase(s, name); }))
+        why = "another entry differs from it only in letter case";
+    else if (platform::isLink(cat_.taDir + "\\" + shown))
+        why = folder ? "it is a link to a folder" : "it is a link";
+    seen.push_back(name);
+    if (!why)
+        return true;
+    passedOver_.push_back(shown + " (" + why + ")");
+    return false;
 }
 
 void Session::addReleaseFiles(const std::string& kindWord, const std::string& prefix,
@@ -208,15 +403,24 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
     fs::NameList subFolders;
     if (!miscName)
         files_.folderArray(subFolders, releaseAbs);
+    // Only what the journal can carry back safely is taken: no links (the release folder
+    // itself may be one), no control characters, one of names differing in case.
+    std::vector<std::string> seenFolders;
     for (int i = 0; i <= subFolders.count(); ++i) {
         const bool top = i == 0;
+        if (!top && !takeReleaseEntry(releaseRel, subFolders[i], seenFolders, true))
+            continue;
         if (!top)
             fs::addToArray(neededDirs_, subFolders[i], true);
         const std::string sub = top ? "" : "\\" + subFolders[i] + "\\";
         fs::NameList fileList;
         if (!miscName && files_.fileArray(fileList, releaseAbs + sub)) {
+            const std::string folderRel = top ? releaseRel : releaseRel + "\\" + subFolders[i];
+            std::vector<std::string> seenFiles;
             for (const auto& file : fileList) {
                 if (top && endsWithIgnoreCase(file, ".txt"))
+                    continue;
+                if (!takeReleaseEntry(folderRel, file, seenFiles, false))
                     continue;
                 const int n =
                     plan_.addMove(releaseRel + "\\" + sub + file, sub + file, kindWord, name);
@@ -225,8 +429,10 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
         } else if (top && looseFolder[0] != '\0') {
             fs::NameList loose;
             const std::string folderName = looseFolder;
+            std::vector<std::string> none;
             if (files_.fileArray(loose, cat_.dataDir() + "\\" + folderName) &&
-                fs::findInArray(loose, name) != -1) {
+                fs::findInArray(loose, name) != -1 &&
+                takeReleaseEntry("Korvan\\" + folderName, fs::toFolderForm(name), none, false)) {
                 const int n = plan_.addMove("Korvan\\" + folderName + "\\" + fs::toFolderForm(name),
                                             name, kindWord, name);
                 plan_.checkConflict(n, host_);
@@ -239,6 +445,8 @@ bool Session::moveFiles()
 {
     if (applying_)
         return false;
+    if (refuseWhileUnclean("lay in a setup"))
+        return false;
     applying_ = true;
     struct Done
     {
@@ -248,6 +456,8 @@ bool Session::moveFiles()
 
     plan_.clear();
     neededDirs_.clear();
+    passedOver_.clear();
+    failedMoves_.clear();
     const std::string& taDir = cat_.taDir;
 
     // The TA directory's own files, and those of its direct sub-folders, stay unless a
@@ -312,7 +522,8 @@ bool Session::moveFiles()
     host_.pump();
     for (const auto& folder : neededDirs_) {
         host_.logLine(folder);
-        platform::makeFolder(taDir + "\\" + folder);
+        // A folder that cannot be made shows in the moves into it that fail.
+        (void)platform::makeFolder(taDir + "\\" + folder);
         host_.pump();
     }
 
@@ -333,7 +544,10 @@ bool Session::moveFiles()
         host_.logLine(line);
         from.assign(base).append(e.fromPath);
         to.assign(base).append(e.toPath);
-        files_.MoveFile(from, to);
+        if (const platform::Status s = platform::moveItem(from, to); !s) {
+            failedMoves_.push_back(line + ": " + s.message());
+            host_.logLine("Could not move " + line + ": " + s.message());
+        }
         host_.logProgress(++moved, total);
         host_.pump();
     }
@@ -343,6 +557,18 @@ bool Session::moveFiles()
         cat_.mnuMMenable = menumod::applyMenuMod(files_, cat_, cat_.mnuMMsmall);
     }
 
+    if (!passedOver_.empty()) {
+        host_.tell("Korvan passed over these entries of the chosen releases; the journal could "
+                   "not carry them back safely:" +
+                   namedList(passedOver_));
+    }
+    if (!failedMoves_.empty()) {
+        host_.logLine("Done, but " + std::to_string(failedMoves_.size()) + " of " +
+                      std::to_string(total) + " files could not be moved");
+        host_.closingPause();
+        tellFailures("Korvan could not lay in the whole setup:", total);
+        return false;
+    }
     host_.logLine("Done");
     host_.closingPause();
     return true;
@@ -393,7 +619,7 @@ bool Session::startSelf(const std::vector<std::string>& args)
 
 Next Session::launch()
 {
-    if (applying_)
+    if (applying_ || refuseWhileUnclean("start the game"))
         return Next::Continue;
     moveFiles();
     startGame();
@@ -427,7 +653,7 @@ Next Session::RestartKVN(bool askUser)
 Next Session::mnuFCweapon_Click()
 {
     if (!cat_.widcfMode) {
-        if (applying_)
+        if (applying_ || refuseWhileUnclean("check the weapon IDs"))
             return Next::Continue;
         moveFiles();
         saveSels();
@@ -442,16 +668,18 @@ Next Session::mnuFCweapon_Click()
     return Next::Continue;
 }
 
-void Session::cmdClean_Click()
+bool Session::cmdClean_Click()
 {
+    if (refuseWhileUnclean("clean the TA directory"))
+        return false;
     if (!host_.askYesNo("This will move ALL non-CD/non-KVN files from your TA Directory into a "
                         "CleanedFiles subdirectory.\r\n\r\nAre you sure you want to do this?"))
-        return;
+        return true;
     files_.showWorking();
     resetSels(false);
     const std::string& taDir = cat_.taDir;
     const std::string target = taDir + "\\CleanedFiles";
-    platform::makeFolder(target);
+    (void)platform::makeFolder(target); // its failure shows in the moves into it
 
     static const char* const keptExe[] = {"korvan.exe", "totala.exe"};
     static const char* const keptDll[] = {"hpiutil.dll", "dplayx.dll", "smackw32.dll", "spank.dll"};
@@ -479,12 +707,19 @@ void Session::cmdClean_Click()
         return in(keptOther);
     };
 
+    failedMoves_.clear();
+    size_t total = 0;
+    auto move = [&](const std::string& name) {
+        ++total;
+        if (!files_.MoveFile(taDir + "\\" + name, target + "\\" + name))
+            failedMoves_.push_back(name + ": " + platform::lastError());
+    };
     fs::NameList fileList;
     if (files_.fileArray(fileList, taDir)) {
         for (const auto& file : fileList) {
             host_.pump();
             if (!kept(platform::asciiLower(file)))
-                files_.MoveFile(taDir + "\\" + file, target + "\\" + file);
+                move(file);
         }
     }
     fs::NameList folderList;
@@ -493,10 +728,13 @@ void Session::cmdClean_Click()
             host_.pump();
             if (platform::asciiLower(folder) != "korvan" &&
                 !platform::equalsIgnoreCase(folder, "CleanedFiles"))
-                files_.MoveFile(taDir + "\\" + folder, target + "\\" + folder);
+                move(folder);
         }
     }
     files_.hideWorking();
+    if (failedMoves_.size() > 1)
+        tellFailures("The cleaner could not finish:", total);
+    return failedMoves_.empty();
 }
 
 } // namespace korvan::engine

@@ -66,8 +66,15 @@ public:
     // "--WIDCF" run shows the report. May ask.
     Next mnuFCweapon_Click();
     // Moves every file and folder of the TA directory that belongs neither to the game nor
-    // to Korvan into "CleanedFiles". May ask.
-    void cmdClean_Click();
+    // to Korvan into "CleanedFiles"; false when refused or a move failed (told). May ask.
+    bool cmdClean_Click();
+
+    // Why the startup could not put the TA directory back (empty when it could): the apply,
+    // the cleaner and the weapon check then refuse, so a journal still to undo is never
+    // overwritten.
+    const std::string& resetProblem() const { return resetProblem_; }
+    // The moves of the last apply that failed, as told in its summary.
+    const std::vector<std::string>& failedMoves() const { return failedMoves_; }
 
     // The selection to its defaults; with `refresh` the window's list is rebuilt.
     void resetSels(bool refresh);
@@ -84,12 +91,18 @@ public:
 
 private:
     void undoJournal();
+    bool refuseWhileUnclean(const std::string& what);
+    // Tells the one summary of an apply or an undo whose moves failed.
+    void tellFailures(const std::string& heading, size_t total);
     bool startOrTell(const std::string& what, const std::string& program,
                      const std::vector<std::string>& args);
     bool startSelf(const std::vector<std::string>& args);
     void addReleaseFiles(const std::string& kindWord, const std::string& prefix,
                          const std::string& name, const char* looseFolder);
     bool acquireRunLock();
+    // False (noted in passedOver_) for a release entry the journal cannot carry safely.
+    bool takeReleaseEntry(const std::string& folderRel, const std::string& name,
+                          std::vector<std::string>& seen, bool folder);
 
     Host& host_;
     fs::FileOps files_;
@@ -98,6 +111,10 @@ private:
     fs::NameList neededDirs_;
     bool applying_ = false;
     platform::ProcessLock runLock_;
+    std::string resetProblem_;
+    std::vector<std::string> failedMoves_;
+    // What the release listing passed over (links, control characters, case doubles).
+    std::vector<std::string> passedOver_;
 };
 
 } // namespace korvan::engine

@@ -17,7 +17,7 @@ bool FileOps::DoesFolderExist(const std::string& folderToCheck) const
     return !folderToCheck.empty() && api.DoesFolderExist(folderToCheck);
 }
 
-void FileOps::MoveFile(const std::string& FromFile, const std::string& ToFile,
+bool FileOps::MoveFile(const std::string& FromFile, const std::string& ToFile,
                        bool useConfirm) const
 {
     // The source must be there and the target not (ignoring letter case; a change of the
@@ -34,7 +34,11 @@ void FileOps::MoveFile(const std::string& FromFile, const std::string& ToFile,
             host_.tell("I was trying to move \"" + FromFile + "\" to \"" + ToFile +
                        "\" and failed.\r\n\r\nEither the source file was not found, or the "
                        "destination file already exists");
+    } else if (result == platform::MoveResult::Failed) {
+        host_.tell("I was trying to move \"" + FromFile + "\" to \"" + ToFile +
+                   "\" and failed.\r\n\r\n" + platform::lastError());
     }
+    return result == platform::MoveResult::Moved;
 }
 
 void FileOps::CopyFile(const std::string& FromFile, const std::string& ToFile,

@@ -25,8 +25,9 @@ public:
     // Can the folder be listed? Never asks.
     bool DoesFolderExist(const std::string& folderToCheck) const;
     // Moves a file or folder; refuses with a message when the source is missing or the
-    // target exists (nothing shown when both paths are the same). May tell.
-    void MoveFile(const std::string& FromFile, const std::string& ToFile,
+    // target exists (nothing shown when both paths are the same), and with the system's
+    // reason on any other failure; true when moved. May tell.
+    bool MoveFile(const std::string& FromFile, const std::string& ToFile,
                   bool useConfirm = false) const;
     // Copies, replacing an existing target (with useConfirm: asks first). May ask.
     void CopyFile(const std::string& FromFile, const std::string& ToFile,

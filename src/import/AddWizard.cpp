@@ -67,7 +67,10 @@ void AddWizard::cmd1Next_Click()
     // (an unwritable data directory, a file of that name) would leave step 2 pointing at
     // nothing, so the wizard says so and stays in step 1, name untouched.
     const std::string folder = folderPathFor(txt1Name);
-    if (!platform::makeFolder(folder) && !platform::isFolder(folder)) {
+    if (archive) {
+        if (!installArchiveInto())
+            return; // told why; the name stays for the player to change
+    } else if (!platform::makeFolder(folder) && !platform::isFolder(folder)) {
         files_.host().tell("The folder \"" + folder + "\" could not be made." + kParagraph +
                            "Please choose a different display name, or check that the Korvan "
                            "folder can be written to.");
@@ -75,11 +78,40 @@ void AddWizard::cmd1Next_Click()
     }
     txt1Name = fs::toFolderForm(txt1Name);
     txt2Where = folder;
-    if (!txt1About.empty() &&
+    // The download's own "info.txt" stays as it came unless the about text was changed.
+    const bool aboutAsShipped = archive && archive->about && withCrLf(txt1About) == *archive->about;
+    if (!txt1About.empty() && !aboutAsShipped &&
         !platform::writeFile(txt2Where + "\\info.txt", withCrLf(txt1About) + kCrLf))
         files_.host().tell("The about text could not be written to \"" + txt2Where +
                            "\\info.txt\".");
+    // Installed: going back and on again works on the folder as any other wizard does.
+    archive.reset();
     GotoStep(2);
+}
+
+void AddWizard::takeArchive(ArchivePlan plan)
+{
+    cbo1Type = plan.kind.kind;
+    txt1Name = plan.name.name;
+    txt1About = plan.about.value_or("");
+    archive = std::move(plan);
+}
+
+bool AddWizard::installArchiveInto()
+{
+    auto& host = files_.host();
+    const auto result = installArchive(host, taDir_, *archive, cbo1Type, txt1Name, installOptions);
+    if (result.status != InstallStatus::Installed) {
+        host.tell(result.message);
+        return false;
+    }
+    if (!archive->refused.empty()) {
+        std::string text = "These entries of the archive were not installed:\r\n";
+        for (const auto& refused : archive->refused)
+            text += "\r\n" + refused;
+        host.tell(text);
+    }
+    return true;
 }
 
 void AddWizard::txt1Name_LostFocus()

@@ -5,9 +5,12 @@
 
 #include "catalogue/ReleaseKind.h"
 #include "fs/FileOps.h"
+#include "import/ArchiveInstall.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace korvan::importer {
 
@@ -45,6 +48,13 @@ public:
     bool codesFailed = false;
     bool readMeCopied = false;
 
+    // A release from its download: takeArchive fills step 1 with the kind, name and about
+    // text the download proposes, and "Next Step" then unpacks it into the new folder (never
+    // into one that exists) instead of making an empty one. Never asks.
+    std::optional<ArchivePlan> archive;
+    InstallOptions installOptions;
+    void takeArchive(ArchivePlan plan);
+
     // The step rule; entering a step re-enables its controls.
     void GotoStep(std::int16_t stepNum);
 
@@ -74,6 +84,7 @@ public:
 
 private:
     std::string folderPathFor(const std::string& nameBox) const;
+    bool installArchiveInto();
     void loadCCodes();
     void saveCCodes();
 

@@ -4,6 +4,7 @@
 #include "import/WizardRules.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -147,6 +148,7 @@ public:
         // A folder that cannot be made leaves nowhere to write to.
         if (!hasFolder_ || !platform::makeFolder(releaseFolder_))
             return unexpected();
+        madeFolder_ = true;
         return true;
     }
 
@@ -197,6 +199,8 @@ private:
     {
         data_.close();
         report_.finished = finished;
+        if (!finished && madeFolder_)
+            removeOwnFiles();
         std::string text;
         auto paragraph = [&text](const std::string& heading,
                                  const std::vector<std::string>& items) {
@@ -221,11 +225,33 @@ private:
             files_.host().tell(text);
     }
 
+    // A stopped conversion takes back the folder it made: its own files, then the folders
+    // that are empty after them, so a retry finds no half-made release.
+    void removeOwnFiles()
+    {
+        std::vector<std::string> folders;
+        for (const auto& entry : job_.lst3files) {
+            const std::string path = job_.taDir + entry;
+            (void)platform::removeFile(path);
+            for (size_t cut = path.find_last_of('\\'); cut > releaseFolder_.size();
+                 cut = path.find_last_of('\\', cut - 1))
+                folders.push_back(path.substr(0, cut));
+        }
+        std::sort(folders.begin(), folders.end(),
+                  [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+        for (const auto& folder : folders)
+            (void)platform::removeFolder(folder);
+        (void)platform::removeFolder(releaseFolder_);
+        job_.lst3files.clear();
+        madeFolder_ = false;
+    }
+
     TamJob& job_;
     const fs::FileOps& files_;
     std::string kindWord_;
     std::string packageFolder_;
     bool hasFolder_ = false;
+    bool madeFolder_ = false;
     std::string releaseFolder_;
     std::string entryPrefix_;
     platform::LockedFile data_;

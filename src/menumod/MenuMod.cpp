@@ -5,6 +5,9 @@
 #include "fs/NameList.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace korvan::menumod {
 
 namespace {
@@ -31,11 +34,40 @@ void extractDataFiles(const fs::FileOps& files, const std::string& taDir)
 
 } // namespace
 
+namespace {
+constexpr const char* kMadeFolders[] = {"anims", "download", "guis"};
+} // namespace
+
+void removeMadeFolders(const fs::FileOps& files, const std::string& taDir)
+{
+    const std::string marker = madeFoldersMarker(taDir);
+    auto lines = platform::readLines(marker);
+    if (!lines)
+        return;
+    // The folders named after the first line; a record of an older run names none: then
+    // the three the modifier always makes.
+    std::vector<std::string> made(lines->size() > 1 ? lines->begin() + 1 : lines->end(),
+                                  lines->end());
+    if (made.empty())
+        made.assign(std::begin(kMadeFolders), std::end(kMadeFolders));
+    for (const auto& folder : made) {
+        // Only a plain folder name of the TA directory: the record is read from disk.
+        if (std::find(std::begin(kMadeFolders), std::end(kMadeFolders), folder) ==
+            std::end(kMadeFolders))
+            continue;
+        if (files.DoesFolderExist(taDir + "\\" + folder))
+            files.totallyKillFolder(taDir + "\\" + folder, true);
+    }
+    (void)platform::removeFile(marker);
+}
+
 bool applyMenuMod(const fs::FileOps& files, const catalogue::Catalogue& catalogue, bool small)
 {
     Host& host = files.host();
     const std::string& taDir = catalogue.taDir;
     logStep(host, "Enabling zoMenuMod...");
+    // What a killed rebuild left is the modifier's own: it goes before the check below.
+    removeMadeFolders(files, taDir);
     logStep(host, "Checking Folders");
     for (const char* folder : {"guis", "anims", "download"}) {
         if (files.DoesFolderExist(taDir + "\\" + folder)) {
@@ -46,9 +78,18 @@ bool applyMenuMod(const fs::FileOps& files, const catalogue::Catalogue& catalogu
             return false;
         }
     }
-    // On the disk before the first folder is made, like the journal.
-    platform::writeFileAtomic(madeFoldersMarker(taDir),
-                              "zoMenuMod made anims, download and guis\r\n");
+    // On the disk before the first folder is made, like the journal, so the next start
+    // removes exactly these whatever the saved check mark says.
+    std::string record = "zoMenuMod made anims, download and guis\r\n";
+    for (const char* folder : kMadeFolders)
+        record += std::string(folder) + "\r\n";
+    if (const platform::Status written = platform::atomicWrite(madeFoldersMarker(taDir), record);
+        !written) {
+        host.tell("Korvan could not record the folders of the build menu modifier, so it is not "
+                  "being activated.\r\n\r\n" +
+                  written.message());
+        return false;
+    }
     extractDataFiles(files, taDir);
     // `small` decides every step, so layouts, graphics and download positions always agree
     // (the apply passes the menu's own check mark).

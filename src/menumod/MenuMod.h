@@ -34,6 +34,9 @@ inline std::string madeFoldersMarker(const std::string& taDir)
     return taDir + "\\Korvan\\KVN-Changes\\zoMenuMod.txt";
 }
 
+// Removes the folders the record names (and the record), as the startup does. May log.
+void removeMadeFolders(const fs::FileOps& files, const std::string& taDir);
+
 // taDir\Korvan\KVN-zoXM, or its "800x600" folder for the small layout.
 inline std::string resourceFolder(const std::string& taDir, bool small)
 {

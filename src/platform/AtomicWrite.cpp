@@ -1,5 +1,7 @@
 #include "platform/AtomicWrite.h"
 
+#include "platform/Error.h"
+#include "platform/FaultSeam.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Processes.h"
@@ -32,12 +34,22 @@ using namespace detail;
 
 bool writeFileAtomic(std::string_view programPath, std::string_view bytes)
 {
+    return static_cast<bool>(atomicWrite(programPath, bytes));
+}
+
+Status atomicWrite(std::string_view programPath, std::string_view bytes)
+{
+    if (const int injected = faults::check(faults::Step::AtomicWrite, programPath)) {
+        Status status = Status::system(injected, "Cannot write", programPath);
+        fail(status.message());
+        return status;
+    }
     const NativePath target = toNative(programPath);
     const NativePath temp = target.parent_path() / (target.filename().string() + ".kvn-new-" +
                                                     std::to_string(currentProcessId()));
     LockedFile guard;
     if (!holdOldFile(programPath, target, guard))
-        return false;
+        return Status::message(lastError());
     {
         LockedFile out;
         if (!out.open(toProgramPath(temp), LockedFile::Mode::Write) || !out.write(bytes) ||
@@ -45,10 +57,12 @@ bool writeFileAtomic(std::string_view programPath, std::string_view bytes)
             std::error_code ec;
             fs::remove(temp, ec);
             noteState(temp);
-            return false;
+            return Status::message(lastError());
         }
     }
-    return replaceWithTemp(programPath, target, temp);
+    if (!replaceWithTemp(programPath, target, temp))
+        return Status::message(lastError());
+    return Status();
 }
 
 } // namespace korvan::platform

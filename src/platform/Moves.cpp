@@ -1,13 +1,17 @@
 #include "platform/Moves.h"
 
+#include "platform/Error.h"
+#include "platform/FaultSeam.h"
 #include "platform/detail/Disk.h"
 #include "platform/detail/Fail.h"
 #include "platform/detail/Resolve.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <fstream>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -80,20 +84,111 @@ bool makeParents(const NativePath& folder)
 
 } // namespace
 
-MoveResult moveEntry(std::string_view from, std::string_view to)
+namespace {
+
+// The failure recorded for lastError() too, for callers not yet reading a Status.
+Status told(Status status)
+{
+    if (!status)
+        fail(status.message());
+    return status;
+}
+
+Status sourceMissing(std::string_view from)
+{
+    return told(Status::message("The source \"" + std::string(from) + "\" is missing",
+                                std::errc::no_such_file_or_directory));
+}
+
+Status targetExists(std::string_view to)
+{
+    return told(Status::message("The target \"" + std::string(to) + "\" exists already",
+                                std::errc::file_exists));
+}
+
+// Another file system: copy beside the target under a temporary name, flush, check the
+// size, rename into place without replacing, flush the folder, and only then remove the
+// source. Every failure removes the temporary and keeps the source, so a kill leaves one
+// whole copy and at most a temporary that the next start removes.
+Status moveAcross(const NativePath& src, bool isDir, const NativePath& dst, std::string_view from,
+                  std::string_view to)
+{
+    const NativePath temp = dst.parent_path() / (dst.filename().string() + kCopySuffix);
+    std::error_code ec;
+    fs::remove_all(temp, ec);
+    auto dropTemp = [&] {
+        std::error_code ignored;
+        fs::remove_all(temp, ignored);
+        forgetBelow(temp);
+        noteState(temp);
+    };
+    Status copied;
+    if (isDir) {
+        if (!copyTree(src, temp))
+            copied = Status::message(lastError());
+    } else {
+        std::uint64_t written = 0;
+        copied = copyBytes(src, temp, written);
+        const auto expected = fs::file_size(src, ec);
+        if (copied && (ec || written != expected || fs::file_size(temp, ec) != expected))
+            copied = Status::message("The copy of \"" + std::string(from) + "\" came out " +
+                                         std::to_string(written) + " of " +
+                                         std::to_string(expected) + " bytes long",
+                                     std::errc::io_error);
+    }
+    if (!copied) {
+        dropTemp();
+        return told(copied.prefixed("Cannot move \"" + std::string(from) + "\": "));
+    }
+    int err = 0;
+    if (!renameNoReplace(temp, dst, err)) {
+        dropTemp();
+        if (err == EEXIST || err == ENOTEMPTY)
+            return targetExists(to);
+        return told(Status::system(err, "Cannot move", from));
+    }
+    noteState(temp);
+    noteState(dst);
+    syncFile(dst.parent_path());
+    (void)faults::check(faults::Step::CopyCommitted, to);
+    if (isDir) {
+        fs::remove_all(src, ec);
+    } else if (const int injected = faults::check(faults::Step::Remove, from)) {
+        ec = std::error_code(injected, std::generic_category());
+    } else {
+        fs::remove(src, ec);
+    }
+    forgetBelow(src);
+    noteState(src);
+    if (ec && !isDir) {
+        // Two copies would be one too many: the one at the target goes again.
+        std::error_code ignored;
+        fs::remove(dst, ignored);
+        noteState(dst);
+        syncFile(dst.parent_path());
+        return told(Status::fromCode(ec, "Cannot remove the moved file", from));
+    }
+    if (ec)
+        return told(Status::fromCode(ec, "Moved, but cannot remove all of", from));
+    syncFile(src.parent_path());
+    return Status();
+}
+
+} // namespace
+
+Status moveItem(std::string_view from, std::string_view to)
 {
     // The common case, where the system has a quick way for it.
-    if (const auto done = fastMove(from, to))
-        return *done;
+    if (const auto done = fastMove(from, to)) {
+        if (*done == MoveResult::Moved)
+            return Status();
+        return targetExists(to);
+    }
     const Resolved src = resolve(from, true, true);
-    if (from.empty() || !src.exists) {
-        fail("The source \"" + std::string(from) + "\" is missing");
-        return MoveResult::SourceMissing;
-    }
-    if (to.empty()) {
-        fail("No target given");
-        return MoveResult::Failed;
-    }
+    if (from.empty() || !src.exists)
+        return sourceMissing(from);
+    if (to.empty())
+        return told(Status::message("No target given", std::errc::invalid_argument));
     const Resolved dstInfo = resolve(to, false);
     NativePath srcPath = src.native;
     NativePath dst = dstInfo.native;
@@ -106,10 +201,8 @@ MoveResult moveEntry(std::string_view from, std::string_view to)
         };
         const std::string givenName = lastName(to);
         if (!fs::equivalent(srcPath, dst, ec) || srcPath.filename().string() == givenName ||
-            lastName(from) == givenName) {
-            fail("The target \"" + std::string(to) + "\" exists already");
-            return MoveResult::TargetExists;
-        }
+            lastName(from) == givenName)
+            return targetExists(to);
         dst = dst.parent_path() / givenName;
         const NativePath step = dst.parent_path() / (dst.filename().string() + ".kvn-case");
         int err = 0;
@@ -120,45 +213,135 @@ MoveResult moveEntry(std::string_view from, std::string_view to)
         noteState(step);
         noteState(dst);
         if (ok)
-            return MoveResult::Moved;
-        failErrno("Cannot rename", from, err);
-        return MoveResult::Failed;
+            return Status();
+        return told(Status::system(err, "Cannot rename", from));
     }
-    if (!dstInfo.parentKnown)
-        makeParents(dst.parent_path());
+    if (!dstInfo.parentKnown && !makeParents(dst.parent_path()))
+        return told(Status::fromCode(std::make_error_code(std::errc::io_error),
+                                     "Cannot make the folder for", to));
     if (src.isDir)
         forgetBelow(srcPath);
     int err = 0;
     if (renameNoReplace(srcPath, dst, err)) {
         noteChange(srcPath, false);
         noteChange(dst, true, src.isDir ? 1 : 0);
+        return Status();
+    }
+    if (err == EEXIST || err == ENOTEMPTY)
+        return targetExists(to);
+    if (err != EXDEV)
+        return told(Status::system(err, "Cannot move", from));
+    return moveAcross(srcPath, src.isDir, dst, from, to);
+}
+
+Status moveToExactName(std::string_view from, std::string_view to)
+{
+#ifdef _WIN32
+    return moveItem(from, to); // names differing only in case are one name there
+#else
+    std::string exact(to);
+    std::replace(exact.begin(), exact.end(), '\\', '/');
+    const size_t cut = exact.find_last_of('/');
+    struct stat st
+    {
+    };
+    if (cut == std::string::npos || ::lstat(exact.c_str(), &st) == 0 || errno != ENOENT ||
+        ::stat(exact.substr(0, cut).c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return moveItem(from, to);
+    const Resolved src = resolve(from, true, true);
+    if (!src.exists)
+        return sourceMissing(from);
+    if (src.isDir)
+        forgetBelow(src.native);
+    int err = 0;
+    if (renameNoReplace(src.native, exact, err)) {
+        noteChange(src.native, false);
+        noteChange(exact, true, src.isDir ? 1 : 0);
+        return Status();
+    }
+    if (err == EXDEV)
+        return moveAcross(src.native, src.isDir, exact, from, to);
+    if (err == EEXIST || err == ENOTEMPTY)
+        return targetExists(to);
+    return told(Status::system(err, "Cannot move", from));
+#endif
+}
+
+MoveResult resultOf(const Status& status)
+{
+    if (status)
         return MoveResult::Moved;
-    }
-    if (err == EEXIST || err == ENOTEMPTY) {
-        failErrno("Cannot move", from, err);
+    if (status.is(std::errc::no_such_file_or_directory))
+        return MoveResult::SourceMissing;
+    if (status.is(std::errc::file_exists))
         return MoveResult::TargetExists;
+    return MoveResult::Failed;
+}
+
+MoveResult moveEntry(std::string_view from, std::string_view to)
+{
+    return resultOf(moveItem(from, to));
+}
+
+Status syncFolder(std::string_view programPath)
+{
+#ifdef _WIN32
+    // Every rename there is written through (MOVEFILE_WRITE_THROUGH) already.
+    (void)programPath;
+    return Status();
+#else
+    const NativePath p = toNative(programPath);
+    errno = 0;
+    if (syncFile(p))
+        return Status();
+    // A file system that cannot flush a folder has nothing to flush.
+    if (errno == EINVAL || errno == ENOTSUP || errno == EROFS)
+        return Status();
+    return told(Status::system(errno, "Cannot flush the folder", programPath));
+#endif
+}
+
+bool areCopiesOfOneMove(std::string_view a, std::string_view b)
+{
+    const NativePath pa = toNative(a), pb = toNative(b);
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::symlink_status(pa, ec)) ||
+        !fs::is_regular_file(fs::symlink_status(pb, ec)))
+        return false;
+#ifdef _WIN32
+    if (pa.root_name() == pb.root_name())
+        return false;
+#else
+    struct stat sa
+    {
+    }, sb{};
+    if (::stat(pa.c_str(), &sa) != 0 || ::stat(pb.c_str(), &sb) != 0 || sa.st_dev == sb.st_dev)
+        return false;
+#endif
+    if (fs::file_size(pa, ec) != fs::file_size(pb, ec) || ec)
+        return false;
+    std::ifstream fa(pa, std::ios::binary), fb(pb, std::ios::binary);
+    std::vector<char> ba(1 << 16), bb(1 << 16);
+    while (fa && fb) {
+        fa.read(ba.data(), static_cast<std::streamsize>(ba.size()));
+        fb.read(bb.data(), static_cast<std::streamsize>(bb.size()));
+        if (fa.gcount() != fb.gcount() ||
+            !std::equal(ba.begin(), ba.begin() + fa.gcount(), bb.begin()))
+            return false;
     }
-    if (err != EXDEV) {
-        failErrno("Cannot move", from, err);
-        return MoveResult::Failed;
-    }
-    // Another file system: copy, flush, and only then remove the source.
-    const bool copied = copyTree(srcPath, dst);
-    if (!copied) {
-        std::error_code ignored;
-        fs::remove_all(dst, ignored);
-        forgetBelow(dst);
-        noteState(dst);
-        return MoveResult::Failed;
-    }
-    noteState(dst);
-    fs::remove_all(srcPath, ec);
-    noteState(srcPath);
-    if (ec) {
-        failCode("Moved, but cannot remove", from, ec);
-        return MoveResult::Failed;
-    }
-    return MoveResult::Moved;
+    return fa.eof() && fb.eof();
+}
+
+bool removeCopyLeftover(std::string_view programPath)
+{
+    const NativePath temp = toNative(std::string(programPath) + kCopySuffix);
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(temp, ec)))
+        return false;
+    fs::remove_all(temp, ec);
+    forgetBelow(temp);
+    noteState(temp);
+    return !ec;
 }
 
 bool movePath(std::string_view from, std::string_view to)

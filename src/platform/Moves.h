@@ -2,6 +2,8 @@
 // of a name is ever made.
 #pragma once
 
+#include "platform/Status.h"
+
 #include <string_view>
 
 namespace korvan::platform {
@@ -16,9 +18,27 @@ enum class MoveResult
 // Moves a file or folder and says how it went: the guard (source present, target absent,
 // checked ignoring letter case) and the move in one.
 MoveResult moveEntry(std::string_view from, std::string_view to);
+// The same move with its reason: std::errc::no_such_file_or_directory when the source is
+// missing, std::errc::file_exists when the target is there; any other code is the system's.
+Status moveItem(std::string_view from, std::string_view to);
+MoveResult resultOf(const Status& status);
+// A move to `to` exactly as spelled when no entry has that exact name, even when one differs
+// from it only in letter case (putting back an entry that stood beside such a one); else
+// as moveItem.
+Status moveToExactName(std::string_view from, std::string_view to);
+// A move between file systems copies under the target's name plus this suffix first.
+inline constexpr const char* kCopySuffix = ".kvn-part";
+// Removes what a killed move left under that name beside `programPath`; true when there was
+// something and it went.
+bool removeCopyLeftover(std::string_view programPath);
+// True when two paths hold the same bytes in files on two file systems: what a move between
+// them leaves when killed after its copy was committed and before its source went.
+bool areCopiesOfOneMove(std::string_view a, std::string_view b);
+// Flushes a folder's entries (the renames inside it) to the disk.
+Status syncFolder(std::string_view programPath);
 // Moves a file or folder; refuses when the target exists (a change of letter case of the
 // same entry is allowed). Creates the target's missing folders. Across file systems:
-// copy (keeping times), flush, then remove the source.
+// copy beside the target, flush, check, rename into place, then remove the source.
 bool movePath(std::string_view from, std::string_view to);
 // Copies a file (or a folder with everything below it), replacing what is there.
 bool copyPath(std::string_view from, std::string_view to);

@@ -1,6 +1,8 @@
 // Other programs (the game), the environment, and the one-copy-per-game-folder guard.
 #pragma once
 
+#include "platform/Status.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,6 +29,9 @@ public:
     ProcessLock(const ProcessLock&) = delete;
     ProcessLock& operator=(const ProcessLock&) = delete;
     bool tryLock(std::string_view programPath); // non-blocking
+    // The same, telling a lock held by another process (resource_unavailable_try_again) from
+    // a lock file that cannot be made (the system's reason).
+    Status acquire(std::string_view programPath);
     void release();
     bool held() const;
 

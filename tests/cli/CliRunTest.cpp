@@ -1,6 +1,7 @@
 #include "CliRunner.h"
 #include "GameFolder.h"
 #include "cli/Cli.h"
+#include "platform/Platform.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -106,4 +107,68 @@ TEST(CliRun, badAnswersAndOptionsAreUsageErrors)
     EXPECT_EQ(cli(game, {"--yes-all", "run", "--menumod", "sometimes"}).code, 2);
     EXPECT_EQ(cli(game, {"--yes-all", "run", "--bogus"}).code, 2);
     EXPECT_EQ(cli(game, {"frobnicate"}).code, 2);
+}
+
+// --- failures told as failures ------------------------------------------------------
+
+TEST(CliRun, anUnknownNameLeavesTheAppliedSetupInPlace)
+{
+    GameFolder game;
+    buildClash(game);
+    ASSERT_EQ(cli(game, {"--no-all", "run", "--race", "A"}).code, 0);
+    const auto applied = game.snapshot();
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--no-all", "run", "--race", "Nope"},
+          std::vector<std::string>{"--no-all", "run", "--race", "A", "--map", "Nope.ufo"}}) {
+        CliResult r = cli(game, args);
+        EXPECT_EQ(r.code, 1) << r.err;
+        EXPECT_NE(r.err.find("There is no"), std::string::npos) << r.err;
+        EXPECT_EQ(game.snapshot(), applied);
+    }
+}
+
+TEST(CliRun, aSelectionThatCannotBeSavedIsToldAndFails)
+{
+    GameFolder game;
+    buildClash(game);
+    std::filesystem::remove(game.root() / "Korvan/KVN-Sel/selRaces.txt");
+    game.folder("Korvan/KVN-Sel/selRaces.txt/in-the-way");
+    CliResult r = cli(game, {"--no-all", "run", "--race", "A"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("could not save your selection"), std::string::npos) << r.err;
+}
+
+TEST(CliRun, aFailedMoveEndsTheRunWithItsReasonAndExitOne)
+{
+    GameFolder game;
+    buildClash(game);
+    // A folder of the same name stands where a release file goes: the move fails.
+    game.folder("a.ufo/taken");
+    CliResult r = cli(game, {"--no-all", "run", "--race", "A"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("1 of 2 files could not be moved"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("Done, but 1 of 2 files could not be moved"), std::string::npos);
+}
+
+TEST(CliRun, commandsRefuseWhileTheJournalCannotBeRead)
+{
+    GameFolder game;
+    buildClash(game);
+    ASSERT_EQ(cli(game, {"--no-all", "run", "--race", "A"}).code, 0);
+    const auto applied = game.snapshot();
+    {
+        // Another program holds the journal for as long as the commands run.
+        korvan::platform::LockedFile held;
+        ASSERT_TRUE(held.open(game.path("Korvan\\KVN-Changes\\Internal.txt"),
+                              korvan::platform::LockedFile::Mode::Read));
+        for (const char* command : {"clean", "run", "reset"}) {
+            CliResult r = cli(game, {"--yes-all", command});
+            EXPECT_EQ(r.code, 1) << command;
+            EXPECT_NE(r.err.find("could not read its change journal"), std::string::npos)
+                << command << r.err;
+            EXPECT_EQ(game.snapshot(), applied) << command;
+        }
+    }
+    EXPECT_EQ(cli(game, {"reset"}).code, 0);
+    EXPECT_FALSE(game.exists("a.ufo"));
 }

@@ -1,5 +1,6 @@
 // korvan-cli hpi and weapon-ids: archives packed, listed and extracted from the command line,
 // and bad archives reported in one line without a crash.
+#include "../fs/Unprivileged.h"
 #include "CliRunner.h"
 #include "GameFolder.h"
 
@@ -94,4 +95,36 @@ TEST(HpiCommands, weaponIdsReportsTheFolderAsItStandsAndLeavesNoScratch)
     EXPECT_NE(r.out.find("ID 5: ONE *CONFLICT* TWO\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("ID 0: Unused\n"), std::string::npos);
     EXPECT_EQ(g.snapshot(), before);
+}
+
+TEST(HpiCommands, weaponIdsOnAFolderItCannotWriteSaysSoAndFails)
+{
+    GameFolder g;
+    const int outcome = korvan::test::runUnprivileged({g.root()}, [&] {
+        std::filesystem::permissions(g.root() / "Korvan", std::filesystem::perms::owner_read |
+                                                              std::filesystem::perms::owner_exec);
+        const auto r = runCliCaptured({"--ta", g.root().string(), "weapon-ids"});
+        // No table of "Unused" that would read as "no clashes".
+        return r.code == 1 && r.out.find("NOT EVERYTHING WAS CHECKED") == 0 &&
+               r.out.find("ID 0: Unused") == std::string::npos &&
+               r.err.find("scratch folder") != std::string::npos;
+    });
+    if (outcome == 77)
+        GTEST_SKIP() << "cannot run as an ordinary user here";
+    EXPECT_EQ(outcome, 0);
+}
+
+TEST(HpiCommands, weaponIdsNamesAnArchiveItCannotReadAndFails)
+{
+    GameFolder g;
+    const int outcome = korvan::test::runUnprivileged({g.root()}, [&] {
+        std::filesystem::permissions(g.root() / "totala1.hpi", std::filesystem::perms::none);
+        const auto r = runCliCaptured({"--ta", g.root().string(), "weapon-ids"});
+        return r.code == 1 && r.out.find("NOT EVERYTHING WAS CHECKED") == 0 &&
+               r.out.find("\"totala1.hpi\" could not be opened") != std::string::npos &&
+               r.out.find("ID 255: Unused") != std::string::npos;
+    });
+    if (outcome == 77)
+        GTEST_SKIP() << "cannot run as an ordinary user here";
+    EXPECT_EQ(outcome, 0);
 }

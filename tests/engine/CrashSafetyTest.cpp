@@ -1,6 +1,8 @@
 // A run killed at any point of the apply or of the undo must never lose or double a file:
 // the next start puts the game folder and every release folder back as they were.
+#include "Elsewhere.h"
 #include "EngineRig.h"
+#include "platform/FaultSeam.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
@@ -65,7 +67,7 @@ void chooseSetup(Session& session, ScriptedHost& host)
 
 // Runs `work` in a child process that kills itself with SIGKILL from inside the log when
 // `killAt` move lines have been logged after `section` (-1: never).
-void runChild(const std::function<void(ScriptedHost&, int&)>& work)
+void runChild(const std::function<void(ScriptedHost&, int&)>& work, int* waitStatus = nullptr)
 {
     const pid_t pid = ::fork();
     ASSERT_NE(pid, -1);
@@ -77,6 +79,8 @@ void runChild(const std::function<void(ScriptedHost&, int&)>& work)
     }
     int status = 0;
     ::waitpid(pid, &status, 0);
+    if (waitStatus)
+        *waitStatus = status;
 }
 
 // Kills the process once `moves` move lines have followed the line `section` (an empty
@@ -197,5 +201,91 @@ TEST(CrashSafety, aKillInTheMiddleOfTheUndoIsFinishedByTheNextStart)
         ASSERT_EQ(session.Init(game.taDir(), ""), Next::Continue) << "kill after undo " << j;
         EXPECT_EQ(game.contentSnapshot(), before) << "kill after undo " << j;
         EXPECT_EQ(session.cat().selRaces.count(), 2) << "kill after undo " << j;
+    }
+}
+
+namespace {
+
+namespace faults = korvan::platform::faults;
+
+bool anyLeftover(const std::filesystem::path& root)
+{
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root))
+        if (e.path().filename().string().find(".kvn-") != std::string::npos)
+            return true;
+    return false;
+}
+
+// Kills the process at the `nth` time the move reaches `step`.
+faults::Hook killAt(faults::Step step, int nth)
+{
+    return [step, nth, seen = 0](faults::Step s, std::string_view) mutable {
+        if (s == step && ++seen == nth)
+            ::kill(::getpid(), SIGKILL);
+        return 0;
+    };
+}
+
+} // namespace
+
+// Moves between file systems copy first: a kill while a copy is written, or after it is in
+// place and before its source goes, leaves one whole copy and a temporary the next start
+// removes, in the apply and in the undo alike.
+TEST(CrashSafety, aKillDuringAMoveBetweenFileSystemsLeavesOneWholeCopy)
+{
+    const std::map<std::string, std::string> files = {{"a1.ufo", std::string(300000, '1')},
+                                                      {"a2.ufo", std::string(70000, '2')},
+                                                      {"maps/m.ufo", std::string(1, 'm')}};
+    for (const bool inUndo : {false, true}) {
+        for (const faults::Step step : {faults::Step::CopyWrite, faults::Step::CopyCommitted}) {
+            for (int nth = 1; nth <= 3; ++nth) {
+                const std::string at = std::string(inUndo ? "undo" : "apply") +
+                                       (step == faults::Step::CopyWrite ? " copy " : " commit ") +
+                                       std::to_string(nth);
+                GameFolder game;
+                const auto base = korvan::test::Elsewhere::base(game.root());
+                if (!base)
+                    GTEST_SKIP() << "no second file system at /dev/shm";
+                korvan::test::Elsewhere elsewhere(*base);
+                elsewhere.linkRelease(game.root(), "Race-A", files);
+                const auto before = game.contentSnapshot();
+                const auto elsewhereBefore = elsewhere.snapshot();
+                auto apply = [&](Session& session) {
+                    session.runLockWait = std::chrono::milliseconds(0);
+                    if (session.Init(game.taDir(), "") != Next::Continue)
+                        ::_exit(3);
+                    session.cat().selRaces.append("A");
+                    return session.moveFiles();
+                };
+                if (inUndo) {
+                    ScriptedHost host;
+                    Session session(host);
+                    ASSERT_TRUE(apply(session)) << at;
+                }
+                int status = 0;
+                runChild(
+                    [&](ScriptedHost& host, int&) {
+                        faults::setHook(killAt(step, nth));
+                        Session session(host);
+                        if (inUndo) {
+                            session.runLockWait = std::chrono::milliseconds(0);
+                            session.Init(game.taDir(), "");
+                        } else {
+                            apply(session);
+                        }
+                        ::_exit(4); // the kill point was not reached
+                    },
+                    &status);
+                ASSERT_TRUE(WIFSIGNALED(status)) << at << ": the kill point was not reached";
+                ScriptedHost host;
+                Session session(host);
+                ASSERT_EQ(session.Init(game.taDir(), ""), Next::Continue) << at;
+                EXPECT_TRUE(session.resetProblem().empty()) << at << session.resetProblem();
+                EXPECT_EQ(game.contentSnapshot(), before) << at;
+                EXPECT_EQ(elsewhere.snapshot(), elsewhereBefore) << at;
+                EXPECT_FALSE(anyLeftover(game.root())) << at;
+                EXPECT_FALSE(anyLeftover(elsewhere.dir)) << at;
+            }
+        }
     }
 }

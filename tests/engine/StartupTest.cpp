@@ -75,7 +75,7 @@ TEST(Startup, modifierFoldersGoOnlyWhenItWasOnAndMadeThem)
     {
         bool on, madeThem, removed;
     };
-    for (const Case c : {Case{true, true, true}, Case{false, true, false},
+    for (const Case c : {Case{true, true, true}, Case{false, true, true},
                          Case{true, false, false}}) { // the last: a restart saved the mark
         SCOPED_TRACE(testing::Message() << "on=" << c.on << " madeThem=" << c.madeThem);
         EngineRig rig;

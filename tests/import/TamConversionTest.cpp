@@ -193,8 +193,9 @@ TEST_F(TamConversion, softMutatorCountBeyondSixteenBitsIsUnexpectedFailure)
     EXPECT_FALSE(report.finished);
     ASSERT_EQ(host.messages.size(), 2u);
     EXPECT_EQ(host.messages[1], kUnexpected);
-    // What was made before the failure stays.
-    EXPECT_EQ(j.lst3files.back(), "\\Korvan\\Mod-Chaos\\chaos.sm");
+    // What was made before the failure is taken back.
+    EXPECT_TRUE(j.lst3files.empty());
+    EXPECT_FALSE(game.exists("Korvan/Mod-Chaos"));
     EXPECT_TRUE(unlocked(j.dataFile));
 }
 
@@ -217,7 +218,7 @@ TEST_F(TamConversion, mapArchiveWithoutDescriptionHoldsArchiveOnly)
     EXPECT_FALSE(game.exists("Korvan/Map-Lake/info.txt"));
 }
 
-TEST_F(TamConversion, tcMemberLineWithoutBlankIsUnexpectedFailureKeepingEarlierFiles)
+TEST_F(TamConversion, tcMemberLineWithoutBlankIsUnexpectedFailureTakingBackEarlierFiles)
 {
     pkg.dataFile("x.tc", {"X", "d", "c", "a.hpi a.hpi", "nothing", "b.hpi b.hpi"})
         .file("a.hpi")
@@ -226,8 +227,8 @@ TEST_F(TamConversion, tcMemberLineWithoutBlankIsUnexpectedFailureKeepingEarlierF
     const auto report = convertTAMTC(j, files);
     EXPECT_FALSE(report.finished);
     EXPECT_EQ(host.messages, Lines{kUnexpected});
-    EXPECT_EQ(j.lst3files.back(), "\\Korvan\\TC-X\\a.hpi");
-    EXPECT_FALSE(game.exists("Korvan/TC-X/b.hpi"));
+    EXPECT_TRUE(j.lst3files.empty());
+    EXPECT_FALSE(game.exists("Korvan/TC-X"));
     EXPECT_TRUE(unlocked(j.dataFile));
 }
 
@@ -272,11 +273,9 @@ TEST_P(OpeningStop, showsTypeMessageAndStopsWithFileClosed)
     const auto report = convertTAM(c.type, j, files);
     EXPECT_FALSE(report.finished);
     EXPECT_EQ(host.messages, Lines{c.message});
-    EXPECT_EQ(game.exists("Korvan/Race-N"), c.folderMade);
-    Lines listed;
-    for (const auto& name : c.listed)
-        listed.push_back("\\Korvan\\Race-N\\" + name);
-    EXPECT_EQ(j.lst3files, listed);
+    // What the opening made before its stop (c.folderMade, c.listed) is taken back.
+    EXPECT_FALSE(game.exists("Korvan/Race-N"));
+    EXPECT_TRUE(j.lst3files.empty());
     EXPECT_TRUE(unlocked(j.dataFile));
 }
 
@@ -362,14 +361,16 @@ INSTANTIATE_TEST_SUITE_P(
                     {}}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(TamConversion, oneLineTcLeavesTheEmptyFolderItMade)
+TEST_F(TamConversion, aStoppedConversionTakesBackItsFolderSoARetryWorks)
 {
     pkg.dataFile("x.tc", {"My TC"});
     auto j = job(ReleaseKind::TC, "x.tc");
-    convertTAMTC(j, files);
-    auto listed = platform::listFiles(game.path("Korvan\\TC-My TC"));
-    ASSERT_TRUE(listed);
-    EXPECT_TRUE(listed->empty());
+    EXPECT_FALSE(convertTAMTC(j, files).finished);
+    EXPECT_FALSE(game.exists("Korvan/TC-My TC"));
+    pkg.dataFile("x.tc", {"My TC", "d", "c"});
+    auto again = job(ReleaseKind::TC, "x.tc");
+    EXPECT_TRUE(convertTAMTC(again, files).finished);
+    EXPECT_TRUE(game.exists("Korvan/TC-My TC/info.txt"));
 }
 
 // --- a release that exists already -----------------------------------------------------

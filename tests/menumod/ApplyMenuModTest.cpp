@@ -112,6 +112,26 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"animsBeforeDownload", {"download", "anims"}, "anims"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What a killed rebuild left is the modifier's own, by its record: it never blocks the next.
+TEST(ApplyMenuMod, leftoversOfAKilledRebuildGoBeforeTheFolderCheck)
+{
+    test::ModFolder f;
+    writeArchive(f, "units.ufo", {{"guis\\ARMCOM1.GUI", page({"ARMMEX"})}});
+    f.game.file("guis/half.gui", "half").file("download/half.tdf", "half");
+    f.game.file("Korvan/KVN-Changes/zoMenuMod.txt",
+                "zoMenuMod made anims, download and guis\r\nguis\r\ndownload\r\n");
+
+    ASSERT_TRUE(applyMenuMod(f.files, catalogueFor(f, false), false));
+
+    EXPECT_TRUE(f.host.messages.empty()) << testing::PrintToString(f.host.messages);
+    EXPECT_FALSE(f.game.exists("guis/half.gui"));
+    EXPECT_FALSE(f.game.exists("download/half.tdf"));
+    EXPECT_TRUE(f.game.exists("guis/ARMCOM1.GUI"));
+    // The record of this rebuild names all three folders, for the next start.
+    EXPECT_EQ(f.game.read("Korvan/KVN-Changes/zoMenuMod.txt"),
+              "zoMenuMod made anims, download and guis\r\nanims\r\ndownload\r\nguis\r\n");
+}
+
 // --- whole runs -----------------------------------------------------------------------
 
 TEST(ApplyMenuMod, rebuildsMenusFromTheArchivesWithPackingOnTheSmallLayout)

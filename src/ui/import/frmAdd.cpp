@@ -1,6 +1,7 @@
 #include "ui/import/frmAdd.h"
 
 #include "import/WizardRules.h"
+#include "ui/import/ArchiveImport.h"
 #include "ui/import/WizardWidgets.h"
 #include "ui/tools/ClickLabel.h"
 #include "ui/tools/TextCodec.h"
@@ -71,7 +72,10 @@ void frmAdd::createWidgets()
     grid1->addWidget(ui_.txt1Name, 1, 1);
     grid1->addWidget(ui_.lbl1About, 2, 0, 1, 2);
     grid1->addWidget(ui_.txt1About, 3, 0, 1, 2);
-    grid1->addLayout(buttonRow(ui_.cmd1Prev, ui_.cmd1Next), 4, 0, 1, 2);
+    // A download as the source: the wizard proposes from it and installs it.
+    ui_.fra1Archive = new ArchivePanel(ui_.fraS1);
+    grid1->addWidget(ui_.fra1Archive, 4, 0, 1, 2);
+    grid1->addLayout(buttonRow(ui_.cmd1Prev, ui_.cmd1Next), 5, 0, 1, 2);
     grid1->setColumnStretch(1, 1);
 
     // Step 2.
@@ -139,6 +143,7 @@ void frmAdd::connectWidgets()
 {
     connect(ui_.cmd1Prev, &QPushButton::clicked, this, &frmAdd::cmd1Prev_Click);
     connect(ui_.cmd1Next, &QPushButton::clicked, this, &frmAdd::cmd1Next_Click);
+    connect(ui_.fra1Archive->cmd1Archive, &QPushButton::clicked, this, &frmAdd::cmd1Archive_Click);
     connect(ui_.lbl2Copy, &ClickLabel::clicked, this, &frmAdd::lbl2Copy_Click);
     connect(ui_.cmd2Prev, &QPushButton::clicked, this, &frmAdd::cmd2Prev_Click);
     connect(ui_.cmd2Next, &QPushButton::clicked, this, &frmAdd::cmd2Next_Click);
@@ -236,7 +241,14 @@ void frmAdd::cmd1Prev_Click()
 
 void frmAdd::cmd1Next_Click()
 {
+    const bool fromArchive = wizard_.archive.has_value();
+    // While a download unpacks, the log window's close is the one way to stop it.
+    if (fromArchive)
+        ui_.fraS1->setEnabled(false);
     act([&] { wizard_.cmd1Next_Click(); });
+    // The list stays, greyed with step 1, as the record of what was installed.
+    if (fromArchive && wizard_.step == 2)
+        installed_ = true;
     if (wizard_.step == 1)
         ui_.txt1Name->setFocus();
 }
@@ -285,6 +297,21 @@ void frmAdd::cmd3next_Click()
     act([&] { wizard_.cmd3next_Click(); });
     if (wizard_.closed)
         accept();
+}
+
+void frmAdd::takeArchive(importer::ArchivePlan plan)
+{
+    ui_.fra1Archive->showListing(plan.listing());
+    act([&] { wizard_.takeArchive(std::move(plan)); });
+}
+
+void frmAdd::cmd1Archive_Click()
+{
+    const std::optional<QString> chosen = ui_.fra1Archive->choose();
+    if (!chosen)
+        return;
+    if (auto plan = readArchive(files_, *chosen))
+        takeArchive(std::move(*plan));
 }
 
 } // namespace korvan::ui

@@ -23,6 +23,7 @@ class QPushButton;
 
 namespace korvan::ui {
 
+class ArchivePanel;
 class ClickLabel;
 
 class frmAdd : public QDialog
@@ -54,6 +55,7 @@ public:
         QPushButton* cmd3Browse = nullptr;
         QPushButton* cmd3prev = nullptr;
         QPushButton* cmd3next = nullptr;
+        ArchivePanel* fra1Archive = nullptr; // step 1's download: "From Archive..."
     };
 
     // The wizard for the kind of the selected tab: caption "Add A " + kind, the kind box on
@@ -65,6 +67,11 @@ public:
     const importer::AddWizard& wizard() const { return wizard_; }
     // The open dialog of "Browse..." (replaced by tests).
     void setOpenFileDialog(OpenFileDialog dialog) { openFile_ = std::move(dialog); }
+
+    // A download as the release's source: step 1 filled in from it, its files listed.
+    void takeArchive(importer::ArchivePlan plan);
+    // Was a download installed by this wizard?
+    bool installed() const { return installed_; }
 
     // Arranges the controls for a step: the current one enabled, earlier ones greyed, later
     // ones hidden.
@@ -80,6 +87,7 @@ public slots:
     void cmd3Browse_Click();
     void cmd3prev_Click();
     void cmd3next_Click();
+    void cmd1Archive_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -98,6 +106,7 @@ private:
     std::vector<std::pair<QWidget*, int>> steps_;
     OpenFileDialog openFile_ = runOpenFileDialog;
     std::string pushedReadMe_;
+    bool installed_ = false;
 };
 
 } // namespace korvan::ui

@@ -1,5 +1,6 @@
 #include "ui/main/frmMain.h"
 
+#include "ui/import/ArchiveImport.h"
 #include "ui/import/frmAdd.h"
 #include "ui/import/frmTAM.h"
 #include "ui/tools/ClickLabel.h"
@@ -9,6 +10,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,10 +19,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -251,6 +256,10 @@ void frmMain::createMenus()
         item(ui_.mnuUtilities, "mnuUfilelister", "&File Lister", QKeySequence(s("Ctrl+F")), true);
     ui_.mnuUconverter = item(ui_.mnuUtilities, "mnuUconverter", "&Add TAM Release",
                              QKeySequence(s("Ctrl+N")), true);
+    // Installing a release from its download; dropping downloads on the window does the same.
+    ui_.mnuUarchive = item(ui_.mnuUtilities, "mnuUarchive", "&Install From Archive...", none, true);
+    connect(ui_.mnuUarchive, &QAction::triggered, this, &frmMain::mnuUarchive_Click);
+    setAcceptDrops(true);
 
     ui_.mnuMenuModifier = menu("mnuMenuModifier", "&Menu Modifier");
     ui_.mnuMMenable =
@@ -732,6 +741,38 @@ void frmMain::mnuMMcompress_Click()
     if (!busy())
         session_.cat().mnuMMcompress_Click();
     mirror();
+}
+
+// --- Installing from downloads ---
+
+void frmMain::mnuUarchive_Click()
+{
+    if (busy())
+        return;
+    if (auto chosen = runOpenFileDialog(archiveFileRequest(), this))
+        installFromArchives(session_, {*chosen}, this);
+    mirror();
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!busy() && !droppedArchives(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void frmMain::dropEvent(QDropEvent* event)
+{
+    const QStringList archives = droppedArchives(event->mimeData());
+    if (busy() || archives.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // After the drop has ended: the file manager that dragged waits for it to end.
+    QTimer::singleShot(0, this, [this, archives] {
+        if (busy())
+            return;
+        installFromArchives(session_, archives, this);
+        mirror();
+    });
 }
 
 } // namespace korvan::ui

@@ -72,6 +72,7 @@ public:
         QMenu* mnuUtilities = nullptr;
         QAction* mnuUfilelister = nullptr;
         QAction* mnuUconverter = nullptr;
+        QAction* mnuUarchive = nullptr; // "Install From Archive..."
         QMenu* mnuMenuModifier = nullptr;
         QAction* mnuMMenable = nullptr;
         QAction* mnuMMsettings = nullptr;
@@ -126,6 +127,7 @@ public slots:
     void mnuFExitKVN_Click();
     void mnuUfilelister_Click();
     void mnuUconverter_Click();
+    void mnuUarchive_Click();
     void mnuMMenable_Click();
     void mnuMMsmall_Click();
     void mnuMMcompress_Click();
@@ -136,6 +138,9 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Downloads dropped on the window open the add wizard filled in from each.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createWidgets();

@@ -98,7 +98,10 @@ void QtHost::logOpen(const std::string& title, const std::string& heading,
                      const std::string& firstText)
 {
     logClose();
-    log_ = new frmShowReadme(main_ ? main_->window() : nullptr);
+    // Over a modal window that is up (the add wizard installing a download), so that closing
+    // the log is not blocked by it.
+    QWidget* over = QApplication::activeModalWidget();
+    log_ = new frmShowReadme(over ? over : main_ ? main_->window() : nullptr);
     log_->setContent(title, heading, firstText);
     log_->setProgress(0, 0);
     log_->show();

@@ -1,0 +1,90 @@
+#include "cli/InstallCommand.h"
+
+#include "cli/ImportCommands.h"
+#include "import/ArchiveInstall.h"
+#include "import/WizardRules.h"
+#include "platform/Platform.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace korvan::cli {
+
+namespace {
+
+int usage(std::FILE* err, const std::string& problem)
+{
+    std::fprintf(err, "%s\nusage:\n%s", problem.c_str(), kImportUsage);
+    return 2;
+}
+
+} // namespace
+
+int installCommand(const std::string& taDir, TerminalHost& host,
+                   const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
+{
+    std::vector<std::string> words;
+    std::optional<std::string> kindWord, name;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--kind" || args[i] == "--name") {
+            if (i + 1 >= args.size())
+                return usage(err, args[i] + " needs a value.");
+            (args[i] == "--kind" ? kindWord : name) = args[i + 1];
+            ++i;
+        } else {
+            words.push_back(args[i]);
+        }
+    }
+    if (words.size() != 1)
+        return usage(err, "install takes one ARCHIVE.");
+    std::optional<catalogue::ReleaseKind> kind;
+    if (kindWord && !(kind = catalogue::kindFromName(*kindWord)))
+        return usage(err, "Unknown release kind \"" + *kindWord + "\".");
+
+    std::error_code ec;
+    const auto absolute = std::filesystem::absolute(words[0], ec);
+    const std::string archive =
+        platform::toProgramPath(ec ? std::filesystem::path(words[0]) : absolute);
+    std::string error;
+    const auto plan = importer::scanArchive(archive, error);
+    if (!plan) {
+        std::fprintf(err, "\"%s\" cannot be installed: %s.\n", words[0].c_str(), error.c_str());
+        return 1;
+    }
+    const bool kindSure = kind || plan->kind.certain;
+    const bool nameSure = name || plan->name.certain;
+    if (!kind)
+        kind = plan->kind.kind;
+    if (!name)
+        name = plan->name.name;
+    if (name->empty()) {
+        std::fprintf(err, "No name can be made from \"%s\": give one with --name.\n",
+                     words[0].c_str());
+        return 1;
+    }
+    if (!kindSure || !nameSure) {
+        const std::string question = "Korvan takes \"" + words[0] + "\" for the " +
+                                     catalogue::info(*kind).messageName + " \"" + *name + "\"." +
+                                     importer::kParagraph + "Install it so?";
+        if (!host.askYesNo(question)) {
+            std::fprintf(err, "Nothing was installed. Name the kind with --kind and the name "
+                              "with --name.\n");
+            return 1;
+        }
+    }
+    for (const auto& refused : plan->refused)
+        std::fprintf(err, "Not installed: %s\n", refused.c_str());
+
+    host.quietLog = true; // the refused entries are told above; stdout keeps the folder only
+    const auto result = importer::installArchive(host, taDir, *plan, *kind, *name);
+    host.quietLog = false;
+    if (result.status != importer::InstallStatus::Installed) {
+        std::fprintf(err, "%s\n", result.message.c_str());
+        return 1;
+    }
+    // As the person's shell names it, to go on with (cd, a file manager).
+    std::fprintf(out, "%s\n", platform::toNative(result.folder).string().c_str());
+    return plan->refused.empty() ? 0 : 1;
+}
+
+} // namespace korvan::cli

@@ -1,0 +1,687 @@
+#include "import/ArchiveInstall.h"
+
+#include "catalogue/Catalogue.h"
+#include "catalogue/InstallStaging.h"
+#include "conflict/HpiArchive.h"
+#include "fs/NameList.h"
+#include "import/WizardRules.h"
+#include "platform/DiskSpace.h"
+#include "platform/NewFile.h"
+#include "platform/Platform.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstring>
+#include <istream>
+#include <map>
+#include <set>
+#include <streambuf>
+
+namespace korvan::importer {
+
+namespace {
+
+using catalogue::ReleaseKind;
+
+constexpr std::size_t kDescriptionCap = 1 << 20;      // a description file read for the wizard
+constexpr std::uint32_t kHpiDirectoryCap = 16u << 20; // a game archive's directory peeked at
+constexpr std::uint64_t kDiskMargin = 16ull << 20;    // left free on the disk after unpacking
+constexpr std::uint64_t kProgressStep = 4ull << 20;
+
+// Folders of the game itself: a download whose one top folder is one of these is laid out
+// as the game folder already and is not unwrapped.
+bool isGameFolderName(std::string_view name)
+{
+    static const char* const names[] = {"ai",       "anims",     "bitmaps",  "camps",   "download",
+                                        "features", "fonts",     "gamedata", "guis",    "maps",
+                                        "music",    "objects3d", "palettes", "scripts", "sounds",
+                                        "textures", "unitpics",  "units",    "weapons", "sections"};
+    for (const char* n : names)
+        if (platform::equalsIgnoreCase(name, n))
+            return true;
+    return false;
+}
+
+std::string mib(std::uint64_t bytes)
+{
+    return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB";
+}
+
+// A stream of `size` bytes whose first ones are known and the rest read as zeros: enough
+// to list a game archive, whose directory comes first, without unpacking its data.
+class PaddedBuffer : public std::streambuf
+{
+public:
+    PaddedBuffer(std::string head, std::uint64_t size) : head_(std::move(head)), size_(size) {}
+
+protected:
+    int_type underflow() override
+    {
+        const std::uint64_t at = eback() ? start_ + (egptr() - eback()) : start_;
+        if (at >= size_)
+            return traits_type::eof();
+        start_ = at;
+        if (at < head_.size()) {
+            char* base = head_.data() + at;
+            setg(base, base, head_.data() + head_.size());
+        } else {
+            const auto n =
+                static_cast<std::size_t>(std::min<std::uint64_t>(zeros_.size(), size_ - at));
+            setg(zeros_.data(), zeros_.data(), zeros_.data() + n);
+        }
+        return traits_type::to_int_type(*gptr());
+    }
+    pos_type seekoff(off_type off, std::ios_base::seekdir dir, std::ios_base::openmode) override
+    {
+        const std::int64_t current =
+            static_cast<std::int64_t>(eback() ? start_ + (gptr() - eback()) : start_);
+        const std::int64_t base = dir == std::ios_base::beg   ? 0
+                                  : dir == std::ios_base::cur ? current
+                                                              : static_cast<std::int64_t>(size_);
+        const std::int64_t target = base + off;
+        if (target < 0 || static_cast<std::uint64_t>(target) > size_)
+            return pos_type(off_type(-1));
+        start_ = static_cast<std::uint64_t>(target);
+        setg(nullptr, nullptr, nullptr);
+        return pos_type(target);
+    }
+    pos_type seekpos(pos_type pos, std::ios_base::openmode which) override
+    {
+        return seekoff(off_type(pos), std::ios_base::beg, which);
+    }
+
+private:
+    std::string head_;
+    std::uint64_t size_;
+    std::uint64_t start_ = 0;
+    std::array<char, 4096> zeros_{};
+};
+
+class PaddedStream : public std::istream
+{
+public:
+    PaddedStream(std::string head, std::uint64_t size)
+        : std::istream(nullptr), buffer_(std::move(head), size)
+    {
+        rdbuf(&buffer_);
+    }
+
+private:
+    PaddedBuffer buffer_;
+};
+
+std::uint32_t le32(const std::string& bytes, std::size_t at)
+{
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    return v;
+}
+
+// The paths a game archive holds, read from its directory alone.
+std::optional<std::vector<std::string>> gameArchivePaths(ArchiveSource& source,
+                                                         std::uint64_t entrySize)
+{
+    std::string head;
+    std::string error;
+    std::uint64_t want = 20;
+    bool sized = false;
+    while (head.size() < want) {
+        std::string_view piece;
+        if (!source.read(piece, error) || piece.empty())
+            break;
+        head.append(piece.data(),
+                    std::min<std::size_t>(piece.size(), kHpiDirectoryCap - head.size()));
+        if (!sized && head.size() >= 20) {
+            if (!looksLikeHpi(head))
+                return std::nullopt;
+            want = std::min<std::uint64_t>(le32(head, 8), kHpiDirectoryCap);
+            sized = true;
+            if (want < 20)
+                return std::nullopt;
+        }
+    }
+    if (head.size() < want || head.size() < 20)
+        return std::nullopt;
+    std::string openError;
+    auto archive = conflict::HpiArchive::open(
+        std::make_unique<PaddedStream>(std::move(head), std::max<std::uint64_t>(entrySize, want)),
+        openError);
+    if (!archive)
+        return std::nullopt;
+    std::vector<std::string> paths;
+    for (std::size_t i = 0; i < archive->entryCount(); ++i)
+        paths.push_back(archive->path(i));
+    return paths;
+}
+
+std::optional<std::string> readSmall(ArchiveSource& source)
+{
+    std::string bytes, error;
+    for (;;) {
+        std::string_view piece;
+        if (!source.read(piece, error))
+            return std::nullopt;
+        if (piece.empty())
+            return bytes;
+        if (bytes.size() + piece.size() > kDescriptionCap)
+            return std::nullopt;
+        bytes.append(piece);
+    }
+}
+
+// The entry's names, "\" and "/" alike, with "." names left out.
+std::vector<std::string> namesOf(const std::string& path)
+{
+    std::vector<std::string> names;
+    std::string current;
+    for (char c : path + "/") {
+        if (c == '/' || c == '\\') {
+            names.push_back(current);
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    // A folder's trailing separator ends no name.
+    if (names.size() > 1 && names.back().empty())
+        names.pop_back();
+    names.erase(std::remove(names.begin(), names.end(), std::string(".")), names.end());
+    return names;
+}
+
+std::string join(const std::vector<std::string>& names, std::size_t from, char separator)
+{
+    std::string out;
+    for (std::size_t i = from; i < names.size(); ++i)
+        out += (i > from ? std::string(1, separator) : std::string()) + names[i];
+    return out;
+}
+
+struct Scanned
+{
+    ArchiveEntry entry;
+    std::vector<std::string> names;
+    std::optional<std::string> refusal;
+    std::optional<std::string> text;                    // a description file's bytes
+    std::optional<std::vector<std::string>> innerPaths; // a game archive's paths
+};
+
+} // namespace
+
+InstallLimits InstallLimits::fromSettings()
+{
+    InstallLimits limits;
+    if (auto text = platform::environment("KORVAN_INSTALL_LIMIT"); text && !text->empty()) {
+        std::uint64_t value = 0;
+        std::size_t i = 0;
+        for (; i < text->size() && (*text)[i] >= '0' && (*text)[i] <= '9'; ++i)
+            value = value * 10 + static_cast<std::uint64_t>((*text)[i] - '0');
+        const std::string unit = platform::asciiLower(text->substr(i));
+        const int shift = unit.empty() || unit == "b"   ? 0
+                          : unit == "k" || unit == "kb" ? 10
+                          : unit == "m" || unit == "mb" ? 20
+                          : unit == "g" || unit == "gb" ? 30
+                                                        : -1;
+        if (i > 0 && shift >= 0)
+            limits.maxBytes = value << shift;
+    }
+    return limits;
+}
+
+std::vector<std::string> ArchivePlan::listing() const
+{
+    std::vector<std::string> lines;
+    for (const auto& f : files)
+        lines.push_back(f.target);
+    for (const auto& r : refused)
+        lines.push_back("Not installed: " + r);
+    return lines;
+}
+
+std::optional<std::string> entryRefusal(const ArchiveEntry& entry)
+{
+    switch (entry.type) {
+    case ArchiveEntryType::Link:
+        return "a link";
+    case ArchiveEntryType::Device:
+        return "a device";
+    case ArchiveEntryType::Pipe:
+        return "a pipe";
+    case ArchiveEntryType::Socket:
+        return "a socket";
+    case ArchiveEntryType::Other:
+        return "neither a file nor a folder";
+    case ArchiveEntryType::File:
+    case ArchiveEntryType::Folder:
+        break;
+    }
+    if (entry.encrypted)
+        return "encrypted";
+    const std::string& p = entry.path;
+    if (p.empty())
+        return "no name that can be read";
+    if (p[0] == '/' || p[0] == '\\' ||
+        (p.size() >= 2 && p[1] == ':' && std::isalpha(static_cast<unsigned char>(p[0]))))
+        return "an absolute path";
+    for (unsigned char c : p)
+        if (c < 0x20 || c == 0x7F)
+            return "a control character in its name";
+    const auto names = namesOf(p);
+    for (const auto& n : names) {
+        if (n == "..")
+            return "a \"..\" in its path";
+        if (n.find(':') != std::string::npos)
+            return "a \":\" in its name";
+    }
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i].empty())
+            return "an empty name in its path";
+    return std::nullopt;
+}
+
+std::optional<ArchivePlan> scanArchive(const std::string& archivePath, std::string& error)
+{
+    auto source = ArchiveSource::open(archivePath, error);
+    if (!source)
+        return std::nullopt;
+    return scanArchive(*source, archivePath, platform::fileSize(archivePath).value_or(0), error);
+}
+
+std::optional<ArchivePlan> scanArchive(ArchiveSource& source, const std::string& archivePath,
+                                       std::uint64_t archiveSize, std::string& error)
+{
+    ArchivePlan plan;
+    plan.archive = archivePath;
+    plan.bareHpi = source.bareHpi();
+    plan.archiveSize = archiveSize;
+
+    std::vector<Scanned> entries;
+    ArchiveEntry entry;
+    while (source.next(entry, error)) {
+        Scanned s;
+        s.entry = entry;
+        s.refusal = entryRefusal(entry);
+        if (!s.refusal) {
+            s.names = namesOf(entry.path);
+            if (s.names.empty()) // the archive's root itself ("./")
+                continue;
+            const std::string& last = s.names.back();
+            if (entry.type == ArchiveEntryType::File) {
+                if (isDescriptionFileName(last) && entry.size <= kDescriptionCap)
+                    s.text = readSmall(source);
+                else if (isGameArchiveName(last) || plan.bareHpi)
+                    s.innerPaths = gameArchivePaths(source, entry.size);
+            }
+        }
+        entries.push_back(std::move(s));
+    }
+    if (!error.empty())
+        return std::nullopt;
+    plan.format = source.formatName();
+    if (plan.bareHpi && (entries.size() != 1 || !entries[0].innerPaths)) {
+        error = "The file is no HPI archive the game can read";
+        return std::nullopt;
+    }
+
+    // Unwrap the one top folder that holds everything, as often as there is one.
+    std::size_t strip = 0;
+    for (;;) {
+        std::optional<std::string> top;
+        bool wraps = !plan.bareHpi;
+        bool holdsSomething = false;
+        for (const auto& s : entries) {
+            if (s.refusal)
+                continue;
+            if (s.names.size() <= strip) {
+                wraps = false;
+                break;
+            }
+            const std::string& name = s.names[strip];
+            if (!top)
+                top = name;
+            const bool inside = s.names.size() > strip + 1;
+            if (!platform::equalsIgnoreCase(*top, name) ||
+                (!inside && s.entry.type != ArchiveEntryType::Folder)) {
+                wraps = false;
+                break;
+            }
+            holdsSomething |= inside;
+        }
+        if (!wraps || !top || !holdsSomething || isGameFolderName(*top))
+            break;
+        if (plan.wrapFolder.empty())
+            plan.wrapFolder = *top;
+        ++strip;
+    }
+
+    // Targets: folders merged ignoring case in the spelling met first; a file whose path
+    // another file or folder has already, ignoring case, is refused.
+    std::map<std::string, std::string> folderSpelling; // lower -> target
+    std::map<std::string, std::string> fileTargets;    // lower -> target
+    auto addFolder = [&](const std::vector<std::string>& names, std::size_t end,
+                         std::string& target) -> std::optional<std::string> {
+        target.clear();
+        for (std::size_t i = strip; i < end; ++i) {
+            const std::string candidate = (target.empty() ? "" : target + "\\") + names[i];
+            const std::string lower = platform::asciiLower(candidate);
+            if (auto f = fileTargets.find(lower); f != fileTargets.end())
+                return "a folder of the name of the file \"" + f->second + "\"";
+            auto [it, added] = folderSpelling.emplace(lower, candidate);
+            if (added)
+                plan.folders.push_back(candidate);
+            target = it->second;
+        }
+        return std::nullopt;
+    };
+    std::vector<GuessFile> guessFiles;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        auto& s = entries[i];
+        if (s.refusal) {
+            plan.refused.push_back(s.entry.path + ": " + *s.refusal);
+            continue;
+        }
+        if (s.names.size() <= strip)
+            continue; // a wrapping folder's own entry
+        std::string target;
+        const bool folder = s.entry.type == ArchiveEntryType::Folder;
+        const std::size_t parentEnd = folder ? s.names.size() : s.names.size() - 1;
+        if (auto clash = addFolder(s.names, parentEnd, target)) {
+            plan.refused.push_back(s.entry.path + ": " + *clash);
+            continue;
+        }
+        if (folder)
+            continue;
+        target = (target.empty() ? "" : target + "\\") + s.names.back();
+        const std::string lower = platform::asciiLower(target);
+        if (auto f = fileTargets.find(lower); f != fileTargets.end()) {
+            plan.refused.push_back(s.entry.path + ": differs only in letter case from \"" +
+                                   f->second + "\"");
+            continue;
+        }
+        if (auto d = folderSpelling.find(lower); d != folderSpelling.end()) {
+            plan.refused.push_back(s.entry.path + ": a file of the name of the folder \"" +
+                                   d->second + "\"");
+            continue;
+        }
+        fileTargets.emplace(lower, target);
+        PlannedFile f;
+        f.entry = i;
+        f.source = s.entry.path;
+        f.target = target;
+        f.size = s.entry.size;
+        f.sizeKnown = s.entry.sizeKnown;
+        f.mtime = s.entry.mtime;
+        plan.totalSize += f.size;
+        plan.sizesKnown &= f.sizeKnown;
+        plan.files.push_back(f);
+
+        GuessFile g;
+        g.path = join(s.names, strip, '/');
+        g.inner = s.innerPaths;
+        guessFiles.push_back(std::move(g));
+
+        // The description files at the release's top.
+        if (s.names.size() == strip + 1 && s.text) {
+            const std::string& name = s.names.back();
+            const auto lines = platform::splitLines(*s.text);
+            if (platform::equalsIgnoreCase(name, "info.txt")) {
+                std::string about;
+                for (const auto& line : lines)
+                    about += line + "\r\n";
+                plan.about = about;
+            } else if (platform::equalsIgnoreCase(name, "ccodes.txt")) {
+                std::string codes;
+                for (std::size_t k = 0; k < lines.size(); ++k)
+                    codes += (k ? " " : "") + lines[k];
+                plan.codes = codes;
+            }
+        }
+        if (s.names.size() == strip + 1 && platform::equalsIgnoreCase(s.names.back(), "readme.txt"))
+            plan.hasReadme = true;
+    }
+
+    plan.kind = guessKind(guessFiles);
+    if (plan.bareHpi) {
+        // The download is the map or unit file itself.
+        const auto& inner = *entries[0].innerPaths;
+        const bool maps = std::any_of(inner.begin(), inner.end(), [](const std::string& p) {
+            return platform::equalsIgnoreCase(p.substr(0, p.find('\\')), "maps");
+        });
+        plan.kind = {maps ? ReleaseKind::Map : ReleaseKind::Unit, true};
+    }
+    std::string fileName = archivePath.substr(archivePath.find_last_of("\\/") + 1);
+    plan.name = guessName(plan.wrapFolder, fileName);
+    if (plan.name.kind) {
+        plan.kind.certain = plan.kind.kind == *plan.name.kind || !plan.kind.certain;
+        plan.kind.kind = *plan.name.kind;
+    }
+    return plan;
+}
+
+namespace {
+
+// Unpacks the planned files below `root`; false with the reason (and `cancelled`).
+class Unpacker
+{
+public:
+    Unpacker(Host& host, const ArchivePlan& plan, const InstallLimits& limits,
+             platform::NativePath root)
+        : host_(host), plan_(plan), limits_(limits), root_(std::move(root))
+    {
+    }
+
+    bool run(std::string& error, bool& cancelled, std::size_t& written)
+    {
+        for (const auto& folder : plan_.folders)
+            if (!platform::makeNewFolder(nativeOf(folder), error))
+                return false;
+        auto source = ArchiveSource::open(plan_.archive, error);
+        if (!source)
+            return false;
+        ArchiveEntry entry;
+        std::size_t index = 0, next = 0;
+        while (next < plan_.files.size()) {
+            if (!source->next(entry, error)) {
+                if (error.empty())
+                    error = "The archive ended before \"" + plan_.files[next].source + "\"";
+                return false;
+            }
+            const PlannedFile& file = plan_.files[next];
+            if (index++ != file.entry)
+                continue;
+            ++next;
+            // The download may have changed since it was read: take only what was planned.
+            if (entry.path != file.source || entry.type != ArchiveEntryType::File) {
+                error = "The archive changed while it was installed (\"" + entry.path + "\")";
+                return false;
+            }
+            if (!unpack(*source, file, error, cancelled))
+                return false;
+            ++written;
+        }
+        return true;
+    }
+
+private:
+    platform::NativePath nativeOf(const std::string& target) const
+    {
+        platform::NativePath p = root_;
+        std::size_t start = 0;
+        for (;;) {
+            const std::size_t cut = target.find('\\', start);
+            p /= platform::NativePath(target.substr(start, cut - start));
+            if (cut == std::string::npos)
+                return p;
+            start = cut + 1;
+        }
+    }
+
+    bool unpack(ArchiveSource& source, const PlannedFile& file, std::string& error, bool& cancelled)
+    {
+        platform::NewFile out;
+        if (!out.create(nativeOf(file.target), error))
+            return false;
+        std::uint64_t fileBytes = 0;
+        for (;;) {
+            std::string_view piece;
+            if (!source.read(piece, error)) {
+                error = "\"" + file.source + "\": " + error;
+                return false;
+            }
+            if (piece.empty())
+                break;
+            fileBytes += piece.size();
+            total_ += piece.size();
+            if (file.sizeKnown && fileBytes > file.size) {
+                error = "\"" + file.source + "\" holds more than the archive says it does";
+                return false;
+            }
+            if (total_ > limits_.maxBytes) {
+                error = "The archive unpacks to more than " + mib(limits_.maxBytes) +
+                        ", the limit of one release (the setting KORVAN_INSTALL_LIMIT)";
+                return false;
+            }
+            if (total_ > limits_.ratioFloor &&
+                total_ / std::max<std::uint64_t>(source.consumed(), 1) > limits_.maxRatio) {
+                error = "The archive unpacks to far more than any release packs to (" +
+                        std::to_string(limits_.maxRatio) +
+                        " times its size): it looks like an archive bomb";
+                return false;
+            }
+            if (!out.write(piece.data(), piece.size(), error))
+                return false;
+            if (total_ >= nextProgress_) {
+                nextProgress_ = total_ + kProgressStep;
+                if (!tick()) {
+                    cancelled = true;
+                    return false;
+                }
+            }
+        }
+        if (!out.close(file.mtime, error))
+            return false;
+        return tick() || (cancelled = true, false);
+    }
+
+    // Progress, and the player's chance to cancel by closing the window.
+    bool tick()
+    {
+        host_.logProgress(
+            static_cast<std::size_t>(total_ >> 10),
+            static_cast<std::size_t>(std::max<std::uint64_t>(plan_.totalSize, total_) >> 10));
+        host_.pump();
+        return host_.logVisible();
+    }
+
+    Host& host_;
+    const ArchivePlan& plan_;
+    const InstallLimits& limits_;
+    platform::NativePath root_;
+    std::uint64_t total_ = 0;
+    std::uint64_t nextProgress_ = 0;
+};
+
+InstallResult refuse(InstallStatus status, std::string message, std::string folder = {})
+{
+    InstallResult r;
+    r.status = status;
+    r.message = std::move(message);
+    r.folder = std::move(folder);
+    return r;
+}
+
+} // namespace
+
+InstallResult installArchive(Host& host, const std::string& taDir, const ArchivePlan& plan,
+                             ReleaseKind kind, const std::string& displayName,
+                             const InstallOptions& options)
+{
+    const auto& k = catalogue::info(kind);
+    if (displayName.empty() || cleanDisplayName(displayName) != displayName)
+        return refuse(InstallStatus::BadName,
+                      "\"" + displayName +
+                          "\" is no display name: use blanks, letters A to Z, "
+                          "digits and ( ) - . / _ only.");
+    if (plan.files.empty())
+        return refuse(InstallStatus::Refused,
+                      "The archive holds no file that can be installed. Nothing was installed.");
+    const std::string dataDir = taDir + "\\Korvan";
+    const std::string folder =
+        dataDir + "\\" + catalogue::folderPrefix(kind) + fs::toFolderForm(displayName);
+    if (platform::exists(folder))
+        return refuse(InstallStatus::NameTaken,
+                      "A " + std::string(k.messageName) + " named \"" + displayName +
+                          "\" exists already. Please choose another name.",
+                      folder);
+    const InstallLimits& limits = options.limits;
+    if (plan.totalSize > limits.maxBytes)
+        return refuse(InstallStatus::Refused,
+                      "The archive unpacks to " + mib(plan.totalSize) + ", more than " +
+                          mib(limits.maxBytes) +
+                          ", the limit of one release (the setting KORVAN_INSTALL_LIMIT).");
+    if (plan.totalSize > limits.ratioFloor &&
+        plan.totalSize / std::max<std::uint64_t>(plan.archiveSize, 1) > limits.maxRatio)
+        return refuse(InstallStatus::Refused,
+                      "The archive unpacks to " + mib(plan.totalSize) + " from " +
+                          mib(plan.archiveSize) +
+                          ", far more than any release packs to: it looks like an archive bomb.");
+    const auto room = options.freeSpace ? options.freeSpace(dataDir) : platform::freeSpace(dataDir);
+    if (!room)
+        return refuse(InstallStatus::Failed, "The free space on the disk of \"" +
+                                                 platform::toNative(dataDir).string() +
+                                                 "\" cannot be told.");
+    if (*room < plan.totalSize + kDiskMargin)
+        return refuse(InstallStatus::Refused, "The release needs " +
+                                                  mib(plan.totalSize + kDiskMargin) +
+                                                  " on the disk, which has " + mib(*room) +
+                                                  " free. Nothing was installed.");
+
+    catalogue::StagingFolder staging;
+    std::string error;
+    if (!staging.make(dataDir, error))
+        return refuse(InstallStatus::Failed, "A temporary folder could not be made: " + error);
+
+    host.logOpen("Install From Archive", "Installing " + platform::toNative(plan.archive).string(),
+                 "as the " + std::string(k.messageName) + " \"" + displayName + "\"");
+    for (const auto& r : plan.refused)
+        host.logLine("Not installed: " + r);
+    bool cancelled = false;
+    std::size_t written = 0;
+    Unpacker unpacker(host, plan, limits, platform::toNative(staging.path()));
+    const bool unpacked = unpacker.run(error, cancelled, written);
+    InstallResult result;
+    result.folder = folder;
+    result.filesWritten = written;
+    if (!unpacked) {
+        staging.discard();
+        result.status = cancelled ? InstallStatus::Cancelled : InstallStatus::Failed;
+        result.message = cancelled ? "The installation was cancelled. Nothing was installed."
+                                   : error + ". Nothing was installed.";
+        host.logLine(result.message);
+        host.logClose();
+        return result;
+    }
+    const auto moved = platform::moveEntry(staging.path(), folder);
+    if (moved != platform::MoveResult::Moved) {
+        staging.discard();
+        result.status = moved == platform::MoveResult::TargetExists ? InstallStatus::NameTaken
+                                                                    : InstallStatus::Failed;
+        result.message = moved == platform::MoveResult::TargetExists
+                             ? "A " + std::string(k.messageName) + " named \"" + displayName +
+                                   "\" exists already. Please choose another name."
+                             : "The release could not be put in place: " + platform::lastError();
+        host.logLine(result.message);
+        host.logClose();
+        return result;
+    }
+    staging.released();
+    result.status = InstallStatus::Installed;
+    host.logLine("Installed " + std::to_string(written) + " files into " +
+                 platform::toNative(folder).string());
+    host.logClose();
+    return result;
+}
+
+} // namespace korvan::importer

@@ -1,0 +1,313 @@
+#include "import/ArchiveSource.h"
+
+#include "platform/Platform.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+#include <fstream>
+#include <sstream>
+
+namespace korvan::importer {
+
+namespace {
+
+constexpr std::size_t kBlock = 1 << 20;
+
+// Only the formats releases come in: "all" would also take mtree, whose lines may name
+// files elsewhere on the disk as an entry's contents.
+archive* newReader()
+{
+    archive* a = archive_read_new();
+    archive_read_support_format_zip(a);
+    archive_read_support_format_7zip(a);
+    archive_read_support_format_rar(a);
+    archive_read_support_format_rar5(a);
+    archive_read_support_format_tar(a);
+    archive_read_support_filter_gzip(a);
+    archive_read_support_filter_bzip2(a);
+    archive_read_support_filter_xz(a);
+    archive_read_support_filter_lzma(a);
+    archive_read_support_filter_zstd(a);
+    archive_read_support_filter_lzip(a);
+    return a;
+}
+
+std::string describe(archive* a, const char* fallback)
+{
+    const char* text = archive_error_string(a);
+    return text && *text ? text : fallback;
+}
+
+class LibArchiveSource final : public ArchiveSource
+{
+public:
+    LibArchiveSource() : a_(newReader()) {}
+    ~LibArchiveSource() override { archive_read_free(a_); }
+
+    bool openFile(const std::string& programPath, std::string& error)
+    {
+        const auto native = platform::toNative(programPath);
+#ifdef _WIN32
+        const int r = archive_read_open_filename_w(a_, native.c_str(), kBlock);
+#else
+        const int r = archive_read_open_filename(a_, native.c_str(), kBlock);
+#endif
+        return opened(r, error);
+    }
+    bool openBytes(std::string bytes, std::string& error)
+    {
+        bytes_ = std::move(bytes);
+        return opened(archive_read_open_memory(a_, bytes_.data(), bytes_.size()), error);
+    }
+
+    bool next(ArchiveEntry& entry, std::string& error) override
+    {
+        error.clear();
+        archive_entry* e = nullptr;
+        // The first header is read at open to tell the format; hand it out first.
+        const int r = pending_ ? ARCHIVE_OK : archive_read_next_header(a_, &e);
+        if (pending_) {
+            e = pending_;
+            pending_ = nullptr;
+        } else if (r == ARCHIVE_EOF) {
+            return false;
+        }
+        if (r < ARCHIVE_WARN) {
+            error = describe(a_, "The archive is damaged");
+            return false;
+        }
+        // A name in a character set this system cannot convert comes as UTF-8, or not at all
+        // (then it is empty, and refused).
+        const char* path = archive_entry_pathname(e);
+        if (!path)
+            path = archive_entry_pathname_utf8(e);
+        entry.path = path ? path : "";
+        entry.sizeKnown = archive_entry_size_is_set(e) != 0;
+        entry.size = entry.sizeKnown && archive_entry_size(e) > 0
+                         ? static_cast<std::uint64_t>(archive_entry_size(e))
+                         : 0;
+        entry.mtime = archive_entry_mtime_is_set(e) ? archive_entry_mtime(e) : 0;
+        entry.encrypted = archive_entry_is_encrypted(e) != 0;
+        if (archive_entry_hardlink(e) || archive_entry_symlink(e)) {
+            entry.type = ArchiveEntryType::Link;
+        } else {
+            switch (archive_entry_filetype(e)) {
+            case AE_IFREG:
+                entry.type = ArchiveEntryType::File;
+                break;
+            case AE_IFDIR:
+                entry.type = ArchiveEntryType::Folder;
+                break;
+            case AE_IFLNK:
+                entry.type = ArchiveEntryType::Link;
+                break;
+            case AE_IFCHR:
+            case AE_IFBLK:
+                entry.type = ArchiveEntryType::Device;
+                break;
+            case AE_IFIFO:
+                entry.type = ArchiveEntryType::Pipe;
+                break;
+            case AE_IFSOCK:
+                entry.type = ArchiveEntryType::Socket;
+                break;
+            default:
+                entry.type = ArchiveEntryType::Other;
+            }
+        }
+        if (entry.type != ArchiveEntryType::File)
+            entry.size = 0;
+        handed_ = gap_ = 0;
+        pendingBlock_ = {};
+        return true;
+    }
+
+    bool read(std::string_view& piece, std::string& error) override
+    {
+        // A sparse entry's holes come as offsets past what was handed out: zeros first,
+        // then the block that followed the hole.
+        if (gap_ > 0) {
+            const auto n = static_cast<std::size_t>(gap_ < kBlock ? gap_ : kBlock);
+            zeros_.assign(n, '\0');
+            gap_ -= n;
+            piece = zeros_;
+            return true;
+        }
+        if (!pendingBlock_.empty()) {
+            piece = pendingBlock_;
+            pendingBlock_ = {};
+            return true;
+        }
+        for (;;) {
+            const void* buffer = nullptr;
+            size_t size = 0;
+            la_int64_t offset = 0;
+            const int r = archive_read_data_block(a_, &buffer, &size, &offset);
+            if (r == ARCHIVE_EOF) {
+                piece = {};
+                return true;
+            }
+            if (r < ARCHIVE_WARN) {
+                error = describe(a_, "The archive's data is damaged");
+                return false;
+            }
+            if (size == 0)
+                continue;
+            const std::string_view block(static_cast<const char*>(buffer), size);
+            const auto at = offset > 0 ? static_cast<std::uint64_t>(offset) : 0;
+            if (at > handed_) {
+                gap_ = at - handed_;
+                handed_ = at + size;
+                pendingBlock_ = block;
+                return read(piece, error);
+            }
+            handed_ += size;
+            piece = block;
+            return true;
+        }
+    }
+
+    std::uint64_t consumed() const override
+    {
+        const la_int64_t n = archive_filter_bytes(a_, -1);
+        return n > 0 ? static_cast<std::uint64_t>(n) : 0;
+    }
+
+    std::string formatName() const override
+    {
+        const char* format = archive_format_name(a_);
+        std::string name = format ? format : "archive";
+        const char* filter = archive_filter_count(a_) > 1 ? archive_filter_name(a_, 0) : nullptr;
+        if (filter && *filter)
+            name += std::string(" (") + filter + ")";
+        return name;
+    }
+
+private:
+    bool opened(int r, std::string& error)
+    {
+        if (r != ARCHIVE_OK) {
+            error = describe(a_, "The file cannot be read");
+            return false;
+        }
+        // Reading the first header tells whether the format is one of ours.
+        archive_entry* e = nullptr;
+        const int h = archive_read_next_header(a_, &e);
+        if (h == ARCHIVE_EOF)
+            return true;
+        if (h < ARCHIVE_WARN) {
+            error = describe(a_, "The file is no archive Korvan can read");
+            return false;
+        }
+        pending_ = e;
+        return true;
+    }
+
+    archive* a_;
+    std::string bytes_;
+    archive_entry* pending_ = nullptr;
+    std::uint64_t handed_ = 0; // of the current entry
+    std::uint64_t gap_ = 0;
+    std::string zeros_;
+    std::string_view pendingBlock_;
+};
+
+// A bare HPI archive: one entry, the download's own bytes.
+class HpiFileSource final : public ArchiveSource
+{
+public:
+    HpiFileSource(std::unique_ptr<std::istream> in, std::string name, std::uint64_t size)
+        : in_(std::move(in)), name_(std::move(name)), size_(size), buffer_(kBlock, '\0')
+    {
+    }
+
+    bool next(ArchiveEntry& entry, std::string& error) override
+    {
+        error.clear();
+        if (done_)
+            return false;
+        done_ = true;
+        entry = ArchiveEntry{};
+        entry.path = name_;
+        entry.size = size_;
+        return true;
+    }
+    bool read(std::string_view& piece, std::string& error) override
+    {
+        in_->read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+        const auto n = static_cast<std::size_t>(in_->gcount());
+        if (n == 0 && !in_->eof()) {
+            error = "The archive cannot be read";
+            return false;
+        }
+        consumed_ += n;
+        piece = std::string_view(buffer_.data(), n);
+        return true;
+    }
+    std::uint64_t consumed() const override { return consumed_; }
+    std::string formatName() const override { return "HPI"; }
+    bool bareHpi() const override { return true; }
+
+private:
+    std::unique_ptr<std::istream> in_;
+    std::string name_;
+    std::uint64_t size_;
+    std::string buffer_;
+    std::uint64_t consumed_ = 0;
+    bool done_ = false;
+};
+
+std::string fileNameOf(const std::string& programPath)
+{
+    const size_t cut = programPath.find_last_of("\\/");
+    return cut == std::string::npos ? programPath : programPath.substr(cut + 1);
+}
+
+} // namespace
+
+bool looksLikeHpi(std::string_view firstBytes)
+{
+    return firstBytes.substr(0, 4) == "HAPI";
+}
+
+std::unique_ptr<ArchiveSource> ArchiveSource::open(const std::string& programPath,
+                                                   std::string& error)
+{
+    const auto native = platform::toNative(programPath);
+    auto in = std::make_unique<std::ifstream>(native, std::ios::binary);
+    char head[4] = {};
+    if (!*in || !in->read(head, 4)) {
+        if (!*in && !platform::isFile(programPath)) {
+            error = "The file \"" + native.string() + "\" cannot be opened";
+            return nullptr;
+        }
+    }
+    if (looksLikeHpi(std::string_view(head, 4))) {
+        const auto size = platform::fileSize(programPath);
+        in->clear();
+        in->seekg(0);
+        return std::make_unique<HpiFileSource>(std::move(in), fileNameOf(programPath),
+                                               size.value_or(0));
+    }
+    in.reset();
+    auto source = std::make_unique<LibArchiveSource>();
+    if (!source->openFile(programPath, error))
+        return nullptr;
+    return source;
+}
+
+std::unique_ptr<ArchiveSource> ArchiveSource::openMemory(std::string bytes, const std::string& name,
+                                                         std::string& error)
+{
+    if (looksLikeHpi(bytes)) {
+        const std::uint64_t size = bytes.size();
+        return std::make_unique<HpiFileSource>(
+            std::make_unique<std::istringstream>(std::move(bytes)), name, size);
+    }
+    auto source = std::make_unique<LibArchiveSource>();
+    if (!source->openBytes(std::move(bytes), error))
+        return nullptr;
+    return source;
+}
+
+} // namespace korvan::importer

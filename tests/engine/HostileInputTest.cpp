@@ -1,0 +1,286 @@
+// Release folders and journals made to break the undo: what the journal cannot carry back
+// safely is passed over and named, a journal that cannot be trusted is kept aside and told,
+// and the game folder and the data directory come out whole.
+#include "../fs/Unprivileged.h"
+#include "EngineRig.h"
+#include "engine/Journal.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace stdfs = std::filesystem;
+using korvan::catalogue::ReleaseKind;
+using korvan::engine::Next;
+using korvan::engine::Session;
+using korvan::test::EngineRig;
+using korvan::test::GameFolder;
+using korvan::test::ScriptedHost;
+
+namespace {
+
+// A folder beside the game folder that nothing may touch.
+struct Outside
+{
+    stdfs::path dir;
+    explicit Outside(const GameFolder& game) : dir(game.root().string() + "-outside")
+    {
+        stdfs::create_directories(dir / "deep");
+        std::ofstream(dir / "deep" / "secret.ufo") << "secret";
+        std::ofstream(dir / "file.ufo") << "outside file";
+    }
+    ~Outside()
+    {
+        std::error_code ec;
+        stdfs::remove_all(dir, ec);
+    }
+};
+
+bool anyMessageHas(const ScriptedHost& host, const std::string& text)
+{
+    for (const auto& m : host.messages)
+        if (m.find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
+struct ReleaseCase
+{
+    const char* name;
+    // Adds the hostile entries to race "A" (which also holds "good.ufo").
+    std::function<void(const stdfs::path& release, const Outside& outside)> make;
+    const char* passedOver; // named in the message; nullptr: nothing is passed over
+    int moved;              // files of the release laid in
+};
+
+void PrintTo(const ReleaseCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class HostileRelease : public testing::TestWithParam<ReleaseCase>
+{
+};
+
+TEST_P(HostileRelease, isPassedOverNamedAndUndoneWhole)
+{
+    const ReleaseCase& c = GetParam();
+    GameFolder game;
+    GameFolder::Release a;
+    a.files["good.ufo"] = "good";
+    game.release(ReleaseKind::Race, "A", a);
+    Outside outside(game);
+    c.make(game.root() / "Korvan" / "Race-A", outside);
+    const auto before = game.contentSnapshot();
+
+    {
+        // A session of its own, so its run lock is gone before the next start.
+        ScriptedHost host;
+        Session session(host);
+        session.runLockWait = std::chrono::milliseconds(0);
+        ASSERT_EQ(session.Init(game.taDir(), ""), Next::Continue);
+        session.cat().selRaces.append("A");
+        ASSERT_TRUE(session.moveFiles());
+        EXPECT_EQ(anyMessageHas(host, "passed over"), c.passedOver != nullptr)
+            << testing::PrintToString(host.messages);
+        if (c.passedOver) {
+            EXPECT_TRUE(anyMessageHas(host, c.passedOver)) << testing::PrintToString(host.messages);
+        }
+    }
+    const auto journal = korvan::engine::parseJournal(game.read("Korvan/KVN-Changes/Internal.txt"));
+    ASSERT_TRUE(journal);
+    int fromA = 0;
+    for (const auto& [from, to] : journal->moves) {
+        EXPECT_TRUE(korvan::engine::isUndoablePath(from)) << from;
+        EXPECT_TRUE(korvan::engine::isUndoablePath(to)) << to;
+        fromA += from.rfind("Korvan\\Race-A\\", 0) == 0;
+    }
+    EXPECT_EQ(fromA, c.moved);
+    EXPECT_EQ(game.read("good.ufo"), "good");
+
+    ScriptedHost host;
+    Session next(host);
+    ASSERT_EQ(next.Init(game.taDir(), ""), Next::Continue);
+    EXPECT_TRUE(next.resetProblem().empty()) << next.resetProblem();
+    EXPECT_EQ(game.contentSnapshot(), before);
+    EXPECT_TRUE(stdfs::exists(outside.dir / "deep" / "secret.ufo"));
+    EXPECT_TRUE(stdfs::exists(outside.dir / "file.ufo"));
+    EXPECT_TRUE(game.exists("Korvan/KVN-Changes/Internal.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Releases, HostileRelease,
+    testing::Values(
+        ReleaseCase{.name = "folderLinkToTheJournal",
+                    .make =
+                        [](const stdfs::path& r, const Outside&) {
+                            stdfs::create_directory_symlink("../KVN-Changes", r / "gamedata");
+                        },
+                    .passedOver = "gamedata (it is a link to a folder)",
+                    .moved = 1},
+        ReleaseCase{.name = "folderLinkOutsideTheGameFolder",
+                    .make =
+                        [](const stdfs::path& r, const Outside& o) {
+                            stdfs::create_directory_symlink(o.dir / "deep", r / "maps");
+                        },
+                    .passedOver = "maps (it is a link to a folder)",
+                    .moved = 1},
+        ReleaseCase{.name = "fileLinkOutsideTheGameFolder",
+                    .make =
+                        [](const stdfs::path& r, const Outside& o) {
+                            stdfs::create_symlink(o.dir / "file.ufo", r / "linked.ufo");
+                        },
+                    .passedOver = "linked.ufo (it is a link)",
+                    .moved = 1},
+        ReleaseCase{.name = "lineFeedInAName",
+                    .make = [](const stdfs::path& r,
+                               const Outside&) { std::ofstream(r / "totala1.hpi\nx.ufo") << "x"; },
+                    .passedOver = "control character",
+                    .moved = 1},
+        ReleaseCase{.name = "tabAndCarriageReturnInNames",
+                    .make =
+                        [](const stdfs::path& r, const Outside&) {
+                            std::ofstream(r / "a\tb.ufo") << "x";
+                            stdfs::create_directories(r / "maps\r");
+                            std::ofstream(r / "maps\r" / "m.ufo") << "m";
+                        },
+                    .passedOver = "control character",
+                    .moved = 1},
+        ReleaseCase{.name = "namesDifferingOnlyInCase",
+                    .make =
+                        [](const stdfs::path& r, const Outside&) {
+                            std::ofstream(r / "Foo.ufo") << "upper";
+                            std::ofstream(r / "foo.ufo") << "lower";
+                        },
+                    .passedOver = "differs from it only in letter case",
+                    .moved = 2},
+        ReleaseCase{.name = "plainSubFolderIsTaken",
+                    .make =
+                        [](const stdfs::path& r, const Outside&) {
+                            stdfs::create_directories(r / "maps");
+                            std::ofstream(r / "maps" / "m.ufo") << "m";
+                        },
+                    .passedOver = nullptr,
+                    .moved = 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- journals that cannot be trusted ---------------------------------------------------
+
+struct JournalCase
+{
+    const char* name;
+    std::string internal; // the bytes of Internal.txt
+    bool keptAside;       // kept under a dated name and told
+    bool restores;        // "a.ufo" goes back into race "A"
+    bool told = false;    // a message without keeping it aside
+};
+
+void PrintTo(const JournalCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class HostileJournal : public testing::TestWithParam<JournalCase>
+{
+};
+
+TEST_P(HostileJournal, isKeptAsideAndToldOrUndoneAndNeverTouchesTheDataDirectory)
+{
+    const JournalCase& c = GetParam();
+    EngineRig rig;
+    rig.game.folder("Korvan/Race-A").file("a.ufo", "a");
+    rig.game.file("Korvan/KVN-Changes/Internal.txt", c.internal);
+    rig.start();
+
+    std::vector<std::string> aside;
+    for (const auto& e : stdfs::directory_iterator(rig.game.root() / "Korvan/KVN-Changes"))
+        if (e.path().filename().string().rfind("Internal-", 0) == 0)
+            aside.push_back(e.path().filename().string());
+    ASSERT_EQ(aside.size(), c.keptAside ? 1u : 0u);
+    if (c.keptAside) {
+        EXPECT_EQ(rig.game.read("Korvan/KVN-Changes/" + aside[0]), c.internal);
+        EXPECT_TRUE(anyMessageHas(rig.host, aside[0])) << testing::PrintToString(rig.host.messages);
+    } else {
+        EXPECT_EQ(rig.host.messages.size(), c.told ? 1u : 0u)
+            << testing::PrintToString(rig.host.messages);
+    }
+    EXPECT_EQ(rig.game.exists("Korvan/Race-A/a.ufo"), c.restores);
+    EXPECT_NE(rig.game.exists("a.ufo"), c.restores);
+    EXPECT_EQ(rig.game.read("totala.exe"), "game executable");
+    EXPECT_TRUE(rig.game.exists("Korvan/KVN-Sel/selTC.txt"));
+    // Whatever it held, the journal now undoes nothing: the next start is quiet.
+    const auto now = korvan::engine::parseJournal(rig.game.read("Korvan/KVN-Changes/Internal.txt"));
+    ASSERT_TRUE(now);
+    EXPECT_TRUE(now->moves.empty());
+    EXPECT_TRUE(rig.session.resetProblem().empty()) << rig.session.resetProblem();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Journals, HostileJournal,
+    testing::Values(
+        JournalCase{.name = "garbage",
+                    .internal = "hello\r\nworld\r\n",
+                    .keptAside = true,
+                    .restores = false},
+        JournalCase{.name = "empty", .internal = "", .keptAside = true, .restores = false},
+        JournalCase{.name = "noMovesWord",
+                    .internal = "MKDIRS\r\nmaps\r\n",
+                    .keptAside = true,
+                    .restores = false},
+        JournalCase{
+            .name = "nulBytes",
+            .internal = std::string("MKDIRS\r\nMOVES\r\nKorvan\\Race-A\\a.ufo\0\r\na.ufo\r\n", 40),
+            .keptAside = true,
+            .restores = false},
+        JournalCase{.name = "doubledLineEnds",
+                    .internal = "MKDIRS\r\r\nMOVES\r\r\nKorvan\\Race-A\\a.ufo\r\r\na.ufo\r\r\n",
+                    .keptAside = false,
+                    .restores = true},
+        JournalCase{.name = "pairTargetingTheDataDirectory",
+                    .internal = "MKDIRS\r\nMOVES\r\nKorvan\\Race-A\\a.ufo\r\na.ufo\r\nelsewhere\r\n"
+                                "Korvan\r\n",
+                    .keptAside = true,
+                    .restores = true},
+        JournalCase{.name = "pairTargetingTheJournal",
+                    .internal = "MKDIRS\r\nMOVES\r\ngamedata\\Internal.txt\r\nkorvan\\kvn-changes\\"
+                                "Internal.txt\r\nKorvan\\Race-A\\a.ufo\r\na.ufo\r\n",
+                    .keptAside = true,
+                    .restores = true},
+        JournalCase{.name = "fileGoneFromBothPlaces",
+                    .internal = "MKDIRS\r\nMOVES\r\nKorvan\\Race-A\\gone.ufo\r\ngone.ufo\r\n"
+                                "Korvan\\Race-A\\a.ufo\r\na.ufo\r\n",
+                    .keptAside = false,
+                    .restores = true,
+                    .told = true},
+        JournalCase{.name = "tabInAPath",
+                    .internal = "MKDIRS\r\nMOVES\r\nKorvan\\Race-A\\a\tb.ufo\r\na.ufo\r\n",
+                    .keptAside = true,
+                    .restores = false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- right reasons --------------------------------------------------------------------
+
+TEST(RunLock, aDataDirectoryThatCannotBeWrittenIsToldAtOnceNotAsAnotherCopy)
+{
+    GameFolder game;
+    const int outcome = korvan::test::runUnprivileged({game.root()}, [&] {
+        stdfs::permissions(game.root() / "Korvan",
+                           stdfs::perms::owner_read | stdfs::perms::owner_exec |
+                               stdfs::perms::group_read | stdfs::perms::others_read);
+        ScriptedHost host;
+        Session session(host);
+        session.runLockWait = std::chrono::milliseconds(5000);
+        const auto started = std::chrono::steady_clock::now();
+        const bool ended = session.Init(game.taDir(), "") == Next::EndProgram;
+        const bool atOnce = std::chrono::steady_clock::now() - started < std::chrono::seconds(2);
+        return ended && atOnce && host.messages.size() == 1 &&
+               host.messages[0].find("cannot write in its data directory") != std::string::npos &&
+               host.messages[0].find("Permission denied") != std::string::npos;
+    });
+    if (outcome == 77)
+        GTEST_SKIP() << "cannot run as an ordinary user here";
+    EXPECT_EQ(outcome, 0);
+}
+
+} // namespace

@@ -1,0 +1,45 @@
+// Downloads made in code with libarchive's writer: zip, 7z and tar.gz, with hostile entries
+// (links, devices, any path) when a test needs them.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvan::test {
+
+enum class PackFormat
+{
+    Zip,
+    SevenZip,
+    TarGz
+};
+
+const char* packFormatName(PackFormat format); // "zip", "7z", "tar.gz"
+
+struct PackItem
+{
+    enum Kind
+    {
+        File,
+        Folder,
+        Symlink,
+        Hardlink,
+        Fifo,
+        CharDevice
+    };
+    std::string path = {}; // written as given
+    std::string bytes = {};
+    Kind kind = File;
+    std::string linkTarget = {};
+};
+
+// The archive's bytes.
+std::string packArchive(PackFormat format, const std::vector<PackItem>& items);
+// Writes it to a file (missing folders made).
+void writeArchive(const std::filesystem::path& file, PackFormat format,
+                  const std::vector<PackItem>& items);
+
+} // namespace korvan::test
