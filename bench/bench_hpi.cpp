@@ -1,19 +1,20 @@
-// Extracting every file of a 100 MB archive (64 files, 150 MB in all, of 0.5 to 4.2 MB, below
-// one folder).
+// Extracting every file of a 100 MB archive (400 files, 150 MB in all: one of 12 MB, the rest
+// of 64 KiB to 640 KiB, below one folder).
 //
-// extract_zlib/korvan, extract_lz77/korvan: HPIOpen, the enumeration and HPIExtractFile of
-// each file, as the finder and the build menu modifier use them (zlib archive as the
-// expansion's packer makes it: key 0, chunks encrypted; LZ77 archive: key 0x7D, chunks
-// encrypted). extract_*/floor: the same chunks held in memory, already decrypted, inflated
-// with plain zlib (or decoded with the project's own LZ77 decoder) and written with plain
-// open/write/ftruncate. Target: at most 1.3x.
+// extract_zlib/korvan_Nt, extract_lz77/korvan_Nt: `korvan-cli hpi extract` of the archive on
+// N threads (the setting KORVAN_THREADS; 1, 4 and the machine's count), zlib archive as the
+// expansion's packer makes it (key 0, chunks encrypted), LZ77 archive with key 0x7D.
+// extract_*/floor: the same chunks held in memory, already decrypted, inflated with plain
+// zlib (or decoded with the project's own LZ77 decoder) on one thread and written with plain
+// open/write/ftruncate. Targets: 1 thread at most 1.3x, 4 threads at most 0.45x; bench/run
+// prints the speed-up per thread.
 //
-// The korvan results carry a label with the peak memory of a child process that opens the
-// archive and extracts every file (getrusage's peak resident size, less the size before).
-// Target: at most 2 MB above the largest entry.
+// The 4-thread results carry a label with the peak memory of a child process that extracts
+// the archive the same way (getrusage's peak resident size, less the size before).
+#include "PeakMemory.h"
+#include "cli/HpiCommands.h"
 #include "conflict/HpiWriter.h"
 #include "conflict/Lz77.h"
-#include "conflict/modHPIUtil.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
-#include <sys/resource.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 #include <zlib.h>
@@ -35,8 +36,9 @@ using namespace korvan::conflict;
 
 namespace {
 
-constexpr int kFiles = 64;
+constexpr int kFiles = 400;
 constexpr std::size_t kTotal = std::size_t{150} << 20; // packs to about 100 MB
+constexpr std::size_t kLargest = std::size_t{12} << 20;
 
 std::string programPath(const stdfs::path& p)
 {
@@ -94,14 +96,18 @@ struct Data
         std::vector<HpiWriteEntry> entries;
         std::size_t left = kTotal;
         for (int i = 0; i < kFiles; ++i) {
-            // 0.5 MB and 0.5 MB + k steps, k running over 0 to 63 in a shuffled order.
-            const std::size_t half = std::size_t{1} << 19;
-            const std::size_t step = (kTotal - kFiles * half) / (kFiles * (kFiles - 1) / 2);
-            std::size_t size = half + static_cast<std::size_t>((i * 37) % kFiles) * step;
+            // One large file, then 64 KiB + k steps, k running over 0 to 398 in a shuffled
+            // order; the last takes the rest.
+            const std::size_t base = std::size_t{1} << 16;
+            const int small = kFiles - 1;
+            const std::size_t step =
+                (kTotal - kLargest - small * base) / (std::size_t(small) * (small - 1) / 2);
+            std::size_t size =
+                i == 0 ? kLargest : base + static_cast<std::size_t>((i * 37) % small) * step;
             size = i == kFiles - 1 ? left : std::min(size, left);
             left -= size;
             char name[64];
-            std::snprintf(name, sizeof name, "objects3d\\file%02d.bin", i);
+            std::snprintf(name, sizeof name, "objects3d\\file%03d.bin", i);
             entries.push_back({name, sampleBytes(size, static_cast<unsigned>(i)), false});
         }
         HpiWriteOptions options;
@@ -167,15 +173,17 @@ Data& data()
     return d;
 }
 
-void extractAll(const Archive& a, const std::string& outDir)
+// `korvan-cli hpi extract ARCHIVE DIR` on this many threads.
+int extractAll(const Archive& a, const std::string& outDir, unsigned threads)
 {
-    const std::int32_t h = HPIOpen(a.path);
-    std::string name;
-    std::int32_t kind = 0, size = 0, cursor = 0;
-    while ((cursor = HPIGetFiles(h, cursor, name, kind, size)) != 0)
-        if (kind == 0)
-            HPIExtractFile(h, name, outDir + "\\" + name);
-    HPIClose(h);
+    const std::string cap = std::to_string(threads);
+    ::setenv("KORVAN_THREADS", cap.c_str(), 1);
+    static std::FILE* quiet = std::fopen("/dev/null", "w");
+    const int rc = cli::hpiCommand(
+        {"extract", platform::toNative(a.path).string(), platform::toNative(outDir).string()},
+        quiet, stderr);
+    ::unsetenv("KORVAN_THREADS");
+    return rc;
 }
 
 void floorAll(const Archive& a, const stdfs::path& outDir, bool lz77)
@@ -214,51 +222,32 @@ void floorAll(const Archive& a, const stdfs::path& outDir, bool lz77)
     inflateEnd(&zs);
 }
 
-// Peak memory of a child that opens the archive and extracts every file, above its size
-// before the archive was opened.
-std::string memoryLabel(const Archive& a)
+// Peak memory of a child that extracts the archive on this many threads, above its size
+// before it started.
+std::string memoryLabel(const Archive& a, unsigned threads)
 {
-    const std::string command = stdfs::read_symlink("/proc/self/exe").string() + " --peak-child '" +
-                                a.path + "' '" + programPath(data().root / "out-child") + "'";
-    std::FILE* pipe = popen(command.c_str(), "r");
-    long before = 0, peak = 0;
-    if (!pipe || std::fscanf(pipe, "%ld %ld", &before, &peak) != 2) {
-        if (pipe)
-            pclose(pipe);
+    const auto mb =
+        bench::childPeakMb("--peak-child '" + a.path + "' '" +
+                           programPath(data().root / "out-child") + "' " + std::to_string(threads));
+    if (!mb)
         return "memory not measured";
-    }
-    pclose(pipe);
-    const double aboveLargest = (peak - before) / 1024.0 - a.largest / 1048576.0;
-    char label[160];
+    char label[200];
     std::snprintf(label, sizeof label,
                   "peak %.1f MB above the start, %.2f MB above the largest entry of %.1f MB; "
-                  "archive %.0f MB; target: 1.3x, 2 MB",
-                  (peak - before) / 1024.0, aboveLargest, a.largest / 1048576.0,
+                  "archive %.0f MB",
+                  *mb, *mb - a.largest / 1048576.0, a.largest / 1048576.0,
                   a.bytesOnDisk / 1048576.0);
     return label;
 }
 
-long peakKb()
+int peakChild(const std::string& archive, const std::string& outDir, unsigned threads)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-int peakChild(const std::string& archive, const std::string& outDir)
-{
-    const long before = peakKb();
-    const std::int32_t h = HPIOpen(archive);
-    if (h == 0)
-        return 1;
-    std::string name;
-    std::int32_t kind = 0, size = 0, cursor = 0;
-    while ((cursor = HPIGetFiles(h, cursor, name, kind, size)) != 0)
-        if (kind == 0)
-            HPIExtractFile(h, name, outDir + "\\" + name);
-    HPIClose(h);
-    std::printf("%ld %ld\n", before, peakKb());
-    return 0;
+    Archive a;
+    a.path = archive;
+    const long before = bench::peakKb();
+    const int rc = extractAll(a, outDir, threads);
+    std::printf("%ld %ld\n", before, bench::peakKb());
+    return rc;
 }
 
 // Both variants replace the files of their last pass: the disk writes those first, untimed,
@@ -286,7 +275,7 @@ bool sameOutput(const Archive& a)
 
 void checkFloor(benchmark::State& state, const Archive& a, bool lz77)
 {
-    extractAll(a, programPath(data().root / "out-korvan"));
+    extractAll(a, programPath(data().root / "out-korvan"), 1);
     floorAll(a, data().root / "out-floor", lz77);
     if (!sameOutput(a))
         state.SkipWithError("the floor and the reader disagree");
@@ -302,12 +291,24 @@ void extractFloor(benchmark::State& state, const Archive& archive, bool lz77)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kTotal));
 }
 
-void extractKorvan(benchmark::State& state, const Archive& archive)
+unsigned machineThreads()
 {
-    state.SetLabel(memoryLabel(archive));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+void extractKorvan(benchmark::State& state, const Archive& archive, unsigned threads,
+                   const char* target)
+{
+    std::string label = std::to_string(threads) + " thread" + (threads == 1 ? "" : "s");
+    if (threads == 4)
+        label += "; " + memoryLabel(archive, threads);
+    if (*target)
+        label += std::string("; target: ") + target;
+    state.SetLabel(label);
     for (auto _ : state) {
         settle(state);
-        extractAll(archive, programPath(data().root / "out-korvan"));
+        if (extractAll(archive, programPath(data().root / "out-korvan"), threads) != 0)
+            state.SkipWithError("the extraction failed");
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kTotal));
 }
@@ -316,46 +317,43 @@ void ExtractZlibFloor(benchmark::State& state)
 {
     extractFloor(state, data().zlib, false);
 }
-void ExtractZlibKorvan(benchmark::State& state)
-{
-    extractKorvan(state, data().zlib);
-}
 void ExtractLz77Floor(benchmark::State& state)
 {
     extractFloor(state, data().lz77, true);
 }
-void ExtractLz77Korvan(benchmark::State& state)
+
+void registerAll()
 {
-    extractKorvan(state, data().lz77);
+    auto add = [](const std::string& name, auto fn) {
+        benchmark::RegisterBenchmark(name.c_str(), fn)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(5);
+    };
+    add("extract_zlib/floor", ExtractZlibFloor);
+    add("extract_lz77/floor", ExtractLz77Floor);
+    const unsigned machine = machineThreads();
+    for (unsigned threads : {1u, 4u, machine}) {
+        if (threads == machine && (machine == 1 || machine == 4))
+            continue;
+        const char* target = threads == 1 ? "1.3x" : threads == 4 ? "0.45x" : "";
+        const std::string variant = "/korvan_" + std::to_string(threads) + "t";
+        add("extract_zlib" + variant, [threads, target](benchmark::State& state) {
+            extractKorvan(state, data().zlib, threads, target);
+        });
+        add("extract_lz77" + variant, [threads, target](benchmark::State& state) {
+            extractKorvan(state, data().lz77, threads, target);
+        });
+    }
 }
 
 } // namespace
 
-BENCHMARK(ExtractZlibFloor)
-    ->Name("extract_zlib/floor")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(5);
-BENCHMARK(ExtractZlibKorvan)
-    ->Name("extract_zlib/korvan")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(5);
-BENCHMARK(ExtractLz77Floor)
-    ->Name("extract_lz77/floor")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(5);
-BENCHMARK(ExtractLz77Korvan)
-    ->Name("extract_lz77/korvan")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(5);
-
 int main(int argc, char** argv)
 {
-    if (argc == 4 && std::strcmp(argv[1], "--peak-child") == 0)
-        return peakChild(argv[2], argv[3]);
+    if (argc == 5 && std::strcmp(argv[1], "--peak-child") == 0)
+        return peakChild(argv[2], argv[3], static_cast<unsigned>(std::atoi(argv[4])));
+    registerAll();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

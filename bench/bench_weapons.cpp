@@ -1,10 +1,16 @@
-// The weapon-ID finder over a game folder whose four archives hold 2,000 weapon files
-// (500 each, zlib and LZ77, with unit and page files beside them).
+// The weapon-ID finder over a game folder whose 20 archives hold 2,000 weapon files (100
+// each, zlib and LZ77, 160 MB in all, with unit files beside them), and over a small one of
+// 4 archives holding 2,000 files of one to four weapons (weapon_ids_small).
 //
-// weapon_ids/korvan: findWeaponIDConflicts, scratch folder cleared before and after, every
-// file read and scanned, the report built. weapon_ids/floor: extracting the same files into
-// the scratch folder (HPIOpen, extractHPIFolder, HPIClose over the same listing), the folder
-// removed untimed after each pass. Target: at most 1.5x.
+// weapon_ids/korvan_Nt: findWeaponIDConflicts on N threads (the setting KORVAN_THREADS),
+// scratch folder cleared before and after, every file scanned, the report built.
+// weapon_ids/floor: extracting the same files into the scratch folder on one thread
+// (HPIOpen, extractHPIFolder, HPIClose over the same listing), the folder removed untimed
+// after each pass. Target: 4 threads at most 0.6x.
+//
+// The 4-thread result carries the peak memory of a child process that runs the finder,
+// above the child at rest (getrusage's peak resident size). Target: at most 16 MB.
+#include "PeakMemory.h"
 #include "QuietHost.h"
 #include "conflict/HpiWriter.h"
 #include "conflict/WeaponIdFinder.h"
@@ -13,9 +19,12 @@
 #include "platform/Platform.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace stdfs = std::filesystem;
@@ -24,17 +33,13 @@ using namespace korvan::conflict;
 
 namespace {
 
-constexpr int kArchives = 4;
-constexpr int kWeaponFilesPerArchive = 500;
-
 using korvan::test::QuietHost;
 
-// A weapon file as mods write them: a few weapons, each with an ID, a damage block and
-// comments of both kinds.
-std::string weaponFile(std::mt19937& rng, int archive, int file)
+// A weapon file as mods write them: weapons of about 1.2 KB each, as in the published files,
+// each with an ID, its keys, a damage block and comments of both kinds.
+std::string weaponFile(std::mt19937& rng, int archive, int file, int weapons)
 {
     std::string out = "// Weapons of pack " + std::to_string(archive) + "\r\n";
-    const int weapons = 1 + static_cast<int>(rng() % 4);
     for (int w = 0; w < weapons; ++w) {
         out += "[W" + std::to_string(archive) + "_" + std::to_string(file) + "_" +
                std::to_string(w) + "]\r\n\t{\r\n";
@@ -45,11 +50,19 @@ std::string weaponFile(std::mt19937& rng, int archive, int file)
                ";\r\n"
                "\treloadtime=1.2;\t// seconds\r\n\tweaponvelocity=800;\r\n"
                "\tareaofeffect=8;\r\n\tcolor=144;\t/* PURPLE */\r\n\tcolor2=217;\r\n"
-               "\texplosiongaf=fx;\r\n\texplosionart=explode2;\r\n";
+               "\texplosiongaf=fx;\r\n\texplosionart=explode2;\r\n"
+               "\twaterexplosiongaf=fx;\r\n\twaterexplosionart=h2o;\r\n"
+               "\tlavaexplosiongaf=fx;\r\n\tlavaexplosionart=lavasplashsm;\r\n"
+               "\tsoundstart=lasrfir1;\r\n\tsoundhit=lasrhit1;\r\n\tsoundtrigger=1;\r\n"
+               "\tfirestarter=40;\r\n\tedgeeffectiveness=0.75;\r\n\tenergypershot=25;\r\n"
+               "\ttolerance=3000;\r\n\tturret=1;\r\n\tbeamweapon=1;\r\n\tduration=0.1;\r\n"
+               "\taccuracy=350;\r\n\tburnblow=1;\r\n\tnoselfdamage=1;\r\n";
         if (rng() % 3 == 0)
             out += "/*\r\n\tburst=3;\r\n\tburstrate=0.1;\r\n*/\r\n";
         out += "\t[DAMAGE]\r\n\t\t{\r\n\t\tdefault=" + std::to_string(10 + rng() % 90) +
-               ";\r\n\t\tarmcom=50;\r\n\t\t}\r\n\t}\r\n";
+               ";\r\n\t\tarmcom=50;\r\n\t\tcorcom=50;\r\n\t\tarmvulc=10;\r\n"
+               "\t\tcorbuzz=10;\r\n\t\tarmsilo=20;\r\n\t\tcorsilo=20;\r\n"
+               "\t\tarmfort=5;\r\n\t\tcorfort=5;\r\n\t\t}\r\n\t}\r\n";
     }
     return out;
 }
@@ -58,30 +71,36 @@ struct Game
 {
     stdfs::path root;
     std::string taDir;
-    std::vector<std::string> archives; // file names, listing order
+    std::size_t weaponBytes = 0;
 
-    Game()
+    // `weapons(rng)`: how many weapons the next file holds.
+    template <class Weapons>
+    Game(const char* name, int archives, int filesPerArchive, Weapons weapons)
     {
         std::random_device rd;
-        root = stdfs::temp_directory_path() / ("korvan-bench-weapons-" + std::to_string(rd()));
+        root = stdfs::temp_directory_path() /
+               (std::string("korvan-bench-") + name + "-" + std::to_string(rd()));
         stdfs::create_directories(root / "Korvan");
         taDir = platform::toProgramPath(root);
         platform::writeFile(taDir + "\\totala.exe", "not an archive");
         std::mt19937 rng(5);
-        const char* names[kArchives] = {"ccdata.ccx", "rev31.gp3", "totala1.hpi", "xpack.ufo"};
-        for (int a = 0; a < kArchives; ++a) {
+        for (int a = 0; a < archives; ++a) {
             std::vector<HpiWriteEntry> entries;
-            for (int f = 0; f < kWeaponFilesPerArchive; ++f)
+            for (int f = 0; f < filesPerArchive; ++f) {
                 entries.push_back(
                     {"weapons\\pack" + std::to_string(a) + "_" + std::to_string(f) + ".tdf",
-                     weaponFile(rng, a, f)});
-            for (int f = 0; f < 200; ++f)
+                     weaponFile(rng, a, f, weapons(rng))});
+                weaponBytes += entries.back().bytes.size();
+            }
+            for (int f = 0; f < 50; ++f)
                 entries.push_back(
                     {"units\\UNIT" + std::to_string(f) + ".FBI", std::string(1500, 'u')});
             HpiWriteOptions options;
             options.method = a % 2 ? HpiMethod::Lz77 : HpiMethod::Zlib;
             options.key = a % 2 ? 0x7D : 0;
-            writeHpi(taDir + "\\" + names[a], entries, options);
+            char file[32];
+            std::snprintf(file, sizeof file, "pack%02d.%s", a, a % 2 ? "ufo" : "gp3");
+            writeHpi(taDir + "\\" + file, entries, options);
         }
     }
     ~Game()
@@ -91,17 +110,31 @@ struct Game
     }
 };
 
+// 20 archives of 100 files of 8 to 208 weapons (about 80 KB a file, 160 MB in all).
 Game& game()
 {
-    static Game g;
+    static Game g("weapons", 20, 100, [](std::mt19937& rng) { return 8 + int(rng() % 201); });
     return g;
 }
 
-void WeaponIdsFloor(benchmark::State& state)
+// 4 archives of 500 files of one to four weapons (2.5 MB in all).
+Game& smallGame()
+{
+    static Game g("weapons-small", 4, 500, [](std::mt19937& rng) { return 1 + int(rng() % 4); });
+    return g;
+}
+
+void setThreads(unsigned threads)
+{
+    ::setenv("KORVAN_THREADS", std::to_string(threads).c_str(), 1);
+}
+
+void weaponIdsFloor(benchmark::State& state, Game& g)
 {
     QuietHost host;
     fs::FileOps files(host);
-    const std::string& taDir = game().taDir;
+    const std::string& taDir = g.taDir;
+    setThreads(1);
     for (auto _ : state) {
         fs::NameList archives;
         files.fileArray(archives, taDir);
@@ -116,31 +149,83 @@ void WeaponIdsFloor(benchmark::State& state)
         platform::removeTree(taDir + "\\Korvan\\KVN-WID");
         state.ResumeTiming();
     }
+    ::unsetenv("KORVAN_THREADS");
 }
 
-void WeaponIdsKorvan(benchmark::State& state)
+// Peak memory of a child that runs the finder on this many threads, above the child at rest.
+std::string memoryLabel(const Game& g, unsigned threads)
+{
+    const auto mb = bench::childPeakMb("--peak-child '" + g.taDir + "' " + std::to_string(threads));
+    if (!mb)
+        return "memory not measured";
+    char label[160];
+    std::snprintf(label, sizeof label,
+                  "peak %.1f MB above the program at rest, %.0f MB of weapon files; target: 16 MB",
+                  *mb, g.weaponBytes / 1048576.0);
+    return label;
+}
+
+int peakChild(const std::string& taDir, unsigned threads)
 {
     QuietHost host;
     fs::FileOps files(host);
+    setThreads(threads);
+    const long before = bench::peakKb();
+    const std::string report = findWeaponIDConflicts(files, taDir);
+    std::printf("%ld %ld\n", before, bench::peakKb());
+    return report.empty() ? 1 : 0;
+}
+
+void weaponIdsKorvan(benchmark::State& state, Game& g, unsigned threads, bool withMemory)
+{
+    QuietHost host;
+    fs::FileOps files(host);
+    std::string label = std::to_string(threads) + " thread" + (threads == 1 ? "" : "s");
+    if (withMemory)
+        label += "; " + memoryLabel(g, threads);
+    if (threads == 4)
+        label += "; target: 0.6x";
+    setThreads(threads);
     std::size_t lines = 0;
     for (auto _ : state)
-        lines += platform::splitLines(findWeaponIDConflicts(files, game().taDir)).size();
+        lines += platform::splitLines(findWeaponIDConflicts(files, g.taDir)).size();
+    ::unsetenv("KORVAN_THREADS");
     if (lines != 256 * static_cast<std::size_t>(state.iterations()))
         state.SkipWithError("the report is not 256 lines");
-    state.SetLabel("target: 1.5x");
+    state.SetLabel(label);
+}
+
+void registerAll()
+{
+    auto add = [](const std::string& name, auto fn) {
+        benchmark::RegisterBenchmark(name.c_str(), fn)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->MinTime(2.0);
+    };
+    add("weapon_ids/floor", [](benchmark::State& s) { weaponIdsFloor(s, game()); });
+    add("weapon_ids_small/floor", [](benchmark::State& s) { weaponIdsFloor(s, smallGame()); });
+    const unsigned machine = std::max(1u, std::thread::hardware_concurrency());
+    for (unsigned threads : {1u, 4u, machine}) {
+        if (threads == machine && (machine == 1 || machine == 4))
+            continue;
+        const std::string variant = "/korvan_" + std::to_string(threads) + "t";
+        add("weapon_ids" + variant,
+            [threads](benchmark::State& s) { weaponIdsKorvan(s, game(), threads, true); });
+        add("weapon_ids_small" + variant,
+            [threads](benchmark::State& s) { weaponIdsKorvan(s, smallGame(), threads, false); });
+    }
 }
 
 } // namespace
 
-BENCHMARK(WeaponIdsFloor)
-    ->Name("weapon_ids/floor")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(2.0);
-BENCHMARK(WeaponIdsKorvan)
-    ->Name("weapon_ids/korvan")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(2.0);
-
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (argc == 4 && std::strcmp(argv[1], "--peak-child") == 0)
+        return peakChild(argv[2], static_cast<unsigned>(std::atoi(argv[3])));
+    registerAll();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,8 +1,10 @@
 // Fuzzes the HPI reader and the LZ77 codec. An input that starts with "HAPI" is read as an
-// archive: every entry is listed, looked up and extracted, and an archive that reads
+// archive: every entry is listed, looked up and extracted, on one thread and on worker
+// threads (which must agree, bytes and reasons, entry by entry), and an archive that reads
 // cleanly is written again by the writer and must read back the same. Any other input is an
 // LZ77 stream (two bytes of output size first): the decoder must agree with a plain ring
 // decoder, and what it decodes must survive the encoder and decoder again.
+#include "conflict/ExtractQueue.h"
 #include "conflict/HpiArchive.h"
 #include "conflict/HpiWriter.h"
 #include "conflict/Lz77.h"
@@ -87,6 +89,28 @@ void fuzzLz77(const std::uint8_t* data, std::size_t size)
     check(again == fast);
 }
 
+// Every file of the archive on worker threads, as "bytes" or "!reason", in entry order.
+std::vector<std::string> extractThreaded(HpiArchive& archive, std::size_t budget)
+{
+    WorkerPool pool(3);
+    // A small window, so the queue waits for room as well.
+    ExtractQueue queue(pool, archive, 65536);
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < archive.entryCount(); ++i) {
+        if (archive.isFolder(i) || archive.fileSizeOf(i) > budget)
+            continue;
+        budget -= archive.fileSizeOf(i);
+        queue.extract(i, [&out](ExtractQueue::File& file) {
+            std::string bytes;
+            for (const auto& piece : file.pieces)
+                bytes += piece;
+            out.push_back(file.ok ? bytes : "!" + file.error);
+        });
+    }
+    queue.finish();
+    return out;
+}
+
 void fuzzArchive(const std::uint8_t* data, std::size_t size)
 {
     std::string error;
@@ -125,6 +149,19 @@ void fuzzArchive(const std::uint8_t* data, std::size_t size)
             check(bytes.empty() && !error.empty());
             clean = false;
         }
+    }
+    // The same files on worker threads: the same bytes, or the same reason.
+    {
+        std::size_t left = std::size_t{64} << 20;
+        std::vector<std::string> serial;
+        for (std::size_t i = 0; i < archive->entryCount(); ++i) {
+            if (archive->isFolder(i) || archive->fileSizeOf(i) > left)
+                continue;
+            left -= archive->fileSizeOf(i);
+            std::string bytes;
+            serial.push_back(archive->extract(i, bytes, error) ? bytes : "!" + error);
+        }
+        check(extractThreaded(*archive, std::size_t{64} << 20) == serial);
     }
     if (!clean || budget < (std::size_t{63} << 20))
         return;

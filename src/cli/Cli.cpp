@@ -6,6 +6,7 @@
 #include "cli/ImportCommands.h"
 #include "cli/InstallCommand.h"
 #include "cli/TerminalHost.h"
+#include "cli/VerifyCommand.h"
 #include "engine/Journal.h"
 #include "engine/MainModel.h"
 #include "engine/Session.h"
@@ -21,7 +22,10 @@ namespace {
 using catalogue::ReleaseKind;
 
 const char* kUsage =
-    "usage: korvan-cli [--ta DIR] [--answers y,n,...|--yes-all|--no-all] COMMAND [ARGS]\n"
+    "usage: korvan-cli [--ta DIR] [--answers y,n,...|--yes-all|--no-all] [--force] COMMAND "
+    "[ARGS]\n"
+    "  --force         an apply goes on past the problems its check finds before the first\n"
+    "                  move (without it the apply is refused and nothing moves)\n"
     "commands:\n"
     "  status          the saved selection and what the journal would undo (changes nothing)\n"
     "  list [KIND]     the releases of a kind (all kinds when none is named), selected ones\n"
@@ -45,6 +49,7 @@ struct Options
     std::optional<std::string> ta;
     std::optional<std::string> answers;
     TerminalHost::Policy policy = TerminalHost::Policy::Ask;
+    bool force = false;
     std::string command;
     std::vector<std::string> rest;
 };
@@ -283,7 +288,8 @@ int runCommand(engine::Session& session, TerminalHost& host, const std::vector<s
         return 1;
     }
     const bool applied = session.moveFiles();
-    const bool started = !launch || session.startGame();
+    // A run cancelled at the check before its first move starts no game either.
+    const bool started = !launch || (!session.applyCancelled() && session.startGame());
     const bool saved = session.saveSels();
     return applied && started && saved && !host.unanswered() ? 0 : 1;
 }
@@ -327,9 +333,12 @@ int runCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err,
             o.policy = TerminalHost::Policy::YesAll;
         else if (a == "--no-all")
             o.policy = TerminalHost::Policy::NoAll;
+        else if (a == "--force")
+            o.force = true;
         else if (a == "--help" || a == "-h") {
             std::fputs(kUsage, out);
             std::fputs(kImportUsage, out);
+            std::fputs(kVerifyUsage, out);
             return 0;
         } else
             break;
@@ -337,6 +346,7 @@ int runCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err,
     if (i == args.size()) {
         std::fputs(kUsage, err);
         std::fputs(kImportUsage, err);
+        std::fputs(kVerifyUsage, err);
         return 2;
     }
     o.command = args[i];
@@ -347,6 +357,7 @@ int runCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err,
 
     TerminalHost host(out, err, in);
     host.setPolicy(o.policy);
+    host.force = o.force;
     if (o.answers && !host.setAnswers(*o.answers)) {
         std::fprintf(err, "--answers takes a list of y and n, separated by commas.\n");
         return 2;
@@ -367,6 +378,8 @@ int runCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err,
         return runCommand(session, host, o.rest, err);
     if (o.command == "clean")
         return cleanCommand(session, host, err);
+    if (o.command == "verify")
+        return verifyCommand(*taDir, platform::executablePath(), o.rest, out, err);
     if (o.command == "weapon-ids")
         return weaponIdsCommand(*taDir, host, out, err);
     if (o.command == "import-tam")

@@ -1,5 +1,6 @@
 #include "cli/HpiCommands.h"
 
+#include "conflict/ExtractQueue.h"
 #include "conflict/HpiArchive.h"
 #include "conflict/HpiWriter.h"
 #include "conflict/WeaponIdFinder.h"
@@ -159,35 +160,47 @@ int extractCommand(const std::vector<std::string>& args, std::FILE* out, std::FI
     }
     int failures = 0;
     int written = 0;
+    // Files decode on the pool; every message and write happens here, in the archive's
+    // order, as on one thread.
+    conflict::WorkerPool pool;
+    conflict::ExtractQueue queue(pool, *archive);
     for (std::size_t i = 0; i < archive->entryCount(); ++i) {
-        const auto entry = archive->entry(i);
+        auto entry = archive->entry(i);
         if (!folder.empty() &&
             !platform::equalsIgnoreCase(entry.path.substr(0, folder.size()), folder))
             continue;
         if (!entry.safePath || !platform::isSafeRelativePath(entry.path)) {
-            std::fprintf(err, "korvan-cli: skipped \"%s\": its path would leave the folder\n",
-                         forDisplay(entry.path).c_str());
-            ++failures;
-            continue;
-        }
-        const std::string target = dir + "\\" + entry.path;
-        std::string error;
-        if (entry.folder) {
-            if (!platform::makeFolders(target)) {
-                std::fprintf(err, "korvan-cli: cannot make \"%s\": %s\n",
-                             forDisplay(entry.path).c_str(), platform::lastError().c_str());
+            queue.then([&failures, err, path = std::move(entry.path)] {
+                std::fprintf(err, "korvan-cli: skipped \"%s\": its path would leave the folder\n",
+                             forDisplay(path).c_str());
                 ++failures;
-            }
+            });
             continue;
         }
-        if (!archive->extractToFile(i, target, error)) {
-            std::fprintf(err, "korvan-cli: \"%s\": %s\n", forDisplay(entry.path).c_str(),
-                         error.c_str());
-            ++failures;
+        std::string target = dir + "\\" + entry.path;
+        if (entry.folder) {
+            queue.then([&failures, err, path = std::move(entry.path), target = std::move(target)] {
+                if (!platform::makeFolders(target)) {
+                    std::fprintf(err, "korvan-cli: cannot make \"%s\": %s\n",
+                                 forDisplay(path).c_str(), platform::lastError().c_str());
+                    ++failures;
+                }
+            });
             continue;
         }
-        ++written;
+        queue.extractTo(i, target,
+                        [&failures, &written, err,
+                         path = std::move(entry.path)](conflict::ExtractQueue::File& file) {
+                            if (!file.ok) {
+                                std::fprintf(err, "korvan-cli: \"%s\": %s\n",
+                                             forDisplay(path).c_str(), file.error.c_str());
+                                ++failures;
+                                return;
+                            }
+                            ++written;
+                        });
     }
+    queue.finish();
     std::fprintf(out, "%d file%s extracted\n", written, written == 1 ? "" : "s");
     return failures ? 1 : 0;
 }

@@ -187,4 +187,13 @@ void TerminalHost::setClipboard(const std::string& text)
     std::fwrite(text.data(), 1, text.size(), out_);
 }
 
+bool TerminalHost::askContinue(const std::string& text)
+{
+    // Never from --answers or --yes-all: going on past these problems is asked for by name.
+    writeText(err_, text);
+    std::fprintf(err_, force ? "[Continue/Cancel] Continue (--force)\n"
+                             : "[Continue/Cancel] Cancel (give --force to go on anyway)\n");
+    return force;
+}
+
 } // namespace korvan::cli

@@ -29,6 +29,8 @@ public:
     // True once a question came that nothing could answer (answered No).
     bool unanswered() const { return unanswered_; }
     bool quietLog = false;
+    // --force: the problems found before an apply are shown and the apply goes on.
+    bool force = false;
 
     bool askYesNo(const std::string& text) override;
     void tell(const std::string& text) override;
@@ -53,6 +55,7 @@ public:
     void openDocument(const std::string& path) override;
     void editTextFile(const std::string& path) override;
     void setClipboard(const std::string& text) override;
+    bool askContinue(const std::string& text) override;
 
 private:
     bool terminal() const;

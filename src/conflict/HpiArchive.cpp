@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <new>
+#include <span>
 #include <unordered_set>
 
 namespace korvan::conflict {
@@ -88,10 +89,30 @@ const char* methodName(HpiMethod method)
     return "unknown";
 }
 
-HpiArchive::~HpiArchive()
+HpiArchive::HpiArchive() : own_(new Reader()) {}
+
+HpiArchive::~HpiArchive() = default;
+
+HpiArchive::Reader::~Reader()
 {
     if (zsReady_)
         inflateEnd(&zs_);
+}
+
+std::unique_ptr<HpiArchive::Reader> HpiArchive::reader()
+{
+    std::unique_ptr<Reader> r(new Reader());
+    if (!native_.empty()) {
+        auto file = std::make_unique<std::ifstream>(native_, std::ios::binary | std::ios::in);
+        if (*file) {
+            r->ownStream_ = std::move(file);
+            r->stream_ = r->ownStream_.get();
+            return r;
+        }
+    }
+    r->stream_ = stream_.get();
+    r->lock_ = &streamLock_;
+    return r;
 }
 
 std::unique_ptr<HpiArchive> HpiArchive::open(const std::string& programPath, std::string& error)
@@ -100,13 +121,16 @@ std::unique_ptr<HpiArchive> HpiArchive::open(const std::string& programPath, std
         error = "cannot open the file";
         return nullptr;
     }
-    auto file = std::make_unique<std::ifstream>(platform::toNative(programPath),
-                                                std::ios::binary | std::ios::in);
+    const auto native = platform::toNative(programPath);
+    auto file = std::make_unique<std::ifstream>(native, std::ios::binary | std::ios::in);
     if (!*file) {
         error = "cannot open the file";
         return nullptr;
     }
-    return open(std::move(file), error);
+    auto archive = open(std::move(file), error);
+    if (archive)
+        archive->native_ = native;
+    return archive;
 }
 
 std::unique_ptr<HpiArchive> HpiArchive::open(std::unique_ptr<std::istream> stream,
@@ -123,16 +147,20 @@ std::unique_ptr<HpiArchive> HpiArchive::open(std::unique_ptr<std::istream> strea
     return archive;
 }
 
-bool HpiArchive::readAt(std::uint64_t position, void* buffer, std::size_t size)
+bool HpiArchive::readAt(Reader& reader, std::uint64_t position, void* buffer, std::size_t size)
 {
     if (size == 0)
         return true;
     if (position > fileSize_ || size > fileSize_ - position)
         return false;
-    stream_->clear();
-    stream_->seekg(static_cast<std::streamoff>(position));
-    stream_->read(static_cast<char*>(buffer), static_cast<std::streamsize>(size));
-    return stream_->gcount() == static_cast<std::streamsize>(size);
+    std::unique_lock<std::mutex> lock;
+    if (reader.lock_)
+        lock = std::unique_lock(*reader.lock_);
+    std::istream& in = *reader.stream_;
+    in.clear();
+    in.seekg(static_cast<std::streamoff>(position));
+    in.read(static_cast<char*>(buffer), static_cast<std::streamsize>(size));
+    return in.gcount() == static_cast<std::streamsize>(size);
 }
 
 void HpiArchive::decryptOuter(std::uint8_t* data, std::size_t size, std::uint64_t position) const
@@ -158,6 +186,8 @@ std::string_view HpiArchive::name(const Node& node) const
 bool HpiArchive::load(std::unique_ptr<std::istream> stream, std::string& error)
 {
     stream_ = std::move(stream);
+    own_->stream_ = stream_.get();
+    own_->lock_ = &streamLock_;
     stream_->seekg(0, std::ios::end);
     const std::streamoff end = stream_->tellg();
     if (!*stream_ || end < 0) {
@@ -167,7 +197,8 @@ bool HpiArchive::load(std::unique_ptr<std::istream> stream, std::string& error)
     fileSize_ = static_cast<std::uint64_t>(end);
 
     std::uint8_t header[kHeaderSize];
-    if (fileSize_ < kHeaderSize || !readAt(0, header, kHeaderSize) || le32(header) != kMarker) {
+    if (fileSize_ < kHeaderSize || !readAt(*own_, 0, header, kHeaderSize) ||
+        le32(header) != kMarker) {
         error = "not an HPI archive";
         return false;
     }
@@ -210,7 +241,7 @@ bool HpiArchive::load(std::unique_ptr<std::istream> stream, std::string& error)
 
     // Held at its file offsets, so the offsets stored in it index it directly.
     dir_.assign(dirEnd_, 0);
-    if (!readAt(start_, dir_.data() + start_, dirEnd_ - start_)) {
+    if (!readAt(*own_, start_, dir_.data() + start_, dirEnd_ - start_)) {
         error = damaged("cannot read the directory");
         return false;
     }
@@ -405,29 +436,41 @@ bool HpiArchive::extract(std::size_t index, std::string& out, std::string& error
 bool HpiArchive::extractInto(std::size_t index, std::string& out, std::string& error)
 {
     out.clear();
+    ChunkPlan plan;
+    if (!planChunks(*own_, index, plan, error))
+        return false;
+    // The output grows piece by piece: a file size no chunk backs costs only what decodes
+    // before the first bad chunk. Reserving spares copies; beyond the cap a real file pays
+    // a few copies and a damaged one claims no more.
+    out.reserve(std::min<std::uint64_t>(nodes_[index].size, kReserveCap));
+    std::uint64_t failed = 0;
+    if (!decodeChunks(*own_, plan, 0, plan.chunks, out, failed, error)) {
+        out.clear();
+        return false;
+    }
+    return true;
+}
+
+bool HpiArchive::planChunks(Reader& reader, std::size_t index, ChunkPlan& plan, std::string& error)
+{
     if (index >= nodes_.size() || nodes_[index].folder) {
         error = "not a file of the archive";
         return false;
     }
-    const Node node = nodes_[index];
+    const Node& node = nodes_[index];
     const std::uint64_t size = node.size;
+    plan.index = index;
+    plan.chunks = (size + kChunkOut - 1) / kChunkOut;
+    plan.at.clear();
     if (node.method == 0) {
         if (node.dataOffset > fileSize_ || size > fileSize_ - node.dataOffset) {
             error = damaged("a file's data runs past the end of the archive");
             return false;
         }
-        out.resize(size);
-        if (!readAt(node.dataOffset, out.data(), size)) {
-            error = "cannot read the archive";
-            out.clear();
-            return false;
-        }
-        decryptOuter(reinterpret_cast<std::uint8_t*>(out.data()), size, node.dataOffset);
         return true;
     }
-
     // Chunked: one size table entry and one chunk per 64 KiB of output.
-    const std::uint64_t chunks = (size + kChunkOut - 1) / kChunkOut;
+    const std::uint64_t chunks = plan.chunks;
     const std::uint64_t tableAt = node.dataOffset;
     // Check before allocating anything that the table and the chunk headers can be there.
     if (tableAt > fileSize_ || chunks * (4 + kChunkHeaderSize) > fileSize_ - tableAt) {
@@ -435,37 +478,53 @@ bool HpiArchive::extractInto(std::size_t index, std::string& out, std::string& e
         return false;
     }
     std::vector<std::uint8_t> table(chunks * 4);
-    if (!readAt(tableAt, table.data(), table.size())) {
+    if (!readAt(reader, tableAt, table.data(), table.size())) {
         error = "cannot read the archive";
         return false;
     }
     decryptOuter(table.data(), table.size(), tableAt);
-    // The output grows chunk by chunk: a file size no chunk backs costs only what decodes
-    // before the first bad chunk. Reserving spares copies; beyond the cap a real file pays
-    // a few copies and a damaged one claims no more.
-    out.reserve(std::min<std::uint64_t>(size, kReserveCap));
-    std::uint64_t position = tableAt + table.size();
-    for (std::uint64_t i = 0; i < chunks; ++i) {
-        const std::uint32_t length = le32(table.data() + 4 * i);
+    plan.at.resize(chunks + 1);
+    plan.at[0] = tableAt + table.size();
+    for (std::uint64_t i = 0; i < chunks; ++i)
+        plan.at[i + 1] = plan.at[i] + le32(table.data() + 4 * i);
+    return true;
+}
+
+bool HpiArchive::decodeChunks(Reader& reader, const ChunkPlan& plan, std::uint64_t first,
+                              std::uint64_t last, std::string& out, std::uint64_t& failed,
+                              std::string& error)
+{
+    const Node& node = nodes_[plan.index];
+    const std::uint64_t size = node.size;
+    for (std::uint64_t i = first; i < last; ++i) {
+        failed = i;
+        const auto expected =
+            static_cast<std::uint32_t>(std::min<std::uint64_t>(kChunkOut, size - i * kChunkOut));
+        const std::size_t had = out.size();
+        if (node.method == 0) {
+            out.resize(had + expected);
+            const std::uint64_t from = node.dataOffset + i * kChunkOut;
+            if (!readAt(reader, from, out.data() + had, expected)) {
+                error = "cannot read the archive";
+                return false;
+            }
+            decryptOuter(reinterpret_cast<std::uint8_t*>(out.data()) + had, expected, from);
+            continue;
+        }
+        const std::uint64_t position = plan.at[i];
+        const std::uint64_t length = plan.at[i + 1] - position;
         if (length < kChunkHeaderSize) {
             error = damaged("the size table disagrees with the chunk headers");
-            out.clear();
             return false;
         }
         if (position > fileSize_ || length > fileSize_ - position) {
             error = damaged("a chunk runs past the end of the archive");
-            out.clear();
             return false;
         }
-        const auto expected =
-            static_cast<std::uint32_t>(std::min<std::uint64_t>(kChunkOut, size - i * kChunkOut));
-        out.resize(i * kChunkOut + expected);
-        auto* dst = reinterpret_cast<std::uint8_t*>(out.data()) + i * kChunkOut;
-        if (!readChunk(position, length, expected, dst, error)) {
-            out.clear();
+        out.resize(had + expected);
+        auto* dst = reinterpret_cast<std::uint8_t*>(out.data()) + had;
+        if (!readChunk(reader, position, static_cast<std::uint32_t>(length), expected, dst, error))
             return false;
-        }
-        position += length;
     }
     return true;
 }
@@ -478,6 +537,16 @@ bool HpiArchive::extractToFile(std::size_t index, const std::string& destination
     std::string& bytes = fileBuffer_;
     if (!extract(index, bytes, error))
         return false;
+    if (!writeExtracted(destination, {&bytes, 1}, error))
+        return false;
+    if (kept)
+        *kept = bytes;
+    return true;
+}
+
+bool writeExtracted(const std::string& destination, std::span<const std::string> pieces,
+                    std::string& error)
+{
     // No flush to the disk: extracted files are working copies, and a flush per file would
     // make extracting thousands of them slow.
     platform::LockedFile out;
@@ -491,27 +560,29 @@ bool HpiArchive::extractToFile(std::size_t index, const std::string& destination
             return false;
         }
     }
-    if (!out.write(bytes)) {
-        error = platform::lastError();
-        return false;
+    for (const std::string& piece : pieces) {
+        if (!out.write(piece)) {
+            error = platform::lastError();
+            return false;
+        }
     }
     out.close();
-    if (kept)
-        *kept = bytes;
     return true;
 }
 
-bool HpiArchive::readChunk(std::uint64_t position, std::uint32_t length, std::uint32_t expectedOut,
-                           std::uint8_t* out, std::string& error)
+bool HpiArchive::readChunk(Reader& reader, std::uint64_t position, std::uint32_t length,
+                           std::uint32_t expectedOut, std::uint8_t* out, std::string& error)
 {
-    chunk_.resize(length);
-    if (!readAt(position, chunk_.data(), length)) {
+    std::vector<std::uint8_t>& chunk = reader.chunk_;
+    z_stream& zs = reader.zs_;
+    chunk.resize(length);
+    if (!readAt(reader, position, chunk.data(), length)) {
         error = "cannot read the archive";
         return false;
     }
     // The header first: nothing of the data is trusted before it is checked.
-    decryptOuter(chunk_.data(), kChunkHeaderSize, position);
-    const std::uint8_t* c = chunk_.data();
+    decryptOuter(chunk.data(), kChunkHeaderSize, position);
+    const std::uint8_t* c = chunk.data();
     if (le32(c) != kChunkMarker) {
         error = damaged("a chunk lacks its SQSH marker");
         return false;
@@ -530,7 +601,7 @@ bool HpiArchive::readChunk(std::uint64_t position, std::uint32_t length, std::ui
         error = damaged("a chunk's size disagrees with the file's size");
         return false;
     }
-    std::uint8_t* data = chunk_.data() + kChunkHeaderSize;
+    std::uint8_t* data = chunk.data() + kChunkHeaderSize;
     const auto first = static_cast<std::uint8_t>((position + kChunkHeaderSize) & 0xFF);
     std::uint32_t sum = 0;
     if (encrypted_)
@@ -558,21 +629,21 @@ bool HpiArchive::readChunk(std::uint64_t position, std::uint32_t length, std::ui
         }
         return true;
     case 2: {
-        if (!zsReady_) {
-            if (inflateInit(&zs_) != Z_OK) {
+        if (!reader.zsReady_) {
+            if (inflateInit(&zs) != Z_OK) {
                 error = "cannot start zlib";
                 return false;
             }
-            zsReady_ = true;
+            reader.zsReady_ = true;
         } else {
-            inflateReset(&zs_);
+            inflateReset(&zs);
         }
-        zs_.next_in = data;
-        zs_.avail_in = packed;
-        zs_.next_out = out;
-        zs_.avail_out = unpacked;
-        const int rc = inflate(&zs_, Z_FINISH);
-        if (rc != Z_STREAM_END || zs_.total_out != unpacked) {
+        zs.next_in = data;
+        zs.avail_in = packed;
+        zs.next_out = out;
+        zs.avail_out = unpacked;
+        const int rc = inflate(&zs, Z_FINISH);
+        if (rc != Z_STREAM_END || zs.total_out != unpacked) {
             error = damaged("a zlib chunk does not inflate to its size");
             return false;
         }

@@ -6,9 +6,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <istream>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +59,7 @@ public:
     HpiEntry entry(std::size_t index) const;
     std::string path(std::size_t index) const;
     bool isFolder(std::size_t index) const { return nodes_.at(index).folder; }
+    std::uint32_t fileSizeOf(std::size_t index) const { return nodes_.at(index).size; }
 
     // The entry of a "\" separated path: at each level the name as spelled, else the first
     // that matches ignoring ASCII case (as the game looks names up).
@@ -69,6 +73,29 @@ public:
     // With `kept`, it gets a copy of the bytes written.
     bool extractToFile(std::size_t index, const std::string& destination, std::string& error,
                        std::string* kept = nullptr);
+
+    // A decoding context of its own (stream, chunk buffer, inflater), so that several threads
+    // can decode files of one archive at once, each with its own. Made on any thread.
+    class Reader;
+    std::unique_ptr<Reader> reader();
+
+    // A file's bytes in 64 KiB pieces (its chunks; a stored file is cut the same way), so the
+    // pieces of one large file can be decoded on several threads.
+    static constexpr std::uint32_t kChunkBytes = 65536;
+    struct ChunkPlan
+    {
+        std::size_t index = 0;
+        std::uint64_t chunks = 0;
+        std::vector<std::uint64_t> at; // chunked files: where each chunk starts, and the end
+    };
+    // Reads and checks what locates the pieces of a file (the size table); false with the
+    // reason, the same as extract() gives.
+    bool planChunks(Reader& reader, std::size_t index, ChunkPlan& plan, std::string& error);
+    // Appends pieces [first, last) of a planned file to `out`, each checked whole. False with
+    // the first failing piece and its reason; extract() would have given the same reason.
+    bool decodeChunks(Reader& reader, const ChunkPlan& plan, std::uint64_t first,
+                      std::uint64_t last, std::string& out, std::uint64_t& failed,
+                      std::string& error);
 
     // Oddities that do not stop reading: names that differ only in letter case, a header key
     // above 255, names unsafe on the disk.
@@ -92,19 +119,22 @@ private:
     };
     static constexpr std::uint32_t kNoParent = 0xFFFFFFFFu;
 
-    HpiArchive() = default;
+    HpiArchive();
     bool load(std::unique_ptr<std::istream> stream, std::string& error);
     bool extractInto(std::size_t index, std::string& out, std::string& error);
     bool walk(std::uint32_t record, std::uint32_t parent, int depth, std::vector<bool>& seen,
               std::string& error);
-    bool readAt(std::uint64_t position, void* buffer, std::size_t size);
+    bool readAt(Reader& reader, std::uint64_t position, void* buffer, std::size_t size);
     void decryptOuter(std::uint8_t* data, std::size_t size, std::uint64_t position) const;
-    bool readChunk(std::uint64_t position, std::uint32_t length, std::uint32_t expectedOut,
-                   std::uint8_t* out, std::string& error);
+    bool readChunk(Reader& reader, std::uint64_t position, std::uint32_t length,
+                   std::uint32_t expectedOut, std::uint8_t* out, std::string& error);
     std::string_view name(const Node& node) const;
     std::uint32_t u32(std::uint32_t offset) const;
 
     std::unique_ptr<std::istream> stream_;
+    std::mutex streamLock_;        // stream_ is shared by the readers that cannot open their own
+    std::filesystem::path native_; // the file, when opened from one: readers open it again
+    std::unique_ptr<Reader> own_;  // extract()'s
     std::uint64_t fileSize_ = 0;
     std::uint32_t headerKey_ = 0;
     std::uint8_t key_ = 0; // the per-byte key; used only when the header key's low byte is set
@@ -117,10 +147,30 @@ private:
     std::uint32_t rootFirst_ = 0;
     std::uint32_t rootCount_ = 0;
     std::vector<std::string> warnings_;
-    std::vector<std::uint8_t> chunk_; // the one chunk held while extracting
-    std::string fileBuffer_;          // extractToFile's output
+    std::string fileBuffer_; // extractToFile's output
+};
+
+class HpiArchive::Reader
+{
+public:
+    ~Reader();
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+private:
+    friend class HpiArchive;
+    Reader() = default;
+    std::unique_ptr<std::istream> ownStream_;
+    std::istream* stream_ = nullptr;
+    std::mutex* lock_ = nullptr;      // set when the stream is shared
+    std::vector<std::uint8_t> chunk_; // the one chunk held while decoding
     z_stream zs_{};
     bool zsReady_ = false;
 };
+
+// Writes decoded bytes (in pieces, in order) to a destination file (a program path): missing
+// folders made, a file there replaced. False with the reason. Main thread: it resolves paths.
+bool writeExtracted(const std::string& destination, std::span<const std::string> pieces,
+                    std::string& error);
 
 } // namespace korvan::conflict

@@ -156,8 +156,19 @@ bool decode(const std::uint8_t* in, std::size_t inSize, std::uint8_t* out, std::
                 const std::uint8_t* from = out + (op + zeros - dist);
                 std::uint8_t* to = out + op + zeros;
                 const std::size_t rest = count - zeros;
-                if (dist >= count) {
-                    std::memcpy(to, from, rest);
+                if (dist >= 8 && outSize - (op + zeros) >= 24) {
+                    // Whole words, three at most: each reads only bytes written before it
+                    // (8 back or more), and what passes `rest` is written over by what
+                    // comes next; the room left at the end keeps it inside the output.
+                    std::size_t k = 0;
+                    do {
+                        std::uint64_t word;
+                        std::memcpy(&word, from + k, 8);
+                        std::memcpy(to + k, &word, 8);
+                        k += 8;
+                    } while (k < rest);
+                } else if (dist == 1) {
+                    std::memset(to, *from, rest);
                 } else {
                     // Overlapping: each byte may be one this copy has just written.
                     for (std::size_t k = 0; k < rest; ++k)

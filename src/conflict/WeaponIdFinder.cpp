@@ -1,10 +1,13 @@
 #include "conflict/WeaponIdFinder.h"
 
+#include "conflict/ExtractQueue.h"
 #include "conflict/modHPIUtil.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
+#include <memory>
 #include <new>
 #include <optional>
 #include <string_view>
@@ -17,7 +20,8 @@ namespace {
 using platform::endsWithIgnoreCase;
 using platform::startsWithIgnoreCase;
 
-constexpr int kReported = 256; // IDs 0 to 255; the table holds 256 as well
+constexpr int kTableSize = 257; // IDs 0 to 256; only 0 to 255 are reported
+constexpr int kReported = 256;
 const char* const kUnused = "Unused";
 constexpr std::string_view kIdKey = "id=";
 // Past every ID the table holds; keeps a long run of digits from overflowing.
@@ -33,14 +37,24 @@ bool isBlank(char c)
 // so a "/*" inside a "//" comment opens nothing. `kept` holds the text when some was cut.
 std::string_view withoutComments(std::string_view line, bool& inBlock, std::string& kept)
 {
-    if (!inBlock && line.find('/') == std::string::npos)
-        return line;
+    if (!inBlock) {
+        // Most lines hold no comment, or end in a "//" one before any "/*": the text before
+        // it is the line's own, no copy needed.
+        std::size_t slash = line.find('/');
+        while (slash != std::string_view::npos && slash + 1 < line.size() &&
+               line[slash + 1] != '/' && line[slash + 1] != '*')
+            slash = line.find('/', slash + 1);
+        if (slash == std::string_view::npos || slash + 1 >= line.size())
+            return line;
+        if (line[slash + 1] == '/')
+            return line.substr(0, slash);
+    }
     kept.clear();
     std::size_t i = 0;
     while (i < line.size()) {
         if (inBlock) {
             const std::size_t end = line.find("*/", i);
-            if (end == std::string::npos)
+            if (end == std::string_view::npos)
                 return kept;
             inBlock = false;
             i = end + 2;
@@ -104,45 +118,206 @@ std::int64_t readNumber(std::string_view text)
     return negative ? -whole : whole;
 }
 
-void scanLine(std::string_view line, std::string& currentName, std::vector<std::string>& weaponIDs)
+// What one weapon file adds to the report, kept instead of its text: the IDs it books in
+// order, each under a name of its own or under the name the file before it left, and the
+// name it leaves for the next file. The bookings are packed into bytes: two of ID, then
+// the name's length plus one as a variable-length number (0: the name carried in), then
+// the name.
+struct WeaponScan
 {
-    std::size_t begin = 0;
-    while (begin < line.size() && isBlank(line[begin]))
-        ++begin;
-    std::size_t end = line.size();
-    while (end > begin && (isBlank(line[end - 1]) || line[end - 1] == ';'))
-        --end;
-    const std::string_view text(line.data() + begin, end - begin);
-    if (text.empty())
-        return;
-    if (text.front() == '[') {
-        // A line that is only "[" has no name between brackets: the name becomes empty.
-        currentName = text.size() >= 2 ? std::string(text.substr(1, text.size() - 2)) : "";
-        return;
+    std::string bookings;
+    std::optional<std::string> leaves; // the last header's name
+
+    void book(int id, const std::string* name)
+    {
+        bookings += static_cast<char>(id & 0xFF);
+        bookings += static_cast<char>(id >> 8);
+        std::size_t v = name ? name->size() + 1 : 0;
+        do {
+            bookings += static_cast<char>((v & 0x7F) | (v > 0x7F ? 0x80 : 0));
+            v >>= 7;
+        } while (v);
+        if (name)
+            bookings += *name;
     }
-    if (!startsWithIgnoreCase(text, kIdKey))
-        return;
-    const std::int64_t id = readNumber(text.substr(kIdKey.size()));
-    // The table has no slot for other IDs: the line is passed over.
-    if (id < 0 || id >= static_cast<std::int64_t>(weaponIDs.size()))
-        return;
-    std::string& entry = weaponIDs[static_cast<std::size_t>(id)];
-    if (entry == kUnused)
-        entry = currentName;
-    else
-        entry += " *CONFLICT* " + currentName;
+};
+
+// Reads a weapon file's lines as they come, in pieces of any size (CR LF, CR or LF end a
+// line, as everywhere), and keeps only what the report needs. Runs on worker threads: it
+// touches nothing but itself.
+class WeaponScanner
+{
+public:
+    void feed(std::string_view bytes)
+    {
+        if (bytes.empty())
+            return;
+        const char* p = bytes.data();
+        const char* const end = p + bytes.size();
+        if (skipLf_ && *p == '\n')
+            ++p;
+        skipLf_ = false;
+        while (p < end) {
+            // One pass finds the line's end, its first non-blank character and whether it
+            // holds a "/": most lines are keys that matter neither as a header, an ID nor a
+            // comment, and go no further.
+            const char* e = p;
+            while (e < end && isBlank(*e))
+                ++e;
+            const char first = e < end ? *e : '\0';
+            bool slash = false;
+            while (e < end && *e != '\r' && *e != '\n') {
+                slash |= *e == '/';
+                ++e;
+            }
+            if (e == end) {
+                partial_.append(p, end);
+                return;
+            }
+            if (!partial_.empty()) {
+                partial_.append(p, e);
+                line(partial_);
+                partial_.clear();
+            } else if (slash || inBlock_ || first == '[' || first == 'i' || first == 'I') {
+                line({p, static_cast<std::size_t>(e - p)});
+            }
+            p = e + 1;
+            if (*e == '\r') {
+                if (p == end)
+                    skipLf_ = true;
+                else if (*p == '\n')
+                    ++p;
+            }
+        }
+    }
+
+    WeaponScan finish()
+    {
+        if (!partial_.empty())
+            line(partial_);
+        partial_.clear();
+        if (haveName_)
+            scan_.leaves = name_;
+        scan_.bookings.shrink_to_fit();
+        return std::move(scan_);
+    }
+
+private:
+    void line(std::string_view raw) { scanLine(withoutComments(raw, inBlock_, kept_)); }
+
+    void scanLine(std::string_view line)
+    {
+        std::size_t begin = 0;
+        while (begin < line.size() && isBlank(line[begin]))
+            ++begin;
+        std::size_t end = line.size();
+        while (end > begin && (isBlank(line[end - 1]) || line[end - 1] == ';'))
+            --end;
+        const std::string_view text(line.data() + begin, end - begin);
+        if (text.empty())
+            return;
+        if (text.front() == '[') {
+            // A line that is only "[" has no name between brackets: the name becomes empty.
+            name_ = text.size() >= 2 ? std::string(text.substr(1, text.size() - 2)) : "";
+            haveName_ = true;
+            return;
+        }
+        if (!startsWithIgnoreCase(text, kIdKey))
+            return;
+        const std::int64_t id = readNumber(text.substr(kIdKey.size()));
+        // The table has no slot for other IDs: the line is passed over.
+        if (id < 0 || id >= kTableSize)
+            return;
+        scan_.book(static_cast<int>(id), haveName_ ? &name_ : nullptr);
+    }
+
+    std::string partial_;  // a line not yet ended
+    bool skipLf_ = false;  // the last piece ended in CR: an LF first belongs to it
+    bool inBlock_ = false; // a comment left open ends with its file
+    std::string kept_;
+    std::string name_;
+    bool haveName_ = false;
+    WeaponScan scan_;
+};
+
+// The current weapon name is not reset between files.
+template <class Book>
+void forEachBooking(const WeaponScan& scan, std::string& currentName, Book book)
+{
+    const std::string_view b = scan.bookings;
+    for (std::size_t i = 0; i + 2 < b.size();) {
+        const int id =
+            static_cast<unsigned char>(b[i]) | (static_cast<unsigned char>(b[i + 1]) << 8);
+        i += 2;
+        std::size_t v = 0;
+        for (int shift = 0;; shift += 7) {
+            const auto c = static_cast<unsigned char>(b[i++]);
+            v |= std::size_t{c & 0x7Fu} << shift;
+            if (!(c & 0x80))
+                break;
+        }
+        const std::string_view weapon = v == 0 ? std::string_view(currentName) : b.substr(i, v - 1);
+        if (v)
+            i += v - 1;
+        book(static_cast<std::size_t>(id), weapon);
+    }
+    if (scan.leaves)
+        currentName = *scan.leaves;
 }
 
-// Bytes of the files written to the scratch folder, by their path below it in lower case.
-using Written = std::map<std::string, std::string>;
+void applyScan(const WeaponScan& scan, std::string& currentName,
+               std::vector<std::string>& weaponIDs)
+{
+    forEachBooking(scan, currentName, [&](std::size_t id, std::string_view weapon) {
+        std::string& entry = weaponIDs[id];
+        if (entry == kUnused)
+            entry = weapon;
+        else
+            entry.append(" *CONFLICT* ").append(weapon);
+    });
+}
 
-void extractFolder(const fs::FileOps& files, const std::string& taDir, std::int32_t handle,
-                   const std::string& folder, const std::string& extension,
-                   const std::string& destination, bool inDataDirectory, Written* written)
+// The length each entry of the table will reach, so each is allocated once (grown by
+// doubling, the table would take up to twice the report's size).
+void reserveEntries(const std::vector<const WeaponScan*>& scans,
+                    std::vector<std::string>& weaponIDs)
+{
+    std::vector<std::size_t> length(weaponIDs.size(), 0);
+    std::vector<bool> unused(weaponIDs.size(), true);
+    std::string currentName;
+    for (const WeaponScan* scan : scans)
+        forEachBooking(*scan, currentName, [&](std::size_t id, std::string_view weapon) {
+            length[id] = unused[id] ? weapon.size() : length[id] + 12 + weapon.size();
+            unused[id] = unused[id] && weapon == kUnused;
+        });
+    for (std::size_t id = 0; id < weaponIDs.size(); ++id)
+        weaponIDs[id].reserve(length[id]);
+}
+
+// What the weapon files written to the scratch folder add to the report, by their path below
+// it in lower case.
+using Scanned = std::map<std::string, WeaponScan>;
+
+std::string scannedKey(std::string_view path)
+{
+    std::string key = platform::asciiLower(path);
+    std::replace(key.begin(), key.end(), '/', '\\');
+    return key;
+}
+
+void extractFolder(const fs::FileOps& files, const std::string& taDir, WorkerPool& pool,
+                   std::int32_t handle, const std::string& folder, const std::string& extension,
+                   const std::string& destination, bool inDataDirectory, Scanned* scanned)
 {
     const std::string dest = inDataDirectory ? "Korvan\\" + destination : destination;
     const std::string base = dest.empty() ? taDir : taDir + "\\" + dest;
     platform::makeFolders(base + "\\" + folder);
+    HpiArchive* archive = hpiArchive(handle);
+    if (!archive)
+        return;
+    // The entries decode on the pool; each is written here, in the archive's order, so a
+    // later entry of one path still replaces an earlier one.
+    ExtractQueue queue(pool, *archive);
     std::string name;
     std::int32_t kind = 0;
     std::int32_t size = 0;
@@ -165,33 +340,67 @@ void extractFolder(const fs::FileOps& files, const std::string& taDir, std::int3
         if (!folder.empty() && (name.size() <= folder.size() ||
                                 (name[folder.size()] != '\\' && name[folder.size()] != '/')))
             continue;
-        if (!written) {
-            HPIExtractFile(handle, name, base + "\\" + name);
+        // The entry the name finds, as HPIExtractFile would take it.
+        const auto index = archive->find(name);
+        if (!index || archive->isFolder(*index))
+            continue;
+        const std::string target = base + "\\" + name;
+        if (!scanned) {
+            queue.extractTo(*index, target, [](ExtractQueue::File&) {});
             continue;
         }
-        std::string bytes;
-        if (HPIExtractFileKeeping(handle, name, base + "\\" + name, bytes))
-            (*written)[platform::asciiLower(name)] = std::move(bytes);
+        auto scan = std::make_shared<std::optional<WeaponScan>>();
+        queue.extractTo(
+            *index, target,
+            [key = scannedKey(name), scan, scanned](ExtractQueue::File& file) {
+                if (!file.decoded)
+                    return; // nothing reached the disk
+                if (file.ok && *scan)
+                    (*scanned)[key] = std::move(**scan);
+                else
+                    scanned->erase(key); // the disk holds what a failed write left: read it
+            },
+            [scan](const std::vector<std::string>& pieces) {
+                try {
+                    WeaponScanner scanner;
+                    for (const auto& piece : pieces)
+                        scanner.feed(piece);
+                    *scan = scanner.finish();
+                } catch (const std::bad_alloc&) {
+                    scan->reset();
+                }
+            });
     }
+    queue.finish();
 }
 
 } // namespace
+
+void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, WorkerPool& pool,
+                      std::int32_t handle, const std::string& folder, const std::string& extension,
+                      const std::string& destination, bool inDataDirectory)
+{
+    extractFolder(files, taDir, pool, handle, folder, extension, destination, inDataDirectory,
+                  nullptr);
+}
 
 void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, std::int32_t handle,
                       const std::string& folder, const std::string& extension,
                       const std::string& destination, bool inDataDirectory)
 {
-    extractFolder(files, taDir, handle, folder, extension, destination, inDataDirectory, nullptr);
+    WorkerPool pool;
+    extractFolder(files, taDir, pool, handle, folder, extension, destination, inDataDirectory,
+                  nullptr);
 }
 
-void scanWeaponFile(Host& host, std::string_view bytes, WeaponIdScan& scan)
+void scanWeaponFile(std::string_view bytes, WeaponIdScan& scan, std::size_t piece)
 {
-    bool inBlock = false; // a comment left open ends with its file
-    std::string kept;
-    platform::forEachLine(bytes, [&](std::string_view line) {
-        host.pump();
-        scanLine(withoutComments(line, inBlock, kept), scan.currentName, scan.names);
-    });
+    WeaponScanner scanner;
+    if (piece == 0)
+        piece = std::max<std::size_t>(bytes.size(), 1);
+    for (std::size_t at = 0; at < bytes.size(); at += piece)
+        scanner.feed(bytes.substr(at, piece));
+    applyScan(scanner.finish(), scan.currentName, scan.names);
 }
 
 namespace {
@@ -233,7 +442,7 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
     std::vector<std::string> localProblems;
     std::vector<std::string>& problems = problemsOut ? *problemsOut : localProblems;
     Host& host = files.host();
-    WeaponIdScan scan;
+    std::vector<std::string> weaponIDs(kTableSize, kUnused);
 
     fs::NameList archives;
     files.fileArray(archives, taDir);
@@ -248,7 +457,8 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
         return reportHead(problems);
     }
 
-    Written written;
+    WorkerPool pool;
+    Scanned scanned;
     for (const auto& name : archives) {
         host.pump();
         const std::int32_t handle = HPIOpen(taDir + "\\" + name);
@@ -258,34 +468,51 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
             problems.push_back("The archive \"" + name +
                                "\" could not be opened: " + platform::lastError());
         if (handle != 0)
-            extractFolder(files, taDir, handle, "weapons", "tdf", "KVN-WID", true, &written);
+            extractFolder(files, taDir, pool, handle, "weapons", "tdf", "KVN-WID", true, &scanned);
         HPIClose(handle);
     }
 
     fs::NameList weaponFiles;
     files.fileArray(weaponFiles, scratch + "\\weapons");
+    {
+        std::vector<const WeaponScan*> inOrder;
+        for (const auto& name : weaponFiles)
+            if (auto it = scanned.find("weapons\\" + platform::asciiLower(name));
+                it != scanned.end())
+                inOrder.push_back(&it->second);
+        reserveEntries(inOrder, weaponIDs);
+    }
+    std::string currentName; // not reset between files
     for (const auto& name : weaponFiles) {
         host.pump();
+        // What this run wrote was scanned as it decoded, the same bytes as on the disk;
+        // anything else is read from the disk.
+        if (auto it = scanned.find("weapons\\" + platform::asciiLower(name)); it != scanned.end()) {
+            applyScan(it->second, currentName, weaponIDs);
+            scanned.erase(it); // its names are in the table now
+            continue;
+        }
         try {
-            // What this run wrote is scanned from the copy it kept, the same bytes as on the
-            // disk; anything else is read from the disk.
-            std::optional<std::string> bytes;
-            if (auto it = written.find("weapons\\" + platform::asciiLower(name));
-                it != written.end())
-                bytes = std::move(it->second);
-            else
-                bytes = platform::readFile(scratch + "\\weapons\\" + name);
-            if (bytes) // a file that cannot be read adds nothing
-                scanWeaponFile(host, *bytes, scan);
+            const auto bytes = platform::readFile(scratch + "\\weapons\\" + name);
+            if (!bytes)
+                continue; // a file that cannot be read adds nothing
+            WeaponScanner scanner;
+            scanner.feed(*bytes);
+            applyScan(scanner.finish(), currentName, weaponIDs);
         } catch (const std::bad_alloc&) {
             // A file too large to hold is passed over like one that cannot be read.
         }
     }
 
     std::string report;
+    std::size_t length = 0;
+    for (int id = 0; id < kReported; ++id)
+        length += weaponIDs[id].size() + 16;
+    report.reserve(length);
     for (int id = 0; id < kReported; ++id) {
         host.pump();
-        report += "ID " + std::to_string(id) + ": " + scan.names[id] + "\r\n";
+        report += "ID " + std::to_string(id) + ": " + weaponIDs[id] + "\r\n";
+        std::string().swap(weaponIDs[id]); // held once, in the report
     }
     (void)platform::removeTree(scratch);
     return reportHead(problems) + report;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "fs/FileOps.h"
-#include "host/Host.h"
 
 #include <cstdint>
 #include <string>
@@ -12,10 +11,16 @@
 
 namespace korvan::conflict {
 
+class WorkerPool;
+
 // Writes the file entries of one archive folder below the TA directory (or its data
 // directory), ignoring every error. Pumps after each entry. Never asks.
 void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, std::int32_t handle,
                       const std::string& folder, const std::string& extension,
+                      const std::string& destination, bool inDataDirectory);
+// The same, decoding on `pool` (one pool serves a whole run over many archives).
+void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, WorkerPool& pool,
+                      std::int32_t handle, const std::string& folder, const std::string& extension,
                       const std::string& destination, bool inDataDirectory);
 
 // What a weapon-ID scan has found so far: the names of the weapons on each ID from 0 to 256
@@ -27,9 +32,9 @@ struct WeaponIdScan
     std::string currentName;
 };
 
-// Adds the weapon IDs of one weapon file's bytes to the scan. Pumps after each line. Never
-// asks.
-void scanWeaponFile(Host& host, std::string_view bytes, WeaponIdScan& scan);
+// Adds the weapon IDs of one weapon file's bytes to the scan, read in pieces of `piece` bytes
+// as an extraction hands them over (0: all at once); the pieces change nothing. Never asks.
+void scanWeaponFile(std::string_view bytes, WeaponIdScan& scan, std::size_t piece = 0);
 
 // The report of weapon IDs 0 to 255 over every archive of the TA directory (256 lines, each
 // ending in CR LF), using the scratch folder "KVN-WID". What could not be checked (an archive

@@ -11,7 +11,7 @@ namespace korvan::conflict {
 
 namespace {
 
-// Open archives by handle. The program is single-threaded; handles are never reused while
+// Open archives by handle, used on the main thread only; handles are never reused while
 // it runs, so a stale handle finds nothing instead of another archive.
 std::map<std::int32_t, std::unique_ptr<HpiArchive>>& table()
 {
@@ -110,6 +110,11 @@ std::int32_t HPIExtractFileKeeping(std::int32_t handle, const std::string& entry
         bytes.clear();
         return 0;
     }
+}
+
+HpiArchive* hpiArchive(std::int32_t handle)
+{
+    return lookup(handle);
 }
 
 std::int32_t HPIClose(std::int32_t handle)

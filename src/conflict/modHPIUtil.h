@@ -7,6 +7,8 @@
 
 namespace korvan::conflict {
 
+class HpiArchive;
+
 // Opens an archive (a program path); 0 when the file is no archive or cannot be opened.
 std::int32_t HPIOpen(const std::string& path);
 // Enumerates the archive: cursor 0 starts, each call returns the next cursor, 0 at the end.
@@ -23,5 +25,8 @@ std::int32_t HPIExtractFileKeeping(std::int32_t handle, const std::string& entry
                                    const std::string& destination, std::string& bytes);
 // Closes a handle; 0 is accepted and does nothing.
 std::int32_t HPIClose(std::int32_t handle);
+
+// The reader behind an open handle (null for none), for extracting on worker threads.
+HpiArchive* hpiArchive(std::int32_t handle);
 
 } // namespace korvan::conflict

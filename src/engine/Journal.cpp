@@ -144,14 +144,20 @@ platform::Status rewriteJournal(const std::string& taDir, const Journal& remaini
     return status;
 }
 
-platform::Status probeJournalWrite(const std::string& taDir)
+platform::Result<bool> beginUndo(const std::string& taDir)
 {
-    const std::string probe = journalPath(taDir, "Internal.kvn-probe");
+    const std::string mark = journalPath(taDir, "Undoing.kvn-mark");
+    const bool resumed = platform::exists(mark);
     const auto size = platform::fileSize(journalPath(taDir, "Internal.txt")).value_or(0);
     // As large as the journal: the rewrite never needs more room than that.
-    platform::Status status = platform::atomicWrite(probe, std::string(size, ' '));
-    platform::removeFile(probe);
-    return status;
+    if (platform::Status written = platform::atomicWrite(mark, std::string(size, ' ')); !written)
+        return written;
+    return resumed;
+}
+
+void endUndo(const std::string& taDir)
+{
+    (void)platform::removeFile(journalPath(taDir, "Undoing.kvn-mark"));
 }
 
 platform::Result<std::string> keepJournalAside(const std::string& taDir)

@@ -56,9 +56,14 @@ JournalState loadJournal(const std::string& taDir);
 // list marks it undone). Internal.txt first. Never asks.
 platform::Status rewriteJournal(const std::string& taDir, const Journal& remaining);
 
-// Checks, before an undo changes anything, that the journal can be rewritten afterwards
-// (a folder that cannot be written, a full disk). Never asks.
-platform::Status probeJournalWrite(const std::string& taDir);
+// Marks, before an undo changes anything, that an undo is under way, with a file as large as
+// the journal: its write shows that the journal can be rewritten afterwards (not a folder
+// that cannot be written, not a full disk). True when the mark of an earlier undo was still
+// there: that undo was stopped or could not record its end, so the moves it names may be
+// done already. Never asks.
+platform::Result<bool> beginUndo(const std::string& taDir);
+// Removes the mark once the journal records the undo's end. Never asks.
+void endUndo(const std::string& taDir);
 
 // Copies "Internal.txt" beside itself under a dated name ("Internal-20261218-203000.txt");
 // the program path of the copy. Never asks.

@@ -3,7 +3,11 @@
 #include "catalogue/InstallStaging.h"
 #include "catalogue/SelectionStore.h"
 #include "conflict/WeaponIdFinder.h"
+#include "engine/CleanerRules.h"
+#include "engine/FolderBaseline.h"
 #include "engine/Journal.h"
+#include "engine/Preflight.h"
+#include "engine/UndoCheck.h"
 #include "menumod/MenuMod.h"
 
 #include <algorithm>
@@ -23,12 +27,6 @@ bool isSafeReleaseName(const std::string& name)
 {
     return !name.empty() && name != "." && name != ".." &&
            name.find_first_of(std::string("\\:\0", 3)) == std::string::npos;
-}
-
-std::string fileNameOf(const std::string& programPath)
-{
-    const size_t cut = programPath.find_last_of("\\/");
-    return cut == std::string::npos ? programPath : programPath.substr(cut + 1);
 }
 
 } // namespace
@@ -127,15 +125,24 @@ Next Session::Init(const std::string& programFolder, const std::string& argument
     catalogue::loadSels(cat_);
     cat_.inListUpdate = false;
     undoJournal();
+    takeBaselineIfMissing(cat_.taDir);
     return Next::Continue;
 }
 
 namespace {
 
-std::string parentOf(const std::string& programPath)
+std::string_view parentOf(std::string_view programPath)
 {
     const size_t cut = programPath.find_last_of('\\');
-    return cut == std::string::npos ? std::string() : programPath.substr(0, cut);
+    return cut == std::string_view::npos ? std::string_view() : programPath.substr(0, cut);
+}
+
+// Notes a folder the undo changed; the moves of one folder follow one another, so most
+// repeats are the last one noted.
+void noteFolder(std::vector<std::string>& folders, std::string_view folder)
+{
+    if (folders.empty() || folders.back() != folder)
+        folders.emplace_back(folder);
 }
 
 // At most this many entries are named in a message; the log has them all.
@@ -207,15 +214,20 @@ void Session::undoJournal()
     const bool undoesSomething = !journal.moves.empty() || !journal.folders.empty();
     // Before anything moves: the journal must be rewritable afterwards, or a later start
     // would undo the same moves a second time.
-    if (const platform::Status probe =
-            undoesSomething ? probeJournalWrite(cat_.taDir) : platform::Status();
-        !probe) {
-        resetProblem_ = "Korvan cannot update its change journal in \"" + cat_.dataDir() +
-                        "\\KVN-Changes\", so it has not put your TA directory back as it "
-                        "was.\r\n" +
-                        probe.message();
-        host_.tell(resetProblem_);
-        return;
+    bool resumed = false;
+    if (undoesSomething) {
+        const platform::Result<bool> begun = beginUndo(cat_.taDir);
+        if (!begun) {
+            resetProblem_ = "Korvan cannot update its change journal in \"" + cat_.dataDir() +
+                            "\\KVN-Changes\", so it has not put your TA directory back as it "
+                            "was.\r\n" +
+                            begun.message();
+            host_.tell(resetProblem_);
+            return;
+        }
+        resumed = *begun;
+    } else {
+        endUndo(cat_.taDir);
     }
 
     host_.logOpen("Resetting TA Directory...", "Undoing all changes...", "Unmoving Files...");
@@ -226,7 +238,7 @@ void Session::undoJournal()
     platform::forgetFolderCache();
     std::vector<std::string> refused, lost;
     Journal remaining{journal.folders, {}};
-    std::vector<std::string> changedFolders;
+    std::vector<std::string> changedFolders, sourceFolders;
     const size_t total = journal.moves.size();
     size_t done = 0;
     std::string line, from, to; // reused: one allocation each for the whole undo
@@ -260,11 +272,16 @@ void Session::undoJournal()
                 // Its place may be free under its own spelling, beside a name differing
                 // only in case.
                 moved = platform::moveToExactName(from, to);
+                // After an undo that was stopped before it could record its end, a file at
+                // both places is one that undo put back (a release file of the same name
+                // as the game's stays in its release).
+                if (!moved && moved.is(std::errc::file_exists) && resumed)
+                    moved = platform::Status();
             }
         }
         if (moved) {
-            changedFolders.push_back(parentOf(destination));
-            changedFolders.push_back(parentOf(source));
+            noteFolder(changedFolders, parentOf(destination));
+            noteFolder(sourceFolders, parentOf(source));
         } else {
             failedMoves_.push_back(destination + " to " + source + ": " + moved.message());
             host_.logLine("Could not move " + line + ": " + moved.message());
@@ -293,23 +310,19 @@ void Session::undoJournal()
         }
         host_.logLine(folder);
         if (platform::removeFolder(base + folder))
-            changedFolders.push_back(parentOf(folder));
+            noteFolder(changedFolders, parentOf(folder));
         host_.pump();
     }
+    reportUndoCheck(host_, cat_.taDir, journal);
     // The renames reach the disk before the journal says they are done: each changed folder
     // is flushed once.
+    changedFolders.insert(changedFolders.end(), sourceFolders.begin(), sourceFolders.end());
     std::sort(changedFolders.begin(), changedFolders.end());
     changedFolders.erase(std::unique(changedFolders.begin(), changedFolders.end()),
                          changedFolders.end());
-    platform::Status flushed;
-    for (const auto& folder : changedFolders) {
-        // A folder removed since is flushed through its parent, which is in the list too.
-        const std::string path = folder.empty() ? cat_.taDir : base + folder;
-        if (!platform::isFolder(path))
-            continue;
-        if (platform::Status s = platform::syncFolder(path); !s && flushed)
-            flushed = s;
-    }
+    for (auto& folder : changedFolders)
+        folder = folder.empty() ? cat_.taDir : base + folder;
+    const platform::Status flushed = platform::syncFolders(changedFolders);
     std::string asideNote;
     if (!refused.empty()) {
         auto aside = keepJournalAside(cat_.taDir);
@@ -325,6 +338,8 @@ void Session::undoJournal()
         resetProblem_ = "Korvan could not update its change journal \"" + journalFile +
                         "\" after putting your TA directory back.\r\n" + rewritten.message();
         host_.tell(resetProblem_);
+    } else if (undoesSomething) {
+        endUndo(cat_.taDir);
     }
 
     host_.logLine("Removing zoMenuMod Data Files...");
@@ -371,21 +386,21 @@ bool holdsControlChar(const std::string& name)
 } // namespace
 
 bool Session::takeReleaseEntry(const std::string& folderRel, const std::string& name,
-                               std::vector<std::string>& seen, bool folder)
+                               std::string& previous, const std::vector<std::string>& links,
+                               bool folder)
 {
-    const std::string shown = folderRel + "\\" + name;
     const char* why = nullptr;
     if (holdsControlChar(name))
         why = "its name holds a control character";
-    else if (std::any_of(seen.begin(), seen.end(),
-                         [&](const std::string& s) { return platform::equalsIgnoreCase(s, name); }))
+    else if (platform::equalsIgnoreCase(previous, name)) // the listing is sorted ignoring case
         why = "another entry differs from it only in letter case";
-    else if (platform::isLink(cat_.taDir + "\\" + shown))
+    else if (std::find(links.begin(), links.end(), name) != links.end())
         why = folder ? "it is a link to a folder" : "it is a link";
-    seen.push_back(name);
+    if (!platform::equalsIgnoreCase(previous, name))
+        previous = name;
     if (!why)
         return true;
-    passedOver_.push_back(shown + " (" + why + ")");
+    passedOver_.push_back(folderRel + "\\" + name + " (" + why + ")");
     return false;
 }
 
@@ -405,10 +420,12 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
         files_.folderArray(subFolders, releaseAbs);
     // Only what the journal can carry back safely is taken: no links (the release folder
     // itself may be one), no control characters, one of names differing in case.
-    std::vector<std::string> seenFolders;
+    std::string previousFolder;
+    const std::vector<std::string> topLinks =
+        miscName ? std::vector<std::string>() : platform::listLinks(releaseAbs);
     for (int i = 0; i <= subFolders.count(); ++i) {
         const bool top = i == 0;
-        if (!top && !takeReleaseEntry(releaseRel, subFolders[i], seenFolders, true))
+        if (!top && !takeReleaseEntry(releaseRel, subFolders[i], previousFolder, topLinks, true))
             continue;
         if (!top)
             fs::addToArray(neededDirs_, subFolders[i], true);
@@ -416,11 +433,13 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
         fs::NameList fileList;
         if (!miscName && files_.fileArray(fileList, releaseAbs + sub)) {
             const std::string folderRel = top ? releaseRel : releaseRel + "\\" + subFolders[i];
-            std::vector<std::string> seenFiles;
+            const std::vector<std::string> links =
+                top ? topLinks : platform::listLinks(releaseAbs + sub);
+            std::string previousFile;
             for (const auto& file : fileList) {
                 if (top && endsWithIgnoreCase(file, ".txt"))
                     continue;
-                if (!takeReleaseEntry(folderRel, file, seenFiles, false))
+                if (!takeReleaseEntry(folderRel, file, previousFile, links, false))
                     continue;
                 const int n =
                     plan_.addMove(releaseRel + "\\" + sub + file, sub + file, kindWord, name);
@@ -429,10 +448,11 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
         } else if (top && looseFolder[0] != '\0') {
             fs::NameList loose;
             const std::string folderName = looseFolder;
-            std::vector<std::string> none;
-            if (files_.fileArray(loose, cat_.dataDir() + "\\" + folderName) &&
-                fs::findInArray(loose, name) != -1 &&
-                takeReleaseEntry("Korvan\\" + folderName, fs::toFolderForm(name), none, false)) {
+            const std::string looseAbs = cat_.dataDir() + "\\" + folderName;
+            std::string none;
+            if (files_.fileArray(loose, looseAbs) && fs::findInArray(loose, name) != -1 &&
+                takeReleaseEntry("Korvan\\" + folderName, fs::toFolderForm(name), none,
+                                 platform::listLinks(looseAbs), false)) {
                 const int n = plan_.addMove("Korvan\\" + folderName + "\\" + fs::toFolderForm(name),
                                             name, kindWord, name);
                 plan_.checkConflict(n, host_);
@@ -454,6 +474,7 @@ bool Session::moveFiles()
         ~Done() { flag = false; }
     } done{applying_};
 
+    applyCancelled_ = false;
     plan_.clear();
     neededDirs_.clear();
     passedOver_.clear();
@@ -508,9 +529,16 @@ bool Session::moveFiles()
         break;
     }
 
+    // Whatever would make a move fail is found before the first one and told at once.
+    const auto checked = checkBeforeApply(host_, taDir, plan_, checks);
+    applyCancelled_ = !checked;
+    if (!checked)
+        return false;
+
     // The journal is on the disk before the first change, or nothing changes at all.
     std::string error;
-    if (!writeJournal(taDir, neededDirs_, plan_, error)) {
+    if (!writeUndoRecord(taDir, neededDirs_, plan_, checked->stamps, error) ||
+        !writeJournal(taDir, neededDirs_, plan_, error)) {
         host_.tell("Korvan could not write its change journal in \"" + cat_.dataDir() +
                    "\\KVN-Changes\", so it has changed nothing in your TA directory.\r\n\r\n" +
                    error);
@@ -621,7 +649,8 @@ Next Session::launch()
 {
     if (applying_ || refuseWhileUnclean("start the game"))
         return Next::Continue;
-    moveFiles();
+    if (!moveFiles() && applyCancelled_)
+        return Next::Continue;
     startGame();
     saveSels();
     runLock_.release();
@@ -632,7 +661,8 @@ Next Session::exitRun()
 {
     if (applying_)
         return Next::Continue;
-    moveFiles();
+    if (!moveFiles() && applyCancelled_)
+        return Next::Continue;
     saveSels();
     runLock_.release();
     return Next::EndProgram;
@@ -655,7 +685,8 @@ Next Session::mnuFCweapon_Click()
     if (!cat_.widcfMode) {
         if (applying_ || refuseWhileUnclean("check the weapon IDs"))
             return Next::Continue;
-        moveFiles();
+        if (!moveFiles() && applyCancelled_)
+            return Next::Continue;
         saveSels();
         runLock_.release();
         startSelf({"--WIDCF"});
@@ -681,32 +712,6 @@ bool Session::cmdClean_Click()
     const std::string target = taDir + "\\CleanedFiles";
     (void)platform::makeFolder(target); // its failure shows in the moves into it
 
-    static const char* const keptExe[] = {"korvan.exe", "totala.exe"};
-    static const char* const keptDll[] = {"hpiutil.dll", "dplayx.dll", "smackw32.dll", "spank.dll"};
-    static const char* const keptOther[] = {"totala1.hpi", "ccdata.ccx", "ccmiss.ccx",
-                                            "ccmaps.ccx",  "btdata.ccx", "btmiss.ccx",
-                                            "btmaps.ccx",  "rev31.gp3",  "totala.ini"};
-    // The program itself stays whatever its name (outside Windows it is no "korvan.exe"),
-    // and so does its command-line companion.
-    const std::string self = platform::asciiLower(fileNameOf(selfProgram));
-    auto kept = [&](const std::string& lower) {
-        if (lower == self || lower == "korvan" || lower == "korvan-cli" ||
-            lower == "korvan-cli.exe")
-            return true;
-        const std::string tail = lower.size() >= 4 ? lower.substr(lower.size() - 4) : "";
-        auto in = [&](const auto& list) {
-            for (const char* k : list)
-                if (lower == k)
-                    return true;
-            return false;
-        };
-        if (tail == ".exe")
-            return in(keptExe);
-        if (tail == ".dll")
-            return in(keptDll);
-        return in(keptOther);
-    };
-
     failedMoves_.clear();
     size_t total = 0;
     auto move = [&](const std::string& name) {
@@ -718,7 +723,7 @@ bool Session::cmdClean_Click()
     if (files_.fileArray(fileList, taDir)) {
         for (const auto& file : fileList) {
             host_.pump();
-            if (!kept(platform::asciiLower(file)))
+            if (!cleanerKeepsFile(file, selfProgram))
                 move(file);
         }
     }
@@ -726,8 +731,7 @@ bool Session::cmdClean_Click()
     if (files_.folderArray(folderList, taDir)) {
         for (const auto& folder : folderList) {
             host_.pump();
-            if (platform::asciiLower(folder) != "korvan" &&
-                !platform::equalsIgnoreCase(folder, "CleanedFiles"))
+            if (!cleanerKeepsFolder(folder))
                 move(folder);
         }
     }

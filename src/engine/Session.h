@@ -5,6 +5,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "engine/MovePlan.h"
+#include "engine/Preflight.h"
 #include "fs/FileOps.h"
 #include "host/Host.h"
 #include "platform/Platform.h"
@@ -41,6 +42,8 @@ public:
     std::chrono::milliseconds runLockWait{10000};
     // The tab change handling of the window, run by resetSels(true).
     std::function<void()> refreshList;
+    // What the check before each apply looks at.
+    PreflightOptions checks;
 
     // The startup: finds the TA directory, checks the data directory, reads the marker and
     // the command line, takes the game folder's run lock, loads the selection and undoes the
@@ -53,6 +56,9 @@ public:
     // running already, or the journal could not be written: then nothing changed). May ask.
     bool moveFiles();
     bool applying() const { return applying_; }
+    // The last apply was cancelled by the person at its check: nothing changed, and the
+    // launch, exit or check that asked for it goes back to the window.
+    bool applyCancelled() const { return applyCancelled_; }
 
     // Launch: apply, start the game, save the selection, end. May ask.
     Next launch();
@@ -101,8 +107,10 @@ private:
                          const std::string& name, const char* looseFolder);
     bool acquireRunLock();
     // False (noted in passedOver_) for a release entry the journal cannot carry safely.
+    // `previous`: the entry before it in the listing; `links`: the folder's links.
     bool takeReleaseEntry(const std::string& folderRel, const std::string& name,
-                          std::vector<std::string>& seen, bool folder);
+                          std::string& previous, const std::vector<std::string>& links,
+                          bool folder);
 
     Host& host_;
     fs::FileOps files_;
@@ -110,6 +118,7 @@ private:
     MovePlan plan_;
     fs::NameList neededDirs_;
     bool applying_ = false;
+    bool applyCancelled_ = false;
     platform::ProcessLock runLock_;
     std::string resetProblem_;
     std::vector<std::string> failedMoves_;

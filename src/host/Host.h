@@ -60,6 +60,14 @@ public:
     virtual void openDocument(const std::string& path) = 0;
     virtual void editTextFile(const std::string& path) = 0;
     virtual void setClipboard(const std::string& text) = 0;
+
+    // The problems found before an apply, with Continue and Cancel: true to go on anyway.
+    // Without a window of its own a host cancels, so nothing moves unasked.
+    virtual bool askContinue(const std::string& text)
+    {
+        tell(text);
+        return false;
+    }
 };
 
 } // namespace korvan

@@ -77,10 +77,17 @@ public:
             return false;
         }
         // A name in a character set this system cannot convert comes as UTF-8, or not at all
-        // (then it is empty, and refused).
+        // (then it is empty, and refused). Windows hands out the ANSI code page first, so
+        // there the UTF-8 form comes first.
+#ifdef _WIN32
+        const char* path = archive_entry_pathname_utf8(e);
+        if (!path)
+            path = archive_entry_pathname(e);
+#else
         const char* path = archive_entry_pathname(e);
         if (!path)
             path = archive_entry_pathname_utf8(e);
+#endif
         entry.path = path ? path : "";
         entry.sizeKnown = archive_entry_size_is_set(e) != 0;
         entry.size = entry.sizeKnown && archive_entry_size(e) > 0

@@ -1,5 +1,6 @@
 #include "menumod/MenuMod.h"
 
+#include "conflict/ExtractQueue.h"
 #include "conflict/WeaponIdFinder.h"
 #include "conflict/modHPIUtil.h"
 #include "fs/NameList.h"
@@ -20,13 +21,14 @@ void extractDataFiles(const fs::FileOps& files, const std::string& taDir)
     fs::NameList names;
     files.fileArray(names, taDir);
     logStep(host, "Extracting Data Files");
+    conflict::WorkerPool pool;
     for (const std::string& name : names) {
         host.pump();
         const std::int32_t handle = conflict::HPIOpen(taDir + "\\" + name);
         if (handle != 0) {
-            conflict::extractHPIFolder(files, taDir, handle, "guis", "", "", false);
+            conflict::extractHPIFolder(files, taDir, pool, handle, "guis", "", "", false);
             host.pump();
-            conflict::extractHPIFolder(files, taDir, handle, "download", "", "", false);
+            conflict::extractHPIFolder(files, taDir, pool, handle, "download", "", "", false);
         }
         conflict::HPIClose(handle);
     }

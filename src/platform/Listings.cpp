@@ -68,4 +68,16 @@ std::optional<std::vector<std::string>> listFiles(std::string_view programPath)
     return listEntries(programPath, false);
 }
 
+std::vector<std::string> listLinks(std::string_view programPath)
+{
+    // The listing's own entry types: no look at each entry on its own.
+    std::vector<std::string> links;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(toNative(programPath), ec), end; !ec && it != end;
+         it.increment(ec))
+        if (it->is_symlink(ec))
+            links.push_back(it->path().filename().string());
+    return links;
+}
+
 } // namespace korvan::platform

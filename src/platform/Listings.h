@@ -13,5 +13,8 @@ namespace korvan::platform {
 // Empty optional when the folder cannot be listed.
 std::optional<std::vector<std::string>> listFolders(std::string_view programPath);
 std::optional<std::vector<std::string>> listFiles(std::string_view programPath);
+// Names of the entries that are symbolic links, to files or folders, in no order; empty when
+// there are none or the folder cannot be listed.
+std::vector<std::string> listLinks(std::string_view programPath);
 
 } // namespace korvan::platform

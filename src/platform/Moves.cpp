@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 #include "platform/FaultSeam.h"
+#include "platform/Files.h"
 #include "platform/detail/Disk.h"
 #include "platform/detail/Fail.h"
 #include "platform/detail/Resolve.h"
@@ -309,7 +310,19 @@ bool areCopiesOfOneMove(std::string_view a, std::string_view b)
         !fs::is_regular_file(fs::symlink_status(pb, ec)))
         return false;
 #ifdef _WIN32
-    if (pa.root_name() == pb.root_name())
+    // The volume each file is on, through any junction on the way.
+    auto volumeOf = [](const NativePath& p) -> std::optional<DWORD> {
+        HANDLE h = CreateFileW(p.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                               nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (h == INVALID_HANDLE_VALUE)
+            return std::nullopt;
+        BY_HANDLE_FILE_INFORMATION info{};
+        const BOOL ok = GetFileInformationByHandle(h, &info);
+        CloseHandle(h);
+        return ok ? std::optional<DWORD>(info.dwVolumeSerialNumber) : std::nullopt;
+    };
+    const auto va = volumeOf(pa), vb = volumeOf(pb);
+    if (!va || !vb || *va == *vb)
         return false;
 #else
     struct stat sa
@@ -330,6 +343,49 @@ bool areCopiesOfOneMove(std::string_view a, std::string_view b)
             return false;
     }
     return fa.eof() && fb.eof();
+}
+
+Status syncFolders(const std::vector<std::string>& programPaths)
+{
+#if defined(__linux__)
+    // One flush of each file system instead of one per folder: a folder's flush waits for a
+    // whole journal commit, and thousands of renames over hundreds of folders would wait for
+    // hundreds of them.
+    std::vector<std::pair<dev_t, std::string>> seen;
+    Status status;
+    for (const auto& path : programPaths) {
+        const NativePath p = toNative(path);
+        struct stat st
+        {
+        };
+        if (::stat(p.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+            continue; // removed since: its parent is in the list too
+        if (std::any_of(seen.begin(), seen.end(),
+                        [&](const auto& s) { return s.first == st.st_dev; }))
+            continue;
+        seen.emplace_back(st.st_dev, path);
+        const int fd = ::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0 || ::syncfs(fd) != 0) {
+            const int err = errno;
+            if (fd >= 0)
+                ::close(fd);
+            if (status)
+                status = told(Status::system(err, "Cannot flush the file system of", path));
+            continue;
+        }
+        ::close(fd);
+    }
+    return status;
+#else
+    Status status;
+    for (const auto& path : programPaths) {
+        if (!isFolder(path))
+            continue; // removed since: its parent is in the list too
+        if (Status s = syncFolder(path); !s && status)
+            status = s;
+    }
+    return status;
+#endif
 }
 
 bool removeCopyLeftover(std::string_view programPath)

@@ -4,7 +4,9 @@
 
 #include "platform/Status.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvan::platform {
 
@@ -36,6 +38,9 @@ bool removeCopyLeftover(std::string_view programPath);
 bool areCopiesOfOneMove(std::string_view a, std::string_view b);
 // Flushes a folder's entries (the renames inside it) to the disk.
 Status syncFolder(std::string_view programPath);
+// The same for many folders (those that no longer exist are passed over); on Linux one flush
+// of each file system they lie on.
+Status syncFolders(const std::vector<std::string>& programPaths);
 // Moves a file or folder; refuses when the target exists (a change of letter case of the
 // same entry is allowed). Creates the target's missing folders. Across file systems:
 // copy beside the target, flush, check, rename into place, then remove the source.

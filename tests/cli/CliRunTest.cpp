@@ -142,9 +142,10 @@ TEST(CliRun, aFailedMoveEndsTheRunWithItsReasonAndExitOne)
 {
     GameFolder game;
     buildClash(game);
-    // A folder of the same name stands where a release file goes: the move fails.
+    // A folder of the same name stands where a release file goes: the check before the
+    // apply finds it, and past it (--force) the move fails.
     game.folder("a.ufo/taken");
-    CliResult r = cli(game, {"--no-all", "run", "--race", "A"});
+    CliResult r = cli(game, {"--no-all", "--force", "run", "--race", "A"});
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.err.find("1 of 2 files could not be moved"), std::string::npos) << r.err;
     EXPECT_NE(r.out.find("Done, but 1 of 2 files could not be moved"), std::string::npos);

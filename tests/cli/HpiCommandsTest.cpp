@@ -3,6 +3,8 @@
 #include "../fs/Unprivileged.h"
 #include "CliRunner.h"
 #include "GameFolder.h"
+#include "ThreadSetting.h"
+#include "conflict/HpiWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +49,59 @@ TEST(HpiCommands, packListAndExtractRoundTripEveryMethod)
         EXPECT_TRUE(g.exists("only/weapons/ARM.TDF"));
         EXPECT_FALSE(g.exists("only/guis"));
     }
+}
+
+TEST(HpiCommands, extractTellsAndWritesInTheArchivesOrderOnAnyNumberOfThreads)
+{
+    // Unsafe names, folders, a damaged file between good ones, and one path twice in
+    // different letter case: messages, files and their spelling as on one thread.
+    GameFolder g(false);
+    std::vector<korvan::conflict::HpiWriteEntry> entries;
+    for (int i = 0; i < 120; ++i) {
+        const std::string n = std::to_string(i);
+        entries.push_back({"d" + std::to_string(i % 7) + "\\f" + n + ".bin",
+                           std::string(static_cast<std::size_t>(i) * 3001 % 300000, 'a' + i % 26)});
+        if (i % 17 == 0)
+            entries.push_back({"bad\\..\\x" + n, "evil"});
+        if (i % 23 == 0)
+            entries.push_back({"empty" + n, {}, true});
+    }
+    entries.push_back({"D1\\F1.BIN", "the later copy"});
+    korvan::conflict::HpiWriteOptions options;
+    options.encryptChunks = false;
+    std::string bytes = korvan::conflict::buildHpi(entries, options);
+    // A checksum broken in a chunk of one of the larger files.
+    const std::string marker = "SQSH";
+    std::size_t at = bytes.find(marker, bytes.size() / 2);
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 19 + 5] ^= 0x55;
+    g.file("a.hpi", bytes);
+    const std::string archive = (g.root() / "a.hpi").string();
+
+    auto run = [&](const char* threads, const char* out) {
+        korvan::test::ThreadSetting setting(threads);
+        return runCliCaptured({"hpi", "extract", archive, (g.root() / out).string()});
+    };
+    const auto one = run("1", "one");
+    EXPECT_EQ(one.code, 1);
+    EXPECT_NE(one.err.find("checksum"), std::string::npos) << one.err;
+    EXPECT_NE(one.err.find("would leave the folder"), std::string::npos) << one.err;
+    for (const char* threads : {"3", "8"}) {
+        const auto many = run(threads, threads);
+        EXPECT_EQ(many.code, one.code);
+        EXPECT_EQ(many.out, one.out);
+        EXPECT_EQ(many.err, one.err);
+    }
+    auto tree = [&](const std::string& dir) {
+        std::map<std::string, std::string> files;
+        for (const auto& [path, content] : g.snapshot())
+            if (path.rfind(dir + "/", 0) == 0)
+                files[path.substr(dir.size())] = content;
+        return files;
+    };
+    EXPECT_GT(tree("one").size(), 100u);
+    EXPECT_EQ(tree("3"), tree("one"));
+    EXPECT_EQ(tree("8"), tree("one"));
 }
 
 TEST(HpiCommands, aBadArchiveIsOneLineOnStderrAndAFailure)

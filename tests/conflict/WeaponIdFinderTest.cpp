@@ -4,6 +4,7 @@
 #include "HpiTestSupport.h"
 #include "ScriptedHost.h"
 #include "SharedFixtures.h"
+#include "ThreadSetting.h"
 #include "conflict/HpiWriter.h"
 #include "conflict/modHPIUtil.h"
 #include "platform/Platform.h"
@@ -238,6 +239,50 @@ TEST_F(WeaponIds, anUnclosedCommentEndsWithItsFile)
     const auto lines = report();
     EXPECT_EQ(lines[50], "ID 50: Unused");
     EXPECT_EQ(lines[51], "ID 51: B");
+}
+
+// Comment lines up to `size` bytes, so the text after them starts where the caller wants it.
+std::string filler(std::size_t size)
+{
+    std::string out;
+    while (out.size() + 17 <= size)
+        out += "// ........\r\n";
+    out += "//" + std::string(size - out.size() - 4, '.') + "\r\n";
+    return out;
+}
+
+TEST_F(WeaponIds, givesTheSameReportOnAnyNumberOfThreads)
+{
+    // Large files decode in pieces of 256 KiB on several threads: a line cut by a piece's
+    // end still reads as one line, and so does a header.
+    const std::size_t piece = std::size_t{4} * 65536;
+    const std::string big = "[BIG]\r\n" + filler(piece - 7 - 3) + "ID=77;\r\n" + filler(piece - 9) +
+                            "[BIG2]\r\nID=78;\r\n" + filler(300000);
+    ASSERT_EQ(big.substr(piece - 3, 6), "ID=77;");
+    ASSERT_EQ(big.substr(2 * piece - 4, 6), "[BIG2]");
+    for (int a = 0; a < 6; ++a) {
+        std::vector<std::pair<std::string, std::string>> files;
+        for (int f = 0; f < 40; ++f)
+            files.emplace_back(
+                (f % 2 ? "WEAPONS\\W" : "weapons\\w") + std::to_string(f * (a + 1) % 50) + ".tdf",
+                "ID=" + std::to_string((f * 7 + a) % 260) + ";\r\n[A" + std::to_string(a) + "F" +
+                    std::to_string(f) + "]\r\nID=" + std::to_string((f * 13 + a) % 256) + ";\r\n");
+        if (a == 3)
+            files.emplace_back("weapons\\big.tdf", big);
+        archive("a" + std::to_string(a) + ".hpi", files, a % 2 ? HpiMethod::Lz77 : HpiMethod::Zlib);
+    }
+    std::string one;
+    {
+        test::ThreadSetting threads("1");
+        one = findWeaponIDConflicts(files, game.taDir());
+    }
+    const auto lines = platform::splitLines(one);
+    EXPECT_EQ(lines.at(77), "ID 77: BIG");
+    EXPECT_EQ(lines.at(78), "ID 78: BIG2");
+    for (const char* threads : {"2", "8"}) {
+        test::ThreadSetting setting(threads);
+        EXPECT_EQ(findWeaponIDConflicts(files, game.taDir()), one) << threads << " threads";
+    }
 }
 
 // The published weapon files, packed into one archive; the lines below were checked by hand

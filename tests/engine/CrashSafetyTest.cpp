@@ -12,6 +12,7 @@
 using korvan::catalogue::ReleaseKind;
 using korvan::engine::Next;
 using korvan::engine::Session;
+using korvan::test::anyLeftover;
 using korvan::test::conflictQuestion;
 using korvan::test::GameFolder;
 using korvan::test::ScriptedHost;
@@ -177,7 +178,7 @@ TEST(CrashSafety, aKillInTheMiddleOfTheUndoIsFinishedByTheNextStart)
         probe.session.moveFiles();
         total = countMoves(probe.game);
     }
-    for (int j = 0; j <= total; j += 3) {
+    for (int j = 0; j <= total + 1; j += 3) {
         GameFolder game;
         buildSetup(game);
         const auto before = game.contentSnapshot();
@@ -200,6 +201,8 @@ TEST(CrashSafety, aKillInTheMiddleOfTheUndoIsFinishedByTheNextStart)
         Session session(host);
         ASSERT_EQ(session.Init(game.taDir(), ""), Next::Continue) << "kill after undo " << j;
         EXPECT_EQ(game.contentSnapshot(), before) << "kill after undo " << j;
+        EXPECT_TRUE(session.resetProblem().empty())
+            << "kill after undo " << j << ": " << session.resetProblem();
         EXPECT_EQ(session.cat().selRaces.count(), 2) << "kill after undo " << j;
     }
 }
@@ -207,14 +210,6 @@ TEST(CrashSafety, aKillInTheMiddleOfTheUndoIsFinishedByTheNextStart)
 namespace {
 
 namespace faults = korvan::platform::faults;
-
-bool anyLeftover(const std::filesystem::path& root)
-{
-    for (const auto& e : std::filesystem::recursive_directory_iterator(root))
-        if (e.path().filename().string().find(".kvn-") != std::string::npos)
-            return true;
-    return false;
-}
 
 // Kills the process at the `nth` time the move reaches `step`.
 faults::Hook killAt(faults::Step step, int nth)

@@ -19,6 +19,7 @@ namespace faults = korvan::platform::faults;
 using korvan::catalogue::ReleaseKind;
 using korvan::engine::Next;
 using korvan::engine::Session;
+using korvan::test::anyLeftover;
 using korvan::test::Elsewhere;
 using korvan::test::GameFolder;
 using korvan::test::ScriptedHost;
@@ -45,14 +46,6 @@ int journalPairs(const GameFolder& game)
 {
     const auto journal = korvan::engine::parseJournal(game.read("Korvan/KVN-Changes/Internal.txt"));
     return journal ? static_cast<int>(journal->moves.size()) : -1;
-}
-
-bool anyLeftover(const stdfs::path& root)
-{
-    for (const auto& e : stdfs::recursive_directory_iterator(root))
-        if (e.path().filename().string().find(".kvn-") != std::string::npos)
-            return true;
-    return false;
 }
 
 bool told(const ScriptedHost& host, int error)
@@ -185,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, OneFault,
                                                    .across = false,
                                                    .inUndo = true,
                                                    .step = Step::AtomicWrite,
-                                                   .entry = "Internal.kvn-probe",
+                                                   .entry = "Undoing.kvn-mark",
                                                    .error = EROFS,
                                                    .leftInJournal = 3},
                                          FaultCase{.name = "applyCopyNoSpaceAcross",

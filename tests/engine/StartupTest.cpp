@@ -19,9 +19,11 @@ TEST(Startup, undoesTheJournalInReverseOrderAndMarksItUndone)
     rig.start();
     EXPECT_EQ(rig.host.logTitle, "Resetting TA Directory...");
     EXPECT_EQ(rig.host.logHeading, "Undoing all changes...");
+    const std::string unchecked = "No record of the moved files' sizes and times was found: the "
+                                  "files put back were not checked.";
     EXPECT_EQ(rig.log(),
               (Lines{"Unmoving Files...", "d to c", "b to a", "Removing Extra Subdirectories...",
-                     "Removing zoMenuMod Data Files...", "Done"}));
+                     unchecked, "Removing zoMenuMod Data Files...", "Done"}));
     EXPECT_EQ(rig.game.read("a"), "1");
     EXPECT_EQ(rig.game.read("c"), "2");
     EXPECT_EQ(rig.game.read("Korvan/KVN-Changes/Internal.txt"), "MKDIRS\r\nMOVES\r\n");

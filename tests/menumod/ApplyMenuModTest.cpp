@@ -1,5 +1,6 @@
 #include "MenuModFixture.h"
 #include "SharedFixtures.h"
+#include "ThreadSetting.h"
 #include "conflict/HpiWriter.h"
 #include "menumod/MenuMod.h"
 #include "menumod/MenuModArt.h"
@@ -186,6 +187,33 @@ TEST(ApplyMenuMod, rebuildsMenusFromTheArchivesWithPackingOnTheSmallLayout)
     EXPECT_NE(before.find("M#3:           ARMX      "), std::string::npos) << before;
     EXPECT_NE(f.game.read("Korvan/MAfter.txt").find("M#2: ARMSOLAR  ARMMEX    ARMX      "),
               std::string::npos);
+}
+
+TEST(ApplyMenuMod, writesTheSameMenusOnAnyNumberOfThreads)
+{
+    // Pages and download files of one path in several archives and letter cases: the copy
+    // the last archive holds wins, spelled as the first one made it, whatever decodes first.
+    auto build = [](const char* threads) {
+        test::ThreadSetting setting(threads);
+        auto f = std::make_unique<test::ModFolder>();
+        for (int a = 0; a < 5; ++a) {
+            std::vector<conflict::HpiWriteEntry> entries;
+            for (int i = 0; i < 30; ++i) {
+                const std::string unit = "ARMU" + std::to_string((i * (a + 2)) % 40);
+                entries.push_back(
+                    {(i % 3 ? "guis\\ARMCOM" : "GUIS\\armcom") + std::to_string(i % 7) + ".GUI",
+                     page({unit, "ARMX" + std::to_string(a)})});
+                entries.push_back({(i % 2 ? "download\\" : "DOWNLOAD\\") + unit + ".TDF",
+                                   entry(1, "CORCOM", i % 5, i % 6, unit)});
+            }
+            writeArchive(*f, "a" + std::to_string(a) + ".hpi", entries);
+        }
+        EXPECT_TRUE(applyMenuMod(f->files, catalogueFor(*f, true), false));
+        return std::make_pair(f->game.contentSnapshot(), f->host.logLines());
+    };
+    const auto one = build("1");
+    EXPECT_GT(one.first.size(), 40u);
+    EXPECT_EQ(build("8"), one);
 }
 
 TEST(ApplyMenuMod, runsOverPublishedPageLayoutsAndDownloadFiles)

@@ -67,4 +67,13 @@ public:
     std::filesystem::path dir;
 };
 
+// Whether anything below `root` is named like a temporary of a move or a write (".kvn-").
+inline bool anyLeftover(const std::filesystem::path& root)
+{
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root))
+        if (e.path().filename().string().find(".kvn-") != std::string::npos)
+            return true;
+    return false;
+}
+
 } // namespace korvan::test

@@ -21,6 +21,28 @@ ScriptedHost::~ScriptedHost()
 {
     EXPECT_TRUE(yesNo_.empty()) << yesNo_.size() << " scripted Yes/No answer(s) left unused";
     EXPECT_TRUE(text_.empty()) << text_.size() << " scripted text answer(s) left unused";
+    EXPECT_TRUE(continue_.empty()) << continue_.size() << " scripted Continue answer(s) unused";
+}
+
+ScriptedHost& ScriptedHost::expectContinue(bool answer, std::string text)
+{
+    continue_.push_back({answer, std::move(text)});
+    return *this;
+}
+
+bool ScriptedHost::askContinue(const std::string& text)
+{
+    continueAsked.push_back(text);
+    if (continue_.empty()) {
+        ADD_FAILURE() << "unexpected check before the apply: " << text;
+        return false;
+    }
+    YesNo next = continue_.front();
+    continue_.pop_front();
+    EXPECT_TRUE(matches(next.text, text)) << "message was:\n"
+                                          << text << "\nexpected:\n"
+                                          << next.text;
+    return next.answer;
 }
 
 ScriptedHost& ScriptedHost::expectYesNo(bool answer, std::string text)

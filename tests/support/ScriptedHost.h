@@ -50,6 +50,11 @@ public:
     void editTextFile(const std::string& path) override { opened.push_back("edit:" + path); }
     void setClipboard(const std::string& text) override { clipboard = text; }
 
+    // The check before an apply: its message must match `text` (as for Yes/No).
+    ScriptedHost& expectContinue(bool answer, std::string text = {});
+    bool askContinue(const std::string& text) override;
+    std::vector<std::string> continueAsked;
+
     // The log's lines as shown (the text split at its line breaks).
     std::vector<std::string> logLines() const;
 
@@ -92,6 +97,7 @@ private:
         std::string prompt;
     };
     std::deque<YesNo> yesNo_;
+    std::deque<YesNo> continue_;
     std::deque<TextAnswer> text_;
     std::optional<bool> answerAll_;
     bool logVisible_ = false;

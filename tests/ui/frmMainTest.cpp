@@ -215,6 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{"mnuFExitKVN", "mnuMain", "&Exit KVN", "Ctrl+Q", true, false},
         MenuCase{"mnuUfilelister", "mnuUtilities", "&File Lister", "Ctrl+F", true, false},
         MenuCase{"mnuUconverter", "mnuUtilities", "&Add TAM Release", "Ctrl+N", true, false},
+        MenuCase{"mnuUcheck", "mnuUtilities", "&Check Game Folder...", "", true, false},
         MenuCase{"mnuMMenable", "mnuMenuModifier", "&Use zoMenuMod", "Ctrl+M", true, true},
         MenuCase{"mnuMMsettings", "mnuMenuModifier", " (Requires 1024x768 Res. Minimum)", "", false,
                  false},

@@ -4,6 +4,7 @@
 #include "fs/FileOps.h"
 #include "ui/tools/QtHost.h"
 #include "ui/tools/TextCodec.h"
+#include "ui/tools/frmCheck.h"
 #include "ui/tools/frmFList.h"
 #include "ui/tools/frmShowReadme.h"
 #include "ui/tools/frmWorking.h"
@@ -79,6 +80,8 @@ std::unique_ptr<QWidget> makeWindow(const std::string& name, GameFolder& game,
         return std::make_unique<frmShowReadme>();
     if (name == "frmWorking")
         return std::make_unique<frmWorking>();
+    if (name == "frmCheck")
+        return std::make_unique<korvan::ui::frmCheck>(game.taDir(), "korvan");
     return std::make_unique<frmFList>(files, game.taDir());
 }
 
@@ -113,7 +116,25 @@ const ControlCase kControls[] = {
     {"frmFList", "txtFList", nullptr},
     {"frmFList", "cmdClipboard", "Copy To Clipboard"},
     {"frmFList", "cmdDone", "Done"},
+    {"frmCheck", "lblWhat", nullptr},
+    {"frmCheck", "txtReport", nullptr},
+    {"frmCheck", "cmdRebase", "New Baseline"},
+    {"frmCheck", "cmdDone", "Close"},
 };
+
+TEST(frmCheck, aNewBaselineMakesTheFolderTheOneComparedWith)
+{
+    GameFolder game;
+    korvan::ui::frmCheck window(game.taDir(), "korvan");
+    EXPECT_TRUE(window.controls().txtReport->toPlainText().contains(
+        QStringLiteral("There is no baseline")));
+    game.file("stray.ufo");
+    window.controls().cmdRebase->click();
+    const QString report = window.controls().txtReport->toPlainText();
+    EXPECT_TRUE(report.contains(QStringLiteral("A new baseline was taken")))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("Nothing has appeared, disappeared or changed")));
+}
 
 INSTANTIATE_TEST_SUITE_P(Windows, ToolsControls, ::testing::ValuesIn(kControls),
                          [](const auto& info) {
@@ -413,6 +434,25 @@ TEST(QtHostMessages, noticeAndQuestionCarryTheProgramsTitle)
         });
         EXPECT_EQ(rig.host.askYesNo("Sure?"), answer);
         EXPECT_EQ(title, QStringLiteral("Korvan v3.1 BETA"));
+    }
+}
+
+TEST(QtHostMessages, theCheckBeforeAnApplyOffersContinueAndCancelWithCancelFirst)
+{
+    HostRig rig;
+    for (bool goOn : {true, false}) {
+        onNextModal([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("Korvan v3.1 BETA"));
+            EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Cancel));
+            QAbstractButton* pick = box->button(QMessageBox::Cancel);
+            for (QAbstractButton* b : box->buttons())
+                if (goOn && b->text() == QStringLiteral("Continue"))
+                    pick = b;
+            pick->click();
+        });
+        EXPECT_EQ(rig.host.askContinue("Problems."), goOn);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "ui/import/frmTAM.h"
 #include "ui/tools/ClickLabel.h"
 #include "ui/tools/TextCodec.h"
+#include "ui/tools/frmCheck.h"
 #include "ui/tools/frmFList.h"
 
 #include <QAction>
@@ -260,6 +261,8 @@ void frmMain::createMenus()
     ui_.mnuUarchive = item(ui_.mnuUtilities, "mnuUarchive", "&Install From Archive...", none, true);
     connect(ui_.mnuUarchive, &QAction::triggered, this, &frmMain::mnuUarchive_Click);
     setAcceptDrops(true);
+    // The game folder compared with its baseline, in a window of its own.
+    frmCheck::addMenuEntry(ui_.mnuUtilities, this, session_.cat().taDir, session_.selfProgram);
 
     ui_.mnuMenuModifier = menu("mnuMenuModifier", "&Menu Modifier");
     ui_.mnuMMenable =

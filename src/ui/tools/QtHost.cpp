@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTimer>
 #include <QUrl>
 
@@ -65,6 +66,19 @@ bool QtHost::askYesNo(const std::string& text)
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
+}
+
+bool QtHost::askContinue(const std::string& text)
+{
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kAppTitle), fromCoreLines(text),
+                    QMessageBox::NoButton, dialogParent());
+    box.setObjectName(QStringLiteral("msgContinue"));
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* go = box.addButton(QStringLiteral("Continue"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.exec();
+    return box.clickedButton() == go;
 }
 
 void QtHost::tell(const std::string& text)

@@ -1,0 +1,499 @@
+#include "engine/Preflight.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+#include <map>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace korvan::engine {
+
+using platform::FileStamp;
+
+namespace {
+
+char lowerByte(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+struct NoCaseHash
+{
+    std::size_t operator()(std::string_view s) const
+    {
+        std::uint64_t h = 1469598103934665603ull;
+        for (char c : s)
+            h = (h ^ static_cast<unsigned char>(lowerByte(c))) * 1099511628211ull;
+        return static_cast<std::size_t>(h);
+    }
+};
+struct NoCaseEq
+{
+    bool operator()(std::string_view a, std::string_view b) const
+    {
+        return platform::equalsIgnoreCase(a, b);
+    }
+};
+template <typename V>
+using NoCaseMap = std::unordered_map<std::string_view, V, NoCaseHash, NoCaseEq>;
+using NoCaseSet = std::unordered_set<std::string_view, NoCaseHash, NoCaseEq>;
+
+std::string_view folderOf(std::string_view path)
+{
+    const size_t cut = path.find_last_of('\\');
+    return cut == std::string_view::npos ? std::string_view() : path.substr(0, cut);
+}
+std::string_view nameOf(std::string_view path)
+{
+    const size_t cut = path.find_last_of('\\');
+    return cut == std::string_view::npos ? path : path.substr(cut + 1);
+}
+
+std::string under(const std::string& taDir, std::string_view relative)
+{
+    std::string p = taDir;
+    if (!relative.empty())
+        p.append("\\").append(relative);
+    return p;
+}
+
+std::string shown(const std::string& taDir, std::string_view relative)
+{
+    return platform::toNative(under(taDir, relative)).string();
+}
+
+std::string megabytes(std::uint64_t bytes)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / (1024.0 * 1024.0));
+    return text;
+}
+
+// Folders met by the check, each looked at once.
+struct FolderFacts
+{
+    std::optional<std::uint64_t> device;
+    std::optional<NoCaseSet> names; // what is in it, ignoring case; empty when missing
+    std::vector<std::string> nameStore;
+};
+
+class Checker
+{
+public:
+    Checker(const std::string& taDir, const MovePlan& plan, const PreflightOptions& options)
+        : taDir_(taDir), plan_(plan), options_(options)
+    {
+    }
+
+    PreflightReport run()
+    {
+        for (int i = 1; i <= plan_.count(); ++i)
+            if (!plan_[i].stays())
+                moves_.push_back(i);
+        report_.stamps.resize(moves_.size());
+        findCaseClashes();
+        checkSources();
+        checkTargets();
+        checkFolders();
+        checkSpace();
+        if (options_.windowsNames)
+            checkWindowsNames();
+        checkRunningGame();
+        return std::move(report_);
+    }
+
+private:
+    void problem(std::string text, std::vector<std::string> files)
+    {
+        if (!files.empty())
+            report_.problems.push_back({std::move(text), std::move(files)});
+    }
+
+    // Entries of the plan (moves and files that stay) that end at one place ignoring case,
+    // where one of them moves: on a file system that tells letter case apart they are two
+    // files, to the game one.
+    void findCaseClashes()
+    {
+        // The first entry at each place; the rare others beside it.
+        arriving_.reserve(moves_.size() * 2);
+        std::vector<std::pair<std::string_view, int>> more;
+        for (int i : moves_) {
+            const auto [it, fresh] = arriving_.try_emplace(plan_[i].toPath, i);
+            if (!fresh)
+                more.emplace_back(it->first, i);
+        }
+        for (int i = 1; i <= plan_.count(); ++i) {
+            const MoveEntry& e = plan_[i];
+            if (!e.stays() || e.toPath.empty())
+                continue;
+            if (auto it = arriving_.find(e.toPath); it != arriving_.end())
+                more.emplace_back(it->first, i);
+        }
+        NoCaseMap<std::vector<int>> at;
+        for (const auto& [to, i] : more) {
+            auto& entries = at[to];
+            if (entries.empty())
+                entries.push_back(arriving_.at(to));
+            entries.push_back(i);
+        }
+        std::vector<std::string> files;
+        for (const auto& [to, entries] : at) {
+            clashing_.insert(to);
+            std::string line = shown(taDir_, to) + ":";
+            for (size_t j = 0; j < entries.size(); ++j)
+                line.append(j == 0                    ? " \""
+                            : j + 1 == entries.size() ? " and \""
+                                                      : ", \"")
+                    .append(plan_[entries[j]].fromPath)
+                    .append("\"");
+            files.push_back(std::move(line));
+        }
+        std::sort(files.begin(), files.end());
+        problem("These files differ only in letter case and would land on one place, which the "
+                "game sees as one file. Keep one of each (remove or rename the other):",
+                std::move(files));
+    }
+
+    // Whether a move takes a file away from `path` (asked only for places found taken).
+    bool leaves(std::string_view path)
+    {
+        if (leaving_.empty())
+            for (int i : moves_)
+                leaving_.insert(plan_[i].fromPath);
+        return leaving_.count(path) != 0;
+    }
+
+    void checkSources()
+    {
+        // One opening of each source folder: a release's files come one after another.
+        std::vector<platform::NamesInFolder> batch;
+        for (size_t k = 0; k < moves_.size();) {
+            const std::string_view folder = folderOf(plan_[moves_[k]].fromPath);
+            platform::NamesInFolder group{under(taDir_, folder), {}};
+            for (; k < moves_.size() && folderOf(plan_[moves_[k]].fromPath) == folder; ++k)
+                group.names.push_back(nameOf(plan_[moves_[k]].fromPath));
+            batch.push_back(std::move(group));
+        }
+        std::vector<std::string> missing;
+        size_t k = 0;
+        for (auto& stamps : platform::stampFolders(batch)) {
+            for (const FileStamp& stamp : stamps) {
+                const MoveEntry& e = plan_[moves_[k]];
+                report_.stamps[k++] = stamp;
+                if ((!stamp.found || stamp.folder) && !arriving_.count(e.fromPath))
+                    missing.push_back(shown(taDir_, e.fromPath));
+            }
+        }
+        problem("These files are no longer where the setup expects them (something changed the "
+                "folders after Korvan listed them). Close Korvan and start it again, so that it "
+                "lists the releases anew:",
+                std::move(missing));
+    }
+
+    FolderFacts& facts(std::string_view folder)
+    {
+        auto it = folders_.find(folder);
+        if (it == folders_.end()) {
+            folderKeys_.emplace_back(folder);
+            it = folders_.emplace(folderKeys_.back(), FolderFacts{}).first;
+        }
+        return it->second;
+    }
+
+    void checkTargets()
+    {
+        std::vector<std::string> taken;
+        for (int i : moves_) {
+            const MoveEntry& e = plan_[i];
+            FolderFacts& f = facts(folderOf(e.toPath));
+            if (!f.names) {
+                f.names.emplace();
+                if (auto listed = platform::entryNames(under(taDir_, folderOf(e.toPath)))) {
+                    f.nameStore = std::move(listed.value());
+                    f.names->reserve(f.nameStore.size());
+                    for (const auto& n : f.nameStore)
+                        f.names->insert(n);
+                }
+            }
+            // A place is free when nothing is there, or what is there moves away first.
+            if (f.names->count(nameOf(e.toPath)) && !leaves(e.toPath) && !clashing_.count(e.toPath))
+                taken.push_back(shown(taDir_, e.toPath));
+        }
+        problem("These places in the game folder are taken by files the setup does not move "
+                "away. Move them out of the game folder (\"Clean TA Directory\" does it for "
+                "files that are not the game's):",
+                std::move(taken));
+    }
+
+    void checkFolders()
+    {
+        NoCaseSet seen;
+        std::vector<std::string> refused;
+        std::vector<std::string> unknown;
+        std::string_view last[2] = {{"\n"}, {"\n"}}; // a release's files share their folders
+        auto check = [&](std::string_view folder, int side) {
+            if (folder == last[side])
+                return;
+            last[side] = folder;
+            if (!seen.insert(folder).second)
+                return;
+            const auto writable = platform::canWriteFolder(under(taDir_, folder));
+            if (!writable)
+                unknown.push_back(writable.message());
+            else if (!*writable)
+                refused.push_back(shown(taDir_, folder));
+        };
+        for (int i : moves_) {
+            check(folderOf(plan_[i].fromPath), 0);
+            check(folderOf(plan_[i].toPath), 1);
+        }
+        problem("Korvan may not make or remove files in these folders. Give your user the right "
+                "to write in them (or make the drive writable):",
+                std::move(refused));
+        problem("Korvan could not find out whether it may write in these folders:",
+                std::move(unknown));
+    }
+
+    std::optional<std::uint64_t> deviceOf(std::string_view folder)
+    {
+        FolderFacts& f = facts(folder);
+        if (!f.device) {
+            if (auto dev = platform::deviceOf(under(taDir_, folder)))
+                f.device = *dev;
+        }
+        return f.device;
+    }
+
+    // Moves between file systems become copies: each target file system needs room for them.
+    void checkSpace()
+    {
+        struct Need
+        {
+            std::uint64_t bytes = 0;
+            size_t files = 0;
+            std::string_view folder;
+        };
+        std::map<std::uint64_t, Need> needs;
+        struct Last
+        {
+            std::string_view folder = "\n";
+            std::optional<std::uint64_t> device;
+        } lastFrom, lastTo;
+        auto device = [&](Last& last, std::string_view folder) {
+            if (folder != last.folder)
+                last = {folder, deviceOf(folder)};
+            return last.device;
+        };
+        for (size_t k = 0; k < moves_.size(); ++k) {
+            const MoveEntry& e = plan_[moves_[k]];
+            const auto from = device(lastFrom, folderOf(e.fromPath));
+            const auto to = device(lastTo, folderOf(e.toPath));
+            if (!from || !to || *from == *to)
+                continue;
+            Need& n = needs[*to];
+            n.bytes += report_.stamps[k].size;
+            ++n.files;
+            if (n.files == 1)
+                n.folder = folderOf(e.toPath);
+        }
+        for (const auto& [device, need] : needs) {
+            const std::string where = shown(taDir_, need.folder);
+            const auto free = platform::freeBytes(under(taDir_, need.folder));
+            if (!free) {
+                problem("Korvan could not find out how much room there is for the files it "
+                        "copies onto another drive:",
+                        {free.message()});
+                continue;
+            }
+            const auto spare =
+                static_cast<std::uint64_t>(static_cast<double>(need.bytes) * options_.spareShare) +
+                options_.spareBytes;
+            if (need.bytes + spare <= *free)
+                continue;
+            problem("There is not enough room on the drive of \"" + where +
+                        "\": the setup copies " + std::to_string(need.files) + " file(s) of " +
+                        megabytes(need.bytes) + " there from another drive, and " +
+                        megabytes(*free) + " are free (Korvan keeps " + megabytes(spare) +
+                        " spare). Free some room, or keep the releases on the game's drive:",
+                    {where});
+        }
+    }
+
+    void checkWindowsNames()
+    {
+        std::vector<std::string> bad;
+        std::vector<std::string> tooLong;
+        constexpr size_t kPathLimit = 259; // MAX_PATH less the final NUL
+        for (int i : moves_) {
+            const std::string_view to = plan_[i].toPath;
+            size_t start = 0;
+            while (start <= to.size()) {
+                size_t end = to.find('\\', start);
+                if (end == std::string_view::npos)
+                    end = to.size();
+                const std::string why = windowsNameProblem(to.substr(start, end - start));
+                if (!why.empty()) {
+                    bad.push_back(shown(taDir_, to) + " (" + why + ")");
+                    break;
+                }
+                start = end + 1;
+            }
+            if (taDir_.size() + 1 + to.size() > kPathLimit)
+                tooLong.push_back(shown(taDir_, to));
+        }
+        problem("Windows cannot hold these names. Rename the files in their release:",
+                std::move(bad));
+        problem("These paths are longer than the 259 characters the game and most Windows "
+                "programs can open. Move the game to a shorter folder or shorten the names:",
+                std::move(tooLong));
+    }
+
+    void checkRunningGame()
+    {
+        if (moves_.empty())
+            return; // nothing moves under it
+        // The game, and every program the setup moves.
+        std::vector<platform::NativePath> programs{platform::toNative(under(taDir_, "totala.exe"))};
+        NoCaseSet programNames{"totala.exe"};
+        for (int i : moves_) {
+            const MoveEntry& e = plan_[i];
+            if (!platform::endsWithIgnoreCase(e.fromPath, ".exe"))
+                continue;
+            programs.push_back(platform::toNative(under(taDir_, e.fromPath)));
+            programNames.insert(nameOf(e.fromPath));
+            programNames.insert(nameOf(e.toPath));
+        }
+        auto list = options_.processes();
+        if (!list) {
+            problem("Korvan could not find out whether the game is running:", {list.message()});
+            return;
+        }
+        std::vector<std::string> running;
+        for (const auto& p : list.value()) {
+            std::vector<platform::NativePath> named;
+            if (!p.image.empty())
+                named.push_back(p.image);
+            if (!p.commandWord.empty())
+                named.push_back(programNamedBy(p.commandWord, taDir_));
+            for (const auto& candidate : named) {
+                const std::string name = candidate.filename().string();
+                if (candidate.empty() || !programNames.count(name))
+                    continue;
+                const bool match =
+                    std::any_of(programs.begin(), programs.end(), [&](const auto& program) {
+                        return platform::sameFile(candidate, program);
+                    });
+                if (match) {
+                    running.push_back(candidate.string() + " (process " + std::to_string(p.pid) +
+                                      ")");
+                    break;
+                }
+            }
+        }
+        problem("The game is running from this game folder. Close it first, then lay the setup "
+                "in:",
+                std::move(running));
+    }
+
+    const std::string& taDir_;
+    const MovePlan& plan_;
+    const PreflightOptions& options_;
+    PreflightReport report_;
+    std::vector<int> moves_;
+    NoCaseMap<int> arriving_; // place -> the first move there
+    NoCaseSet clashing_, leaving_;
+    std::deque<std::string> folderKeys_; // the folders_ keys' text, never moved
+    NoCaseMap<FolderFacts> folders_;
+};
+
+} // namespace
+
+std::string PreflightReport::message() const
+{
+    std::string text = "Korvan has checked the setup before moving anything, and it would not go "
+                       "in whole:";
+    constexpr size_t kShown = 12;
+    for (const auto& p : problems) {
+        text += "\r\n\r\n" + p.text;
+        for (size_t i = 0; i < p.files.size() && i < kShown; ++i)
+            text += "\r\n    " + p.files[i];
+        if (p.files.size() > kShown)
+            text += "\r\n    ... and " + std::to_string(p.files.size() - kShown) + " more";
+    }
+    text += "\r\n\r\nNothing has been moved yet. Cancel changes nothing; Continue lays the setup "
+            "in all the same, and the moves that fail are skipped and told.";
+    return text;
+}
+
+PreflightReport preflight(const std::string& taDir, const MovePlan& plan,
+                          const PreflightOptions& options)
+{
+    return Checker(taDir, plan, options).run();
+}
+
+std::optional<PreflightReport> checkBeforeApply(Host& host, const std::string& taDir,
+                                                const MovePlan& plan,
+                                                const PreflightOptions& options)
+{
+    PreflightReport report = preflight(taDir, plan, options);
+    if (!report.passed() && !host.askContinue(report.message()))
+        return std::nullopt;
+    return report;
+}
+
+std::string windowsNameProblem(std::string_view name)
+{
+    if (name.empty())
+        return {};
+    if (name.back() == '.' || name.back() == ' ')
+        return "ends in a dot or a blank";
+    for (unsigned char c : name)
+        if (c < 32 ||
+            std::string_view("<>:\"/|?*").find(static_cast<char>(c)) != std::string_view::npos)
+            return "holds a character Windows refuses";
+    // A device name is reserved with any extension too ("nul.txt").
+    std::string stem = platform::asciiLower(name.substr(0, name.find('.')));
+    while (!stem.empty() && stem.back() == ' ')
+        stem.pop_back();
+    static const char* const reserved[] = {"con", "prn", "aux", "nul"};
+    for (const char* r : reserved)
+        if (stem == r)
+            return "a name Windows keeps for a device";
+    if (stem.size() == 4 && (stem.rfind("com", 0) == 0 || stem.rfind("lpt", 0) == 0) &&
+        stem[3] >= '1' && stem[3] <= '9')
+        return "a name Windows keeps for a device";
+    return {};
+}
+
+platform::NativePath programNamedBy(const std::string& word, const std::string& taDir)
+{
+    const bool windowsPath =
+        word.size() > 3 && word[1] == ':' && word[2] == '\\' &&
+        ((word[0] >= 'A' && word[0] <= 'Z') || (word[0] >= 'a' && word[0] <= 'z'));
+#ifdef _WIN32
+    (void)taDir;
+    return windowsPath ? platform::NativePath(word) : platform::NativePath();
+#else
+    if (!windowsPath)
+        return !word.empty() && word.front() == '/' ? platform::NativePath(word)
+                                                    : platform::NativePath();
+    const std::string rest = word.substr(2); // "\..."
+    if (lowerByte(word[0]) == 'z')
+        return platform::toNative(rest);
+    // Another drive is a link in the "dosdevices" folder of the prefix the game lives in.
+    std::string prefix = taDir;
+    for (;;) {
+        const size_t cut = prefix.find_last_of('\\');
+        if (cut == std::string::npos)
+            return {};
+        prefix.resize(cut);
+        const std::string devices = prefix + "\\dosdevices";
+        if (platform::isFolder(devices))
+            return platform::toNative(devices + "\\" + std::string(1, lowerByte(word[0])) + ":" +
+                                      rest);
+    }
+#endif
+}
+
+} // namespace korvan::engine

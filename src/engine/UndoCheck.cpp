@@ -1,0 +1,235 @@
+#include "engine/UndoCheck.h"
+
+#include "platform/Platform.h"
+
+#include <charconv>
+#include <cstdio>
+#include <optional>
+#include <unordered_map>
+
+namespace korvan::engine {
+
+using platform::FileStamp;
+
+namespace {
+
+constexpr const char* kRecordWord = "KVN-CHECK";
+
+std::string recordPath(const std::string& taDir)
+{
+    return taDir + "\\Korvan\\KVN-Changes\\Check.txt";
+}
+
+// FNV-1a, fed piece by piece so the journal's text need not be built again.
+struct Key
+{
+    std::uint64_t h = 1469598103934665603ull;
+    Key& add(std::string_view text)
+    {
+        for (char c : text)
+            h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        return *this;
+    }
+    std::string hex() const
+    {
+        char out[17];
+        std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(h));
+        return out;
+    }
+};
+
+// The key of the journal's text as it is written, so a record names exactly one journal.
+std::string keyOf(const Journal& journal)
+{
+    Key key;
+    key.add("MKDIRS\r\n");
+    for (const auto& folder : journal.folders)
+        key.add(folder).add("\r\n");
+    key.add("MOVES\r\n");
+    for (const auto& [from, to] : journal.moves)
+        key.add(from).add("\r\n").add(to).add("\r\n");
+    return key.hex();
+}
+
+// Equal times; a file system that keeps whole seconds only (FAT keeps two) rounds a copy's.
+bool sameTime(std::int64_t a, std::int64_t b)
+{
+    constexpr std::int64_t kSecond = 1000000000;
+    if (a == b)
+        return true;
+    const bool coarse = a % kSecond == 0 || b % kSecond == 0;
+    return coarse && (a > b ? a - b : b - a) <= 2 * kSecond;
+}
+
+template <typename T> bool parseNumber(std::string_view text, T& value)
+{
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+std::string_view folderOf(std::string_view path)
+{
+    const size_t cut = path.find_last_of('\\');
+    return cut == std::string_view::npos ? std::string_view() : path.substr(0, cut);
+}
+
+} // namespace
+
+std::string undoRecordText(const fs::NameList& neededDirs, const MovePlan& plan,
+                           const std::vector<FileStamp>& stamps)
+{
+    std::string out = std::string(kRecordWord) + "\t" +
+                      Key().add(internalJournalText(neededDirs, plan)).hex() + "\r\n";
+    size_t k = 0;
+    char number[24];
+    for (int i = 1; i <= plan.count(); ++i) {
+        const MoveEntry& e = plan[i];
+        if (e.stays())
+            continue;
+        const FileStamp& s = k < stamps.size() ? stamps[k] : FileStamp{};
+        ++k;
+        if (!s.found || s.folder)
+            continue; // nothing there to prove
+        out.append(number, std::to_chars(number, number + sizeof number, s.size).ptr).append("\t");
+        out.append(number, std::to_chars(number, number + sizeof number, s.modified).ptr);
+        out.append("\t").append(e.fromPath).append("\r\n");
+    }
+    return out;
+}
+
+bool writeUndoRecord(const std::string& taDir, const fs::NameList& neededDirs, const MovePlan& plan,
+                     const std::vector<FileStamp>& stamps, std::string& error)
+{
+    if (platform::writeFileAtomic(recordPath(taDir), undoRecordText(neededDirs, plan, stamps)))
+        return true;
+    error = platform::lastError();
+    return false;
+}
+
+UndoCheckResult checkUndoneFiles(const std::string& taDir, const Journal& journal)
+{
+    UndoCheckResult result;
+    const auto text = platform::readFile(recordPath(taDir));
+    if (!text)
+        return result;
+    std::string_view rest = *text;
+    auto nextLine = [&rest]() -> std::optional<std::string_view> {
+        if (rest.empty())
+            return std::nullopt;
+        const size_t end = rest.find_first_of("\r\n");
+        std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end);
+        if (rest.rfind("\r\n", 0) == 0)
+            rest.remove_prefix(2);
+        else if (!rest.empty())
+            rest.remove_prefix(1);
+        return line;
+    };
+    const auto head = nextLine();
+    if (!head || *head != std::string(kRecordWord) + "\t" + keyOf(journal))
+        return result; // the record of another journal
+    result.recorded = true;
+
+    // The record is read from disk: a line that does not parse proves nothing and is passed
+    // over; its paths are only matched against the journal's, never used as they stand.
+    struct Line
+    {
+        std::string_view path;
+        FileStamp stamp;
+    };
+    std::vector<Line> lines;
+    lines.reserve(journal.moves.size());
+    while (const auto line = nextLine()) {
+        const size_t a = line->find('\t');
+        const size_t b = a == std::string_view::npos ? a : line->find('\t', a + 1);
+        if (b == std::string_view::npos)
+            continue;
+        Line l{line->substr(b + 1), {}};
+        l.stamp.found = true;
+        if (parseNumber(line->substr(0, a), l.stamp.size) &&
+            parseNumber(line->substr(a + 1, b - a - 1), l.stamp.modified))
+            lines.push_back(l);
+    }
+    // The record follows the journal's order; a record out of step is looked up by path.
+    std::unordered_map<std::string_view, const FileStamp*> byPath;
+    size_t at = 0;
+    auto recorded = [&](std::string_view source) -> const FileStamp* {
+        if (at < lines.size() && lines[at].path == source)
+            return &lines[at++].stamp;
+        if (byPath.empty())
+            for (const auto& l : lines)
+                byPath.emplace(l.path, &l.stamp);
+        const auto it = byPath.find(source);
+        return it == byPath.end() ? nullptr : it->second;
+    };
+
+    // One batch of folders, each with the files that went back into it.
+    const std::string base = taDir + "\\";
+    std::vector<platform::NamesInFolder> batch;
+    std::vector<const std::string*> sources;
+    std::vector<const FileStamp*> expected;
+    const auto& moves = journal.moves;
+    for (size_t k = 0; k < moves.size();) {
+        const std::string_view folder = folderOf(moves[k].first);
+        platform::NamesInFolder group{base + std::string(folder), {}};
+        for (; k < moves.size() && folderOf(moves[k].first) == folder; ++k) {
+            const std::string& source = moves[k].first;
+            const FileStamp* was = recorded(source);
+            if (!was || !platform::isSafeJournalPath(source))
+                continue;
+            group.names.push_back(
+                std::string_view(source).substr(folder.empty() ? 0 : folder.size() + 1));
+            sources.push_back(&source);
+            expected.push_back(was);
+        }
+        if (!group.names.empty())
+            batch.push_back(std::move(group));
+    }
+    size_t j = 0;
+    for (const auto& now : platform::stampFolders(batch)) {
+        for (const FileStamp& stamp : now) {
+            ++result.checked;
+            if (!stamp.found || stamp.folder)
+                result.missing.push_back(*sources[j]);
+            else if (stamp.size != expected[j]->size ||
+                     !sameTime(stamp.modified, expected[j]->modified))
+                result.changed.push_back(*sources[j]);
+            ++j;
+        }
+    }
+    return result;
+}
+
+void reportUndoCheck(Host& host, const std::string& taDir, const Journal& journal)
+{
+    const UndoCheckResult r = checkUndoneFiles(taDir, journal);
+    platform::removeFile(recordPath(taDir));
+    if (!r.recorded) {
+        host.logLine("No record of the moved files' sizes and times was found: the files put "
+                     "back were not checked.");
+        return;
+    }
+    const size_t differing = r.changed.size() + r.missing.size();
+    if (differing == 0) {
+        host.logLine("Checked " + std::to_string(r.checked) +
+                     " file(s) put back: all are as they were.");
+        return;
+    }
+    host.logLine("Checked " + std::to_string(r.checked) +
+                 " file(s) put back: " + std::to_string(differing) + " are not as they were:");
+    std::string list;
+    for (const auto& path : r.changed) {
+        host.logLine("Changed: " + path);
+        list += "\r\n    changed: " + platform::toNative(taDir + "\\" + path).string();
+    }
+    for (const auto& path : r.missing) {
+        host.logLine("Not back: " + path);
+        list += "\r\n    not back: " + platform::toNative(taDir + "\\" + path).string();
+    }
+    host.tell("These files are not as they were when the setup was laid in: the game or another "
+              "program changed them while the setup was in, or they could not be put back. "
+              "Korvan has left them as they are." +
+              list);
+}
+
+} // namespace korvan::engine

@@ -1,0 +1,39 @@
+// The undo's proof: beside the journal a record of the size and time of every file the
+// apply moves, and after the undo a comparison of every file put back with it.
+#pragma once
+
+#include "engine/Journal.h"
+#include "engine/MovePlan.h"
+#include "fs/NameList.h"
+#include "host/Host.h"
+#include "platform/SystemInfo.h"
+
+#include <string>
+#include <vector>
+
+namespace korvan::engine {
+
+// "Check.txt" beside the journal: a first line that names the journal it belongs to, then
+// one line per file moved: size, tab, time, tab, the place the undo puts it back.
+std::string undoRecordText(const fs::NameList& neededDirs, const MovePlan& plan,
+                           const std::vector<platform::FileStamp>& stamps);
+// Replaces the record whole (before the journal is written, so a record that does not name
+// the journal on the disk is never trusted); false with the reason. Never asks.
+bool writeUndoRecord(const std::string& taDir, const fs::NameList& neededDirs, const MovePlan& plan,
+                     const std::vector<platform::FileStamp>& stamps, std::string& error);
+
+struct UndoCheckResult
+{
+    bool recorded = false;            // a record of this journal was there
+    size_t checked = 0;               // files compared
+    std::vector<std::string> changed; // program paths relative to the game folder
+    std::vector<std::string> missing; // not back where they were
+};
+// Compares every file the undo put back with the record of that journal. Never asks.
+UndoCheckResult checkUndoneFiles(const std::string& taDir, const Journal& journal);
+
+// After the undo: the comparison, its outcome in the log (and told when files differ), and
+// the record removed. Never asks.
+void reportUndoCheck(Host& host, const std::string& taDir, const Journal& journal);
+
+} // namespace korvan::engine

@@ -1,0 +1,79 @@
+// What the system can tell about files, file systems and processes without changing
+// anything: the facts a check before an apply and a comparison of the game folder rest on.
+// Paths are program paths, resolved as everywhere else ignoring letter case.
+#pragma once
+
+#include "platform/Paths.h"
+#include "platform/Status.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace korvan::platform {
+
+// One name as the file system reports it (symbolic links followed; a dangling one is found,
+// with size 0).
+struct FileStamp
+{
+    bool found = false;
+    bool folder = false;
+    std::uint64_t size = 0;
+    std::int64_t modified = 0; // nanoseconds since 1970
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of one path.
+FileStamp stampOf(std::string_view programPath);
+// The stamps of names in one folder, in the order given: one opening of the folder, each
+// name taken as spelled, else looked up ignoring case.
+std::vector<FileStamp> stampNames(std::string_view folder,
+                                  const std::vector<std::string_view>& names);
+
+// The same for many folders at once: (folder, names) each, the stamps in the same order. The
+// file system answers each name on its own, so large batches are shared among a few threads.
+struct NamesInFolder
+{
+    std::string folder;
+    std::vector<std::string_view> names;
+};
+std::vector<std::vector<FileStamp>> stampFolders(const std::vector<NamesInFolder>& batch);
+
+// Every name in a folder, hidden ones included (names holding "\" left out).
+Result<std::vector<std::string>> entryNames(std::string_view folder);
+
+// Everything below a folder, depth first, with "\" separated paths relative to it; links
+// are recorded as they stand and never followed into. `skipTop` (a top-level name, ignoring
+// case) is left out with all below it.
+struct TreeEntry
+{
+    std::string path;
+    FileStamp stamp;
+};
+Result<std::vector<TreeEntry>> scanTree(std::string_view folder, std::string_view skipTop);
+
+// The file system a path lives on (the nearest existing folder at or above it), and the
+// bytes free on it for this user.
+Result<std::uint64_t> deviceOf(std::string_view programPath);
+Result<std::uint64_t> freeBytes(std::string_view programPath);
+// Whether this user (the effective one) may make and remove entries in a folder, or in the
+// nearest existing folder above it when it does not exist yet.
+Result<bool> canWriteFolder(std::string_view programPath);
+
+// A running process: its image (the executable file, when the system tells it) and the
+// first word of its command line (Linux; Wine shows a Windows program's path there).
+struct ProcessInfo
+{
+    std::int64_t pid = 0;
+    NativePath image;        // empty when not told
+    std::string commandWord; // as the command line spells it
+};
+Result<std::vector<ProcessInfo>> processes();
+
+// Whether two native paths name one file (the same file system entry).
+bool sameFile(const NativePath& a, const NativePath& b);
+
+} // namespace korvan::platform

@@ -1,0 +1,93 @@
+#include "ui/tools/frmCheck.h"
+
+#include "engine/FolderBaseline.h"
+#include "host/Host.h"
+#include "ui/tools/TextCodec.h"
+
+#include <QAction>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace korvan::ui {
+
+frmCheck::frmCheck(std::string taDir, std::string selfProgram, QWidget* parent)
+    : QDialog(parent), taDir_(std::move(taDir)), selfProgram_(std::move(selfProgram))
+{
+    createWidgets();
+    connectWidgets();
+    refresh();
+}
+
+void frmCheck::createWidgets()
+{
+    setObjectName(QStringLiteral("frmCheck"));
+    setWindowTitle(QStringLiteral("Check Game Folder"));
+    resize(640, 420);
+    auto* layout = new QVBoxLayout(this);
+    ui_.lblWhat =
+        new QLabel(QStringLiteral("What changed in the game folder since its baseline"), this);
+    ui_.lblWhat->setObjectName(QStringLiteral("lblWhat"));
+    ui_.txtReport = new QPlainTextEdit(this);
+    ui_.txtReport->setObjectName(QStringLiteral("txtReport"));
+    ui_.txtReport->setReadOnly(true);
+    ui_.txtReport->setLineWrapMode(QPlainTextEdit::NoWrap);
+    ui_.txtReport->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    ui_.cmdRebase = new QPushButton(QStringLiteral("New Baseline"), this);
+    ui_.cmdRebase->setObjectName(QStringLiteral("cmdRebase"));
+    ui_.cmdDone = new QPushButton(QStringLiteral("Close"), this);
+    ui_.cmdDone->setObjectName(QStringLiteral("cmdDone"));
+    ui_.cmdDone->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ui_.cmdRebase);
+    buttons->addStretch();
+    buttons->addWidget(ui_.cmdDone);
+    layout->addWidget(ui_.lblWhat);
+    layout->addWidget(ui_.txtReport, 1);
+    layout->addLayout(buttons);
+}
+
+void frmCheck::connectWidgets()
+{
+    connect(ui_.cmdRebase, &QPushButton::clicked, this, &frmCheck::cmdRebase_Click);
+    connect(ui_.cmdDone, &QPushButton::clicked, this, &frmCheck::cmdDone_Click);
+}
+
+void frmCheck::refresh(const std::string& before)
+{
+    const engine::FolderCheck check = engine::checkGameFolder(taDir_, selfProgram_);
+    ui_.txtReport->setPlainText(fromCoreLines(before + check.text(taDir_)));
+}
+
+void frmCheck::cmdRebase_Click()
+{
+    const auto taken = engine::takeBaseline(taDir_);
+    refresh(taken ? "A new baseline was taken: " + std::to_string(*taken) + " entries.\r\n\r\n"
+                  : "No new baseline was taken: " + taken.message() + "\r\n\r\n");
+}
+
+void frmCheck::cmdDone_Click()
+{
+    accept();
+}
+
+QAction* frmCheck::addMenuEntry(QMenu* menu, QWidget* parent, const std::string& taDir,
+                                const std::string& selfProgram)
+{
+    QAction* entry = menu->addAction(QStringLiteral("&Check Game Folder..."));
+    entry->setObjectName(QStringLiteral("mnuUcheck"));
+    // The game folder is known only once the start has found it: read it when chosen.
+    const std::string* folder = &taDir;
+    const std::string* self = &selfProgram;
+    QObject::connect(entry, &QAction::triggered, parent, [parent, folder, self] {
+        frmCheck window(*folder, *self, parent);
+        window.exec();
+    });
+    return entry;
+}
+
+} // namespace korvan::ui

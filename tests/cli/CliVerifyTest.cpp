@@ -1,0 +1,91 @@
+#include "CliRunner.h"
+#include "GameFolder.h"
+#include "RunningGame.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using korvan::catalogue::ReleaseKind;
+using korvan::test::CliResult;
+using korvan::test::GameFolder;
+
+namespace {
+
+CliResult cli(const GameFolder& game, std::vector<std::string> args)
+{
+    args.insert(args.begin(), {"--ta", game.root().string()});
+    return korvan::test::runCliCaptured(args);
+}
+
+bool has(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+} // namespace
+
+TEST(CliForce, anApplyRefusedByItsCheckGoesOnOnlyWithForce)
+{
+    GameFolder game;
+    game.release(ReleaseKind::Unit, "U", {{{"u.ufo", "u"}}, "", {}, false, ""});
+    korvan::test::RunningGame running(game.root() / "totala.exe");
+    if (!running.started())
+        GTEST_SKIP() << "cannot start a stand-in game";
+
+    CliResult refused = cli(game, {"--no-all", "run", "--unit", "U"});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_TRUE(has(refused.err, "The game is running from this game folder")) << refused.err;
+    EXPECT_TRUE(has(refused.err, "[Continue/Cancel] Cancel (give --force to go on anyway)"));
+    EXPECT_FALSE(game.exists("u.ufo"));
+    EXPECT_EQ(game.read("Korvan/KVN-Changes/Internal.txt"), "MKDIRS\r\nMOVES\r\n");
+
+    CliResult forced = cli(game, {"--no-all", "--force", "run", "--unit", "U"});
+    EXPECT_EQ(forced.code, 0) << forced.err;
+    EXPECT_TRUE(has(forced.err, "[Continue/Cancel] Continue (--force)"));
+    EXPECT_EQ(game.read("u.ufo"), "u");
+}
+
+TEST(CliVerify, reportsWhatAppearedDisappearedAndChangedSinceTheFirstStart)
+{
+    GameFolder game;
+    game.file("totala.ini", "settings").file("maps/lakes.ufo", "lakes");
+    ASSERT_EQ(cli(game, {"reset"}).code, 0); // the first start takes the baseline
+    CliResult same = cli(game, {"verify"});
+    EXPECT_EQ(same.code, 0) << same.out << same.err;
+    EXPECT_TRUE(has(same.out, "Nothing has appeared, disappeared or changed since."));
+
+    game.file("totala.ini", "settings changed outside"); // another size
+    game.file("stray.ufo", "new");
+    std::filesystem::remove(game.root() / "maps/lakes.ufo");
+    CliResult r = cli(game, {"verify"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(has(r.out, "Appeared (1):\n  stray.ufo  [the cleaner would move it]")) << r.out;
+    EXPECT_TRUE(has(r.out, "Disappeared (1):\n  maps\\lakes.ufo\n")) << r.out;
+    EXPECT_TRUE(has(r.out, "Changed (1):\n  totala.ini  (8 bytes before, 24 now)\n")) << r.out;
+    EXPECT_TRUE(has(r.out, "3 difference(s) since the baseline."));
+
+    ASSERT_EQ(cli(game, {"verify", "--rebase"}).code, 0);
+    EXPECT_EQ(cli(game, {"verify"}).code, 0);
+    EXPECT_EQ(cli(game, {"verify", "--now"}).code, 2);
+}
+
+TEST(CliVerify, aSetupLaidInByTheLastRunIsNoDifference)
+{
+    GameFolder game;
+    game.release(
+        ReleaseKind::Race, "R",
+        {{{"r.ufo", "r"}, {"anims/r.gaf", "g"}, {"totala1.hpi", "mine"}}, "", {}, false, ""});
+    ASSERT_EQ(cli(game, {"reset"}).code, 0);
+    ASSERT_EQ(cli(game, {"--yes-all", "run", "--race", "R"}).code, 0);
+    ASSERT_EQ(game.read("totala1.hpi"), "mine");
+    CliResult r = cli(game, {"verify"});
+    EXPECT_EQ(r.code, 0) << r.out;
+}
+
+TEST(CliVerify, withoutABaselineSaysHowToTakeOne)
+{
+    GameFolder game;
+    CliResult r = cli(game, {"verify"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(has(r.err, "verify --rebase")) << r.err;
+}

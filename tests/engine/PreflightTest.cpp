@@ -1,0 +1,263 @@
+#include "engine/Preflight.h"
+
+#include "../fs/Unprivileged.h"
+#include "EngineRig.h"
+#include "RunningGame.h"
+
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <random>
+#include <sys/stat.h>
+
+namespace stdfs = std::filesystem;
+using korvan::catalogue::ReleaseKind;
+using korvan::test::EngineRig;
+using korvan::test::RunningGame;
+
+namespace {
+
+// Names, sizes and times of everything below the game folder, links as they stand: what
+// "nothing moved" means, without reading the files' bytes.
+std::map<std::string, std::string> stamps(const stdfs::path& root)
+{
+    std::map<std::string, std::string> out;
+    for (auto it = stdfs::recursive_directory_iterator(root); it != stdfs::end(it); ++it) {
+        struct stat st;
+        ::lstat(it->path().c_str(), &st);
+        out[stdfs::relative(it->path(), root).string()] = std::to_string(st.st_size) + "/" +
+                                                          std::to_string(st.st_mtim.tv_sec) + "." +
+                                                          std::to_string(st.st_mtim.tv_nsec);
+    }
+    return out;
+}
+
+struct Arranged
+{
+    std::vector<stdfs::path> removeAfter;
+    std::unique_ptr<RunningGame> game;
+    ~Arranged()
+    {
+        game.reset();
+        for (const auto& p : removeAfter) {
+            std::error_code ec;
+            stdfs::remove_all(p, ec);
+        }
+    }
+};
+
+struct RefusalCase
+{
+    std::string name;
+    // Lays the fault out; a reason when this machine cannot show it.
+    std::function<std::string(EngineRig&, Arranged&)> arrange;
+    std::vector<std::string> says; // parts of the one message
+    bool unprivileged = false;
+    bool windowsNames = false;
+};
+
+std::ostream& operator<<(std::ostream& os, const RefusalCase& c)
+{
+    return os << c.name;
+}
+
+std::string unitWith(EngineRig& rig, const std::string& name,
+                     std::map<std::string, std::string> files)
+{
+    rig.game.release(ReleaseKind::Unit, name, {std::move(files), "", {}, false, ""});
+    rig.cat().selUnits.append(name);
+    return {};
+}
+
+std::string noRoomOnASecondDrive(EngineRig& rig, Arranged& a)
+{
+    struct stat shm, game;
+    if (::stat("/dev/shm", &shm) != 0 || ::stat(rig.game.root().c_str(), &game) != 0 ||
+        shm.st_dev == game.st_dev)
+        return "no second file system at /dev/shm";
+    const stdfs::path other = "/dev/shm/korvan-preflight-" + std::to_string(std::random_device{}());
+    stdfs::create_directories(other);
+    a.removeAfter.push_back(other);
+    // The game's folder lives on the other drive; the release file is far larger than it.
+    stdfs::create_directory_symlink(other, rig.game.root() / "objects3d");
+    unitWith(rig, "Big", {{"objects3d/big.3do", "x"}});
+    std::error_code ec;
+    stdfs::resize_file(rig.game.root() / "Korvan/Unit-Big/objects3d/big.3do", 1ull << 40, ec);
+    return ec ? "no sparse file of 1 TB here" : "";
+}
+
+std::string readOnlyTargetFolder(EngineRig& rig, Arranged&)
+{
+    rig.game.folder("objects3d");
+    unitWith(rig, "R", {{"objects3d/r.3do", "r"}});
+    ::chmod(rig.game.root().c_str(), 0755);
+    ::chmod((rig.game.root() / "objects3d").c_str(), 0555);
+    return {};
+}
+
+std::string namesWindowsRefuses(EngineRig& rig, Arranged&)
+{
+    return unitWith(rig, "Dev", {{"objects3d/con.3do", "c"}, {"tail.", "t"}, {"fine.ufo", "f"}});
+}
+
+std::string twoSpellingsOnOnePlace(EngineRig& rig, Arranged&)
+{
+    rig.game.file("Lakes.ufo", "one").file("LAKES.UFO", "two");
+    rig.game.release(ReleaseKind::Map, "Lakes", {{{"lakes.ufo", "map"}}, "", {}, false, ""});
+    rig.cat().selMaps.append("Lakes");
+    rig.host.expectYesNo(true); // the map's file wins over the game's first spelling
+    return {};
+}
+
+std::string theGameRunning(EngineRig& rig, Arranged& a)
+{
+    a.game = std::make_unique<RunningGame>(rig.game.root() / "totala.exe");
+    unitWith(rig, "U", {{"u.ufo", "u"}});
+    return a.game->started() ? "" : "cannot start a stand-in game";
+}
+
+std::string theGameRunningUnderWine(EngineRig& rig, Arranged& a)
+{
+    // Wine's loader is the image; the command line names the game as Windows sees it.
+    std::string word = "Z:" + (rig.game.root() / "totala.exe").string();
+    std::replace(word.begin(), word.end(), '/', '\\');
+    a.game = std::make_unique<RunningGame>(rig.game.root() / "wine-preloader", word);
+    unitWith(rig, "U", {{"u.ufo", "u"}});
+    return a.game->started() ? "" : "cannot start a stand-in game";
+}
+
+class ApplyRefusedBeforeTheFirstMove : public ::testing::TestWithParam<RefusalCase>
+{
+};
+
+TEST_P(ApplyRefusedBeforeTheFirstMove, withOneMessageNamingTheProblem)
+{
+    const RefusalCase& c = GetParam();
+    EngineRig rig;
+    rig.start();
+    rig.session.checks.windowsNames = c.windowsNames;
+    Arranged arranged;
+    if (const std::string why = c.arrange(rig, arranged); !why.empty())
+        GTEST_SKIP() << why;
+    const auto before = stamps(rig.game.root());
+
+    auto refused = [&] {
+        rig.host.expectContinue(false);
+        const bool applied = rig.session.moveFiles();
+        if (applied || rig.host.continueAsked.size() != 1)
+            return false;
+        const std::string& text = rig.host.continueAsked[0];
+        return std::all_of(c.says.begin(), c.says.end(), [&](const std::string& part) {
+            return text.find(part) != std::string::npos;
+        });
+    };
+    if (c.unprivileged) {
+        const int result = korvan::test::runUnprivileged({rig.game.root()}, refused);
+        ::chmod((rig.game.root() / "objects3d").c_str(), 0755);
+        if (result == 77)
+            GTEST_SKIP() << "cannot drop to an unprivileged user";
+        EXPECT_EQ(result, 0) << "the apply went on, or its message did not name the problem";
+    } else {
+        EXPECT_TRUE(refused()) << (rig.host.continueAsked.empty() ? std::string("not refused")
+                                                                  : rig.host.continueAsked[0]);
+    }
+    EXPECT_EQ(stamps(rig.game.root()), before); // no byte moved, no journal written
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ApplyRefusedBeforeTheFirstMove,
+    ::testing::Values(
+        RefusalCase{.name = "NoRoomOnASecondDrive",
+                    .arrange = noRoomOnASecondDrive,
+                    .says = {"There is not enough room on the drive of",
+                             "1 file(s) of 1048576.0 MB", "objects3d"}},
+        RefusalCase{.name = "ReadOnlyTargetFolderForAnOrdinaryUser",
+                    .arrange = readOnlyTargetFolder,
+                    .says = {"Korvan may not make or remove files in these folders", "objects3d"},
+                    .unprivileged = true},
+        RefusalCase{.name = "NamesWindowsRefuses",
+                    .arrange = namesWindowsRefuses,
+                    .says = {"Windows cannot hold these names",
+                             "con.3do (a name Windows keeps for a device)",
+                             "tail. (ends in a dot or a blank)"},
+                    .windowsNames = true},
+        RefusalCase{.name = "TwoSpellingsOnOnePlace",
+                    .arrange = twoSpellingsOnOnePlace,
+                    .says = {"differ only in letter case", "\"Korvan\\Map-Lakes\\lakes.ufo\""}},
+        RefusalCase{.name = "TheGameRunning",
+                    .arrange = theGameRunning,
+                    .says = {"The game is running from this game folder", "totala.exe (process "}},
+        RefusalCase{.name = "TheGameRunningUnderWine",
+                    .arrange = theGameRunningUnderWine,
+                    .says = {"The game is running from this game folder", "totala.exe (process "}}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+TEST(Preflight, continuePastTheProblemsLaysTheSetupIn)
+{
+    EngineRig rig;
+    rig.start();
+    RunningGame game(rig.game.root() / "totala.exe");
+    if (!game.started())
+        GTEST_SKIP() << "cannot start a stand-in game";
+    unitWith(rig, "U", {{"u.ufo", "u"}});
+    rig.host.expectContinue(true, "Korvan has checked the setup before moving anything*");
+    EXPECT_TRUE(rig.session.moveFiles());
+    EXPECT_EQ(rig.game.read("u.ufo"), "u");
+}
+
+TEST(Preflight, aPlanWithoutFaultsAsksNothingAndHandsOverEverySourcesStamp)
+{
+    EngineRig rig;
+    rig.start();
+    unitWith(rig, "U", {{"u.ufo", "12345"}, {"objects3d/u.3do", "1"}});
+    korvan::engine::MovePlan plan;
+    plan.addMove("Korvan\\Unit-U\\u.ufo", "u.ufo", "Unit", "U");
+    plan.addMove("Korvan\\Unit-U\\objects3d\\u.3do", "objects3d\\u.3do", "Unit", "U");
+    plan.addMove("totala.exe", "totala.exe", "TC", "Cavedog TA"); // stays: no stamp
+    const auto report = korvan::engine::preflight(rig.game.taDir(), plan);
+    EXPECT_TRUE(report.passed()) << report.message();
+    ASSERT_EQ(report.stamps.size(), 2u);
+    EXPECT_EQ(report.stamps[0].size, 5u);
+    EXPECT_EQ(report.stamps[1].size, 1u);
+}
+
+TEST(Preflight, windowsNameRules)
+{
+    using korvan::engine::windowsNameProblem;
+    for (const char* fine : {"totala.exe", "console.ufo", "com0.ufo", "lpt.txt", "nul_map.ufo"})
+        EXPECT_EQ(windowsNameProblem(fine), "") << fine;
+    for (const char* bad : {"CON", "nul.txt", "Aux.ufo", "com1", "LPT9.gp3", "prn .x", "a.", "b ",
+                            "what?.ufo", "a:b"})
+        EXPECT_NE(windowsNameProblem(bad), "") << bad;
+}
+
+TEST(Preflight, aWinePathOnAnotherDriveIsFoundThroughThePrefix)
+{
+    korvan::test::GameFolder root(false);
+    root.file("prefix/drive_c/Games/TA/totala.exe", "game");
+    root.folder("prefix/dosdevices");
+    stdfs::create_directory_symlink("../drive_c", root.root() / "prefix/dosdevices/c:");
+    const std::string taDir = root.path("prefix\\drive_c\\Games\\TA");
+    const auto named = korvan::engine::programNamedBy("C:\\GAMES\\TA\\TOTALA.EXE", taDir);
+    EXPECT_TRUE(stdfs::equivalent(named, root.root() / "prefix/drive_c/Games/TA/totala.exe"));
+    EXPECT_TRUE(korvan::engine::programNamedBy("sleep", taDir).empty());
+}
+
+TEST(Preflight, aLaunchCancelledAtTheCheckStartsNothingAndKeepsTheRunGoing)
+{
+    EngineRig rig;
+    rig.start();
+    RunningGame game(rig.game.root() / "totala.exe");
+    if (!game.started())
+        GTEST_SKIP() << "cannot start a stand-in game";
+    unitWith(rig, "U", {{"u.ufo", "u"}});
+    rig.host.expectContinue(false);
+    EXPECT_EQ(rig.session.launch(), korvan::engine::Next::Continue);
+    EXPECT_TRUE(rig.host.starts.empty());
+    EXPECT_FALSE(rig.game.exists("u.ufo"));
+    rig.host.expectContinue(false);
+    EXPECT_EQ(rig.session.exitRun(), korvan::engine::Next::Continue);
+}
+
+} // namespace

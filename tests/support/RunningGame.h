@@ -1,0 +1,60 @@
+// A stand-in game that really runs: a copy of the system's "sleep" put at `exe` and started
+// from there, with `commandWord` (by default the same path) as the first word of its command
+// line, as Wine shows a Windows program's path; ended with the object.
+#pragma once
+
+#include <filesystem>
+#include <signal.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace korvan::test {
+
+class RunningGame
+{
+public:
+    // started() is false when it cannot run.
+    explicit RunningGame(const std::filesystem::path& exe, std::string commandWord = {})
+    {
+        std::error_code ec;
+        std::filesystem::copy_file("/bin/sleep", exe,
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+        if (ec)
+            return;
+        std::string program = exe.string(), seconds = "60";
+        if (commandWord.empty())
+            commandWord = program;
+        char* argv[] = {commandWord.data(), seconds.data(), nullptr};
+        if (::posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv, environ) != 0)
+            pid_ = -1;
+        // Until the new image is in place, /proc shows the test's own.
+        for (int i = 0; i < 200 && pid_ > 0; ++i) {
+            std::error_code rc;
+            const auto image =
+                std::filesystem::read_symlink("/proc/" + std::to_string(pid_) + "/exe", rc);
+            if (!rc && image.filename() == exe.filename())
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    ~RunningGame()
+    {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    RunningGame(const RunningGame&) = delete;
+    RunningGame& operator=(const RunningGame&) = delete;
+    bool started() const { return pid_ > 0; }
+
+private:
+    pid_t pid_ = -1;
+};
+
+} // namespace korvan::test
