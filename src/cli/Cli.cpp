@@ -5,6 +5,7 @@
 #include "cli/HpiCommands.h"
 #include "cli/ImportCommands.h"
 #include "cli/InstallCommand.h"
+#include "cli/RuleCommands.h"
 #include "cli/TerminalHost.h"
 #include "cli/VerifyCommand.h"
 #include "engine/Journal.h"
@@ -22,10 +23,11 @@ namespace {
 using catalogue::ReleaseKind;
 
 const char* kUsage =
-    "usage: korvan-cli [--ta DIR] [--answers y,n,...|--yes-all|--no-all] [--force] COMMAND "
-    "[ARGS]\n"
+    "usage: korvan-cli [--ta DIR] [--answers y,n,...|--yes-all|--no-all] [--force] [--remember]\n"
+    "                  COMMAND [ARGS]\n"
     "  --force         an apply goes on past the problems its check finds before the first\n"
     "                  move (without it the apply is refused and nothing moves)\n"
+    "  --remember      every clash answered in this run becomes a remembered rule\n"
     "commands:\n"
     "  status          the saved selection and what the journal would undo (changes nothing)\n"
     "  list [KIND]     the releases of a kind (all kinds when none is named), selected ones\n"
@@ -37,6 +39,12 @@ const char* kUsage =
     "                  the game. CHOICES, in order: --revert, --tc NAME, --ai NAME, and\n"
     "                  repeatable --race NAME, --mod NAME, --map NAME, --unit NAME;\n"
     "                  --menumod on|off, --compress on|off, --small on|off\n"
+    "  plan [CHOICES]  what run with these choices would do, changing nothing: the files,\n"
+    "                  the clashes and how each is decided, parked game files, the EXE, the\n"
+    "                  weapon IDs the setup's archives share\n"
+    "  rules | rules forget A B | rules clear\n"
+    "                  the remembered clash answers (--remember keeps a run's answers);\n"
+    "                  A and B are KIND:NAME (race:Foo), or a NAME alone when one rule has it\n"
     "  clean           the reset, then every file that is neither the game's nor Korvan's\n"
     "                  moved into CleanedFiles\n"
     "  weapon-ids      the weapon-ID report of the game folder as it stands\n"
@@ -49,6 +57,7 @@ struct Options
     std::optional<std::string> ta;
     std::optional<std::string> answers;
     TerminalHost::Policy policy = TerminalHost::Policy::Ask;
+    bool remember = false;
     bool force = false;
     std::string command;
     std::vector<std::string> rest;
@@ -193,15 +202,16 @@ std::optional<bool> onOff(const std::string& word)
     return std::nullopt;
 }
 
-int runCommand(engine::Session& session, TerminalHost& host, const std::vector<std::string>& rest,
-               std::FILE* err)
+struct Choice
 {
-    struct Choice
-    {
-        std::string option, value;
-    };
-    std::vector<Choice> choices;
-    bool launch = false;
+    std::string option, value;
+};
+
+// The choices of run and plan, in order, and --launch. 2 (with the usage told) on an option
+// that is unknown or incomplete, else 0.
+int parseChoices(const std::vector<std::string>& rest, std::vector<Choice>& choices, bool& launch,
+                 std::FILE* err)
+{
     for (size_t i = 0; i < rest.size(); ++i) {
         const std::string& o = rest[i];
         if (o == "--launch")
@@ -224,6 +234,41 @@ int runCommand(engine::Session& session, TerminalHost& host, const std::vector<s
             return 2;
         }
     }
+    return 0;
+}
+
+// Makes the choices as the window would; false when a release named is not there.
+bool applyChoices(engine::MainModel& model, const std::vector<Choice>& choices, std::FILE* err)
+{
+    auto& cat = model.cat();
+    bool ok = true;
+    for (const auto& c : choices) {
+        if (c.option == "--revert")
+            model.cmdRevert_Click();
+        else if (c.option == "--menumod") {
+            if (cat.mnuMMenable != *onOff(c.value))
+                cat.mnuMMenable_Click();
+        } else if (c.option == "--compress") {
+            if (cat.mnuMMcompress != *onOff(c.value))
+                cat.mnuMMcompress_Click();
+        } else if (c.option == "--small") {
+            if (cat.mnuMMsmall != *onOff(c.value))
+                cat.mnuMMsmall_Click();
+        } else {
+            const ReleaseKind kind = *catalogue::kindFromName(c.option.substr(2));
+            ok = choose(model, kind, c.value, err) && ok;
+        }
+    }
+    return ok;
+}
+
+int runCommand(engine::Session& session, TerminalHost& host, const std::vector<std::string>& rest,
+               std::FILE* err)
+{
+    std::vector<Choice> choices;
+    bool launch = false;
+    if (int bad = parseChoices(rest, choices, launch, err))
+        return bad;
     if (!host.canAnswer()) {
         std::fprintf(err, "This run may ask questions and nothing can answer them: give "
                           "--answers, --yes-all or --no-all, or run it in a terminal.\n");
@@ -260,28 +305,9 @@ int runCommand(engine::Session& session, TerminalHost& host, const std::vector<s
         // Told by the startup; a setup laid over a journal still to undo would lose it.
         return 1;
     }
-    auto& cat = session.cat();
     engine::MainModel model(session);
     model.startLists();
-    bool ok = true;
-    for (const auto& c : choices) {
-        if (c.option == "--revert")
-            model.cmdRevert_Click();
-        else if (c.option == "--menumod") {
-            if (cat.mnuMMenable != *onOff(c.value))
-                cat.mnuMMenable_Click();
-        } else if (c.option == "--compress") {
-            if (cat.mnuMMcompress != *onOff(c.value))
-                cat.mnuMMcompress_Click();
-        } else if (c.option == "--small") {
-            if (cat.mnuMMsmall != *onOff(c.value))
-                cat.mnuMMsmall_Click();
-        } else {
-            const ReleaseKind kind = *catalogue::kindFromName(c.option.substr(2));
-            ok = choose(model, kind, c.value, err) && ok;
-        }
-    }
-    if (!ok) {
+    if (!applyChoices(model, choices, err)) {
         // Nothing is laid in for a run that could not be chosen as asked; what was loaded
         // stays saved.
         session.saveSels();
@@ -292,6 +318,26 @@ int runCommand(engine::Session& session, TerminalHost& host, const std::vector<s
     const bool started = !launch || (!session.applyCancelled() && session.startGame());
     const bool saved = session.saveSels();
     return applied && started && saved && !host.unanswered() ? 0 : 1;
+}
+
+// What run with the same choices would do, against the folder as its reset would leave it;
+// nothing on the disk changes. Open questions are shown and answered Yes (No with --no-all).
+int planCommand(engine::Session& session, TerminalHost& host, TerminalHost::Policy policy,
+                const std::vector<std::string>& rest, std::FILE* out, std::FILE* err)
+{
+    std::vector<Choice> choices;
+    bool launch = false; // taken as run takes it; the plan starts nothing
+    if (int bad = parseChoices(rest, choices, launch, err))
+        return bad;
+    if (session.InitPreview(session.cat().taDir) == engine::Next::EndProgram)
+        return 1;
+    engine::MainModel model(session);
+    model.startLists();
+    if (!applyChoices(model, choices, err))
+        return 1;
+    const auto preview = session.previewSetup(policy != TerminalHost::Policy::NoAll);
+    std::fputs(engine::previewText(preview).c_str(), out);
+    return host.unanswered() ? 1 : 0;
 }
 
 int resetCommand(engine::Session& session)
@@ -333,6 +379,8 @@ int runCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err,
             o.policy = TerminalHost::Policy::YesAll;
         else if (a == "--no-all")
             o.policy = TerminalHost::Policy::NoAll;
+        else if (a == "--remember")
+            o.remember = true;
         else if (a == "--force")
             o.force = true;
         else if (a == "--help" || a == "-h") {
@@ -357,6 +405,7 @@ int runCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err,
 
     TerminalHost host(out, err, in);
     host.setPolicy(o.policy);
+    host.rememberAnswers = o.remember;
     host.force = o.force;
     if (o.answers && !host.setAnswers(*o.answers)) {
         std::fprintf(err, "--answers takes a list of y and n, separated by commas.\n");
@@ -378,6 +427,10 @@ int runCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err,
         return runCommand(session, host, o.rest, err);
     if (o.command == "clean")
         return cleanCommand(session, host, err);
+    if (o.command == "plan")
+        return planCommand(session, host, o.policy, o.rest, out, err);
+    if (o.command == "rules")
+        return rulesCommand(session, o.rest, out, err);
     if (o.command == "verify")
         return verifyCommand(*taDir, platform::executablePath(), o.rest, out, err);
     if (o.command == "weapon-ids")

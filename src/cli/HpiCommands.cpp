@@ -160,8 +160,8 @@ int extractCommand(const std::vector<std::string>& args, std::FILE* out, std::FI
     }
     int failures = 0;
     int written = 0;
-    // Files decode on the pool; every message and write happens here, in the archive's
-    // order, as on one thread.
+    // Files decode on the pool; every message and every folder happens here, in the
+    // archive's order, as on one thread.
     conflict::WorkerPool pool;
     conflict::ExtractQueue queue(pool, *archive);
     for (std::size_t i = 0; i < archive->entryCount(); ++i) {

@@ -99,6 +99,15 @@ bool TerminalHost::askYesNo(const std::string& text)
     }
 }
 
+bool TerminalHost::askYesNoRemember(const std::string& text, bool& remember)
+{
+    const bool unansweredBefore = unanswered_;
+    const bool answer = askYesNo(text);
+    // A No that nothing gave is no answer to remember.
+    remember = rememberAnswers && (unansweredBefore || !unanswered_);
+    return answer;
+}
+
 void TerminalHost::tell(const std::string& text)
 {
     writeText(err_, text);

@@ -29,10 +29,13 @@ public:
     // True once a question came that nothing could answer (answered No).
     bool unanswered() const { return unanswered_; }
     bool quietLog = false;
+    // --remember: every clash answered in this run becomes a remembered rule.
+    bool rememberAnswers = false;
     // --force: the problems found before an apply are shown and the apply goes on.
     bool force = false;
 
     bool askYesNo(const std::string& text) override;
+    bool askYesNoRemember(const std::string& text, bool& remember) override;
     void tell(const std::string& text) override;
     std::optional<std::string> askText(const std::string& prompt, const std::string& title,
                                        const std::string& initial) override;

@@ -197,7 +197,7 @@ void ExtractQueue::extractTo(std::size_t entry, const std::string& destination, 
     item->destination = destination;
     item->key = platform::asciiLower(destination);
     std::replace(item->key.begin(), item->key.end(), '/', '\\');
-    // One thread at a time writes: with one, every file is written here in its turn.
+    // A second file to one path is written here, after the first; on one thread, all are.
     item->writeHere = pool_.threads() == 1 || destinations_[item->key]++ > 0;
     queue(std::move(item));
 }

@@ -1,7 +1,8 @@
 // Archive files decoded on worker threads and handed back to the calling thread in the order
-// they were queued: the caller writes them, tells and pumps there, in the same order as with
-// one thread, so the result never depends on the number of threads. Workers only read the
-// archive and decode; they never touch the disk's paths or the host.
+// they were queued: the caller tells and pumps there, in the same order as with one thread,
+// so the result never depends on the number of threads. Workers read the archive, decode,
+// and write a file only where that cannot change what a later file finds; they never make
+// folders and never touch the host.
 #pragma once
 
 #include "conflict/HpiArchive.h"

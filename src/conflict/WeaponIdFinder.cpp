@@ -315,8 +315,8 @@ void extractFolder(const fs::FileOps& files, const std::string& taDir, WorkerPoo
     HpiArchive* archive = hpiArchive(handle);
     if (!archive)
         return;
-    // The entries decode on the pool; each is written here, in the archive's order, so a
-    // later entry of one path still replaces an earlier one.
+    // The entries decode on the pool and come back in the archive's order, so a later entry
+    // of one path still replaces an earlier one.
     ExtractQueue queue(pool, *archive);
     std::string name;
     std::int32_t kind = 0;
@@ -403,25 +403,12 @@ void scanWeaponFile(std::string_view bytes, WeaponIdScan& scan, std::size_t piec
     applyScan(scanner.finish(), scan.currentName, scan.names);
 }
 
-namespace {
-
 bool isArchiveName(const std::string& name)
 {
     for (const char* ext : {".hpi", ".ufo", ".ccx", ".gp3", ".gpf"})
         if (platform::endsWithIgnoreCase(name, ext))
             return true;
     return false;
-}
-
-// The scratch folder made and written to, or why not.
-std::string scratchProblem(const std::string& scratch)
-{
-    if (!platform::makeFolder(scratch))
-        return "The scratch folder could not be made: " + platform::lastError();
-    const std::string probe = scratch + "\\probe.tmp";
-    const platform::Status written = platform::atomicWrite(probe, "probe");
-    (void)platform::removeFile(probe);
-    return written ? std::string() : "The scratch folder cannot be written: " + written.message();
 }
 
 std::string reportHead(const std::vector<std::string>& problems)
@@ -432,6 +419,19 @@ std::string reportHead(const std::vector<std::string>& problems)
     for (const auto& p : problems)
         head += p + "\r\n";
     return head + "\r\n";
+}
+
+namespace {
+
+// The scratch folder made and written to, or why not.
+std::string scratchProblem(const std::string& scratch)
+{
+    if (!platform::makeFolder(scratch))
+        return "The scratch folder could not be made: " + platform::lastError();
+    const std::string probe = scratch + "\\probe.tmp";
+    const platform::Status written = platform::atomicWrite(probe, "probe");
+    (void)platform::removeFile(probe);
+    return written ? std::string() : "The scratch folder cannot be written: " + written.message();
 }
 
 } // namespace
@@ -516,6 +516,19 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
     }
     (void)platform::removeTree(scratch);
     return reportHead(problems) + report;
+}
+
+void scanWeaponFile(std::string_view bytes, std::string& currentName,
+                    const std::function<void(int, const std::string&)>& found)
+{
+    WeaponScanner scanner;
+    scanner.feed(bytes);
+    const WeaponScan scan = scanner.finish();
+    std::string weapon;
+    forEachBooking(scan, currentName, [&](std::size_t id, std::string_view name) {
+        weapon.assign(name);
+        found(static_cast<int>(id), weapon);
+    });
 }
 
 } // namespace korvan::conflict

@@ -5,6 +5,7 @@
 #include "fs/FileOps.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,5 +43,16 @@ void scanWeaponFile(std::string_view bytes, WeaponIdScan& scan, std::size_t piec
 // is added to `problems`; without a scratch folder the table is left out. Never asks.
 std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& taDir,
                                   std::vector<std::string>* problems = nullptr);
+
+// Names the game takes for archives: one of them that cannot be read is a gap in the check.
+bool isArchiveName(const std::string& name);
+// The lines that head a report over what could not be checked ("" when nothing).
+std::string reportHead(const std::vector<std::string>& problems);
+
+// The weapon IDs of one weapon file as the finder reads it: `found(id, name)` for each
+// "id=" line with an ID from 0 to 256, `name` the section header read last (`currentName`
+// carries it from file to file). Never asks.
+void scanWeaponFile(std::string_view bytes, std::string& currentName,
+                    const std::function<void(int, const std::string&)>& found);
 
 } // namespace korvan::conflict

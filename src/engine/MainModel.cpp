@@ -617,6 +617,9 @@ Next MainModel::cmdRemove_Click()
     }
     files.hideWorking();
 
+    // A removed release takes its remembered clash answers with it.
+    if (left.empty())
+        session_.removeReleaseRules(*kind, name);
     if (left.empty())
         session_.host().tell("The " + name + " " + longWord + " has been removed successfully." +
                              kBreak + "It will dissapear as soon as you close Korvan.");
@@ -691,6 +694,8 @@ Next MainModel::lblRename_Click()
             renamed = renamed || n == newFolderName;
     renamed = renamed &&
               (platform::equalsIgnoreCase(oldForm, newForm) || !files.DoesFileExist(oldFolder));
+    if (renamed)
+        session_.renameReleaseRules(*kind, name, *answer);
     if (renamed)
         host.tell("\"" + oldForm + "\" has been successfully renamed to \"" + newForm + "\"." +
                   kBreak + "The new name will be visible next time you start Korvan.");

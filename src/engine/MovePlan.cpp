@@ -281,7 +281,8 @@ void MovePlan::resolveConflict(int a, int b, Host& host)
         std::swap(a, b);
     if (entry(a).isGameFile())
         std::swap(a, b);
-    const bool keepA = host.askYesNo(conflictQuestion(entry(a), entry(b)));
+    const bool keepA = decider_ ? decider_->decide(*this, a, b, host)
+                                : host.askYesNo(conflictQuestion(entry(a), entry(b)));
     const int loser = keepA ? b : a;
     if (entry(loser).isGameFile())
         setDestination(loser, std::string(kParking) + std::string(entry(loser).toPath));

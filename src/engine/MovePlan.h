@@ -31,6 +31,17 @@ inline constexpr const char* kParking = "Korvan\\TC-Cavedog TA\\";
 // Every leading "\" removed, then each "\\" made one "\" in one left-to-right pass.
 std::string normalizePath(std::string_view path);
 
+class MovePlan;
+
+// Settles a clash in place of the question (remembered rules, a preview). `a` is the entry
+// the question would name first; true keeps it.
+class ClashDecider
+{
+public:
+    virtual ~ClashDecider() = default;
+    virtual bool decide(const MovePlan& plan, int a, int b, Host& host) = 0;
+};
+
 class MovePlan
 {
 public:
@@ -61,7 +72,11 @@ public:
     // The question asked for a conflict (`a` named first).
     static std::string conflictQuestion(const MoveEntry& a, const MoveEntry& b);
 
+    // With a decider set, clashes go to it instead of the question.
+    void setDecider(ClashDecider* decider) { decider_ = decider; }
+
 private:
+    ClashDecider* decider_ = nullptr;
     // Text is appended to fixed blocks that never move, so views into them stay valid.
     std::string_view store(std::string_view text);
     std::string_view storeNormalized(std::string_view path);

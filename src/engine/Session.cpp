@@ -7,6 +7,7 @@
 #include "engine/FolderBaseline.h"
 #include "engine/Journal.h"
 #include "engine/Preflight.h"
+#include "engine/ResetView.h"
 #include "engine/UndoCheck.h"
 #include "menumod/MenuMod.h"
 
@@ -81,6 +82,17 @@ bool Session::acquireRunLock()
     return false;
 }
 
+bool Session::findTaDir(const std::string& programFolder)
+{
+    cat_.taDir = programFolder;
+    if (!files_.DoesFolderExist(cat_.taDir + "\\Korvan"))
+        cat_.taDir = fallbackTaDir();
+    if (files_.DoesFolderExist(cat_.taDir + "\\Korvan"))
+        return true;
+    host_.tell("The Korvan Data Files seem to be missing.\r\n\r\nPlease reinstall KVN.");
+    return false;
+}
+
 Next Session::Init(const std::string& programFolder, const std::string& arguments)
 {
     cat_.selRaces.clear();
@@ -91,13 +103,8 @@ Next Session::Init(const std::string& programFolder, const std::string& argument
     cat_.tcCodes.clear();
     cat_.relCodes.clear();
 
-    cat_.taDir = programFolder;
-    if (!files_.DoesFolderExist(cat_.taDir + "\\Korvan"))
-        cat_.taDir = fallbackTaDir();
-    if (!files_.DoesFolderExist(cat_.taDir + "\\Korvan")) {
-        host_.tell("The Korvan Data Files seem to be missing.\r\n\r\nPlease reinstall KVN.");
+    if (!findTaDir(programFolder))
         return Next::EndProgram;
-    }
     if (selfProgram.empty()) {
 #ifdef _WIN32
         selfProgram = cat_.taDir + "\\Korvan.exe";
@@ -409,7 +416,13 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
 {
     if (!isSafeReleaseName(fs::toFolderForm(name)))
         return;
+    if (recording_)
+        recording_->releases.push_back({{catalogue::kindCodeOf(kindWord), name}, {}});
     const std::string releaseRel = "Korvan\\" + prefix + fs::toFolderForm(name);
+    if (holdsControlChar(name)) {
+        passedOver_.push_back(releaseRel + " (its name holds a control character)");
+        return;
+    }
     const std::string releaseAbs = cat_.taDir + "\\" + releaseRel;
     // A loose file named "Misc" is no release folder: its name would stand for the whole
     // Misc folder.
@@ -443,6 +456,8 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
                     continue;
                 const int n =
                     plan_.addMove(releaseRel + "\\" + sub + file, sub + file, kindWord, name);
+                if (recording_)
+                    ++recording_->releases.back().files;
                 plan_.checkConflict(n, host_);
             }
         } else if (top && looseFolder[0] != '\0') {
@@ -455,31 +470,22 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
                                  platform::listLinks(looseAbs), false)) {
                 const int n = plan_.addMove("Korvan\\" + folderName + "\\" + fs::toFolderForm(name),
                                             name, kindWord, name);
+                if (recording_)
+                    ++recording_->releases.back().files;
                 plan_.checkConflict(n, host_);
             }
         }
     }
 }
 
-bool Session::moveFiles()
+int Session::buildPlan(RuleDecider& decider, const std::function<bool(const std::string&)>& askExe)
 {
-    if (applying_)
-        return false;
-    if (refuseWhileUnclean("lay in a setup"))
-        return false;
-    applying_ = true;
-    struct Done
-    {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{applying_};
-
-    applyCancelled_ = false;
     plan_.clear();
     neededDirs_.clear();
     passedOver_.clear();
-    failedMoves_.clear();
+    plan_.setDecider(&decider);
     const std::string& taDir = cat_.taDir;
+    int acceptedExe = -1;
 
     // The TA directory's own files, and those of its direct sub-folders, stay unless a
     // release file takes their place.
@@ -513,12 +519,12 @@ bool Session::moveFiles()
         const MoveEntry& e = plan_[i];
         if (!endsWithIgnoreCase(e.toPath, ".exe") || e.isGameFile())
             continue;
-        if (!host_.askYesNo("The \"" + std::string(e.owner) + "\" " +
-                            catalogue::messageNameOf(e.kindCode) +
-                            " includes an EXE file.\r\n\r\nDo you want to use this EXE (" +
-                            std::string(e.toPath) + ") instead of the CaveDog one?"))
+        if (!askExe("The \"" + std::string(e.owner) + "\" " + catalogue::messageNameOf(e.kindCode) +
+                    " includes an EXE file.\r\n\r\nDo you want to use this EXE (" +
+                    std::string(e.toPath) + ") instead of the CaveDog one?"))
             continue;
         plan_.setDestination(i, "totala.exe");
+        acceptedExe = i;
         for (int j = 1; j <= plan_.count(); ++j) {
             if (plan_[j].isGameFile() &&
                 platform::equalsIgnoreCase(plan_[j].toPath, "totala.exe")) {
@@ -529,11 +535,37 @@ bool Session::moveFiles()
         break;
     }
 
+    plan_.setDecider(nullptr);
+    return acceptedExe;
+}
+
+bool Session::moveFiles()
+{
+    if (applying_)
+        return false;
+    if (refuseWhileUnclean("lay in a setup"))
+        return false;
+    applying_ = true;
+    struct Done
+    {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{applying_};
+
+    applyCancelled_ = false;
+    failedMoves_.clear();
+    RuleDecider decider(rules(), nextApply_, true);
+    decider.remembered = [this] { saveRules(); };
+    buildPlan(decider, [this](const std::string& question) { return host_.askYesNo(question); });
+    const std::string& taDir = cat_.taDir;
+
     // Whatever would make a move fail is found before the first one and told at once.
     const auto checked = checkBeforeApply(host_, taDir, plan_, checks);
     applyCancelled_ = !checked;
     if (!checked)
         return false;
+    // Choices made in the preview hold for this apply only.
+    nextApply_.clear();
 
     // The journal is on the disk before the first change, or nothing changes at all.
     std::string error;
@@ -569,6 +601,8 @@ bool Session::moveFiles()
         if (e.stays())
             continue;
         line.assign(e.fromPath).append(" to ").append(e.toPath);
+        if (auto rule = decider.decidedBy.find(i); rule != decider.decidedBy.end())
+            line.append(" (decided by the rule: ").append(rule->second).append(")");
         host_.logLine(line);
         from.assign(base).append(e.fromPath);
         to.assign(base).append(e.toPath);
@@ -600,6 +634,199 @@ bool Session::moveFiles()
     host_.logLine("Done");
     host_.closingPause();
     return true;
+}
+
+catalogue::ConflictRules& Session::rules()
+{
+    if (!rulesLoaded_) {
+        rulesLoaded_ = true;
+        std::vector<std::string> problems;
+        rules_.load(cat_.taDir, problems);
+        if (!problems.empty()) {
+            std::string list;
+            for (const auto& p : problems)
+                list += "\r\n" + p;
+            host_.tell("Korvan skipped what it could not read in its conflict rules \"" +
+                       platform::toNative(catalogue::ConflictRules::fileOf(cat_.taDir)).string() +
+                       "\":" + list);
+        }
+    }
+    return rules_;
+}
+
+bool Session::saveRules()
+{
+    std::string error;
+    if (rules().save(cat_.taDir, error))
+        return true;
+    host_.tell("Korvan could not save its conflict rules in \"" +
+               platform::toNative(catalogue::ConflictRules::fileOf(cat_.taDir)).string() +
+               "\".\r\n\r\n" + error);
+    return false;
+}
+
+void Session::renameReleaseRules(catalogue::ReleaseKind kind, const std::string& oldName,
+                                 const std::string& newName)
+{
+    const int code = catalogue::info(kind).kindCode;
+    if (rules().renameRelease({code, oldName}, newName))
+        saveRules();
+    nextApply_.renameRelease({code, oldName}, newName);
+}
+
+void Session::removeReleaseRules(catalogue::ReleaseKind kind, const std::string& name)
+{
+    const int code = catalogue::info(kind).kindCode;
+    if (rules().removeRelease({code, name}))
+        saveRules();
+    nextApply_.removeRelease({code, name});
+}
+
+Next Session::InitPreview(const std::string& programFolder)
+{
+    cat_.dataFolders.clear();
+    if (!findTaDir(programFolder))
+        return Next::EndProgram;
+    catalogue::loadSels(cat_);
+    // From here every read sees the folder as the reset would leave it.
+    previewView_ = std::make_unique<ResetView>(cat_.taDir);
+    files_.setView(previewView_.get());
+    files_.folderArray(cat_.dataFolders, cat_.dataDir());
+    cat_.inListUpdate = false;
+    return Next::Continue;
+}
+
+SetupPreview Session::previewSetup(bool assumeYes)
+{
+    SetupPreview preview = previewFiles(assumeYes);
+    preview.weapons = conflict::previewWeaponIDs(preview.archives);
+    return preview;
+}
+
+SetupPreview Session::previewFiles(bool assumeYes)
+{
+    SetupPreview preview;
+    preview.assumeYes = assumeYes;
+    // A window's preview runs after the startup reset: the journal then undoes nothing and
+    // the view reads the folder as it is.
+    std::unique_ptr<ResetView> own;
+    const fs::FolderView* before = files_.view();
+    if (!before) {
+        own = std::make_unique<ResetView>(cat_.taDir);
+        // Nothing to undo: the disk is read as it is (the plan's own reads change nothing).
+        if (!own->changesNothing())
+            files_.setView(own.get());
+    }
+    if (const ResetView* r = own ? own.get() : dynamic_cast<const ResetView*>(files_.view())) {
+        preview.resetNotes = r->refused();
+        preview.resetProblem = r->problem();
+    }
+    // In the window the start has run already: what it could not undo stops the apply.
+    if (preview.resetProblem.empty())
+        preview.resetProblem = resetProblem_;
+
+    RuleDecider decider(rules(), nextApply_, false, assumeYes);
+    recording_ = &preview;
+    const int exe = buildPlan(decider, [&](const std::string& question) {
+        preview.exeOffers.push_back(question);
+        return assumeYes;
+    });
+    recording_ = nullptr;
+
+    preview.clashes = decider.clashes;
+    for (const auto& c : preview.clashes)
+        if (c.by == ClashDecision::By::WillAsk)
+            preview.questions.push_back(c.question);
+    preview.questions.insert(preview.questions.end(), preview.exeOffers.begin(),
+                             preview.exeOffers.end());
+    if (exe > 0)
+        preview.exeReplacement = std::string(plan_[exe].fromPath);
+    for (const auto& folder : neededDirs_)
+        preview.folders.push_back(folder);
+
+    // What the game folder's top level would list once the setup is in: the weapon check
+    // reads those files as archives, in that order.
+    struct Top
+    {
+        std::string_view name, from;
+        int entry; // -1 for a text file the plan does not register
+    };
+    std::vector<Top> top;
+    std::size_t textSize = 0;
+    const std::string_view parking = kParking;
+    for (int i = 1; i <= plan_.count(); ++i) {
+        const MoveEntry& e = plan_[i];
+        if (e.toPath.empty())
+            continue;
+        if (!e.stays())
+            textSize += e.fromPath.size() + e.toPath.size();
+        if (e.isGameFile() && e.toPath.substr(0, parking.size()) == parking)
+            preview.parked.emplace_back(e.toPath.substr(parking.size()));
+        if (e.toPath.find('\\') == std::string_view::npos)
+            top.push_back({e.toPath, e.fromPath, i});
+    }
+    auto text = std::make_shared<std::string>();
+    text->reserve(textSize); // never grows past this, so the views stay valid
+    preview.moves.reserve(plan_.count());
+    for (int i = 1; i <= plan_.count(); ++i) {
+        const MoveEntry& e = plan_[i];
+        if (e.toPath.empty() || e.stays())
+            continue;
+        const std::size_t at = text->size();
+        text->append(e.fromPath).append(e.toPath);
+        const std::string_view all(*text);
+        preview.moves.emplace_back(all.substr(at, e.fromPath.size()),
+                                   all.substr(at + e.fromPath.size(), e.toPath.size()));
+    }
+    preview.text = std::move(text);
+
+    fs::NameList topFiles; // the text files the plan does not register stay too
+    if (files_.fileArray(topFiles, cat_.taDir))
+        for (const auto& f : topFiles)
+            if (endsWithIgnoreCase(f, ".txt"))
+                top.push_back({f, f, -1});
+    // The listing's order: ignoring case, ties in byte order. A name met twice is one file,
+    // the one that gets there first.
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    auto lowerLess = [&](std::string_view a, std::string_view b) {
+        const size_t n = std::min(a.size(), b.size());
+        for (size_t i = 0; i < n; ++i) {
+            const char x = lower(a[i]), y = lower(b[i]);
+            if (x != y)
+                return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+        }
+        return a.size() < b.size();
+    };
+    std::stable_sort(top.begin(), top.end(), [&](const Top& a, const Top& b) {
+        if (lowerLess(a.name, b.name) || lowerLess(b.name, a.name))
+            return lowerLess(a.name, b.name);
+        return a.name < b.name;
+    });
+    const ResetView* reset = own ? own.get() : dynamic_cast<const ResetView*>(files_.view());
+    std::string_view lastOwner;
+    int lastKind = -1;
+    std::string release; // described once for each run of one release's files
+    for (size_t i = 0; i < top.size(); ++i) {
+        if (i > 0 && platform::equalsIgnoreCase(top[i].name, top[i - 1].name))
+            continue;
+        const MoveEntry* e = top[i].entry > 0 ? &plan_[top[i].entry] : nullptr;
+        const std::string_view owner = e ? e->owner : std::string_view(catalogue::kDefaultTC);
+        const int kind = e ? e->kindCode : 3;
+        if (owner != lastOwner || kind != lastKind || release.empty()) {
+            lastOwner = owner;
+            lastKind = kind;
+            release = catalogue::ReleaseRef{kind, std::string(owner)}.describe();
+        }
+        std::string path = cat_.taDir + "\\" + std::string(top[i].from);
+        if (reset && !reset->changesNothing())
+            path = reset->whereNow(path);
+        preview.archives.push_back({std::move(path), release, std::string(top[i].name)});
+    }
+
+    files_.setView(before);
+    plan_.clear();
+    neededDirs_.clear();
+    return preview;
 }
 
 bool Session::startOrTell(const std::string& what, const std::string& program,

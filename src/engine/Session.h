@@ -4,14 +4,17 @@
 #pragma once
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/ConflictRules.h"
 #include "engine/MovePlan.h"
 #include "engine/Preflight.h"
+#include "engine/SetupPreview.h"
 #include "fs/FileOps.h"
 #include "host/Host.h"
 #include "platform/Platform.h"
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace korvan::engine {
@@ -95,7 +98,40 @@ public:
     // (the setting KORVAN_TA_DIR, else the fixed path).
     static std::string fallbackTaDir();
 
+    // --- Remembered clash answers and the preview ---
+
+    // The remembered rules, read from the data directory on first use (lines that hold no
+    // rule are told and skipped). May tell.
+    catalogue::ConflictRules& rules();
+    // Writes the rules; tells and returns false when they cannot be written. May tell.
+    bool saveRules();
+    // Decisions made in the preview that hold for the next apply only.
+    catalogue::ConflictRules& nextApplyChoices() { return nextApply_; }
+    // The rules follow a renamed release and go with a removed one (saved). May tell.
+    void renameReleaseRules(catalogue::ReleaseKind kind, const std::string& oldName,
+                            const std::string& newName);
+    void removeReleaseRules(catalogue::ReleaseKind kind, const std::string& name);
+
+    // The start of a preview run (korvan-cli plan): the TA directory, the release folders and
+    // the saved selection, every read answered as the startup reset would leave the folder;
+    // nothing is reset, locked or written. May tell.
+    Next InitPreview(const std::string& programFolder);
+    // What the next apply of the current selection would do, worked out without asking and
+    // without changing anything; open questions are answered `assumeYes`. Never asks.
+    SetupPreview previewSetup(bool assumeYes = true);
+    // The same without its weapon part (`weapons` left empty, `archives` filled). Never asks.
+    SetupPreview previewFiles(bool assumeYes = true);
+
+    // The apply's plan of the current selection, nothing moved: registers the game's files,
+    // adds the selected releases and offers their EXEs; the clashes go to `decider`. Returns
+    // the index of the EXE that became "totala.exe" or -1. Asks what `decider` and `askExe`
+    // ask.
+    int buildPlan(RuleDecider& decider, const std::function<bool(const std::string&)>& askExe);
+
 private:
+    // The TA directory: the program's folder, else the fallback; tells when neither holds
+    // the data directory.
+    bool findTaDir(const std::string& programFolder);
     void undoJournal();
     bool refuseWhileUnclean(const std::string& what);
     // Tells the one summary of an apply or an undo whose moves failed.
@@ -124,6 +160,11 @@ private:
     std::vector<std::string> failedMoves_;
     // What the release listing passed over (links, control characters, case doubles).
     std::vector<std::string> passedOver_;
+    catalogue::ConflictRules rules_;
+    bool rulesLoaded_ = false;
+    catalogue::ConflictRules nextApply_;
+    SetupPreview* recording_ = nullptr; // the preview being built, if any
+    std::unique_ptr<fs::FolderView> previewView_;
 };
 
 } // namespace korvan::engine

@@ -7,12 +7,16 @@ namespace korvan::fs {
 
 bool FileOps::DoesFileExist(const std::string& fileToCheck) const
 {
+    if (view_)
+        return !fileToCheck.empty() && view_->exists(fileToCheck);
     clsFileAPI api;
     return !fileToCheck.empty() && api.DoesFileExist(fileToCheck);
 }
 
 bool FileOps::DoesFolderExist(const std::string& folderToCheck) const
 {
+    if (view_)
+        return !folderToCheck.empty() && view_->isFolder(folderToCheck);
     clsFileAPI api;
     return !folderToCheck.empty() && api.DoesFolderExist(folderToCheck);
 }
@@ -20,6 +24,8 @@ bool FileOps::DoesFolderExist(const std::string& folderToCheck) const
 bool FileOps::MoveFile(const std::string& FromFile, const std::string& ToFile,
                        bool useConfirm) const
 {
+    if (view_)
+        return false;
     // The source must be there and the target not (ignoring letter case; a change of the
     // letter case of one entry is a rename). The platform checks both as part of the move.
     clsFileAPI api;
@@ -44,6 +50,8 @@ bool FileOps::MoveFile(const std::string& FromFile, const std::string& ToFile,
 void FileOps::CopyFile(const std::string& FromFile, const std::string& ToFile,
                        bool useConfirm) const
 {
+    if (view_)
+        return;
     if (useConfirm && DoesFileExist(ToFile) &&
         !host_.askYesNo("The file \"" + ToFile + "\" exists already.\r\n\r\nReplace it?"))
         return;
@@ -56,6 +64,8 @@ void FileOps::CopyFile(const std::string& FromFile, const std::string& ToFile,
 
 void FileOps::DeleteFile(const std::string& delFile, bool useShow, bool doCheck) const
 {
+    if (view_)
+        return;
     if (doCheck && !DoesFileExist(delFile))
         return;
     if (dontXPSwitch) {
@@ -71,7 +81,14 @@ void FileOps::DeleteFile(const std::string& delFile, bool useShow, bool doCheck)
 bool FileOps::folderArray(NameList& list, const std::string& path) const
 {
     list.clear();
-    auto names = platform::listFolders(path);
+    std::optional<std::vector<std::string>> names;
+    if (view_) {
+        names.emplace();
+        if (!view_->folders(path, *names))
+            names.reset();
+    } else {
+        names = platform::listFolders(path);
+    }
     if (!names)
         return false;
     for (auto& name : *names) {
@@ -83,7 +100,14 @@ bool FileOps::folderArray(NameList& list, const std::string& path) const
 
 bool FileOps::fileArray(NameList& list, const std::string& path) const
 {
-    auto names = platform::listFiles(path);
+    std::optional<std::vector<std::string>> names;
+    if (view_) {
+        names.emplace();
+        if (!view_->files(path, *names))
+            names.reset();
+    } else {
+        names = platform::listFiles(path);
+    }
     if (!names)
         return false;
     list.clear();
@@ -96,6 +120,8 @@ bool FileOps::fileArray(NameList& list, const std::string& path) const
 
 void FileOps::totallyKillFolder(const std::string& folderToKill, bool showDelInShowReadme) const
 {
+    if (view_)
+        return;
     if (showDelInShowReadme)
         host_.logAppend("\r\nRemoving Directory \"" + folderToKill + "\"");
     NameList folders;

@@ -2,6 +2,7 @@
 // Messages and event pumping go through the host.
 #pragma once
 
+#include "fs/FolderView.h"
 #include "fs/NameList.h"
 #include "host/Host.h"
 
@@ -47,8 +48,15 @@ public:
     void showWorking() const;
     void hideWorking() const;
 
+    // While a view is set, the existence tests and listings answer from it, and every
+    // change (move, copy, delete) is refused: a preview can read through the same code as
+    // the apply and still change nothing.
+    void setView(const FolderView* view) { view_ = view; }
+    const FolderView* view() const { return view_; }
+
 private:
     Host& host_;
+    const FolderView* view_ = nullptr;
 };
 
 } // namespace korvan::fs

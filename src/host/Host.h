@@ -20,6 +20,13 @@ public:
 
     // Modal messages with the program's title: a Yes/No question and an OK notice.
     virtual bool askYesNo(const std::string& text) = 0;
+    // The same question with a check box "Remember this choice for these two releases"
+    // (unchecked at first); `remember` says whether it was ticked.
+    virtual bool askYesNoRemember(const std::string& text, bool& remember)
+    {
+        remember = false;
+        return askYesNo(text);
+    }
     virtual void tell(const std::string& text) = 0;
     // The input box; empty optional when cancelled.
     virtual std::optional<std::string> askText(const std::string& prompt, const std::string& title,

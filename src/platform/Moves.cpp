@@ -287,8 +287,9 @@ MoveResult moveEntry(std::string_view from, std::string_view to)
 Status syncFolder(std::string_view programPath)
 {
 #ifdef _WIN32
-    // Every rename there is written through (MOVEFILE_WRITE_THROUGH) already.
-    (void)programPath;
+    // Best effort: a folder handle flushes where the file system allows it (NTFS); where it
+    // refuses, the renames still went through MOVEFILE_WRITE_THROUGH.
+    (void)syncFile(toNative(programPath));
     return Status();
 #else
     const NativePath p = toNative(programPath);

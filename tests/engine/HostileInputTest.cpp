@@ -165,6 +165,25 @@ INSTANTIATE_TEST_SUITE_P(
                     .moved = 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(HostileRelease, aReleaseWhoseNameHoldsALineFeedIsPassedOverWhole)
+{
+    EngineRig rig;
+    GameFolder::Release a;
+    a.files["a.ufo"] = "a";
+    rig.game.release(ReleaseKind::Race, "A\nB", a);
+    rig.start();
+    rig.cat().selRaces.append("A\nB");
+    ASSERT_TRUE(rig.session.moveFiles());
+    EXPECT_TRUE(anyMessageHas(rig.host, "control character"))
+        << testing::PrintToString(rig.host.messages);
+    EXPECT_FALSE(rig.game.exists("a.ufo"));
+    const auto journal =
+        korvan::engine::parseJournal(rig.game.read("Korvan/KVN-Changes/Internal.txt"));
+    ASSERT_TRUE(journal);
+    for (const auto& [from, to] : journal->moves)
+        EXPECT_EQ(from.find('\n'), std::string::npos) << from;
+}
+
 // --- journals that cannot be trusted ---------------------------------------------------
 
 struct JournalCase

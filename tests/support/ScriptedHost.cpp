@@ -26,7 +26,7 @@ ScriptedHost::~ScriptedHost()
 
 ScriptedHost& ScriptedHost::expectContinue(bool answer, std::string text)
 {
-    continue_.push_back({answer, std::move(text)});
+    continue_.push_back({answer, std::move(text), std::nullopt});
     return *this;
 }
 
@@ -47,8 +47,24 @@ bool ScriptedHost::askContinue(const std::string& text)
 
 ScriptedHost& ScriptedHost::expectYesNo(bool answer, std::string text)
 {
-    yesNo_.push_back({answer, std::move(text)});
+    yesNo_.push_back({answer, std::move(text), std::nullopt});
     return *this;
+}
+
+ScriptedHost& ScriptedHost::expectYesNoRemember(bool answer, bool remember, std::string text)
+{
+    yesNo_.push_back({answer, std::move(text), remember});
+    return *this;
+}
+
+bool ScriptedHost::askYesNoRemember(const std::string& text, bool& remember)
+{
+    ++rememberBoxes;
+    const bool ticked = !yesNo_.empty() && yesNo_.front().remember.value_or(false);
+    remember = ticked;
+    if (!yesNo_.empty())
+        yesNo_.front().remember.reset();
+    return askYesNo(text);
 }
 
 ScriptedHost& ScriptedHost::expectText(std::optional<std::string> answer, std::string prompt)
@@ -68,6 +84,8 @@ bool ScriptedHost::askYesNo(const std::string& text)
     }
     YesNo next = yesNo_.front();
     yesNo_.pop_front();
+    EXPECT_FALSE(next.remember) << "a plain question took an answer meant for the remember box:\n"
+                                << text;
     EXPECT_TRUE(matches(next.text, text)) << "question was:\n"
                                           << text << "\nexpected:\n"
                                           << next.text;

@@ -23,10 +23,14 @@ public:
     // exactly that text (a text ending in "*" must only start with the rest).
     ScriptedHost& expectYesNo(bool answer, std::string text = {});
     ScriptedHost& expectText(std::optional<std::string> answer, std::string prompt = {});
+    // The next question asked with the "remember" box gets this answer with the box ticked
+    // as given (a plain Yes/No expectation answers it with the box left unticked).
+    ScriptedHost& expectYesNoRemember(bool answer, bool remember, std::string text = {});
     // Questions past the script are answered this way instead of failing the test.
     void answerAllWith(std::optional<bool> answer) { answerAll_ = answer; }
 
     bool askYesNo(const std::string& text) override;
+    bool askYesNoRemember(const std::string& text, bool& remember) override;
     void tell(const std::string& text) override;
     std::optional<std::string> askText(const std::string& prompt, const std::string& title,
                                        const std::string& initial) override;
@@ -60,6 +64,7 @@ public:
 
     // What happened, in order.
     std::vector<std::string> questions;
+    int rememberBoxes = 0; // questions that came with the "remember" box
     std::vector<std::string> messages;
     std::string logTitle, logHeading, logText;
     std::vector<std::pair<std::size_t, std::size_t>> progress;
@@ -90,6 +95,7 @@ private:
     {
         bool answer;
         std::string text;
+        std::optional<bool> remember; // set: only a question with the box may take it
     };
     struct TextAnswer
     {

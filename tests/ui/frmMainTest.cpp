@@ -269,7 +269,7 @@ TEST(MainWindow, loadingTitlesRoundsHeightsColoursAndBuildsTheFirstList)
         ++controls;
         EXPECT_EQ(w->height() % 4, 0) << w->objectName().toStdString() << " " << w->height();
     }
-    EXPECT_EQ(controls, 31);
+    EXPECT_EQ(controls, 32); // the designed 31 and "Preview Setup..."
     EXPECT_EQ(rig.window->palette().color(QPalette::Window),
               ui.cmdGo->palette().color(QPalette::Button));
     EXPECT_EQ(rig.marked(), std::vector<std::string>{"Foo"});

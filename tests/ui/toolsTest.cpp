@@ -1,5 +1,6 @@
 // The readme viewer, the working window, the file lister and the windowed host.
 #include "GameFolder.h"
+#include "OnNextModal.h"
 #include "ScriptedHost.h"
 #include "fs/FileOps.h"
 #include "ui/tools/QtHost.h"
@@ -29,24 +30,10 @@
 
 using namespace korvan::ui;
 using korvan::test::GameFolder;
+using korvan::test::onNextModal;
 using korvan::test::ScriptedHost;
 
 namespace {
-
-// Acts on the next modal dialog as soon as it is up (the message boxes block until then).
-void onNextModal(const std::function<void(QWidget*)>& act)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, act]() {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            act(w);
-        }
-    });
-    poll->start();
-}
 
 QString caption(QObject* control)
 {

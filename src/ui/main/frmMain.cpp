@@ -4,6 +4,7 @@
 #include "ui/import/frmAdd.h"
 #include "ui/import/frmTAM.h"
 #include "ui/tools/ClickLabel.h"
+#include "ui/tools/ConflictTools.h"
 #include "ui/tools/TextCodec.h"
 #include "ui/tools/frmCheck.h"
 #include "ui/tools/frmFList.h"
@@ -81,6 +82,8 @@ frmMain::frmMain(engine::Session& session, QWidget* parent)
         wizard.exec();
     };
     openTamConverter = [this] { frmTAM::run(session_.files(), session_.cat().taDir, this); };
+    // The clash rules and the setup preview live in windows of their own.
+    addConflictTools(this, session_, ui_.mnuUtilities, ui_.cmdGo, [this] { return busy(); });
 }
 
 frmMain::~frmMain() = default;

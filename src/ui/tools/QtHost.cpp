@@ -1,6 +1,7 @@
 #include "ui/tools/QtHost.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QInputDialog>
@@ -66,6 +67,21 @@ bool QtHost::askYesNo(const std::string& text)
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
+}
+
+bool QtHost::askYesNoRemember(const std::string& text, bool& remember)
+{
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kAppTitle), fromCoreLines(text),
+                    QMessageBox::Yes | QMessageBox::No, dialogParent());
+    box.setObjectName(QStringLiteral("msgQuestion"));
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    auto* check = new QCheckBox(QStringLiteral("Remember this choice for these two releases"));
+    check->setObjectName(QStringLiteral("chkRemember"));
+    box.setCheckBox(check); // the box owns it
+    const bool yes = box.exec() == QMessageBox::Yes;
+    remember = check->isChecked();
+    return yes;
 }
 
 bool QtHost::askContinue(const std::string& text)

@@ -33,6 +33,7 @@ public:
     QTimer* sleepTimer() const { return tmrSleep_; }
 
     bool askYesNo(const std::string& text) override;
+    bool askYesNoRemember(const std::string& text, bool& remember) override;
     bool askContinue(const std::string& text) override;
     void tell(const std::string& text) override;
     std::optional<std::string> askText(const std::string& prompt, const std::string& title,

@@ -1,0 +1,194 @@
+#include "catalogue/ConflictRules.h"
+
+#include "catalogue/ReleaseKind.h"
+#include "fs/NameList.h"
+#include "platform/Platform.h"
+
+namespace korvan::catalogue {
+
+namespace {
+
+const char* const kHeader =
+    "; Korvan conflict rules: winner kind, winner, loser kind, loser (tab between fields)";
+
+const char* kindWordOf(int code)
+{
+    for (const auto& k : kinds())
+        if (k.kindCode == code)
+            return k.shortWord;
+    return nullptr;
+}
+
+std::vector<std::string_view> splitTabs(std::string_view line)
+{
+    std::vector<std::string_view> fields;
+    size_t start = 0;
+    for (;;) {
+        const size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab == std::string_view::npos ? tab : tab - start));
+        if (tab == std::string_view::npos)
+            return fields;
+        start = tab + 1;
+    }
+}
+
+// A name from the file becomes a folder name below the data directory one day (a rename,
+// a remove): only names a release folder can have are taken.
+bool isReleaseName(std::string_view name)
+{
+    const std::string form = fs::toFolderForm(std::string(name));
+    return !form.empty() && form != "." && form != ".." &&
+           form.find_first_of(std::string("\\:\0\r\n", 5)) == std::string::npos;
+}
+
+} // namespace
+
+bool ReleaseRef::sameAs(const ReleaseRef& other) const
+{
+    return kindCode == other.kindCode &&
+           platform::equalsIgnoreCase(fs::toFolderForm(owner), fs::toFolderForm(other.owner));
+}
+
+std::string ReleaseRef::describe() const
+{
+    return "\"" + fs::toDisplayForm(owner) + "\" " + messageNameOf(kindCode);
+}
+
+std::string ConflictRule::describe() const
+{
+    return winner.describe() + " wins over " + loser.describe();
+}
+
+std::string ConflictRules::fileOf(const std::string& taDir)
+{
+    return taDir + "\\Korvan\\ConflictRules.txt";
+}
+
+std::string ConflictRules::format(const ConflictRule& rule)
+{
+    return std::string(kindWordOf(rule.winner.kindCode)) + "\t" + rule.winner.owner + "\t" +
+           kindWordOf(rule.loser.kindCode) + "\t" + rule.loser.owner;
+}
+
+std::optional<ConflictRule> ConflictRules::parse(std::string_view line, std::string& reason)
+{
+    const auto fields = splitTabs(line);
+    if (fields.size() != 4) {
+        reason = "four fields separated by tabs expected";
+        return std::nullopt;
+    }
+    ConflictRule rule;
+    ReleaseRef* refs[] = {&rule.winner, &rule.loser};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const int code = kindCodeOf(fields[i * 2]);
+        if (code == 0) {
+            reason = "unknown release kind \"" + std::string(fields[i * 2]) + "\"";
+            return std::nullopt;
+        }
+        if (!isReleaseName(fields[i * 2 + 1])) {
+            reason = "\"" + std::string(fields[i * 2 + 1]) + "\" cannot name a release";
+            return std::nullopt;
+        }
+        *refs[i] = ReleaseRef{code, std::string(fields[i * 2 + 1])};
+    }
+    if (rule.winner.sameAs(rule.loser)) {
+        reason = "a release cannot win over itself";
+        return std::nullopt;
+    }
+    return rule;
+}
+
+bool ConflictRules::load(const std::string& taDir, std::vector<std::string>& problems)
+{
+    rules_.clear();
+    const std::string file = fileOf(taDir);
+    if (!platform::exists(file))
+        return true;
+    auto lines = platform::readLines(file);
+    if (!lines) {
+        problems.push_back("\"" + platform::toNative(file).string() +
+                           "\" cannot be read: " + platform::lastError());
+        return false;
+    }
+    for (size_t i = 0; i < lines->size(); ++i) {
+        const std::string& line = (*lines)[i];
+        if (line.empty() || line[0] == ';')
+            continue;
+        std::string reason;
+        auto rule = parse(line, reason);
+        if (!rule) {
+            problems.push_back("line " + std::to_string(i + 1) + ": " + reason);
+            continue;
+        }
+        set(rule->winner, rule->loser); // a later line about the same pair holds
+    }
+    return true;
+}
+
+bool ConflictRules::save(const std::string& taDir, std::string& error) const
+{
+    std::vector<std::string> lines{kHeader};
+    for (const auto& rule : rules_)
+        lines.push_back(format(rule));
+    if (platform::writeFileAtomic(fileOf(taDir), platform::joinLines(lines)))
+        return true;
+    error = platform::lastError();
+    return false;
+}
+
+const ConflictRule* ConflictRules::find(const ReleaseRef& a, const ReleaseRef& b) const
+{
+    for (const auto& rule : rules_)
+        if ((rule.winner.sameAs(a) && rule.loser.sameAs(b)) ||
+            (rule.winner.sameAs(b) && rule.loser.sameAs(a)))
+            return &rule;
+    return nullptr;
+}
+
+void ConflictRules::set(const ReleaseRef& winner, const ReleaseRef& loser)
+{
+    forget(winner, loser);
+    rules_.push_back({winner, loser});
+}
+
+bool ConflictRules::forget(const ReleaseRef& a, const ReleaseRef& b)
+{
+    const auto* rule = find(a, b);
+    if (!rule)
+        return false;
+    rules_.erase(rules_.begin() + (rule - rules_.data()));
+    return true;
+}
+
+bool ConflictRules::renameRelease(const ReleaseRef& old, const std::string& newOwner)
+{
+    bool changed = false;
+    for (auto& rule : rules_) {
+        for (ReleaseRef* r : {&rule.winner, &rule.loser}) {
+            if (r->sameAs(old)) {
+                r->owner = newOwner;
+                changed = true;
+            }
+        }
+    }
+    return changed;
+}
+
+bool ConflictRules::removeRelease(const ReleaseRef& release)
+{
+    const size_t before = rules_.size();
+    std::erase_if(rules_, [&](const ConflictRule& r) {
+        return r.winner.sameAs(release) || r.loser.sameAs(release);
+    });
+    return rules_.size() != before;
+}
+
+std::optional<ReleaseRef> releaseRefOf(std::string_view kindName, const std::string& name)
+{
+    auto kind = kindFromName(kindName);
+    if (!kind || !isReleaseName(name))
+        return std::nullopt;
+    return ReleaseRef{info(*kind).kindCode, name};
+}
+
+} // namespace korvan::catalogue

@@ -1,0 +1,70 @@
+// Remembered answers to the clash question: "release A (kind) wins over release B (kind)".
+// One rule per pair of releases; the game's own files count as the release "Cavedog TA"
+// (Total Conversion). Kept in the data directory as "ConflictRules.txt".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvan::catalogue {
+
+struct ReleaseRef
+{
+    int kindCode = 0;  // the move plan's code: 1 Map ... 6 AI
+    std::string owner; // the name as a plan entry carries it
+
+    // Same release: same kind, names equal in folder form ignoring case.
+    bool sameAs(const ReleaseRef& other) const;
+    // "\"Foo/Bar\" Race"
+    std::string describe() const;
+};
+
+struct ConflictRule
+{
+    ReleaseRef winner, loser;
+    // "\"A\" Race wins over \"B\" Map"
+    std::string describe() const;
+};
+
+class ConflictRules
+{
+public:
+    // The rule file of a TA directory (program path).
+    static std::string fileOf(const std::string& taDir);
+
+    // Reads the rules; a missing file holds none. A line that is no rule is skipped and
+    // described in `problems` (line number and reason). False only when the file exists and
+    // cannot be read. Never asks.
+    bool load(const std::string& taDir, std::vector<std::string>& problems);
+    // Writes every rule, atomically; false with the reason in `error`. Never asks.
+    bool save(const std::string& taDir, std::string& error) const;
+
+    const std::vector<ConflictRule>& rules() const { return rules_; }
+    bool empty() const { return rules_.empty(); }
+    // The rule about these two releases, in either order, or null.
+    const ConflictRule* find(const ReleaseRef& a, const ReleaseRef& b) const;
+    // Makes `winner` win over `loser`, replacing any rule about the pair.
+    void set(const ReleaseRef& winner, const ReleaseRef& loser);
+    // Drops the rule about the pair; false when there was none.
+    bool forget(const ReleaseRef& a, const ReleaseRef& b);
+    void clear() { rules_.clear(); }
+    // A renamed release keeps its rules under the new name; a removed one loses them.
+    // Both return whether anything changed.
+    bool renameRelease(const ReleaseRef& old, const std::string& newOwner);
+    bool removeRelease(const ReleaseRef& release);
+
+    // One line of the file, and back (nullopt with the reason for a bad line).
+    static std::string format(const ConflictRule& rule);
+    static std::optional<ConflictRule> parse(std::string_view line, std::string& reason);
+
+private:
+    std::vector<ConflictRule> rules_;
+};
+
+// A release named by a kind (short word, long word or tab caption) and a name; nullopt when
+// either cannot name one.
+std::optional<ReleaseRef> releaseRefOf(std::string_view kindName, const std::string& name);
+
+} // namespace korvan::catalogue

@@ -1,0 +1,128 @@
+#include "engine/SetupPreview.h"
+
+#include "platform/Platform.h"
+
+namespace korvan::engine {
+
+using catalogue::ReleaseRef;
+
+RuleDecider::RuleDecider(catalogue::ConflictRules& rules, const catalogue::ConflictRules& nextApply,
+                         bool ask, bool assumeYes)
+    : rules_(rules), nextApply_(nextApply), ask_(ask), assumeYes_(assumeYes)
+{
+}
+
+bool RuleDecider::decide(const MovePlan& plan, int a, int b, Host& host)
+{
+    const MoveEntry& ea = plan[a];
+    const MoveEntry& eb = plan[b];
+    ClashDecision d;
+    d.file = std::string(ea.toPath);
+    d.first = ReleaseRef{ea.kindCode, std::string(ea.owner)};
+    d.second = ReleaseRef{eb.kindCode, std::string(eb.owner)};
+    d.question = MovePlan::conflictQuestion(ea, eb);
+    decidedBy.erase(a);
+    decidedBy.erase(b);
+    // A release clashing with itself (the game's files and the total conversion of the
+    // same name) has no pair to remember.
+    const bool pair = !d.first.sameAs(d.second);
+    const catalogue::ConflictRule* rule = pair ? nextApply_.find(d.first, d.second) : nullptr;
+    d.by = ClashDecision::By::NextApply;
+    if (!rule && pair) {
+        rule = rules_.find(d.first, d.second);
+        d.by = ClashDecision::By::Rule;
+    }
+    if (rule) {
+        d.firstWins = rule->winner.sameAs(d.first);
+        d.rule = rule->describe();
+        decidedBy[a] = decidedBy[b] = d.rule;
+    } else if (ask_) {
+        d.by = ClashDecision::By::Asked;
+        bool remember = false;
+        d.firstWins = host.askYesNoRemember(d.question, remember);
+        if (remember && pair) {
+            if (d.firstWins)
+                rules_.set(d.first, d.second);
+            else
+                rules_.set(d.second, d.first);
+            if (remembered)
+                remembered();
+        }
+    } else {
+        d.by = ClashDecision::By::WillAsk;
+        d.firstWins = assumeYes_;
+    }
+    clashes.push_back(std::move(d));
+    return clashes.back().firstWins;
+}
+
+std::string decisionText(const ClashDecision& clash)
+{
+    const ReleaseRef& winner = clash.firstWins ? clash.first : clash.second;
+    switch (clash.by) {
+    case ClashDecision::By::Rule:
+        return winner.describe() + " wins (rule)";
+    case ClashDecision::By::NextApply:
+        return winner.describe() + " wins (this time)";
+    case ClashDecision::By::Asked:
+        return winner.describe() + " wins (answered)";
+    case ClashDecision::By::WillAsk:
+        break;
+    }
+    return "will ask";
+}
+
+std::string previewText(const SetupPreview& p)
+{
+    std::string t;
+    auto line = [&](const std::string& s) { t += s + "\n"; };
+    if (!p.resetProblem.empty())
+        line("The apply would refuse to run: the last change journal is not undone (" +
+             p.resetProblem + ").");
+    line("Releases:");
+    for (const auto& r : p.releases)
+        line("  " + r.release.describe() + ": " + std::to_string(r.files) + " file(s)");
+    line("Clashes: " + std::to_string(p.clashes.size()));
+    for (const auto& c : p.clashes)
+        line("  " + c.file + ": " + c.first.describe() + " / " + c.second.describe() + ": " +
+             decisionText(c));
+    line("Game files parked: " + std::to_string(p.parked.size()));
+    for (const auto& f : p.parked)
+        line("  " + f);
+    line("EXE in place of the game's: " +
+         (p.exeReplacement.empty() ? std::string("none") : p.exeReplacement) +
+         (p.exeOffers.empty() ? "" : " (will ask)"));
+    const char* assumed = p.assumeYes ? "Yes" : "No";
+    line("Questions the apply will ask: " + std::to_string(p.questions.size()) +
+         (p.questions.empty() ? "" : std::string(" (the moves below assume ") + assumed + ")"));
+    for (const auto& q : p.questions) {
+        std::string flat;
+        for (const auto& l : platform::splitLines(q))
+            if (!l.empty())
+                flat += (flat.empty() ? "" : " ") + l;
+        line("  " + flat);
+    }
+    line("Folders made: " + std::to_string(p.folders.size()));
+    for (const auto& f : p.folders)
+        line("  " + f);
+    line("Moves: " + std::to_string(p.moves.size()));
+    for (const auto& [from, to] : p.moves)
+        line("  " + std::string(from) + " to " + std::string(to));
+    for (const auto& problem : p.weapons.problems)
+        line("Not checked for weapon IDs: " + problem);
+    line("Weapon ID clashes: " + std::to_string(p.weapons.clashes.size()));
+    for (const auto& c : p.weapons.clashes) {
+        std::string uses;
+        for (const auto& u : c.uses)
+            uses += (uses.empty() ? "" : ", ") + u.weapon + " (" + u.release + ")";
+        line("  ID " + std::to_string(c.id) + ": " + uses);
+    }
+    if (!p.resetNotes.empty()) {
+        line("The startup reset would not undo:");
+        for (const auto& n : p.resetNotes)
+            line("  " + n);
+    }
+    return t;
+}
+
+} // namespace korvan::engine

@@ -1,0 +1,87 @@
+#include "ui/tools/frmConflictRules.h"
+
+#include "ui/tools/TextCodec.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace korvan::ui {
+
+frmConflictRules::frmConflictRules(engine::Session& session, QWidget* parent)
+    : QDialog(parent), session_(session)
+{
+    createWidgets();
+    connectWidgets();
+    fill();
+}
+
+void frmConflictRules::createWidgets()
+{
+    setObjectName(QStringLiteral("frmConflictRules"));
+    setWindowTitle(QStringLiteral("Conflict Rules"));
+    resize(560, 320);
+    auto* info = new QLabel(QStringLiteral("Clashes between these releases are decided without "
+                                           "asking. Forget a rule to be asked again."));
+    info->setWordWrap(true);
+    ui_.lstRules = new QListWidget;
+    ui_.lstRules->setObjectName(QStringLiteral("lstRules"));
+    ui_.cmdForget = new QPushButton(QStringLiteral("Forget"));
+    ui_.cmdForget->setObjectName(QStringLiteral("cmdForget"));
+    ui_.cmdForgetAll = new QPushButton(QStringLiteral("Forget All"));
+    ui_.cmdForgetAll->setObjectName(QStringLiteral("cmdForgetAll"));
+    ui_.cmdClose = new QPushButton(QStringLiteral("Close"));
+    ui_.cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    ui_.cmdClose->setDefault(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ui_.cmdForget);
+    buttons->addWidget(ui_.cmdForgetAll);
+    buttons->addStretch(1);
+    buttons->addWidget(ui_.cmdClose);
+    auto* all = new QVBoxLayout(this);
+    all->addWidget(info);
+    all->addWidget(ui_.lstRules, 1);
+    all->addLayout(buttons);
+}
+
+void frmConflictRules::connectWidgets()
+{
+    connect(ui_.cmdForget, &QPushButton::clicked, this, &frmConflictRules::cmdForget_Click);
+    connect(ui_.cmdForgetAll, &QPushButton::clicked, this, &frmConflictRules::cmdForgetAll_Click);
+    connect(ui_.cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui_.lstRules, &QListWidget::currentRowChanged, this,
+            [this](int row) { ui_.cmdForget->setEnabled(row >= 0); });
+}
+
+void frmConflictRules::fill()
+{
+    ui_.lstRules->clear();
+    for (const auto& rule : session_.rules().rules())
+        ui_.lstRules->addItem(fromCore(rule.describe()));
+    ui_.cmdForget->setEnabled(ui_.lstRules->currentRow() >= 0);
+    ui_.cmdForgetAll->setEnabled(ui_.lstRules->count() > 0);
+}
+
+void frmConflictRules::cmdForget_Click()
+{
+    const int row = ui_.lstRules->currentRow();
+    auto& rules = session_.rules();
+    if (row < 0 || row >= static_cast<int>(rules.rules().size()))
+        return;
+    const auto rule = rules.rules()[static_cast<size_t>(row)];
+    rules.forget(rule.winner, rule.loser);
+    session_.saveRules();
+    fill();
+}
+
+void frmConflictRules::cmdForgetAll_Click()
+{
+    session_.rules().clear();
+    session_.saveRules();
+    fill();
+}
+
+} // namespace korvan::ui

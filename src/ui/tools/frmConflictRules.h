@@ -1,0 +1,41 @@
+// The remembered clash answers: one line per rule, forgotten one at a time or all at once.
+#pragma once
+
+#include "engine/Session.h"
+
+#include <QDialog>
+
+class QListWidget;
+class QPushButton;
+
+namespace korvan::ui {
+
+class frmConflictRules : public QDialog
+{
+    Q_OBJECT
+public:
+    struct Controls
+    {
+        QListWidget* lstRules = nullptr;
+        QPushButton* cmdForget = nullptr;
+        QPushButton* cmdForgetAll = nullptr;
+        QPushButton* cmdClose = nullptr;
+    };
+
+    explicit frmConflictRules(engine::Session& session, QWidget* parent = nullptr);
+    const Controls& controls() const { return ui_; }
+
+public slots:
+    void cmdForget_Click();
+    void cmdForgetAll_Click();
+
+private:
+    void createWidgets();
+    void connectWidgets();
+    void fill();
+
+    engine::Session& session_;
+    Controls ui_;
+};
+
+} // namespace korvan::ui

@@ -1,0 +1,106 @@
+// The rule file: what it holds after a save, how a file with damage in it is read, and how
+// rules follow a renamed or removed release.
+#include "catalogue/ConflictRules.h"
+
+#include "GameFolder.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+
+using namespace korvan::catalogue;
+using korvan::test::GameFolder;
+
+namespace {
+
+const char* const kFile = "Korvan/ConflictRules.txt";
+const ReleaseRef kRaceA{4, "A"}, kRaceFooBar{4, "Foo/Bar"}, kMapM{1, "M"}, kGame{3, "Cavedog TA"};
+
+TEST(ConflictRules, saveWritesCrLfLinesThatLoadBack)
+{
+    GameFolder game;
+    ConflictRules rules;
+    rules.set(kRaceA, kGame);
+    rules.set(kMapM, kRaceFooBar);
+    std::string error;
+    ASSERT_TRUE(rules.save(game.taDir(), error)) << error;
+    const std::string bytes = game.read(kFile);
+    EXPECT_NE(bytes.find("\r\nRace\tA\tTC\tCavedog TA\r\nMap\tM\tRace\tFoo/Bar\r\n"),
+              std::string::npos)
+        << bytes;
+
+    ConflictRules again;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(again.load(game.taDir(), problems));
+    EXPECT_TRUE(problems.empty());
+    ASSERT_EQ(again.rules().size(), 2u);
+    // Found in either order; the winner stays the winner.
+    const ConflictRule* r = again.find(kGame, kRaceA);
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->winner.sameAs(kRaceA));
+    EXPECT_EQ(r->describe(), "\"A\" Race wins over \"Cavedog TA\" Total Conversion");
+    // A name in folder form and in another letter case is the same release.
+    EXPECT_NE(again.find(ReleaseRef{4, "foo~bar"}, kMapM), nullptr);
+    EXPECT_EQ(again.find(ReleaseRef{5, "A"}, kGame), nullptr); // a mod "A" is another release
+}
+
+TEST(ConflictRules, aMissingFileHoldsNoRules)
+{
+    GameFolder game;
+    ConflictRules rules;
+    std::vector<std::string> problems;
+    EXPECT_TRUE(rules.load(game.taDir(), problems));
+    EXPECT_TRUE(rules.empty());
+    EXPECT_TRUE(problems.empty());
+}
+
+TEST(ConflictRules, badLinesAreReportedAndSkippedTheRestIsKept)
+{
+    GameFolder game;
+    game.file(kFile, "; comment\r\n"
+                     "Race\tA\tMap\tM\r\n"
+                     "Race\tA\r\n"            // 3: too few fields
+                     "Weapon\tX\tMap\tM\r\n"  // 4: no such kind
+                     "Race\t..\tMap\tM\r\n"   // 5: no release name
+                     "Race\tA\\B\tMap\tM\r\n" // 6: a path
+                     "Race\tA\tRace\ta\r\n"   // 7: itself
+                     "\r\n"
+                     "Unit\tU\tTC\tCavedog TA\n"); // LF alone, as edited on Linux
+    ConflictRules rules;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(rules.load(game.taDir(), problems));
+    EXPECT_EQ(rules.rules().size(), 2u);
+    ASSERT_EQ(problems.size(), 5u);
+    EXPECT_EQ(problems[0].rfind("line 3: ", 0), 0u) << problems[0];
+    EXPECT_NE(problems[1].find("\"Weapon\""), std::string::npos);
+    EXPECT_EQ(problems[4].rfind("line 7: ", 0), 0u) << problems[4];
+}
+
+TEST(ConflictRules, aNewAnswerForAPairReplacesTheOldOne)
+{
+    ConflictRules rules;
+    rules.set(kRaceA, kMapM);
+    rules.set(kMapM, kRaceA);
+    ASSERT_EQ(rules.rules().size(), 1u);
+    EXPECT_TRUE(rules.rules()[0].winner.sameAs(kMapM));
+    EXPECT_TRUE(rules.forget(kRaceA, kMapM));
+    EXPECT_FALSE(rules.forget(kRaceA, kMapM));
+}
+
+TEST(ConflictRules, renameKeepsTheRulesAndRemoveDropsThem)
+{
+    ConflictRules rules;
+    rules.set(kRaceA, kMapM);
+    rules.set(kGame, kRaceA);
+    rules.set(kMapM, kGame);
+    EXPECT_TRUE(rules.renameRelease(kRaceA, "Z"));
+    EXPECT_EQ(rules.find(kRaceA, kMapM), nullptr);
+    EXPECT_NE(rules.find(ReleaseRef{4, "Z"}, kMapM), nullptr);
+    EXPECT_NE(rules.find(kGame, ReleaseRef{4, "Z"}), nullptr);
+    EXPECT_FALSE(rules.renameRelease(ReleaseRef{5, "Z"}, "Y")); // a mod of that name has none
+
+    EXPECT_TRUE(rules.removeRelease(ReleaseRef{4, "z"}));
+    ASSERT_EQ(rules.rules().size(), 1u);
+    EXPECT_NE(rules.find(kMapM, kGame), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+// korvan-cli plan and rules: the plan changes nothing and foretells the run; answers kept
+// with --remember decide the next run; rules are listed, forgotten and cleared.
+#include "CliRunner.h"
+#include "GameFolder.h"
+#include "platform/Platform.h"
+
+#include <gtest/gtest.h>
+
+using korvan::catalogue::ReleaseKind;
+using korvan::test::CliResult;
+using korvan::test::GameFolder;
+
+namespace {
+
+CliResult cli(const GameFolder& game, std::vector<std::string> args)
+{
+    args.insert(args.begin(), {"--ta", game.root().string()});
+    return korvan::test::runCliCaptured(args);
+}
+
+void races(GameFolder& game)
+{
+    game.release(ReleaseKind::Race, "A",
+                 {{{"anims/x.gaf", "A"}, {"anims/y.gaf", "A"}}, "", {}, false, ""});
+    game.release(ReleaseKind::Race, "B",
+                 {{{"anims/x.gaf", "B"}, {"anims/y.gaf", "B"}}, "", {}, false, ""});
+}
+
+// The indented lines after the heading that starts with `heading`.
+std::vector<std::string> section(const std::string& out, const std::string& heading)
+{
+    std::vector<std::string> lines;
+    bool in = false;
+    for (const auto& line : korvan::platform::splitLines(out)) {
+        if (in && line.rfind("  ", 0) != 0)
+            break;
+        if (in)
+            lines.push_back(line.substr(2));
+        in = in || line.rfind(heading, 0) == 0;
+    }
+    return lines;
+}
+
+size_t count(const std::string& text, const std::string& what)
+{
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+TEST(CliPlan, changesNoByteAndShowsTheMovesAndQuestionsOfTheRunThatFollows)
+{
+    GameFolder game;
+    races(game);
+    game.file("anims/x.gaf", "game");
+    ASSERT_EQ(cli(game, {"--yes-all", "run", "--race", "A"}).code, 0);
+    const auto before = game.snapshot();
+
+    CliResult plan = cli(game, {"plan", "--race", "B"});
+    ASSERT_EQ(plan.code, 0) << plan.err;
+    EXPECT_EQ(game.snapshot(), before);
+    EXPECT_NE(plan.out.find("anims\\x.gaf: \"B\" Race / \"A\" Race: will ask"), std::string::npos)
+        << plan.out;
+
+    CliResult run = cli(game, {"--yes-all", "run", "--race", "B"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const auto questions = section(plan.out, "Questions the apply will ask:");
+    EXPECT_EQ(questions.size(), 3u) << plan.out; // A against the game, B against A twice
+    EXPECT_EQ(count(run.err, "[Yes/No]"), questions.size());
+    std::vector<std::string> journaled;
+    const auto internal =
+        korvan::platform::splitLines(game.read("Korvan/KVN-Changes/Internal.txt"));
+    for (size_t i = 0; i < internal.size(); ++i)
+        if (internal[i] == "MOVES")
+            for (size_t j = i + 1; j + 1 < internal.size(); j += 2)
+                journaled.push_back(internal[j] + " to " + internal[j + 1]);
+    EXPECT_EQ(section(plan.out, "Moves:"), journaled);
+}
+
+TEST(CliPlan, rememberedAnswersDecideTheNextRunAndThePlanSaysSo)
+{
+    GameFolder game;
+    races(game);
+    CliResult first =
+        cli(game, {"--answers", "n", "--remember", "run", "--race", "A", "--race", "B"});
+    ASSERT_EQ(first.code, 0) << first.err;
+    EXPECT_EQ(count(first.err, "[Yes/No]"), 1u) << "the second file of the pair is not asked";
+    EXPECT_EQ(game.read("anims/y.gaf"), "A");
+
+    CliResult rules = cli(game, {"rules"});
+    EXPECT_EQ(rules.out, "\"A\" Race wins over \"B\" Race\n");
+    CliResult plan = cli(game, {"plan"});
+    EXPECT_NE(plan.out.find("\"A\" Race wins (rule)"), std::string::npos) << plan.out;
+    EXPECT_NE(plan.out.find("Questions the apply will ask: 0"), std::string::npos);
+
+    CliResult second = cli(game, {"--no-all", "run"});
+    ASSERT_EQ(second.code, 0) << second.err;
+    EXPECT_EQ(count(second.err, "[Yes/No]"), 0u) << second.err;
+    EXPECT_NE(second.out.find("(decided by the rule: \"A\" Race wins over \"B\" Race)"),
+              std::string::npos);
+}
+
+TEST(CliRules, forgetAndClear)
+{
+    GameFolder game;
+    game.file("Korvan/ConflictRules.txt",
+              "Race\tA\tRace\tB\r\nMap\tM\tTC\tCavedog TA\r\nMod\tA\tMap\tM\r\n");
+    CliResult ambiguous = cli(game, {"rules", "forget", "A", "M"});
+    EXPECT_EQ(ambiguous.code, 1);
+    EXPECT_NE(ambiguous.err.find("More than one release is called \"A\""), std::string::npos);
+    EXPECT_EQ(cli(game, {"rules", "forget", "race:A", "B"}).code, 0);
+    EXPECT_EQ(cli(game, {"rules"}).out, "\"M\" Map wins over \"Cavedog TA\" Total Conversion\n"
+                                        "\"A\" Modification wins over \"M\" Map\n");
+    CliResult none = cli(game, {"rules", "forget", "race:A", "B"});
+    EXPECT_EQ(none.code, 1);
+    EXPECT_EQ(cli(game, {"rules", "forget", "weapon:A", "B"}).code, 1);
+    EXPECT_EQ(cli(game, {"rules", "bogus"}).code, 2);
+    EXPECT_EQ(cli(game, {"rules", "clear"}).code, 0);
+    EXPECT_EQ(cli(game, {"rules"}).out, "No clash answers are remembered.\n");
+}
+
+TEST(CliPlan, saysWhatTheStartWouldMakeOfAJournalItCannotUndo)
+{
+    GameFolder game;
+    races(game);
+    game.file("Korvan/KVN-Changes/Internal.txt", std::string("MKDIRS\r\nMOV\0ES\r\n", 16));
+    const auto before = game.snapshot();
+    CliResult plan = cli(game, {"plan", "--race", "A"});
+    EXPECT_EQ(plan.code, 0) << plan.err;
+    EXPECT_NE(plan.out.find("The startup reset would not undo:\n  the whole journal"),
+              std::string::npos)
+        << plan.out;
+    EXPECT_EQ(game.snapshot(), before);
+}
+
+} // namespace
