@@ -12,6 +12,7 @@
 // the game folder's listing). Target: at most 1x.
 // weapon_preview/korvan and /floor: the same two over four archives of 500 weapon files each.
 #include "QuietHost.h"
+#include "conflict/ExtractQueue.h"
 #include "conflict/HpiWriter.h"
 #include "conflict/WeaponIdFinder.h"
 #include "conflict/WeaponPreview.h"
@@ -148,10 +149,12 @@ void extractLikeTheFullCheck(benchmark::State& state, const std::string& taDir)
         fs::NameList names;
         files.fileArray(names, taDir);
         platform::makeFolder(taDir + "\\Korvan\\KVN-WID");
+        conflict::WorkerPool pool; // one for the whole pass, as the full check has
         for (const auto& name : names) {
             const std::int32_t h = conflict::HPIOpen(taDir + "\\" + name);
             if (h != 0)
-                conflict::extractHPIFolder(files, taDir, h, "weapons", "tdf", "KVN-WID", true);
+                conflict::extractHPIFolder(files, taDir, pool, h, "weapons", "tdf", "KVN-WID",
+                                           true);
             conflict::HPIClose(h);
         }
         state.PauseTiming();

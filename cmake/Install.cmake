@@ -28,3 +28,6 @@ install(CODE "
         file(MAKE_DIRECTORY \"\${data_dst}/\${d}\")
     endforeach()
 ")
+
+# The icon, for the desktop entry that scripts/install-desktop-entry makes for this folder.
+install(FILES ${CMAKE_SOURCE_DIR}/desktop/korvan.svg DESTINATION Korvan/KVN-Misc)

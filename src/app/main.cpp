@@ -3,16 +3,20 @@
 #include "engine/Session.h"
 #include "platform/Platform.h"
 #include "ui/main/frmMain.h"
+#include "ui/tools/Language.h"
 #include "ui/tools/QtHost.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <string>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    // The program's own texts are its title; nothing here is translated.
     QApplication::setApplicationName(QStringLiteral("Korvan"));
+    // Every window of the program, the dialogs too, carries the program's icon.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/korvan/korvan.svg")));
+    korvan::ui::installTranslations(app, korvan::ui::wantedLocale());
 
     korvan::ui::QtHost host;
     korvan::engine::Session session(host);

@@ -52,6 +52,24 @@ const char* kUsage =
     "  hpi pack DIR ARCHIVE [--method none|lz77|zlib] [--key N]\n"
     "                  the game's archives\n";
 
+// After a usage error: every command, those of the import front end too.
+void printUsage(std::FILE* to)
+{
+    std::fputs(kUsage, to);
+    std::fputs(kImportUsage, to);
+    std::fputs(kVerifyUsage, to);
+}
+
+// Commands that take no arguments say which one is too many.
+bool noArguments(const std::vector<std::string>& rest, std::FILE* err)
+{
+    if (rest.empty())
+        return true;
+    std::fprintf(err, "unexpected argument \"%s\".\n", rest[0].c_str());
+    printUsage(err);
+    return false;
+}
+
 struct Options
 {
     std::optional<std::string> ta;
@@ -83,6 +101,10 @@ std::optional<std::string> findTaDir(const std::optional<std::string>& given, st
         std::string dir = platform::toProgramPath(absoluteFolder(*given));
         if (!dir.empty() && hasData(dir))
             return dir;
+        if (!dir.empty() && !platform::isFolder(dir)) {
+            std::fprintf(err, "The game folder \"%s\" does not exist.\n", given->c_str());
+            return std::nullopt;
+        }
         std::fprintf(err, "The Korvan Data Files seem to be missing in \"%s\".\n", given->c_str());
         return std::nullopt;
     }
@@ -115,10 +137,13 @@ int listCommand(catalogue::Catalogue& cat, fs::FileOps& files, const std::vector
             wanted.push_back(k.kind);
     } else {
         auto kind = catalogue::kindFromName(rest[0]);
-        if (!kind || rest.size() > 1) {
-            std::fprintf(err, "Unknown release kind \"%s\".\n%s", rest[0].c_str(), kUsage);
+        if (!kind) {
+            std::fprintf(err, "Unknown release kind \"%s\".\n", rest[0].c_str());
+            printUsage(err);
             return 2;
         }
+        if (!noArguments({rest.begin() + 1, rest.end()}, err))
+            return 2;
         wanted.push_back(*kind);
     }
     files.folderArray(cat.dataFolders, cat.dataDir());
@@ -223,7 +248,8 @@ int parseChoices(const std::vector<std::string>& rest, std::vector<Choice>& choi
                  i + 1 < rest.size())
             choices.push_back({o, rest[++i]});
         else {
-            std::fprintf(err, "Unknown or incomplete option \"%s\".\n%s", o.c_str(), kUsage);
+            std::fprintf(err, "Unknown or incomplete option \"%s\".\n", o.c_str());
+            printUsage(err);
             return 2;
         }
     }
@@ -371,9 +397,14 @@ int runCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err,
     size_t i = 0;
     for (; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--ta" && i + 1 < args.size())
+        if ((a == "--ta" || a == "--answers") && i + 1 == args.size()) {
+            std::fprintf(err, "%s needs a value.\n", a.c_str());
+            printUsage(err);
+            return 2;
+        }
+        if (a == "--ta")
             o.ta = args[++i];
-        else if (a == "--answers" && i + 1 < args.size())
+        else if (a == "--answers")
             o.answers = args[++i];
         else if (a == "--yes-all")
             o.policy = TerminalHost::Policy::YesAll;
@@ -384,17 +415,13 @@ int runCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err,
         else if (a == "--force")
             o.force = true;
         else if (a == "--help" || a == "-h") {
-            std::fputs(kUsage, out);
-            std::fputs(kImportUsage, out);
-            std::fputs(kVerifyUsage, out);
+            printUsage(out);
             return 0;
         } else
             break;
     }
     if (i == args.size()) {
-        std::fputs(kUsage, err);
-        std::fputs(kImportUsage, err);
-        std::fputs(kVerifyUsage, err);
+        printUsage(err);
         return 2;
     }
     o.command = args[i];
@@ -411,6 +438,10 @@ int runCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err,
         std::fprintf(err, "--answers takes a list of y and n, separated by commas.\n");
         return 2;
     }
+    const bool takesNone = o.command == "status" || o.command == "reset" || o.command == "clean" ||
+                           o.command == "weapon-ids";
+    if (takesNone && !noArguments(o.rest, err))
+        return 2;
     auto taDir = findTaDir(o.ta, err);
     if (!taDir)
         return 1;
@@ -441,7 +472,8 @@ int runCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err,
         return addCommand(*taDir, host, o.rest, out, err);
     if (o.command == "install")
         return installCommand(*taDir, host, o.rest, out, err);
-    std::fprintf(err, "Unknown command \"%s\".\n%s", o.command.c_str(), kUsage);
+    std::fprintf(err, "Unknown command \"%s\".\n", o.command.c_str());
+    printUsage(err);
     return 2;
 }
 

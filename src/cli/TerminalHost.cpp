@@ -62,6 +62,14 @@ void TerminalHost::writeText(std::FILE* to, const std::string& text)
     std::fflush(to);
 }
 
+bool TerminalHost::askYesNoDefaultNo(const std::string& text)
+{
+    emptyMeansNo_ = true;
+    const bool yes = askYesNo(text);
+    emptyMeansNo_ = false;
+    return yes;
+}
+
 bool TerminalHost::askYesNo(const std::string& text)
 {
     if (!answers_.empty()) {
@@ -84,7 +92,7 @@ bool TerminalHost::askYesNo(const std::string& text)
     }
     writeText(err_, text);
     for (;;) {
-        std::fprintf(err_, "[Yes/No] ");
+        std::fprintf(err_, emptyMeansNo_ ? "[Yes/No, Enter: No] " : "[Yes/No] ");
         std::fflush(err_);
         char buf[64];
         if (!std::fgets(buf, sizeof buf, in_)) {
@@ -94,7 +102,7 @@ bool TerminalHost::askYesNo(const std::string& text)
         const std::string word = platform::asciiLower(std::string(buf, std::strcspn(buf, "\r\n")));
         if (word == "y" || word == "yes")
             return true;
-        if (word == "n" || word == "no")
+        if (word == "n" || word == "no" || (word.empty() && emptyMeansNo_))
             return false;
     }
 }

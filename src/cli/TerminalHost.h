@@ -35,6 +35,7 @@ public:
     bool force = false;
 
     bool askYesNo(const std::string& text) override;
+    bool askYesNoDefaultNo(const std::string& text) override;
     bool askYesNoRemember(const std::string& text, bool& remember) override;
     void tell(const std::string& text) override;
     std::optional<std::string> askText(const std::string& prompt, const std::string& title,
@@ -70,6 +71,7 @@ private:
     Policy policy_ = Policy::Ask;
     std::deque<bool> answers_;
     bool unanswered_ = false;
+    bool emptyMeansNo_ = false;
     bool logOpen_ = false;
 };
 

@@ -518,6 +518,14 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
     return reportHead(problems) + report;
 }
 
+int countConflictingIDs(const std::string& report)
+{
+    int n = 0;
+    for (const auto& line : platform::splitLines(report))
+        n += line.find(" *CONFLICT* ") != std::string::npos ? 1 : 0;
+    return n;
+}
+
 void scanWeaponFile(std::string_view bytes, std::string& currentName,
                     const std::function<void(int, const std::string&)>& found)
 {

@@ -43,6 +43,8 @@ void scanWeaponFile(std::string_view bytes, WeaponIdScan& scan, std::size_t piec
 // is added to `problems`; without a scratch folder the table is left out. Never asks.
 std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& taDir,
                                   std::vector<std::string>* problems = nullptr);
+// How many IDs of such a report more than one weapon claims.
+int countConflictingIDs(const std::string& report);
 
 // Names the game takes for archives: one of them that cannot be read is a gap in the check.
 bool isArchiveName(const std::string& name);

@@ -108,14 +108,15 @@ const std::vector<std::string>& tabCaptions()
     return captions;
 }
 
-MainModel::MainModel(Session& session) : session_(session)
-{
-    session_.refreshList = [this] { tspMain_Click(); };
-}
+MainModel::MainModel(Session& session) : session_(session) {}
 
-MainModel::~MainModel()
+MainModel::~MainModel() = default;
+
+void MainModel::resetSels(bool refresh)
 {
-    session_.refreshList = nullptr;
+    session_.resetSels();
+    if (refresh)
+        tspMain_Click();
 }
 
 std::optional<ReleaseKind> MainModel::tabKind() const
@@ -180,21 +181,30 @@ void MainModel::selectTab(ReleaseKind kind)
     selectTab(catalogue::info(kind).tabCaption);
 }
 
-void MainModel::tspMain_Click()
+TabTexts tabTexts(const std::string& caption)
 {
-    const std::string& caption = view_.tab;
     const std::string shortWord = catalogue::getShortSelType(caption);
     std::string longWord = catalogue::getLongSelType(caption);
     for (size_t at = longWord.find("Mod"); at != std::string::npos;
          at = longWord.find("Mod", at + 12))
         longWord.replace(at, 3, "Modification");
+    return {"Available " + caption + ":",
+            "(Rename This " + longWord + ")",
+            "View This " + shortWord + "'s Files",
+            "Remove This " + shortWord,
+            "Add A New " + shortWord,
+            "Help with " + shortWord + "s"};
+}
 
-    view_.lblList = "Available " + caption + ":";
-    view_.lblRename = "(Rename This " + longWord + ")";
-    view_.cmdExplore = "View This " + shortWord + "'s Files";
-    view_.cmdHelp = "Help with " + shortWord + "s";
-    view_.cmdRemove = "Remove This " + shortWord;
-    view_.cmdAdd = "Add A New " + shortWord;
+void MainModel::tspMain_Click()
+{
+    TabTexts texts = tabTexts(view_.tab);
+    view_.lblList = std::move(texts.lblList);
+    view_.lblRename = std::move(texts.lblRename);
+    view_.cmdExplore = std::move(texts.cmdExplore);
+    view_.cmdHelp = std::move(texts.cmdHelp);
+    view_.cmdRemove = std::move(texts.cmdRemove);
+    view_.cmdAdd = std::move(texts.cmdAdd);
 
     auto kind = tabKind();
     if (!kind)
@@ -345,6 +355,23 @@ void MainModel::setFocused(int index)
         view_.focused = index;
 }
 
+void MainModel::browseEntry(int index)
+{
+    auto kind = tabKind();
+    if (!kind || index < 0 || index >= static_cast<int>(view_.entries.size())) {
+        setFocused(index);
+        return;
+    }
+    view_.focused = index;
+    // The commands that act on the entry handled last act on the one being read.
+    session_.cat().curIndex = index;
+    const std::string text = entryText(index);
+    view_.lblAbout = "About " + text + ":";
+    fillPanel(catalogue::folderPrefix(*kind) + fs::toFolderForm(text), false);
+    view_.cmdExploreEnabled = true;
+    view_.cmdRemoveEnabled = !isCavedogEntry(text);
+}
+
 void MainModel::lstList_Click()
 {
     if (session_.cat().inListUpdate)
@@ -422,6 +449,11 @@ void MainModel::doListClick(int index)
 
 void MainModel::showInfo(const std::string& folderName)
 {
+    fillPanel(folderName, true);
+}
+
+void MainModel::fillPanel(const std::string& folderName, bool judge)
+{
     auto& cat = session_.cat();
     const auto& files = session_.files();
     const std::string dataDir = cat.dataDir();
@@ -470,20 +502,25 @@ void MainModel::showInfo(const std::string& folderName)
     const int codes = loose ? -1 : fs::findInArray(listing, "ccodes.txt");
     if (codes <= 0) {
         view_.txtCCodes = "* None Specified, Assuming Universal *";
-        if (isTC)
+        if (isTC && judge)
             cat.tcCodes.clear();
         return;
     }
     fs::NameList& target = isTC ? cat.tcCodes : cat.relCodes;
-    target.clear();
+    if (judge)
+        target.clear();
     view_.txtCCodes.clear();
     auto lines = catalogue::readDescriptionLines(folder + "\\" + listing[codes]);
     if (!lines)
         return; // unreadable codes: nothing to judge the release by
+    fs::NameList read;
     for (const auto& line : *lines) {
         view_.txtCCodes += line + " ";
-        target.append(line);
+        read.append(line);
     }
+    if (!judge)
+        return;
+    target = read;
     if (!isTC && !cat.tcCodes.empty() && !catalogue::isCompatible(cat.tcCodes, cat.relCodes))
         offerToDisable();
 }
@@ -537,6 +574,7 @@ bool MainModel::selectRelease(ReleaseKind kind, const std::string& displayName)
 void MainModel::cmdRevert_Click()
 {
     session_.revert();
+    tspMain_Click();
     const std::string shortWord = catalogue::getShortSelType(view_.tab);
     if (shortWord == "TC" || shortWord == "AI")
         lstList_Click();
@@ -545,10 +583,32 @@ void MainModel::cmdRevert_Click()
 Next MainModel::cmdAdd_Click(const std::function<void(const std::string& kindWord)>& runWizard)
 {
     const std::string shortWord = catalogue::getShortSelType(view_.tab);
-    resetSels(true);
+    const std::vector<std::string> before = view_.entries;
     if (runWizard)
         runWizard(shortWord);
-    return session_.RestartKVN(true);
+    session_.rereadDataFolders();
+    tspMain_Click();
+    std::string added;
+    for (const auto& entry : view_.entries)
+        if (added.empty() && fs::findInList(before, entry) == -1)
+            added = entry;
+    if (!added.empty())
+        browseEntry(fs::findInList(view_.entries, added));
+    return Next::Continue;
+}
+
+void MainModel::releasesChanged()
+{
+    rebuildLists(entryText(view_.focused));
+}
+
+void MainModel::rebuildLists(const std::string& focus)
+{
+    session_.rereadDataFolders();
+    tspMain_Click();
+    const int index = focus.empty() ? -1 : fs::findInList(view_.entries, focus);
+    if (index != -1)
+        browseEntry(index);
 }
 
 void MainModel::cmdExplore_Click()
@@ -577,33 +637,46 @@ Next MainModel::cmdRemove_Click()
     }
     const std::string longWord = catalogue::getLongSelType(view_.tab);
     const std::string shortWord = catalogue::getShortSelType(view_.tab);
-    if (!session_.host().askYesNo("Are you VERY VERY sure you want to remove the " + name + " " +
-                                  longWord + "?" + kBreak + "This is an irreversible operation!"))
-        return Next::Continue;
-
     const auto& files = session_.files();
     auto& cat = session_.cat();
-    files.showWorking();
-    resetSels(true);
-
     const std::string folder = cat.releaseFolder(*kind, name);
-    std::string left; // what could not be deleted
+    const std::string misc = cat.dataDir() + "\\" + shortWord + "-Misc\\";
+    const std::string file = fs::toFolderForm(name);
+    // Only a description file goes with a loose file: a name without "." has none, and a
+    // name made by appending "txt" could be another loose release.
+    const std::string about = catalogue::looseInfoName(file);
+    const bool aboutGoes = endsWithTxt(about) && files.DoesFileExist(misc + about);
     fs::NameList listing;
-    if (!isLooseEntry(*kind, name) && files.fileArray(listing, folder)) {
+    const bool wholeFolder = !isLooseEntry(*kind, name) && files.fileArray(listing, folder);
+    const bool looseFile = !wholeFolder && catalogue::info(*kind).looseFolder[0] != '\0';
+
+    std::string goes;
+    if (wholeFolder)
+        goes = "Korvan will delete the folder \"" + platform::shownPath(folder) +
+               "\" with all its files.";
+    else if (looseFile)
+        goes = "Korvan will delete the file \"" + platform::shownPath(misc + file) + "\"" +
+               (aboutGoes ? " and its description \"" + platform::shownPath(misc + about) + "\""
+                          : std::string()) +
+               ".";
+    if (!session_.host().askYesNoDefaultNo("Are you VERY VERY sure you want to remove the " + name +
+                                           " " + longWord + "?" + kBreak +
+                                           "This is an irreversible operation!" +
+                                           (goes.empty() ? std::string() : kBreak + goes)))
+        return Next::Continue;
+
+    files.showWorking();
+    std::string left; // what could not be deleted
+    if (wholeFolder) {
         files.totallyKillFolder(folder, false);
         platform::removeFolder(folder);
         if (files.DoesFileExist(folder))
             left = folder;
-    } else if (catalogue::info(*kind).looseFolder[0] != '\0') {
-        const std::string misc = cat.dataDir() + "\\" + shortWord + "-Misc\\";
-        const std::string file = fs::toFolderForm(name);
+    } else if (looseFile) {
         if (platform::isSafeRelativePath(file)) {
             files.DeleteFile(misc + file, false, true);
             if (files.DoesFileExist(misc + file))
                 left = misc + file;
-            // Only a description file goes with it: a name without "." has none, and a
-            // name made by appending "txt" could be another loose release.
-            const std::string about = catalogue::looseInfoName(file);
             if (endsWithTxt(about)) {
                 files.DeleteFile(misc + about, false, true);
                 if (left.empty() && files.DoesFileExist(misc + about))
@@ -617,17 +690,26 @@ Next MainModel::cmdRemove_Click()
     }
     files.hideWorking();
 
-    // A removed release takes its remembered clash answers with it.
-    if (left.empty())
+    // The release leaves the selection with its entry, and takes its remembered clash
+    // answers with it; every other choice stays.
+    if (left.empty()) {
         session_.removeReleaseRules(*kind, name);
+        if (*kind == ReleaseKind::TC && fs::toDisplayForm(cat.selTC) == name)
+            cat.selTC = cat.txtSelTC = catalogue::kDefaultTC;
+        else if (*kind == ReleaseKind::AI && fs::toDisplayForm(cat.selAI) == name)
+            cat.selAI = cat.txtSelAI = catalogue::kDefaultAI;
+        else if (*kind != ReleaseKind::TC && *kind != ReleaseKind::AI)
+            fs::removeFromArray(cat.selection(*kind), name);
+    }
+    rebuildLists(left.empty() ? std::string() : name);
+
     if (left.empty())
-        session_.host().tell("The " + name + " " + longWord + " has been removed successfully." +
-                             kBreak + "It will dissapear as soon as you close Korvan.");
+        session_.host().tell("The " + name + " " + longWord + " has been removed successfully.");
     else
         session_.host().tell("Korvan could not remove all of the " + name + " " + longWord +
-                             ": \"" + left + "\" could not be deleted." + kBreak +
-                             "Close any program that uses its files, then try again.");
-    return session_.RestartKVN(true);
+                             ": \"" + platform::shownPath(left) + "\" could not be deleted." +
+                             kBreak + "Close any program that uses its files, then try again.");
+    return Next::Continue;
 }
 
 Next MainModel::lblRename_Click()
@@ -676,15 +758,16 @@ Next MainModel::lblRename_Click()
                       catalogue::info(*kind).looseFolder +
                       "\" and has no folder of its own to rename." + notRenamed);
         else
-            host.tell("The folder \"" + oldFolder + "\" could not be found." + notRenamed);
+            host.tell("The folder \"" + platform::shownPath(oldFolder) + "\" could not be found." +
+                      notRenamed);
         return Next::Continue;
     }
     if (files.DoesFileExist(newFolder) && !platform::equalsIgnoreCase(oldForm, newForm)) {
-        host.tell("The folder \"" + newFolder + "\" exists already." + notRenamed);
+        host.tell("The folder \"" + platform::shownPath(newFolder) + "\" exists already." +
+                  notRenamed);
         return Next::Continue;
     }
 
-    resetSels(true);
     files.MoveFile(oldFolder, newFolder);
     // Renamed when the data directory lists the new spelling and, for more than a change
     // of letter case, the old folder is gone (names are found ignoring case).
@@ -694,15 +777,30 @@ Next MainModel::lblRename_Click()
             renamed = renamed || n == newFolderName;
     renamed = renamed &&
               (platform::equalsIgnoreCase(oldForm, newForm) || !files.DoesFileExist(oldFolder));
-    if (renamed)
+    const std::string newName = fs::toDisplayForm(newForm);
+    if (renamed) {
         session_.renameReleaseRules(*kind, name, *answer);
+        // The mark and the place in the selection go with the release to its new name.
+        if (*kind == ReleaseKind::TC && cat.selTC == oldForm) {
+            cat.selTC = newForm;
+            cat.txtSelTC = newName;
+        } else if (*kind == ReleaseKind::AI && cat.selAI == oldForm) {
+            cat.selAI = newForm;
+            cat.txtSelAI = newName;
+        } else if (*kind != ReleaseKind::TC && *kind != ReleaseKind::AI) {
+            fs::NameList& selected = cat.selection(*kind);
+            for (int i = 1; i <= selected.count(); ++i)
+                if (selected[i] == name)
+                    selected[i] = newName;
+        }
+    }
+    rebuildLists(renamed ? newName : name);
     if (renamed)
-        host.tell("\"" + oldForm + "\" has been successfully renamed to \"" + newForm + "\"." +
-                  kBreak + "The new name will be visible next time you start Korvan.");
+        host.tell("\"" + oldForm + "\" has been successfully renamed to \"" + newForm + "\".");
     else
         host.tell("Korvan could not rename \"" + oldForm + "\" to \"" + newForm + "\"." +
                   notRenamed);
-    return session_.RestartKVN(true);
+    return Next::Continue;
 }
 
 void MainModel::lblEditAbout_Click()
@@ -740,7 +838,8 @@ void MainModel::cmdReadme_Click()
         return;
     auto lines = catalogue::readDescriptionLines(view_.readmePath);
     if (!lines) {
-        session_.host().tell("The readme \"" + view_.readmePath + "\" could not be read.");
+        session_.host().tell("The readme \"" + platform::shownPath(view_.readmePath) +
+                             "\" could not be read.");
         return;
     }
     session_.host().showText("Show Readme",

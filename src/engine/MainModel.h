@@ -49,10 +49,16 @@ struct MainView
 // The six tab captions in tab order.
 const std::vector<std::string>& tabCaptions();
 
+// The captions that follow the selected tab, for a tab caption.
+struct TabTexts
+{
+    std::string lblList, lblRename, cmdExplore, cmdRemove, cmdAdd, cmdHelp;
+};
+TabTexts tabTexts(const std::string& caption);
+
 class MainModel
 {
 public:
-    // Installs itself as the session's list refresh (resetSels(true) rebuilds the list).
     explicit MainModel(Session& session);
     ~MainModel();
     MainModel(const MainModel&) = delete;
@@ -87,14 +93,18 @@ public:
     // A person's click on entry `index`: toggles its mark, focuses it and runs the click
     // handling. Out-of-range indexes do nothing. May ask.
     void clickEntry(int index);
-    // Moves the focus without a click (keyboard navigation). Never asks.
+    // Moves the focus without a click. Never asks.
     void setFocused(int index);
+    // Focuses entry `index` and shows it in the information panel without changing its mark
+    // or judging it against the total conversion (the current row reached by keys or a click
+    // on its text). Never asks.
+    void browseEntry(int index);
     // The list's click handling; ignored while the program sets marks. May ask.
     void lstList_Click();
     // The selection rules for entry `index` (-1: the saved single choice). May ask.
     void doListClick(int index);
     // The selection to its defaults; with `refresh` the list is rebuilt. May ask.
-    void resetSels(bool refresh) { session_.resetSels(refresh); }
+    void resetSels(bool refresh);
     // The information panel for a data-directory folder name (or prefix + loose file
     // name), with the compatibility question for an incompatible release. May ask.
     void showInfo(const std::string& folderName);
@@ -108,16 +118,22 @@ public:
 
     // Revert: defaults, list rebuilt, and for the single-choice tabs the click handling.
     void cmdRevert_Click();
-    // Add: resets the selection, runs the add wizard for the tab's short word (the front
-    // end's modal window), then offers the restart. May ask.
+    // Add: runs the add wizard for the tab's short word (the front end's modal window),
+    // then rebuilds the list with the new release focused. May tell, may ask.
     Next cmdAdd_Click(const std::function<void(const std::string& kindWord)>& runWizard);
     // Opens the folder of the entry handled last in the file manager. Never asks.
     void cmdExplore_Click();
-    // Removes the focused release after confirmation, then offers the restart. May ask.
+    // Removes the focused release after a confirmation naming what goes (No by default),
+    // takes it out of the selection and rebuilds the list. May ask.
     Next cmdRemove_Click();
-    // Renames the focused release's folder to a typed name, then offers the restart.
-    // Refuses names that cannot be a release folder. May ask.
+    // Renames the focused release's folder to a typed name; its mark, place in the selection
+    // and description go with it and the list is rebuilt at once. Refuses names that cannot
+    // be a release folder. May ask.
     Next lblRename_Click();
+    // After releases came or went outside these commands (a conversion, an install): the
+    // data directory listed again and the tab's list rebuilt, the focused entry kept where it
+    // still is. May tell.
+    void releasesChanged();
     // The focused release's "info.txt" / "ccodes.txt" in the text editor. May tell.
     void lblEditAbout_Click();
     void lblEditCCodes_Click();
@@ -140,6 +156,12 @@ private:
     bool isLooseEntry(catalogue::ReleaseKind kind, const std::string& displayName) const;
     std::string looseFolderOf(catalogue::ReleaseKind kind) const;
     void offerToDisable();
+    // The panel for a release; `judge` also takes its codes as the total conversion's or
+    // checks it against them (a click), else the codes are only shown.
+    void fillPanel(const std::string& folderName, bool judge);
+    // The data directory listed again and the tab's list rebuilt, `focus` (a display name,
+    // may be empty) then shown in the panel.
+    void rebuildLists(const std::string& focus);
 
     Session& session_;
     MainView view_;

@@ -41,19 +41,24 @@ std::string Session::fallbackTaDir()
     return "P:\\Halvard\\virginTA";
 }
 
-void Session::resetSels(bool refresh)
+void Session::resetSels()
 {
     cat_.resetSelection();
-    if (refresh && refreshList)
-        refreshList();
+}
+
+void Session::rereadDataFolders()
+{
+    cat_.dataFolders.clear();
+    files_.folderArray(cat_.dataFolders, cat_.dataDir());
 }
 
 bool Session::saveSels() const
 {
     if (catalogue::saveSels(cat_))
         return true;
-    host_.tell("Korvan could not save your selection in \"" + cat_.dataDir() +
-               "\\KVN-Sel\", so your choice is not kept.\r\n\r\n" + platform::lastError());
+    host_.tell("Korvan could not save your selection in \"" +
+               platform::shownPath(cat_.dataDir() + "\\KVN-Sel") +
+               "\", so your choice is not kept.\r\n\r\n" + platform::lastError());
     return false;
 }
 
@@ -68,8 +73,8 @@ bool Session::acquireRunLock()
             return true;
         if (!locked.is(std::errc::resource_unavailable_try_again)) {
             // No other copy: the folder itself cannot be written. Told at once.
-            host_.tell("Korvan cannot write in its data directory \"" + cat_.dataDir() +
-                       "\".\r\n\r\n" + locked.message());
+            host_.tell("Korvan cannot write in its data directory \"" +
+                       platform::shownPath(cat_.dataDir()) + "\".\r\n\r\n" + locked.message());
             return false;
         }
         if (std::chrono::steady_clock::now() >= deadline)
@@ -77,7 +82,8 @@ bool Session::acquireRunLock()
         host_.pump();
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    host_.tell("Another copy of Korvan is running on this game folder (\"" + cat_.taDir +
+    host_.tell("Another copy of Korvan is running on this game folder (\"" +
+               platform::shownPath(cat_.taDir) +
                "\").\r\n\r\nClose it first, then start Korvan again.");
     return false;
 }
@@ -188,7 +194,9 @@ void Session::undoJournal()
 {
     resetProblem_.clear();
     failedMoves_.clear();
-    const std::string journalFile = cat_.dataDir() + "\\KVN-Changes\\Internal.txt";
+    // Named in messages, so in the system's form.
+    const std::string journalFile =
+        platform::shownPath(cat_.dataDir() + "\\KVN-Changes\\Internal.txt");
     JournalState state = loadJournal(cat_.taDir);
     if (state.kind == JournalState::Kind::Missing)
         return; // nothing is undone and the selection files keep their content
@@ -211,7 +219,8 @@ void Session::undoJournal()
         // A copy of it is kept: it is replaced by an empty one, so later starts go on.
         const platform::Status cleared = rewriteJournal(cat_.taDir, {});
         host_.tell("Korvan's change journal \"" + journalFile + "\" cannot be undone (" +
-                   state.reason + "); nothing was put back. It was kept as \"" + *aside + "\"." +
+                   state.reason + "); nothing was put back. It was kept as \"" +
+                   platform::shownPath(*aside) + "\"." +
                    (cleared ? "" : "\r\n" + cleared.message()));
         if (!cleared)
             resetProblem_ = cleared.message();
@@ -225,9 +234,9 @@ void Session::undoJournal()
     if (undoesSomething) {
         const platform::Result<bool> begun = beginUndo(cat_.taDir);
         if (!begun) {
-            resetProblem_ = "Korvan cannot update its change journal in \"" + cat_.dataDir() +
-                            "\\KVN-Changes\", so it has not put your TA directory back as it "
-                            "was.\r\n" +
+            resetProblem_ = "Korvan cannot update its change journal in \"" +
+                            platform::shownPath(cat_.dataDir() + "\\KVN-Changes") +
+                            "\", so it has not put your TA directory back as it was.\r\n" +
                             begun.message();
             host_.tell(resetProblem_);
             return;
@@ -333,8 +342,9 @@ void Session::undoJournal()
     std::string asideNote;
     if (!refused.empty()) {
         auto aside = keepJournalAside(cat_.taDir);
-        asideNote = aside ? "\r\n\r\nThe journal was kept as \"" + *aside + "\"."
-                          : "\r\n\r\nThe journal could not be kept aside: " + aside.message();
+        asideNote = aside
+                        ? "\r\n\r\nThe journal was kept as \"" + platform::shownPath(*aside) + "\"."
+                        : "\r\n\r\nThe journal could not be kept aside: " + aside.message();
     }
     // Exactly what could not be undone stays, for the next start to try again.
     const platform::Status rewritten =
@@ -571,9 +581,9 @@ bool Session::moveFiles()
     std::string error;
     if (!writeUndoRecord(taDir, neededDirs_, plan_, checked->stamps, error) ||
         !writeJournal(taDir, neededDirs_, plan_, error)) {
-        host_.tell("Korvan could not write its change journal in \"" + cat_.dataDir() +
-                   "\\KVN-Changes\", so it has changed nothing in your TA directory.\r\n\r\n" +
-                   error);
+        host_.tell("Korvan could not write its change journal in \"" +
+                   platform::shownPath(cat_.dataDir() + "\\KVN-Changes") +
+                   "\", so it has changed nothing in your TA directory.\r\n\r\n" + error);
         return false;
     }
 
@@ -835,7 +845,8 @@ bool Session::startOrTell(const std::string& what, const std::string& program,
     std::string error;
     if (host_.startProgram(program, args, cat_.taDir, error))
         return true;
-    host_.tell("Korvan could not start " + what + " \"" + program + "\".\r\n\r\n" + error);
+    host_.tell("Korvan could not start " + what + " \"" + platform::shownPath(program) +
+               "\".\r\n\r\n" + error);
     return false;
 }
 
@@ -843,7 +854,7 @@ bool Session::startGame()
 {
     const std::string game = gameProgram();
     if (!files_.DoesFileExist(game)) {
-        host_.tell("Korvan could not start the game \"" + game +
+        host_.tell("Korvan could not start the game \"" + platform::shownPath(game) +
                    "\".\r\n\r\nThe file is missing from the TA directory.");
         return false;
     }
@@ -858,7 +869,7 @@ bool Session::startGame()
     else if (platform::findOnPath("wine"))
         launcher = "wine";
     if (launcher.empty()) {
-        host_.tell("Korvan could not start the game \"" + game +
+        host_.tell("Korvan could not start the game \"" + platform::shownPath(game) +
                    "\".\r\n\r\nNo launcher was found: install Wine, or name the program that "
                    "starts the game in the setting KORVAN_LAUNCHER.");
         return false;
@@ -900,7 +911,7 @@ Next Session::RestartKVN(bool askUser)
     if (askUser && !host_.askYesNo("It is suggested that you close and then restart Korvan "
                                    "now.\r\n\r\nWould you like to do so?"))
         return Next::Continue;
-    resetSels(true);
+    resetSels();
     saveSels();
     runLock_.release();
     startSelf({});
@@ -921,7 +932,11 @@ Next Session::mnuFCweapon_Click()
     }
     files_.showWorking();
     const std::string report = conflict::findWeaponIDConflicts(files_, cat_.taDir);
-    host_.showText("Weapon IDs", "List of Weapon IDs and their assignments", report);
+    const int clashes = conflict::countConflictingIDs(report);
+    host_.showText("Weapon IDs",
+                   "List of Weapon IDs and their assignments: " + std::to_string(clashes) +
+                       (clashes == 1 ? " ID" : " IDs") + " in conflict",
+                   report);
     files_.hideWorking();
     return Next::Continue;
 }
@@ -930,41 +945,67 @@ bool Session::cmdClean_Click()
 {
     if (refuseWhileUnclean("clean the TA directory"))
         return false;
-    if (!host_.askYesNo("This will move ALL non-CD/non-KVN files from your TA Directory into a "
-                        "CleanedFiles subdirectory.\r\n\r\nAre you sure you want to do this?"))
-        return true;
-    files_.showWorking();
-    resetSels(false);
     const std::string& taDir = cat_.taDir;
     const std::string target = taDir + "\\CleanedFiles";
+
+    // What moves is listed before the question, so the person agrees to these names and
+    // the log afterwards can tell which of them moved.
+    std::vector<std::string> strangers; // names in the TA directory; folders end in "\"
+    fs::NameList fileList;
+    if (files_.fileArray(fileList, taDir))
+        for (const auto& file : fileList)
+            if (!cleanerKeepsFile(file, selfProgram))
+                strangers.push_back(file);
+    fs::NameList folderList;
+    if (files_.folderArray(folderList, taDir))
+        for (const auto& folder : folderList)
+            if (!cleanerKeepsFolder(folder))
+                strangers.push_back(folder + "\\");
+    if (strangers.empty()) {
+        host_.tell("The TA directory holds only the game's and Korvan's own files: there is "
+                   "nothing to clean.");
+        return true;
+    }
+
+    constexpr size_t kShown = 20;
+    std::string list;
+    for (size_t i = 0; i < strangers.size() && i < kShown; ++i)
+        list += "\r\n    " + platform::shownPath(strangers[i]);
+    if (strangers.size() > kShown)
+        list += "\r\n    ... and " + std::to_string(strangers.size() - kShown) + " more";
+    if (!host_.askYesNo("This will move ALL non-CD/non-KVN files from your TA Directory into a "
+                        "CleanedFiles subdirectory.\r\n\r\nThese will be moved:" +
+                        list + "\r\n\r\nAre you sure you want to do this?"))
+        return true;
+    files_.showWorking();
+    resetSels();
     (void)platform::makeFolder(target); // its failure shows in the moves into it
 
     failedMoves_.clear();
-    size_t total = 0;
-    auto move = [&](const std::string& name) {
-        ++total;
-        if (!files_.MoveFile(taDir + "\\" + name, target + "\\" + name))
+    std::vector<std::string> moved, stayed;
+    for (const auto& entry : strangers) {
+        host_.pump();
+        const std::string name = entry.back() == '\\' ? entry.substr(0, entry.size() - 1) : entry;
+        if (files_.MoveFile(taDir + "\\" + name, target + "\\" + name)) {
+            moved.push_back(entry);
+        } else {
             failedMoves_.push_back(name + ": " + platform::lastError());
-    };
-    fs::NameList fileList;
-    if (files_.fileArray(fileList, taDir)) {
-        for (const auto& file : fileList) {
-            host_.pump();
-            if (!cleanerKeepsFile(file, selfProgram))
-                move(file);
-        }
-    }
-    fs::NameList folderList;
-    if (files_.folderArray(folderList, taDir)) {
-        for (const auto& folder : folderList) {
-            host_.pump();
-            if (!cleanerKeepsFolder(folder))
-                move(folder);
+            stayed.push_back(entry);
         }
     }
     files_.hideWorking();
+
+    host_.logOpen("Clean TA Directory", "Moved into CleanedFiles:", "");
+    for (const auto& entry : moved)
+        host_.logLine(entry);
+    if (!stayed.empty()) {
+        host_.logLine("");
+        host_.logLine("Not moved (left in the TA directory):");
+        for (const auto& entry : stayed)
+            host_.logLine(entry);
+    }
     if (failedMoves_.size() > 1)
-        tellFailures("The cleaner could not finish:", total);
+        tellFailures("The cleaner could not finish:", strangers.size());
     return failedMoves_.empty();
 }
 

@@ -43,8 +43,6 @@ public:
     std::string selfProgram;
     // How long a start waits for another copy on the same game folder to end.
     std::chrono::milliseconds runLockWait{10000};
-    // The tab change handling of the window, run by resetSels(true).
-    std::function<void()> refreshList;
     // What the check before each apply looks at.
     PreflightOptions checks;
 
@@ -67,8 +65,8 @@ public:
     Next launch();
     // Exit: apply, save, end. May ask.
     Next exitRun();
-    // The selection back to its defaults (the lists rebuilt). Never asks.
-    void revert() { resetSels(true); }
+    // The selection back to its defaults (the caller rebuilds its list). Never asks.
+    void revert() { resetSels(); }
     // Offers (when asked to) a restart: defaults saved, a new copy started, end. May ask.
     Next RestartKVN(bool askUser = false);
     // The weapon-ID command: in a normal run applies, saves and starts "--WIDCF"; in the
@@ -85,8 +83,11 @@ public:
     // The moves of the last apply that failed, as told in its summary.
     const std::vector<std::string>& failedMoves() const { return failedMoves_; }
 
-    // The selection to its defaults; with `refresh` the window's list is rebuilt.
-    void resetSels(bool refresh);
+    // The selection to its defaults. A list that shows it is its owner's to rebuild.
+    void resetSels();
+    // Reads the data directory's folders again, after a release was added, renamed or
+    // removed. Never asks.
+    void rereadDataFolders();
     bool saveSels() const;
 
     // The game's executable, and its start (through the launcher outside Windows); false

@@ -39,7 +39,9 @@ bool RuleDecider::decide(const MovePlan& plan, int a, int b, Host& host)
     } else if (ask_) {
         d.by = ClashDecision::By::Asked;
         bool remember = false;
-        d.firstWins = host.askYesNoRemember(d.question, remember);
+        // No box where there is no pair to remember.
+        d.firstWins =
+            pair ? host.askYesNoRemember(d.question, remember) : host.askYesNo(d.question);
         if (remember && pair) {
             if (d.firstWins)
                 rules_.set(d.first, d.second);

@@ -37,7 +37,8 @@ bool FileOps::MoveFile(const std::string& FromFile, const std::string& ToFile,
     if (result == platform::MoveResult::SourceMissing ||
         result == platform::MoveResult::TargetExists) {
         if (!ToFile.empty() && !FromFile.empty() && ToFile != FromFile)
-            host_.tell("I was trying to move \"" + FromFile + "\" to \"" + ToFile +
+            host_.tell("I was trying to move \"" + platform::shownPath(FromFile) + "\" to \"" +
+                       platform::shownPath(ToFile) +
                        "\" and failed.\r\n\r\nEither the source file was not found, or the "
                        "destination file already exists");
     } else if (result == platform::MoveResult::Failed) {
@@ -53,7 +54,8 @@ void FileOps::CopyFile(const std::string& FromFile, const std::string& ToFile,
     if (view_)
         return;
     if (useConfirm && DoesFileExist(ToFile) &&
-        !host_.askYesNo("The file \"" + ToFile + "\" exists already.\r\n\r\nReplace it?"))
+        !host_.askYesNo("The file \"" + platform::shownPath(ToFile) +
+                        "\" exists already.\r\n\r\nReplace it?"))
         return;
     clsFileAPI api;
     api.SetFlags(false, false, !useConfirm, true, false);

@@ -28,6 +28,9 @@ public:
         return askYesNo(text);
     }
     virtual void tell(const std::string& text) = 0;
+    // The same question for a step that destroys files: No is the answer a stray Enter
+    // gives.
+    virtual bool askYesNoDefaultNo(const std::string& text) { return askYesNo(text); }
     // The input box; empty optional when cancelled.
     virtual std::optional<std::string> askText(const std::string& prompt, const std::string& title,
                                                const std::string& initial) = 0;

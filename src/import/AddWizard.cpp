@@ -71,7 +71,8 @@ void AddWizard::cmd1Next_Click()
         if (!installArchiveInto())
             return; // told why; the name stays for the player to change
     } else if (!platform::makeFolder(folder) && !platform::isFolder(folder)) {
-        files_.host().tell("The folder \"" + folder + "\" could not be made." + kParagraph +
+        files_.host().tell("The folder \"" + platform::shownPath(folder) + "\" could not be made." +
+                           kParagraph +
                            "Please choose a different display name, or check that the Korvan "
                            "folder can be written to.");
         return;
@@ -82,8 +83,8 @@ void AddWizard::cmd1Next_Click()
     const bool aboutAsShipped = archive && archive->about && withCrLf(txt1About) == *archive->about;
     if (!txt1About.empty() && !aboutAsShipped &&
         !platform::writeFile(txt2Where + "\\info.txt", withCrLf(txt1About) + kCrLf))
-        files_.host().tell("The about text could not be written to \"" + txt2Where +
-                           "\\info.txt\".");
+        files_.host().tell("The about text could not be written to \"" +
+                           platform::shownPath(txt2Where + "\\info.txt") + "\".");
     // Installed: going back and on again works on the folder as any other wizard does.
     archive.reset();
     GotoStep(2);
@@ -189,9 +190,9 @@ void AddWizard::cmd3next_Click()
     // "Already There" names no file: the readme the folder holds stays.
     if (!txt3ReadMe.empty() && txt3ReadMe != kReadMeAlreadyThere)
         readMeCopied = copyFileChecked(files_, txt3ReadMe, txt2Where + "\\readme.txt");
+    // The window lists the new release as soon as the wizard closes.
     files_.host().tell("The " + kind + " " + fs::toDisplayForm(txt1Name) +
-                       " has been added successfully!" + kParagraph +
-                       "It will be available next time you run Korvan");
+                       " has been added successfully!");
     closed = true;
 }
 

@@ -217,7 +217,7 @@ private:
                   refusedReasons_);
         std::vector<std::string> missing;
         for (const auto& source : report_.missing)
-            missing.push_back("\"" + source + "\"");
+            missing.push_back("\"" + platform::shownPath(source) + "\"");
         paragraph("These members were not copied, because they are missing in the package or "
                   "could not be read:",
                   missing);

@@ -1,5 +1,6 @@
 #include "platform/Error.h"
 
+#include "platform/Paths.h"
 #include "platform/detail/Fail.h"
 
 #include <cstring>
@@ -23,14 +24,15 @@ bool fail(std::string text)
     return false;
 }
 
+// The texts are for messages: the path in the system's own form.
 bool failErrno(std::string_view what, std::string_view path, int err)
 {
-    return fail(std::string(what) + " \"" + std::string(path) + "\": " + std::strerror(err));
+    return fail(std::string(what) + " \"" + shownPath(path) + "\": " + std::strerror(err));
 }
 
 bool failCode(std::string_view what, std::string_view path, const std::error_code& ec)
 {
-    return fail(std::string(what) + " \"" + std::string(path) + "\": " + ec.message());
+    return fail(std::string(what) + " \"" + shownPath(path) + "\": " + ec.message());
 }
 
 } // namespace detail

@@ -70,7 +70,7 @@ bool copyTree(const NativePath& from, const NativePath& to)
 }
 
 // Makes the missing folders of `folder`, telling the resolver about each.
-bool makeParents(const NativePath& folder)
+bool makeParents(const NativePath& folder, std::error_code* why = nullptr)
 {
     std::error_code ec;
     if (folder.empty() || fs::is_directory(folder, ec))
@@ -78,9 +78,15 @@ bool makeParents(const NativePath& folder)
     NativePath top = folder;
     while (top.has_parent_path() && top.parent_path() != top && !fs::exists(top.parent_path(), ec))
         top = top.parent_path();
-    fs::create_directories(folder, ec);
+    std::error_code made;
+    fs::create_directories(folder, made);
     noteState(top);
-    return fs::is_directory(folder, ec);
+    if (fs::is_directory(folder, ec))
+        return true;
+    // A name in the way is no error of the call itself: it is there already.
+    if (why)
+        *why = made ? made : std::make_error_code(std::errc::file_exists);
+    return false;
 }
 
 } // namespace
@@ -449,21 +455,23 @@ bool removeTree(std::string_view programPath)
 bool makeFolder(std::string_view programPath)
 {
     const NativePath p = toNative(programPath);
-    std::error_code ec;
-    fs::create_directory(p, ec);
+    std::error_code made, ec;
+    fs::create_directory(p, made);
     noteState(p);
     if (fs::is_directory(p, ec))
         return true;
-    return failCode("Cannot make the folder", programPath, ec);
+    // The reason is the creation's: the check after it would report its own success.
+    return failCode("Cannot make the folder", programPath,
+                    made ? made : std::make_error_code(std::errc::file_exists));
 }
 
 bool makeFolders(std::string_view programPath)
 {
     const NativePath p = toNative(programPath);
-    std::error_code ec;
-    if (makeParents(p))
+    std::error_code why;
+    if (makeParents(p, &why))
         return true;
-    return failCode("Cannot make the folder", programPath, ec);
+    return failCode("Cannot make the folder", programPath, why);
 }
 
 bool removeFolder(std::string_view programPath)

@@ -31,6 +31,9 @@ NativePath toNative(std::string_view programPath);
 
 // A native path as a program path ("\" separators), for the folder the program runs in.
 std::string toProgramPath(const NativePath& native);
+// A program path as a message shows it to the person: the system's own separators, the
+// spelling as given (journal and log lines keep program paths).
+std::string shownPath(std::string_view programPath);
 
 // Forgets what the resolver remembers of folders (tests that change folders behind its back).
 void forgetFolderCache();

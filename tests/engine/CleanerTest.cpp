@@ -1,12 +1,14 @@
 #include "EngineRig.h"
+#include "platform/Platform.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using korvan::test::EngineRig;
 
 namespace {
 const char* kQuestion = "This will move ALL non-CD/non-KVN files from your TA Directory into a "
-                        "CleanedFiles subdirectory.\r\n\r\nAre you sure you want to do this?";
+                        "CleanedFiles subdirectory.\r\n\r\nThese will be moved:*";
 }
 
 TEST(Cleaner, movesEverythingButTheKeepListsAndTheDataDirectory)
@@ -37,6 +39,28 @@ TEST(Cleaner, movesEverythingButTheKeepListsAndTheDataDirectory)
     EXPECT_EQ(rig.cat().selRaces.count(), 0);
     EXPECT_EQ(rig.host.workingShown, 1);
     EXPECT_EQ(rig.host.workingHidden, 1);
+    // The question named each stranger, and the log lists what moved.
+    const std::string& question = rig.host.questions.at(0);
+    for (const char* f : moved)
+        EXPECT_NE(question.find(std::string("\r\n    ") + f + "\r\n"), std::string::npos) << f;
+    EXPECT_NE(question.find("\r\n    " + korvan::platform::shownPath("maps\\")), std::string::npos);
+    EXPECT_EQ(question.find("TOTALA.EXE"), std::string::npos);
+    EXPECT_EQ(rig.host.logHeading, "Moved into CleanedFiles:");
+    auto lines = rig.host.logLines();
+    for (const char* f : moved)
+        EXPECT_NE(std::find(lines.begin(), lines.end(), f), lines.end()) << f;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "guis\\"), lines.end());
+}
+
+TEST(Cleaner, aFolderWithNothingToCleanSaysSoWithoutAsking)
+{
+    EngineRig rig;
+    std::filesystem::remove(rig.game.root() / "readme.txt");
+    rig.start();
+    rig.session.cmdClean_Click(); // no question expected
+    EXPECT_EQ(rig.host.messages,
+              std::vector<std::string>{"The TA directory holds only the game's and Korvan's own "
+                                       "files: there is nothing to clean."});
 }
 
 TEST(Cleaner, answeredNoChangesNothing)
@@ -63,12 +87,15 @@ TEST(Cleaner, aNameCleanedBeforeIsRefusedAndStays)
     EXPECT_EQ(rig.game.read("CleanedFiles/extra.ufo"), "old");
     ASSERT_EQ(rig.host.messages.size(), 1u);
     EXPECT_NE(rig.host.messages[0].find("I was trying to move"), std::string::npos);
+    const auto lines = rig.host.logLines();
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 2, lines.end()),
+              (std::vector<std::string>{"Not moved (left in the TA directory):", "extra.ufo"}));
 }
 
 TEST(Cleaner, keepsTheRunningProgramWhateverItsName)
 {
     EngineRig rig;
-    rig.game.file("my-korvan-build");
+    rig.game.file("my-korvan-build").file("stray.txt");
     rig.session.selfProgram = rig.game.path("my-korvan-build");
     rig.start();
     rig.host.expectYesNo(true, kQuestion);

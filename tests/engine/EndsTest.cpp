@@ -83,10 +83,7 @@ TEST(Ends, revertThenExitJournalsNothing)
     rig.start();
     rig.cat().selRaces.append("R");
     rig.cat().selTC = "Other";
-    int refreshed = 0;
-    rig.session.refreshList = [&] { ++refreshed; };
     rig.session.revert();
-    EXPECT_EQ(refreshed, 1);
     EXPECT_EQ(rig.cat().txtSelRaces, "0 3rd Party Races Enabled");
     rig.session.exitRun();
     EXPECT_EQ(rig.game.read("Korvan/KVN-Changes/Internal.txt"), "MKDIRS\r\nMOVES\r\n");

@@ -13,9 +13,6 @@ using Release = korvan::test::GameFolder::Release;
 
 namespace {
 
-const std::string kRestart =
-    "It is suggested that you close and then restart Korvan now.\r\n\r\nWould you like to do so?";
-
 Release rel(std::map<std::string, std::string> files, std::string info = "")
 {
     Release r;
@@ -402,34 +399,57 @@ TEST(Remove, aLooseMapTakesItsDescriptionAlongAndLeavesTheRest)
     rig.game.loose(ReleaseKind::Map, "Other.ufo");
     rig.load();
     rig.model->selectRelease(ReleaseKind::Map, "Foo.ufo");
+    const std::string misc = korvan::platform::shownPath(rig.game.path("Korvan/Map-Misc"));
     rig.host.expectYesNo(true, "Are you VERY VERY sure you want to remove the Foo.ufo Map?\r\n"
-                               "\r\nThis is an irreversible operation!");
-    rig.host.expectYesNo(false, kRestart);
+                               "\r\nThis is an irreversible operation!\r\n\r\nKorvan will "
+                               "delete the file \"" +
+                                   misc + "/Foo.ufo\" and its description \"" + misc +
+                                   "/Foo.txt\".");
     EXPECT_EQ(rig.model->cmdRemove_Click(), Next::Continue);
     EXPECT_FALSE(rig.game.exists("Korvan/Map-Misc/Foo.ufo"));
     EXPECT_FALSE(rig.game.exists("Korvan/Map-Misc/Foo.txt"));
     EXPECT_TRUE(rig.game.exists("Korvan/Map-Misc/Other.ufo"));
     EXPECT_EQ(rig.host.messages,
-              std::vector<std::string>{"The Foo.ufo Map has been removed successfully.\r\n\r\nIt "
-                                       "will dissapear as soon as you close Korvan."});
-    EXPECT_TRUE(rig.cat().selMaps.empty()) << "the selection was reset";
+              std::vector<std::string>{"The Foo.ufo Map has been removed successfully."});
+    EXPECT_EQ(rig.view().entries, std::vector<std::string>{"Other.ufo"});
     EXPECT_EQ(rig.host.workingShown, 1);
     EXPECT_EQ(rig.host.workingHidden, 1);
 }
 
-TEST(Remove, aReleaseFolderGoesWholeAndTheRestartIsOffered)
+TEST(Remove, aReleaseFolderGoesWholeAndLeavesTheSelectionWithNoOtherChoiceLost)
 {
     ModelRig rig;
     rig.game.release(ReleaseKind::Race, "R", rel({{"units/a.fbi", "a"}}, "info"));
+    rig.game.release(ReleaseKind::Race, "S");
+    rig.game.loose(ReleaseKind::Map, "M.ufo");
+    rig.saveSelection("selRaces.txt", "S\r\nR\r\n");
+    rig.saveSelection("selMaps.txt", "M.ufo\r\n");
     rig.load();
-    rig.model->selectRelease(ReleaseKind::Race, "R");
+    rig.model->selectTab(ReleaseKind::Race);
+    rig.model->browseEntry(rig.indexOf("R"));
     rig.host.expectYesNo(true, "Are you VERY VERY sure*");
-    rig.host.expectYesNo(true, kRestart);
-    EXPECT_EQ(rig.model->cmdRemove_Click(), Next::EndProgram);
+    EXPECT_EQ(rig.model->cmdRemove_Click(), Next::Continue);
     EXPECT_FALSE(rig.game.exists("Korvan/Race-R"));
-    ASSERT_EQ(rig.host.starts.size(), 1u);
-    EXPECT_EQ(rig.host.starts[0].program, rig.session.selfProgram);
-    EXPECT_EQ(rig.game.read("Korvan/KVN-Sel/selRaces.txt"), "");
+    EXPECT_TRUE(rig.host.starts.empty()) << "no restart: the list is current";
+    EXPECT_EQ(rig.view().entries, std::vector<std::string>{"S"});
+    EXPECT_EQ(rig.cat().selRaces.names(), std::vector<std::string>{"S"});
+    EXPECT_EQ(rig.cat().selMaps.names(), std::vector<std::string>{"M.ufo"});
+}
+
+TEST(Remove, theChosenTotalConversionGivesWayToTheGamesOwn)
+{
+    ModelRig rig;
+    rig.game.release(ReleaseKind::TC, "Big", rel({{"a.ufo", "a"}}));
+    rig.saveSelection("selTC.txt", "Big\r\n");
+    rig.load();
+    rig.model->setFocused(rig.indexOf("Big"));
+    rig.host.expectYesNo(true, "Are you VERY VERY sure*");
+    rig.model->cmdRemove_Click();
+    EXPECT_EQ(rig.cat().selTC, "Cavedog TA");
+    EXPECT_EQ(rig.cat().txtSelTC, "Cavedog TA");
+    EXPECT_EQ(rig.marked(), std::vector<std::string>{"Cavedog TA"});
+    EXPECT_EQ(rig.host.messages,
+              std::vector<std::string>{"The Big Total Conversion has been removed successfully."});
 }
 
 TEST(Remove, answeredNoChangesNothingNotEvenTheSelection)
@@ -452,32 +472,30 @@ TEST(Remove, whatCouldNotBeDeletedIsReportedInsteadOfSuccess)
     rig.load();
     rig.model->selectRelease(ReleaseKind::Mod, "M");
     rig.host.expectYesNo(true, "Are you VERY VERY sure*");
-    rig.host.expectYesNo(false, kRestart);
     rig.model->cmdRemove_Click();
     EXPECT_TRUE(rig.game.exists("Korvan/Mod-M/.keep"));
     ASSERT_EQ(rig.host.messages.size(), 1u);
     EXPECT_EQ(rig.host.messages[0], "Korvan could not remove all of the M Mod: \"" +
-                                        rig.game.path("Korvan/Mod-M") +
+                                        korvan::platform::shownPath(rig.game.path("Korvan/Mod-M")) +
                                         "\" could not be deleted.\r\n\r\nClose any program that "
                                         "uses its files, then try again.");
 }
 
-TEST(Rename, aNameWithSlashRenamesTheFolderFormsAndOffersTheRestart)
+TEST(Rename, aNameWithSlashRenamesTheFolderFormsAndTheListShowsItAtOnce)
 {
     ModelRig rig;
     rig.game.release(ReleaseKind::TC, "Foo/Bar", rel({{"a.ufo", "a"}}));
     rig.load();
     rig.click("Foo/Bar");
     rig.host.expectText("Baz", "Please Enter The New Name For The \"Foo/Bar\" Total Conversion:");
-    rig.host.expectYesNo(true, kRestart);
-    EXPECT_EQ(rig.model->lblRename_Click(), Next::EndProgram);
+    EXPECT_EQ(rig.model->lblRename_Click(), Next::Continue);
     EXPECT_FALSE(rig.game.exists("Korvan/TC-Foo~Bar"));
     EXPECT_TRUE(rig.game.exists("Korvan/TC-Baz/a.ufo"));
     EXPECT_EQ(rig.host.messages,
-              std::vector<std::string>{"\"Foo~Bar\" has been successfully renamed to \"Baz\"."
-                                       "\r\n\r\nThe new name will be visible next time you start "
-                                       "Korvan."});
-    EXPECT_EQ(rig.game.read("Korvan/KVN-Sel/selTC.txt"), "Cavedog TA\r\n");
+              std::vector<std::string>{"\"Foo~Bar\" has been successfully renamed to \"Baz\"."});
+    EXPECT_EQ(rig.marked(), std::vector<std::string>{"Baz"}) << "the chosen TC keeps its mark";
+    EXPECT_EQ(rig.cat().selTC, "Baz");
+    EXPECT_EQ(rig.view().entries[static_cast<size_t>(rig.view().focused)], "Baz");
 }
 
 TEST(Rename, aChangeOfLetterCaseOnlyIsCarriedOut)
@@ -487,8 +505,8 @@ TEST(Rename, aChangeOfLetterCaseOnlyIsCarriedOut)
     rig.load();
     rig.model->selectRelease(ReleaseKind::Race, "foo");
     rig.host.expectText("Foo");
-    rig.host.expectYesNo(false, kRestart);
     rig.model->lblRename_Click();
+    EXPECT_EQ(rig.marked(), std::vector<std::string>{"Foo"});
     EXPECT_TRUE(std::filesystem::exists(rig.game.root() / "Korvan" / "Race-Foo" / "a.ufo"));
     EXPECT_FALSE(std::filesystem::exists(rig.game.root() / "Korvan" / "Race-foo"));
     ASSERT_EQ(rig.host.messages.size(), 1u);
@@ -557,9 +575,10 @@ TEST(Rename, anExistingFolderIsNamedInTheRefusal)
     rig.host.expectText("taken");
     rig.model->lblRename_Click();
     EXPECT_EQ(rig.host.messages,
-              std::vector<std::string>{"The folder \"" + rig.game.taDir() +
-                                       "\\Korvan\\Race-taken\" exists already.\r\n\r\nThe Race "
-                                       "has not been renamed."});
+              std::vector<std::string>{
+                  "The folder \"" +
+                  korvan::platform::shownPath(rig.game.taDir() + "\\Korvan\\Race-taken") +
+                  "\" exists already.\r\n\r\nThe Race has not been renamed."});
     EXPECT_TRUE(rig.game.exists("Korvan/Race-Old"));
 }
 
@@ -587,7 +606,7 @@ TEST(Rename, theGamesOwnEntriesAreNeverRenamed)
     EXPECT_EQ(rig.model->lblRename_Click(), Next::Continue); // no input box expected
 }
 
-TEST(Add, resetsTheSelectionRunsTheWizardForTheTabsKindAndOffersTheRestart)
+TEST(Add, runsTheWizardForTheTabsKindAndListsWhatItAddedWithEveryChoiceKept)
 {
     ModelRig rig;
     rig.game.release(ReleaseKind::Map, "M");
@@ -595,12 +614,17 @@ TEST(Add, resetsTheSelectionRunsTheWizardForTheTabsKindAndOffersTheRestart)
     rig.load();
     rig.model->selectTab(ReleaseKind::Map);
     std::string wizardKind;
-    rig.host.expectYesNo(false, kRestart);
-    EXPECT_EQ(rig.model->cmdAdd_Click([&](const std::string& kind) { wizardKind = kind; }),
+    EXPECT_EQ(rig.model->cmdAdd_Click([&](const std::string& kind) {
+        wizardKind = kind;
+        rig.game.release(ReleaseKind::Map, "N", rel({{"maps/n.ufo", "n"}}, "New map"));
+    }),
               Next::Continue);
     EXPECT_EQ(wizardKind, "Map");
-    EXPECT_TRUE(rig.cat().selMaps.empty()) << "reset even though the wizard added nothing";
-    EXPECT_TRUE(rig.marked().empty());
+    EXPECT_EQ(rig.cat().selMaps.names(), std::vector<std::string>{"M"});
+    EXPECT_EQ(rig.marked(), std::vector<std::string>{"M"});
+    EXPECT_EQ(rig.view().entries, (std::vector<std::string>{"M", "N"}));
+    EXPECT_EQ(rig.view().focused, 1);
+    EXPECT_EQ(rig.view().txtAbout, "New map\r\n");
 }
 
 TEST(Commands, helpAboutFolderAndEditorOpenTheRightFiles)
@@ -684,7 +708,6 @@ protected:
 TEST_F(LooseMiscMap, removingItKeepsTheOtherLooseMaps)
 {
     rig.host.expectYesNo(true, "Are you VERY VERY sure*");
-    rig.host.expectYesNo(false, kRestart);
     rig.model->cmdRemove_Click();
     EXPECT_EQ(rig.game.read("Korvan/Map-Misc/Desert.ufo"), "desert");
 }

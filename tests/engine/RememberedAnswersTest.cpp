@@ -14,8 +14,6 @@ using korvan::test::GameFolder;
 namespace {
 
 const char* const kRules = "Korvan/ConflictRules.txt";
-const std::string kRestart = "It is suggested that you close and then restart Korvan "
-                             "now.\r\n\r\nWould you like to do so?";
 
 GameFolder::Release files(std::map<std::string, std::string> f)
 {
@@ -168,11 +166,9 @@ TEST(RememberedAnswers, renameKeepsTheRulesOfAReleaseAndRemoveDropsThem)
 
     model.selectRelease(ReleaseKind::Race, "A");
     rig.host.expectText("Z");
-    rig.host.expectYesNo(false, kRestart);
     model.lblRename_Click();
     model.selectRelease(ReleaseKind::Race, "C");
     rig.host.expectYesNo(true, "Are you VERY VERY sure*");
-    rig.host.expectYesNo(false, kRestart);
     model.cmdRemove_Click();
 
     const std::string rules = rig.game.read(kRules);

@@ -128,7 +128,8 @@ TEST(Startup, weaponCheckRunTouchesNeitherJournalNorSelection)
     EXPECT_TRUE(rig.cat().widcfMode);
     ASSERT_EQ(rig.host.shown.size(), 1u);
     EXPECT_EQ(rig.host.shown[0].caption, "Weapon IDs");
-    EXPECT_EQ(rig.host.shown[0].heading, "List of Weapon IDs and their assignments");
+    EXPECT_EQ(rig.host.shown[0].heading,
+              "List of Weapon IDs and their assignments: 0 IDs in conflict");
     EXPECT_EQ(rig.host.workingShown, 1);
     EXPECT_EQ(rig.host.workingHidden, 1);
     ASSERT_EQ(rig.host.starts.size(), 1u);

@@ -27,7 +27,8 @@ namespace {
 
 std::string moveMessage(const std::string& from, const std::string& to)
 {
-    return "I was trying to move \"" + from + "\" to \"" + to +
+    return "I was trying to move \"" + korvan::platform::shownPath(from) + "\" to \"" +
+           korvan::platform::shownPath(to) +
            "\" and failed.\r\n\r\nEither the source file was not found, or the destination "
            "file already exists";
 }

@@ -2,6 +2,7 @@
 
 #include "GameFolder.h"
 #include "ScriptedHost.h"
+#include "platform/Platform.h"
 
 #include <gtest/gtest.h>
 
@@ -83,8 +84,7 @@ TEST_F(AddWizardTest, slashNameUsesFolderFormInLaterStepsAndDisplayFormInMessage
     EXPECT_EQ(w.txt1Name, "A~B");
     w.cmd3next_Click();
     EXPECT_TRUE(w.closed);
-    EXPECT_EQ(host.messages, Lines{"The Map A/B has been added successfully!\r\n\r\n"
-                                   "It will be available next time you run Korvan"});
+    EXPECT_EQ(host.messages, Lines{"The Map A/B has been added successfully!"});
 }
 
 TEST_F(AddWizardTest, aboutTextIsWrittenWithOneLineBreakOnlyWhenGiven)
@@ -147,8 +147,9 @@ TEST_F(AddWizardTest, folderThatCannotBeMadeKeepsStepOne)
     EXPECT_EQ(w.step, 1);
     EXPECT_EQ(w.txt1Name, "Lake");
     EXPECT_EQ(host.messages,
-              Lines{"The folder \"" + game.taDir() +
-                    "\\Korvan\\Map-Lake\" could not be made.\r\n\r\nPlease choose a different "
+              Lines{"The folder \"" +
+                    korvan::platform::shownPath(game.taDir() + "\\Korvan\\Map-Lake") +
+                    "\" could not be made.\r\n\r\nPlease choose a different "
                     "display name, or check that the Korvan folder can be written to."});
     EXPECT_EQ(game.read("Korvan/Map-Lake"), "a file in the way");
 }

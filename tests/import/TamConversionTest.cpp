@@ -572,7 +572,8 @@ TEST_F(TamConversion, missingMembersAreNotListedAndNamedOnceAtTheEnd)
               "\"..\\bad c.hpi\": a \"..\" component\r\n\r\n"
               "These members were not copied, because they are missing in the package or could "
               "not be read:\r\n\"" +
-                  pkg.path("gone.hpi") + "\"\r\n\"" + pkg.path("dir") + "\"");
+                  korvan::platform::shownPath(pkg.path("gone.hpi")) + "\"\r\n\"" +
+                  korvan::platform::shownPath(pkg.path("dir")) + "\"");
 }
 
 TEST_F(TamConversion, missingMembersAreNamedAlsoWhenConversionStopsLater)
@@ -583,7 +584,8 @@ TEST_F(TamConversion, missingMembersAreNamedAlsoWhenConversionStopsLater)
     EXPECT_EQ(report.missing, Lines{pkg.path("chaos.sm")});
     ASSERT_EQ(host.messages.size(), 3u);
     EXPECT_EQ(host.messages[1], kUnexpected);
-    EXPECT_NE(host.messages[2].find(pkg.path("chaos.sm")), std::string::npos);
+    EXPECT_NE(host.messages[2].find(korvan::platform::shownPath(pkg.path("chaos.sm"))),
+              std::string::npos);
 }
 
 TEST_F(TamConversion, missingMapArchiveLeavesEmptyReleaseAndSaysSo)

@@ -30,6 +30,11 @@ public:
     void answerAllWith(std::optional<bool> answer) { answerAll_ = answer; }
 
     bool askYesNo(const std::string& text) override;
+    bool askYesNoDefaultNo(const std::string& text) override
+    {
+        defaultNoQuestions.push_back(text);
+        return askYesNo(text);
+    }
     bool askYesNoRemember(const std::string& text, bool& remember) override;
     void tell(const std::string& text) override;
     std::optional<std::string> askText(const std::string& prompt, const std::string& title,
@@ -64,7 +69,8 @@ public:
 
     // What happened, in order.
     std::vector<std::string> questions;
-    int rememberBoxes = 0; // questions that came with the "remember" box
+    std::vector<std::string> defaultNoQuestions; // also in `questions`
+    int rememberBoxes = 0;                       // questions that came with the "remember" box
     std::vector<std::string> messages;
     std::string logTitle, logHeading, logText;
     std::vector<std::pair<std::size_t, std::size_t>> progress;

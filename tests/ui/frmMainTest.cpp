@@ -3,6 +3,7 @@
 
 #include "GameFolder.h"
 #include "ScriptedHost.h"
+#include "WindowRig.h"
 #include "engine/Session.h"
 #include "ui/import/frmAdd.h"
 #include "ui/tools/ClickLabel.h"
@@ -18,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTimer>
 #include <cstdlib>
@@ -28,70 +31,12 @@
 using korvan::catalogue::ReleaseKind;
 using korvan::engine::Next;
 using korvan::test::GameFolder;
+using korvan::test::LauncherSetting;
 using korvan::test::ScriptedHost;
+using korvan::test::WindowRig;
 using korvan::ui::frmMain;
 
 namespace {
-
-struct LauncherSetting
-{
-    explicit LauncherSetting(const char* value) { ::setenv("KORVAN_LAUNCHER", value, 1); }
-    ~LauncherSetting() { ::unsetenv("KORVAN_LAUNCHER"); }
-};
-
-// A window on a game folder with a scripted host; the end of the program is recorded.
-struct WindowRig
-{
-    GameFolder& game;
-    ScriptedHost host;
-    korvan::engine::Session session{host};
-    std::unique_ptr<frmMain> window;
-    int ends = 0;
-    std::vector<std::string> wizards;
-    std::function<void(const std::string&)> realAddWizard;
-
-    explicit WindowRig(GameFolder& g) : game(g)
-    {
-        session.runLockWait = std::chrono::milliseconds(0);
-        session.selfProgram = g.taDir() + "\\korvan";
-        window = std::make_unique<frmMain>(session);
-        window->endProgram = [this] { ++ends; };
-        realAddWizard = window->openAddWizard;
-        window->openAddWizard = [this](const std::string& kind) { wizards.push_back(kind); };
-    }
-    void load() { ASSERT_EQ(window->Form_Load(game.taDir(), ""), Next::Continue); }
-    const frmMain::Controls& ui() const { return window->controls(); }
-
-    void selectTab(const char* caption)
-    {
-        for (int i = 0; i < ui().tspMain->count(); ++i)
-            if (ui().tspMain->tabText(i) == QString::fromUtf8(caption))
-                ui().tspMain->setCurrentIndex(i);
-        ASSERT_EQ(ui().tspMain->tabText(ui().tspMain->currentIndex()).toStdString(), caption);
-    }
-    // A person's mouse click on a list entry.
-    void click(const char* entry)
-    {
-        QListWidget* list = ui().lstList;
-        const auto found = list->findItems(QString::fromUtf8(entry), Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1) << entry;
-        const QPoint at = list->visualItemRect(found[0]).center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, list->viewport()->mapToGlobal(at),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, list->viewport()->mapToGlobal(at),
-                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(list->viewport(), &press);
-        QApplication::sendEvent(list->viewport(), &release);
-    }
-    std::vector<std::string> marked() const
-    {
-        std::vector<std::string> out;
-        for (int i = 0; i < ui().lstList->count(); ++i)
-            if (ui().lstList->item(i)->checkState() == Qt::Checked)
-                out.push_back(ui().lstList->item(i)->text().toStdString());
-        return out;
-    }
-};
 
 // --- Every named control, with its text and state as designed -------------------------
 
@@ -269,7 +214,7 @@ TEST(MainWindow, loadingTitlesRoundsHeightsColoursAndBuildsTheFirstList)
         ++controls;
         EXPECT_EQ(w->height() % 4, 0) << w->objectName().toStdString() << " " << w->height();
     }
-    EXPECT_EQ(controls, 32); // the designed 31 and "Preview Setup..."
+    EXPECT_EQ(controls, 34); // the designed 31, the filter and its count, "Preview Setup..."
     EXPECT_EQ(rig.window->palette().color(QPalette::Window),
               ui.cmdGo->palette().color(QPalette::Button));
     EXPECT_EQ(rig.marked(), std::vector<std::string>{"Foo"});
@@ -373,7 +318,7 @@ TEST(MainWindow, menuModifierOptionsFollowItsSwitchAndKeepTheirMarks)
     EXPECT_FALSE(ui.mnuFCbuild->isEnabled());
 }
 
-TEST(MainWindow, addResetsOpensTheWizardForTheTabsKindAndOffersTheRestart)
+TEST(MainWindow, addOpensTheWizardForTheTabsKindAndListsTheNewReleaseAtOnce)
 {
     GameFolder game;
     game.release(ReleaseKind::Unit, "U");
@@ -381,13 +326,19 @@ TEST(MainWindow, addResetsOpensTheWizardForTheTabsKindAndOffersTheRestart)
     WindowRig rig(game);
     rig.load();
     rig.selectTab("Units");
-    rig.host.expectYesNo(true, "It is suggested that you close and then restart Korvan now.*");
+    rig.window->openAddWizard = [&](const std::string& kind) {
+        rig.wizards.push_back(kind);
+        game.release(ReleaseKind::Unit, "Fresh",
+                     {{{"units/f.fbi", "f"}}, "Brand new\r\n", {}, false, ""});
+    };
     rig.ui().cmdAdd->click();
     EXPECT_EQ(rig.wizards, std::vector<std::string>{"Unit"});
-    EXPECT_EQ(rig.ends, 1);
-    ASSERT_EQ(rig.host.starts.size(), 1u);
-    EXPECT_EQ(rig.host.starts[0].program, rig.session.selfProgram);
-    EXPECT_EQ(game.read("Korvan/KVN-Sel/selUnits.txt"), "");
+    EXPECT_EQ(rig.ends, 0);
+    EXPECT_TRUE(rig.host.starts.empty());
+    EXPECT_EQ(rig.marked(), std::vector<std::string>{"U"}) << "the choice made before stays";
+    ASSERT_EQ(rig.ui().lstList->count(), 2);
+    EXPECT_EQ(rig.ui().lstList->currentItem()->text().toStdString(), "Fresh");
+    EXPECT_EQ(rig.ui().txtAbout->toPlainText().toStdString(), "Brand new\n");
 }
 
 TEST(MainWindow, addOpensTheRealWizardModallyForTheTabsKind)
@@ -408,7 +359,6 @@ TEST(MainWindow, addOpensTheRealWizardModallyForTheTabsKind)
         }
     });
     poll->start();
-    rig.host.expectYesNo(false, "It is suggested that you close and then restart Korvan now.*");
     rig.ui().cmdAdd->click();
     EXPECT_EQ(title.toStdString(), "Add A Map");
     EXPECT_EQ(rig.ends, 0);
@@ -479,8 +429,12 @@ TEST(MainWindow, aWholeCycleAppliesLaunchesAndTheNextStartRestoresTheFolderAndMa
     WindowRig next(game);
     next.load();
     EXPECT_EQ(game.contentSnapshot(), clean);
-    EXPECT_EQ(next.marked(), std::vector<std::string>{"Big TC"});
+    // The window opens on the tab it was closed on.
+    EXPECT_EQ(next.ui().tspMain->currentIndex(), 4);
+    EXPECT_EQ(next.marked(), std::vector<std::string>{"Isle.ufo"});
     EXPECT_EQ(next.ui().txtSelRaces->text().toStdString(), "2 3rd Party Races Enabled");
+    next.selectTab("Total Conversions");
+    EXPECT_EQ(next.marked(), std::vector<std::string>{"Big TC"});
     next.selectTab("Races");
     EXPECT_EQ(next.marked(), (std::vector<std::string>{"Blue", "Red"}));
     next.selectTab("Maps");

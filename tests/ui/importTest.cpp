@@ -253,8 +253,7 @@ TEST_F(frmAddTest, slashNameMakesTheFolderFormAndTheWholeWalkWritesCodesAndReadm
     ui.cmd3next->click();
     EXPECT_EQ(game.read("Korvan/Map-A~B/ccodes.txt"), "alpha\r\n\r\nbeta\r\n");
     EXPECT_EQ(game.read("Korvan/Map-A~B/readme.txt"), "Read me first\r\n");
-    EXPECT_EQ(host.messages, Lines{"The Map A/B has been added successfully!\r\n\r\nIt will be "
-                                   "available next time you run Korvan"});
+    EXPECT_EQ(host.messages, Lines{"The Map A/B has been added successfully!"});
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(w->result(), QDialog::Accepted);
 }

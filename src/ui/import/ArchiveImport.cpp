@@ -3,6 +3,7 @@
 #include "ui/import/frmAdd.h"
 #include "ui/tools/TextCodec.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -36,9 +37,10 @@ OpenFileRequest archiveFileRequest()
         patterns << QString::fromLatin1(pattern);
     OpenFileRequest request;
     request.objectName = QStringLiteral("cdgArchive");
-    request.title = QStringLiteral("Install From Archive");
-    request.filter =
-        QStringLiteral("Release Downloads (%1);;All Files (*)").arg(patterns.join(u' '));
+    request.title = QCoreApplication::translate("korvan::ui::ArchivePanel", "Install From Archive");
+    request.filter = QCoreApplication::translate("korvan::ui::ArchivePanel",
+                                                 "Release Downloads (%1);;All Files (*)")
+                         .arg(patterns.join(u' '));
     return request;
 }
 
@@ -68,7 +70,7 @@ std::optional<importer::ArchivePlan> readArchive(const fs::FileOps& files,
     return plan;
 }
 
-void installFromArchives(engine::Session& session, const QStringList& archives, QWidget* parent)
+bool installFromArchives(engine::Session& session, const QStringList& archives, QWidget* parent)
 {
     bool added = false;
     for (const QString& path : archives) {
@@ -80,20 +82,15 @@ void installFromArchives(engine::Session& session, const QStringList& archives, 
         wizard.exec();
         added |= wizard.installed();
     }
-    if (!added)
-        return;
-    auto& cat = session.cat();
-    session.files().folderArray(cat.dataFolders, cat.dataDir());
-    if (session.refreshList)
-        session.refreshList();
+    return added;
 }
 
 ArchivePanel::ArchivePanel(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("fra1Archive"));
-    cmd1Archive = new QPushButton(QStringLiteral("From Archive..."), this);
+    cmd1Archive = new QPushButton(tr("From Archive..."), this);
     cmd1Archive->setObjectName(QStringLiteral("cmd1Archive"));
-    cmd1Archive->setToolTip(QStringLiteral("Install the release straight from its download"));
+    cmd1Archive->setToolTip(tr("Install the release straight from its download"));
     lst1Files = new QListWidget(this);
     lst1Files->setObjectName(QStringLiteral("lst1Files"));
     lst1Files->setFixedHeight(110);

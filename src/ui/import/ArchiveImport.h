@@ -29,9 +29,9 @@ QStringList droppedArchives(const QMimeData* mime);
 std::optional<importer::ArchivePlan> readArchive(const fs::FileOps& files,
                                                  const QString& nativePath);
 
-// One add wizard after the other, each filled in from its download; when any release was
-// added the lists are read again at once, so it shows without a restart.
-void installFromArchives(engine::Session& session, const QStringList& archives, QWidget* parent);
+// One add wizard after the other, each filled in from its download. True when any release
+// was added: the caller then lists the releases again, so it shows without a restart.
+bool installFromArchives(engine::Session& session, const QStringList& archives, QWidget* parent);
 
 // Step 1's download panel: the button that chooses one, and the files it will install.
 class ArchivePanel : public QWidget

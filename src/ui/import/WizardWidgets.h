@@ -1,11 +1,36 @@
 // Small builders the two wizards' windows share.
 #pragma once
 
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QString>
+#include <QVBoxLayout>
+#include <initializer_list>
 
 namespace korvan::ui::wizard {
+
+// Stacks the three step panels; `growing` (its height fixed as designed until now) takes the
+// room of an enlarged window. Later steps keep their place while hidden, so the panels stand
+// where the whole wizard puts them and the window opens at its designed size.
+inline void stackSteps(QDialog* dialog, int width, std::initializer_list<QWidget*> steps,
+                       QWidget* growingStep, QWidget* growing)
+{
+    auto* page = new QVBoxLayout(dialog);
+    bool first = true;
+    for (QWidget* step : steps) {
+        page->addWidget(step, step == growingStep ? 1 : 0);
+        if (!first) {
+            QSizePolicy policy = step->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            step->setSizePolicy(policy);
+        }
+        first = false;
+    }
+    dialog->setMinimumSize(width, page->sizeHint().height());
+    dialog->resize(dialog->minimumSize());
+    growing->setMaximumHeight(QWIDGETSIZE_MAX);
+}
 
 // Back on the left, next on the right.
 inline QHBoxLayout* buttonRow(QPushButton* back, QPushButton* next)
@@ -17,9 +42,9 @@ inline QHBoxLayout* buttonRow(QPushButton* back, QPushButton* next)
     return row;
 }
 
-inline QPushButton* button(const char* name, const char* text, QWidget* parent)
+inline QPushButton* button(const char* name, const QString& text, QWidget* parent)
 {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
+    auto* b = new QPushButton(text, parent);
     b->setObjectName(QString::fromUtf8(name));
     b->setAutoDefault(false);
     b->setMinimumWidth(105);

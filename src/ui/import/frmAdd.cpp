@@ -49,22 +49,20 @@ void frmAdd::createWidgets()
     setAutoFillBackground(true);
 
     // Step 1.
-    ui_.fraS1 = named(new QGroupBox(QStringLiteral("Step 1: Enter Information"), this), "fraS1");
-    ui_.lbl1Type =
-        named(new QLabel(QStringLiteral("Type of 3rd Party Release:"), ui_.fraS1), "lbl1Type");
+    ui_.fraS1 = named(new QGroupBox(tr("Step 1: Enter Information"), this), "fraS1");
+    ui_.lbl1Type = named(new QLabel(tr("Type of 3rd Party Release:"), ui_.fraS1), "lbl1Type");
     ui_.cbo1Type = named(new QComboBox(ui_.fraS1), "cbo1Type");
     for (const char* word : {"TC", "Race", "AI", "Mod", "Map", "Unit"})
         ui_.cbo1Type->addItem(QString::fromUtf8(word));
-    ui_.lbl1Name = named(new QLabel(QStringLiteral("Display Name:"), ui_.fraS1), "lbl1Name");
+    ui_.lbl1Name = named(new QLabel(tr("Display Name:"), ui_.fraS1), "lbl1Name");
     ui_.txt1Name = named(new QLineEdit(ui_.fraS1), "txt1Name");
-    ui_.lbl1About =
-        named(new QLabel(QStringLiteral("About Text: (Optional)"), ui_.fraS1), "lbl1About");
+    ui_.lbl1About = named(new QLabel(tr("About Text: (Optional)"), ui_.fraS1), "lbl1About");
     ui_.txt1About = named(new QPlainTextEdit(ui_.fraS1), "txt1About");
     ui_.txt1About->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ui_.txt1About->setFixedHeight(96);
+    ui_.txt1About->setFixedHeight(96); // as designed, until the size is known
     ui_.txt1About->setTabChangesFocus(true);
-    ui_.cmd1Prev = button("cmd1Prev", "Cancel", ui_.fraS1);
-    ui_.cmd1Next = button("cmd1Next", "Next Step", ui_.fraS1);
+    ui_.cmd1Prev = button("cmd1Prev", tr("Cancel"), ui_.fraS1);
+    ui_.cmd1Next = button("cmd1Next", tr("Next Step"), ui_.fraS1);
     auto* grid1 = new QGridLayout(ui_.fraS1);
     grid1->addWidget(ui_.lbl1Type, 0, 0);
     grid1->addWidget(ui_.cbo1Type, 0, 1);
@@ -77,21 +75,20 @@ void frmAdd::createWidgets()
     grid1->addWidget(ui_.fra1Archive, 4, 0, 1, 2);
     grid1->addLayout(buttonRow(ui_.cmd1Prev, ui_.cmd1Next), 5, 0, 1, 2);
     grid1->setColumnStretch(1, 1);
+    grid1->setRowStretch(3, 1);
 
     // Step 2.
-    ui_.fraS2 = named(new QGroupBox(QStringLiteral("Step 2: Install Files"), this), "fraS2");
-    ui_.lbl2Where =
-        named(new QLabel(QStringLiteral("Install (unzip or use setup program) All Member Files "
+    ui_.fraS2 = named(new QGroupBox(tr("Step 2: Install Files"), this), "fraS2");
+    ui_.lbl2Where = named(new QLabel(tr("Install (unzip or use setup program) All Member Files "
                                         "To The Following Directory:"),
-                         ui_.fraS2),
-              "lbl2Where");
+                                     ui_.fraS2),
+                          "lbl2Where");
     ui_.lbl2Where->setWordWrap(true);
     ui_.txt2Where = named(new QLineEdit(ui_.fraS2), "txt2Where");
     ui_.txt2Where->setReadOnly(true);
-    ui_.lbl2Copy =
-        named(new ClickLabel(QStringLiteral("(Copy Path to Clipboard)"), ui_.fraS2), "lbl2Copy");
-    ui_.cmd2Prev = button("cmd2Prev", "Previous Step", ui_.fraS2);
-    ui_.cmd2Next = button("cmd2Next", "Next Step", ui_.fraS2);
+    ui_.lbl2Copy = named(new ClickLabel(tr("(Copy Path to Clipboard)"), ui_.fraS2), "lbl2Copy");
+    ui_.cmd2Prev = button("cmd2Prev", tr("Previous Step"), ui_.fraS2);
+    ui_.cmd2Next = button("cmd2Next", tr("Next Step"), ui_.fraS2);
     auto* box2 = new QVBoxLayout(ui_.fraS2);
     box2->addWidget(ui_.lbl2Where);
     box2->addWidget(ui_.txt2Where);
@@ -99,20 +96,17 @@ void frmAdd::createWidgets()
     box2->addLayout(buttonRow(ui_.cmd2Prev, ui_.cmd2Next));
 
     // Step 3.
-    ui_.fraS3 =
-        named(new QGroupBox(QStringLiteral("Step 3: Extra Stuff (Both Optional)"), this), "fraS3");
+    ui_.fraS3 = named(new QGroupBox(tr("Step 3: Extra Stuff (Both Optional)"), this), "fraS3");
     ui_.lbl3CCodes =
-        named(new QLabel(QStringLiteral("Compatibility Codes (Power Users; Separate With Spaces):"),
-                         ui_.fraS3),
+        named(new QLabel(tr("Compatibility Codes (Power Users; Separate With Spaces):"), ui_.fraS3),
               "lbl3CCodes");
     ui_.txt3CCodes = named(new QLineEdit(ui_.fraS3), "txt3CCodes");
     ui_.lbl3ReadMe =
-        named(new QLabel(QStringLiteral("Readme File (Plain Text Format Only):"), ui_.fraS3),
-              "lbl3ReadMe");
+        named(new QLabel(tr("Readme File (Plain Text Format Only):"), ui_.fraS3), "lbl3ReadMe");
     ui_.txt3ReadMe = named(new QLineEdit(ui_.fraS3), "txt3ReadMe");
-    ui_.cmd3Browse = button("cmd3Browse", "Browse...", ui_.fraS3);
-    ui_.cmd3prev = button("cmd3prev", "Previous Step", ui_.fraS3);
-    ui_.cmd3next = button("cmd3next", "Finish", ui_.fraS3);
+    ui_.cmd3Browse = button("cmd3Browse", tr("Browse..."), ui_.fraS3);
+    ui_.cmd3prev = button("cmd3prev", tr("Previous Step"), ui_.fraS3);
+    ui_.cmd3next = button("cmd3next", tr("Finish"), ui_.fraS3);
     auto* box3 = new QVBoxLayout(ui_.fraS3);
     box3->addWidget(ui_.lbl3CCodes);
     box3->addWidget(ui_.txt3CCodes);
@@ -123,13 +117,8 @@ void frmAdd::createWidgets()
     box3->addLayout(readMeRow);
     box3->addLayout(buttonRow(ui_.cmd3prev, ui_.cmd3next));
 
-    // The panels stand one above the other; hidden later steps leave the space below empty.
-    auto* page = new QVBoxLayout(this);
-    page->addWidget(ui_.fraS1);
-    page->addWidget(ui_.fraS2);
-    page->addWidget(ui_.fraS3);
-    page->addStretch(1);
-    setFixedSize(kWidth, page->sizeHint().height());
+    // An enlarged wizard gives the room to the about text.
+    wizard::stackSteps(this, kWidth, {ui_.fraS1, ui_.fraS2, ui_.fraS3}, ui_.fraS1, ui_.txt1About);
 
     steps_ = {{ui_.fraS1, 1},      {ui_.lbl1Type, 1},   {ui_.cbo1Type, 1},   {ui_.lbl1Name, 1},
               {ui_.txt1Name, 1},   {ui_.lbl1About, 1},  {ui_.txt1About, 1},  {ui_.cmd1Prev, 1},

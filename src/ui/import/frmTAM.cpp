@@ -47,21 +47,19 @@ void frmTAM::createWidgets()
     setObjectName(QStringLiteral("frmTAM"));
     setWindowTitle(QString::fromUtf8(importer::kTamWindowTitle));
 
-    ui_.fra1step = named(new QGroupBox(QStringLiteral("Step 1: Select Types"), this), "fra1step");
-    ui_.lbl1TAMtype =
-        named(new QLabel(QStringLiteral("TAM Release Type:"), ui_.fra1step), "lbl1TAMtype");
+    ui_.fra1step = named(new QGroupBox(tr("Step 1: Select Types"), this), "fra1step");
+    ui_.lbl1TAMtype = named(new QLabel(tr("TAM Release Type:"), ui_.fra1step), "lbl1TAMtype");
     ui_.cbo1TAMtype = named(new QComboBox(ui_.fra1step), "cbo1TAMtype");
     for (const auto& type : importer::tamTypes())
         ui_.cbo1TAMtype->addItem(QString::fromUtf8(type.item));
     ui_.cbo1TAMtype->setCurrentIndex(-1);
-    ui_.lbl1KVNtype =
-        named(new QLabel(QStringLiteral("KVN Release Type:"), ui_.fra1step), "lbl1KVNtype");
+    ui_.lbl1KVNtype = named(new QLabel(tr("KVN Release Type:"), ui_.fra1step), "lbl1KVNtype");
     ui_.cbo1KVNtype = named(new QComboBox(ui_.fra1step), "cbo1KVNtype");
     for (const auto& kind : importer::kvnKindItems())
         ui_.cbo1KVNtype->addItem(QString::fromUtf8(kind.item));
     ui_.cbo1KVNtype->setCurrentIndex(-1);
-    ui_.cmd1Prev = button("cmd1Prev", "Cancel", ui_.fra1step);
-    ui_.cmd1Next = button("cmd1Next", "Next", ui_.fra1step);
+    ui_.cmd1Prev = button("cmd1Prev", tr("Cancel"), ui_.fra1step);
+    ui_.cmd1Next = button("cmd1Next", tr("Next"), ui_.fra1step);
     auto* grid1 = new QGridLayout(ui_.fra1step);
     grid1->addWidget(ui_.lbl1TAMtype, 0, 0);
     grid1->addWidget(ui_.cbo1TAMtype, 0, 1);
@@ -70,13 +68,12 @@ void frmTAM::createWidgets()
     grid1->addLayout(buttonRow(ui_.cmd1Prev, ui_.cmd1Next), 2, 0, 1, 2);
     grid1->setColumnStretch(1, 1);
 
-    ui_.fra2step =
-        named(new QGroupBox(QStringLiteral("Step 2: Locate TAM Data File"), this), "fra2step");
+    ui_.fra2step = named(new QGroupBox(tr("Step 2: Locate TAM Data File"), this), "fra2step");
     ui_.txt2Loc = named(new QLineEdit(ui_.fra2step), "txt2Loc");
     ui_.txt2Loc->setReadOnly(true);
-    ui_.cmd2Browse = button("cmd2Browse", "Browse...", ui_.fra2step);
-    ui_.cmd2Prev = button("cmd2Prev", "Back", ui_.fra2step);
-    ui_.cmd2Next = button("cmd2Next", "Next", ui_.fra2step);
+    ui_.cmd2Browse = button("cmd2Browse", tr("Browse..."), ui_.fra2step);
+    ui_.cmd2Prev = button("cmd2Prev", tr("Back"), ui_.fra2step);
+    ui_.cmd2Next = button("cmd2Next", tr("Next"), ui_.fra2step);
     auto* box2 = new QVBoxLayout(ui_.fra2step);
     auto* locRow = new QHBoxLayout;
     locRow->addWidget(ui_.txt2Loc, 1);
@@ -84,26 +81,22 @@ void frmTAM::createWidgets()
     box2->addLayout(locRow);
     box2->addLayout(buttonRow(ui_.cmd2Prev, ui_.cmd2Next));
 
-    ui_.fra3step = named(new QGroupBox(QStringLiteral("Step 3: Finsihed!"), this), "fra3step");
+    ui_.fra3step = named(new QGroupBox(tr("Step 3: Finsihed!"), this), "fra3step");
     ui_.lbl3info =
-        named(new QLabel(QStringLiteral("The Following Files Were Added To Your TA Directory:"),
-                         ui_.fra3step),
+        named(new QLabel(tr("The Following Files Were Added To Your TA Directory:"), ui_.fra3step),
               "lbl3info");
     ui_.lst3files = named(new QListWidget(ui_.fra3step), "lst3files");
-    ui_.lst3files->setFixedHeight(120);
-    ui_.cmd3prev = button("cmd3prev", "Back", ui_.fra3step);
-    ui_.cmd3next = button("cmd3next", "Finish", ui_.fra3step);
+    ui_.lst3files->setFixedHeight(120); // as designed, until the size is known
+    ui_.cmd3prev = button("cmd3prev", tr("Back"), ui_.fra3step);
+    ui_.cmd3next = button("cmd3next", tr("Finish"), ui_.fra3step);
     auto* box3 = new QVBoxLayout(ui_.fra3step);
     box3->addWidget(ui_.lbl3info);
     box3->addWidget(ui_.lst3files);
     box3->addLayout(buttonRow(ui_.cmd3prev, ui_.cmd3next));
 
-    auto* page = new QVBoxLayout(this);
-    page->addWidget(ui_.fra1step);
-    page->addWidget(ui_.fra2step);
-    page->addWidget(ui_.fra3step);
-    page->addStretch(1);
-    setFixedSize(kWidth, page->sizeHint().height());
+    // An enlarged wizard gives the room to the list of the files added.
+    wizard::stackSteps(this, kWidth, {ui_.fra1step, ui_.fra2step, ui_.fra3step}, ui_.fra3step,
+                       ui_.lst3files);
 
     steps_ = {{ui_.fra1step, 1},    {ui_.lbl1TAMtype, 1}, {ui_.cbo1TAMtype, 1},
               {ui_.lbl1KVNtype, 1}, {ui_.cbo1KVNtype, 1}, {ui_.cmd1Prev, 1},

@@ -5,6 +5,7 @@
 #include "ui/import/frmTAM.h"
 #include "ui/tools/ClickLabel.h"
 #include "ui/tools/ConflictTools.h"
+#include "ui/tools/CoreText.h"
 #include "ui/tools/TextCodec.h"
 #include "ui/tools/frmCheck.h"
 #include "ui/tools/frmFList.h"
@@ -17,6 +18,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +26,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTimer>
@@ -38,17 +41,12 @@ namespace {
 
 QString q(const std::string& text)
 {
-    return fromCore(text);
+    return trCore(text);
 }
 
 QString qLines(const std::string& text)
 {
-    return fromCoreLines(text);
-}
-
-QString s(const char* text)
-{
-    return QString::fromUtf8(text);
+    return trCoreLines(text);
 }
 
 template <class W> W* named(W* widget, const char* name)
@@ -57,12 +55,40 @@ template <class W> W* named(W* widget, const char* name)
     return widget;
 }
 
-QLineEdit* summaryBox(const char* name, const char* text)
+QLineEdit* summaryBox(const char* name, const QString& text)
 {
-    auto* box = named(new QLineEdit(s(text)), name);
+    auto* box = named(new QLineEdit(text), name);
     box->setReadOnly(true);
     return box;
 }
+
+// Holds one growing control and gives it the largest height that is a multiple of 4, so
+// the window's heights stay on the 4-pixel grid at every size the person drags it to.
+class FourPixelRows : public QWidget
+{
+public:
+    explicit FourPixelRows(QWidget* child) : child_(child)
+    {
+        child->setParent(this);
+        setSizePolicy(child->sizePolicy());
+    }
+    QSize sizeHint() const override { return child_->sizeHint(); }
+    QSize minimumSizeHint() const override
+    {
+        return child_->minimumSize().expandedTo(child_->minimumSizeHint());
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        child_->setGeometry(0, 0, width(), height() / 4 * 4);
+    }
+
+private:
+    QWidget* child_;
+};
+
+constexpr const char* kTabKeys[] = {"TCs", "AIs", "Races", "Mods", "Maps", "Units"};
 
 } // namespace
 
@@ -70,6 +96,7 @@ frmMain::frmMain(engine::Session& session, QWidget* parent)
     : QMainWindow(parent), session_(session), model_(std::make_unique<engine::MainModel>(session))
 {
     setObjectName(QStringLiteral("frmMain"));
+    setWindowIcon(QIcon(QStringLiteral(":/korvan/korvan.svg")));
     createWidgets();
     createMenus();
     connectWidgets();
@@ -98,10 +125,9 @@ void frmMain::createWidgets()
     bold.setBold(true);
 
     ui_.tspMain = named(new QTabBar, "tspMain");
-    const char* keys[] = {"TCs", "AIs", "Races", "Mods", "Maps", "Units"};
     for (size_t i = 0; i < engine::tabCaptions().size(); ++i) {
         const int tab = ui_.tspMain->addTab(q(engine::tabCaptions()[i]));
-        ui_.tspMain->setTabData(tab, s(keys[i]));
+        ui_.tspMain->setTabData(tab, QString::fromLatin1(kTabKeys[i]));
     }
     ui_.tspMain->setExpanding(false);
     ui_.tspMain->setUsesScrollButtons(false); // all six tabs always in view
@@ -109,22 +135,26 @@ void frmMain::createWidgets()
 
     ui_.lblList = named(new QLabel(q(design.lblList)), "lblList");
     ui_.lblList->setFont(bold);
+    ui_.txtFilter = named(new QLineEdit, "txtFilter");
+    ui_.txtFilter->setPlaceholderText(tr("Type to filter the list (Esc clears)"));
+    ui_.txtFilter->setClearButtonEnabled(true);
+    ui_.lblFilterCount = named(new QLabel, "lblFilterCount");
     ui_.lstList = named(new QListWidget, "lstList");
     ui_.lstList->setSelectionMode(QAbstractItemView::SingleSelection);
-    ui_.lstList->setMinimumSize(300, 290);
+    ui_.lstList->setMinimumSize(300, 292);
 
     ui_.lblAbout = named(new QLabel(q(design.lblAbout)), "lblAbout");
     ui_.lblAbout->setFont(bold);
     ui_.txtAbout = named(new QPlainTextEdit, "txtAbout");
     ui_.txtAbout->setReadOnly(true);
     ui_.txtAbout->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ui_.txtAbout->setMinimumSize(340, 190);
-    ui_.lblEditAbout = named(new ClickLabel(s("(Edit About Text)")), "lblEditAbout");
-    ui_.lblCCodes = named(new QLabel(s("Compatibility Codes:")), "lblCCodes");
+    ui_.txtAbout->setMinimumSize(340, 192);
+    ui_.lblEditAbout = named(new ClickLabel(tr("(Edit About Text)")), "lblEditAbout");
+    ui_.lblCCodes = named(new QLabel(tr("Compatibility Codes:")), "lblCCodes");
     ui_.lblCCodes->setFont(bold);
     ui_.txtCCodes = named(new QLineEdit, "txtCCodes");
     ui_.txtCCodes->setReadOnly(true);
-    ui_.lblEditCCodes = named(new ClickLabel(s("(Edit CCodes)")), "lblEditCCodes");
+    ui_.lblEditCCodes = named(new ClickLabel(tr("(Edit CCodes)")), "lblEditCCodes");
     ui_.lblRename = named(new ClickLabel(q(design.lblRename)), "lblRename");
     ui_.cmdReadme = named(new QPushButton(q(design.cmdReadme)), "cmdReadme");
     ui_.cmdReadme->setEnabled(design.cmdReadmeEnabled);
@@ -133,24 +163,24 @@ void frmMain::createWidgets()
     ui_.cmdAdd = named(new QPushButton(q(design.cmdAdd)), "cmdAdd");
     ui_.cmdHelp = named(new QPushButton(q(design.cmdHelp)), "cmdHelp");
 
-    ui_.fraCurrSetup = named(new QGroupBox(s("Current Setup:")), "fraCurrSetup");
+    ui_.fraCurrSetup = named(new QGroupBox(tr("Current Setup:")), "fraCurrSetup");
     QFont serif = font();
     serif.setStyleHint(QFont::Serif);
     serif.setFamily(QStringLiteral("Serif"));
     serif.setBold(true);
     ui_.fraCurrSetup->setFont(serif);
-    ui_.lblSelTC = named(new QLabel(s("TC:")), "lblSelTC");
-    ui_.txtSelTC = summaryBox("txtSelTC", "Cavedog TA");
-    ui_.lblSelAI = named(new QLabel(s("AI:")), "lblSelAI");
-    ui_.txtSelAI = summaryBox("txtSelAI", "Cavedog AI");
-    ui_.lblSelRace = named(new QLabel(s("Races:")), "lblSelRace");
-    ui_.txtSelRaces = summaryBox("txtSelRaces", "0 3rd Party Races Enabled");
-    ui_.lblSelMods = named(new QLabel(s("Mods:")), "lblSelMods");
-    ui_.txtSelMods = summaryBox("txtSelMods", "0 Mods Enabled");
-    ui_.lblSelMaps = named(new QLabel(s("Maps:")), "lblSelMaps");
-    ui_.txtSelMaps = summaryBox("txtSelMaps", "0 Maps Enabled");
-    ui_.lblSelUnits = named(new QLabel(s("Units:")), "lblSelUnits");
-    ui_.txtSelUnits = summaryBox("txtSelUnits", "0 Units Enabled");
+    ui_.lblSelTC = named(new QLabel(tr("TC:")), "lblSelTC");
+    ui_.txtSelTC = summaryBox("txtSelTC", q(catalogue::kDefaultTC));
+    ui_.lblSelAI = named(new QLabel(tr("AI:")), "lblSelAI");
+    ui_.txtSelAI = summaryBox("txtSelAI", q(catalogue::kDefaultAI));
+    ui_.lblSelRace = named(new QLabel(tr("Races:")), "lblSelRace");
+    ui_.txtSelRaces = summaryBox("txtSelRaces", q("0 3rd Party Races Enabled"));
+    ui_.lblSelMods = named(new QLabel(tr("Mods:")), "lblSelMods");
+    ui_.txtSelMods = summaryBox("txtSelMods", q("0 Mods Enabled"));
+    ui_.lblSelMaps = named(new QLabel(tr("Maps:")), "lblSelMaps");
+    ui_.txtSelMaps = summaryBox("txtSelMaps", q("0 Maps Enabled"));
+    ui_.lblSelUnits = named(new QLabel(tr("Units:")), "lblSelUnits");
+    ui_.txtSelUnits = summaryBox("txtSelUnits", q("0 Units Enabled"));
 
     ui_.cmdGo = named(new QPushButton(q(design.cmdGo)), "cmdGo");
     QFont launch = bold;
@@ -158,18 +188,23 @@ void frmMain::createWidgets()
     ui_.cmdGo->setFont(launch);
     ui_.cmdGo->setDefault(true);
     ui_.cmdGo->setMinimumSize(220, 76);
-    ui_.cmdRevert = named(new QPushButton(s("Revert to Cavedog Settings")), "cmdRevert");
-    ui_.cmdClean = named(new QPushButton(s("Clean TA Directory")), "cmdClean");
+    ui_.cmdRevert = named(new QPushButton(tr("Revert to Cavedog Settings")), "cmdRevert");
+    ui_.cmdClean = named(new QPushButton(tr("Clean TA Directory")), "cmdClean");
 
-    // Left: the tabs and the list. Right: the information panel and the release commands.
+    // Left: the tabs, the filter and the list. Right: the information panel and the release
+    // commands. The list and the about text take what the window has to spare.
     auto* left = new QVBoxLayout;
     left->addWidget(ui_.tspMain);
     left->addWidget(ui_.lblList);
-    left->addWidget(ui_.lstList, 1);
+    auto* filter = new QHBoxLayout;
+    filter->addWidget(ui_.txtFilter, 1);
+    filter->addWidget(ui_.lblFilterCount);
+    left->addLayout(filter);
+    left->addWidget(new FourPixelRows(ui_.lstList), 1);
 
     auto* right = new QVBoxLayout;
     right->addWidget(ui_.lblAbout);
-    right->addWidget(ui_.txtAbout, 1);
+    right->addWidget(new FourPixelRows(ui_.txtAbout), 1);
     right->addWidget(ui_.lblEditAbout, 0, Qt::AlignRight);
     auto* codes = new QHBoxLayout;
     codes->addWidget(ui_.lblCCodes);
@@ -228,18 +263,23 @@ void frmMain::createWidgets()
         rows[i].first->setFont(plain);
         rows[i].second->setFont(plain);
     }
+
+    // Keyboard order: tabs, filter, list, then the panel and the commands as they read.
+    setTabOrder(ui_.tspMain, ui_.txtFilter);
+    setTabOrder(ui_.txtFilter, ui_.lstList);
+    setTabOrder(ui_.lstList, ui_.txtAbout);
 }
 
 void frmMain::createMenus()
 {
-    auto menu = [this](const char* name, const char* title) {
-        QMenu* m = menuBar()->addMenu(s(title));
+    auto menu = [this](const char* name, const QString& title) {
+        QMenu* m = menuBar()->addMenu(title);
         m->setObjectName(QString::fromLatin1(name));
         return m;
     };
-    auto item = [this](QMenu* m, const char* name, const char* text, const QKeySequence& key,
+    auto item = [this](QMenu* m, const char* name, const QString& text, const QKeySequence& key,
                        bool enabled) {
-        QAction* a = m->addAction(s(text));
+        QAction* a = m->addAction(text);
         a->setObjectName(QString::fromLatin1(name));
         a->setShortcut(key);
         a->setShortcutContext(Qt::WindowShortcut);
@@ -248,55 +288,61 @@ void frmMain::createMenus()
         return a;
     };
     const QKeySequence none;
+    auto keys = [](const char* k) { return QKeySequence(QString::fromLatin1(k)); };
 
-    ui_.mnuMain = menu("mnuMain", "&Main");
-    ui_.mnuFLaunch = item(ui_.mnuMain, "mnuFLaunch", "&Launch TA", QKeySequence(s("Ctrl+G")), true);
-    ui_.mnuFRevert = item(ui_.mnuMain, "mnuFRevert", "&Revert", QKeySequence(s("Ctrl+R")), true);
-    ui_.mnuFExitKVN =
-        item(ui_.mnuMain, "mnuFExitKVN", "&Exit KVN", QKeySequence(s("Ctrl+Q")), true);
+    ui_.mnuMain = menu("mnuMain", tr("&Main"));
+    ui_.mnuFLaunch = item(ui_.mnuMain, "mnuFLaunch", tr("&Launch TA"), keys("Ctrl+G"), true);
+    ui_.mnuFRevert = item(ui_.mnuMain, "mnuFRevert", tr("&Revert"), keys("Ctrl+R"), true);
+    ui_.mnuFExitKVN = item(ui_.mnuMain, "mnuFExitKVN", tr("&Exit KVN"), keys("Ctrl+Q"), true);
 
-    ui_.mnuUtilities = menu("mnuUtilities", "&Utilities");
+    ui_.mnuUtilities = menu("mnuUtilities", tr("&Utilities"));
     ui_.mnuUfilelister =
-        item(ui_.mnuUtilities, "mnuUfilelister", "&File Lister", QKeySequence(s("Ctrl+F")), true);
-    ui_.mnuUconverter = item(ui_.mnuUtilities, "mnuUconverter", "&Add TAM Release",
-                             QKeySequence(s("Ctrl+N")), true);
+        item(ui_.mnuUtilities, "mnuUfilelister", tr("&File Lister"), keys("Ctrl+F"), true);
+    ui_.mnuUconverter =
+        item(ui_.mnuUtilities, "mnuUconverter", tr("&Add TAM Release"), keys("Ctrl+N"), true);
     // Installing a release from its download; dropping downloads on the window does the same.
-    ui_.mnuUarchive = item(ui_.mnuUtilities, "mnuUarchive", "&Install From Archive...", none, true);
+    ui_.mnuUarchive =
+        item(ui_.mnuUtilities, "mnuUarchive", tr("&Install From Archive..."), none, true);
     connect(ui_.mnuUarchive, &QAction::triggered, this, &frmMain::mnuUarchive_Click);
     setAcceptDrops(true);
     // The game folder compared with its baseline, in a window of its own.
     frmCheck::addMenuEntry(ui_.mnuUtilities, this, session_.cat().taDir, session_.selfProgram);
 
-    ui_.mnuMenuModifier = menu("mnuMenuModifier", "&Menu Modifier");
+    ui_.mnuMenuModifier = menu("mnuMenuModifier", tr("&Menu Modifier"));
     ui_.mnuMMenable =
-        item(ui_.mnuMenuModifier, "mnuMMenable", "&Use zoMenuMod", QKeySequence(s("Ctrl+M")), true);
+        item(ui_.mnuMenuModifier, "mnuMMenable", tr("&Use zoMenuMod"), keys("Ctrl+M"), true);
     ui_.mnuMMsettings = item(ui_.mnuMenuModifier, "mnuMMsettings",
-                             " (Requires 1024x768 Res. Minimum)", none, false);
-    ui_.mnuMMsmall =
-        item(ui_.mnuMenuModifier, "mnuMMsmall", "&Small Version (800x600 Res. Min.)", none, false);
-    ui_.mnuMMcompress = item(ui_.mnuMenuModifier, "mnuMMcompress", "&Compress Menus", none, false);
+                             tr(" (Requires 1024x768 Res. Minimum)"), none, false);
+    ui_.mnuMMsmall = item(ui_.mnuMenuModifier, "mnuMMsmall",
+                          tr("&Small Version (800x600 Res. Min.)"), none, false);
+    ui_.mnuMMcompress =
+        item(ui_.mnuMenuModifier, "mnuMMcompress", tr("&Compress Menus"), none, false);
     for (QAction* a : {ui_.mnuMMenable, ui_.mnuMMsmall, ui_.mnuMMcompress})
         a->setCheckable(true);
 
-    ui_.mnuSettings = menu("mnuSettings", "&Conflict Finder");
-    ui_.mnuFCweapon = item(ui_.mnuSettings, "mnuFCweapon", "&Weapon ID Conflicts...",
-                           QKeySequence(s("Ctrl+W")), true);
-    ui_.mnuFCunit = item(ui_.mnuSettings, "mnuFCunit", "&Unit ID Conflicts...",
-                         QKeySequence(s("Ctrl+U")), false);
-    ui_.mnuFCbuild = item(ui_.mnuSettings, "mnuFCbuild", "&Build Menu Conflicts...",
-                          QKeySequence(s("Ctrl+B")), false);
+    ui_.mnuSettings = menu("mnuSettings", tr("&Conflict Finder"));
+    ui_.mnuFCweapon =
+        item(ui_.mnuSettings, "mnuFCweapon", tr("&Weapon ID Conflicts..."), keys("Ctrl+W"), true);
+    ui_.mnuFCunit =
+        item(ui_.mnuSettings, "mnuFCunit", tr("&Unit ID Conflicts..."), keys("Ctrl+U"), false);
+    ui_.mnuFCbuild =
+        item(ui_.mnuSettings, "mnuFCbuild", tr("&Build Menu Conflicts..."), keys("Ctrl+B"), false);
 
-    ui_.mnuHelp = menu("mnuHelp", "&Help");
-    ui_.mnuHKVNHelp = item(ui_.mnuHelp, "mnuHKVNHelp", "&Help", QKeySequence(Qt::Key_F1), true);
-    ui_.mnuHAboutKVN = item(ui_.mnuHelp, "mnuHAboutKVN", "&About", QKeySequence(s("Ctrl+A")), true);
+    ui_.mnuHelp = menu("mnuHelp", tr("&Help"));
+    ui_.mnuHKVNHelp = item(ui_.mnuHelp, "mnuHKVNHelp", tr("&Help"), QKeySequence(Qt::Key_F1), true);
+    ui_.mnuHAboutKVN = item(ui_.mnuHelp, "mnuHAboutKVN", tr("&About"), keys("Ctrl+A"), true);
 }
 
 void frmMain::connectWidgets()
 {
     connect(ui_.tspMain, &QTabBar::currentChanged, this, &frmMain::tspMain_Click);
-    connect(ui_.lstList, &QListWidget::itemClicked, this, &frmMain::lstList_Click);
+    // A tick (its box, or the space bar) is the list's click; the current row, reached by
+    // keys or by a click on an entry's text, only shows the entry in the panel.
+    connect(ui_.lstList, &QListWidget::itemChanged, this, &frmMain::lstList_ItemChanged);
     connect(ui_.lstList, &QListWidget::currentRowChanged, this, &frmMain::lstList_CurrentChanged);
     ui_.lstList->installEventFilter(this);
+    connect(ui_.txtFilter, &QLineEdit::textChanged, this, &frmMain::applyFilter);
+    ui_.txtFilter->installEventFilter(this);
 
     connect(ui_.cmdGo, &QPushButton::clicked, this, &frmMain::cmdGo_Click);
     connect(ui_.cmdRevert, &QPushButton::clicked, this, &frmMain::cmdRevert_Click);
@@ -325,25 +371,26 @@ void frmMain::connectWidgets()
 
 std::vector<QWidget*> frmMain::controlWidgets() const
 {
-    return {ui_.tspMain,      ui_.lblList,     ui_.lstList,     ui_.lblAbout,      ui_.txtAbout,
-            ui_.lblEditAbout, ui_.lblCCodes,   ui_.txtCCodes,   ui_.lblEditCCodes, ui_.lblRename,
-            ui_.cmdReadme,    ui_.cmdExplore,  ui_.cmdRemove,   ui_.cmdAdd,        ui_.cmdHelp,
-            ui_.fraCurrSetup, ui_.lblSelTC,    ui_.txtSelTC,    ui_.lblSelAI,      ui_.txtSelAI,
-            ui_.lblSelRace,   ui_.txtSelRaces, ui_.lblSelMods,  ui_.txtSelMods,    ui_.lblSelMaps,
-            ui_.txtSelMaps,   ui_.lblSelUnits, ui_.txtSelUnits, ui_.cmdGo,         ui_.cmdRevert,
-            ui_.cmdClean};
+    return {
+        ui_.tspMain,       ui_.lblList,    ui_.txtFilter,    ui_.lblFilterCount, ui_.lstList,
+        ui_.lblAbout,      ui_.txtAbout,   ui_.lblEditAbout, ui_.lblCCodes,      ui_.txtCCodes,
+        ui_.lblEditCCodes, ui_.lblRename,  ui_.cmdReadme,    ui_.cmdExplore,     ui_.cmdRemove,
+        ui_.cmdAdd,        ui_.cmdHelp,    ui_.fraCurrSetup, ui_.lblSelTC,       ui_.txtSelTC,
+        ui_.lblSelAI,      ui_.txtSelAI,   ui_.lblSelRace,   ui_.txtSelRaces,    ui_.lblSelMods,
+        ui_.txtSelMods,    ui_.lblSelMaps, ui_.txtSelMaps,   ui_.lblSelUnits,    ui_.txtSelUnits,
+        ui_.cmdGo,         ui_.cmdRevert,  ui_.cmdClean};
 }
 
 namespace {
 
-// Gives a control the width of the widest of the captions it takes over the six tabs, so the
-// fixed-size window never has to grow when a tab change lengthens a caption.
-template <class W> void reserveWidth(W* w, const std::vector<std::string>& captions)
+// Gives a control the width of the widest of the captions it takes over the six tabs, so a
+// tab change never makes the layout jump.
+template <class W> void reserveWidth(W* w, const std::vector<QString>& captions)
 {
     const QString shown = w->text();
-    int widest = w->minimumWidth();
+    int widest = 0;
     for (const auto& caption : captions) {
-        w->setText(QString::fromUtf8(caption.c_str()));
+        w->setText(caption);
         widest = std::max(widest, w->sizeHint().width());
     }
     w->setText(shown);
@@ -354,18 +401,15 @@ template <class W> void reserveWidth(W* w, const std::vector<std::string>& capti
 
 void frmMain::reserveCaptionWidths()
 {
-    std::vector<std::string> explore, remove, add, help, rename, list;
-    for (const auto& k : catalogue::kinds()) {
-        const std::string S = k.shortWord;
-        std::string L = k.longWord;
-        if (L == "Mod")
-            L = "Modification";
-        explore.push_back("View This " + S + "'s Files");
-        remove.push_back("Remove This " + S);
-        add.push_back("Add A New " + S);
-        help.push_back("Help with " + S + "s");
-        rename.push_back("(Rename This " + L + ")");
-        list.push_back(std::string("Available ") + k.tabCaption + ":");
+    std::vector<QString> explore, remove, add, help, rename, list;
+    for (const auto& caption : engine::tabCaptions()) {
+        const engine::TabTexts t = engine::tabTexts(caption);
+        explore.push_back(q(t.cmdExplore));
+        remove.push_back(q(t.cmdRemove));
+        add.push_back(q(t.cmdAdd));
+        help.push_back(q(t.cmdHelp));
+        rename.push_back(q(t.lblRename));
+        list.push_back(q(t.lblList));
     }
     reserveWidth(ui_.cmdExplore, explore);
     reserveWidth(ui_.cmdRemove, remove);
@@ -377,29 +421,66 @@ void frmMain::reserveCaptionWidths()
 
 void frmMain::roundHeights()
 {
-    // Each control gets its natural height (at least its designed one) rounded down to a
-    // multiple of 4; the frame follows from its boxes, and the window keeps the size that
-    // results.
+    // Each fixed control gets its natural height (at least its designed one) on the grid of
+    // 4 pixels, rounded up: rounded down, a capital's accent would be cut off. The list and
+    // the about text grow with the window on the same grid.
     ensurePolished();
     auto round = [](QWidget* w) {
         w->ensurePolished();
         const int h = std::max(w->sizeHint().height(), w->minimumHeight());
-        w->setFixedHeight(h / 4 * 4);
+        w->setFixedHeight((h + 3) / 4 * 4);
     };
     for (QWidget* w : controlWidgets())
-        if (w != ui_.fraCurrSetup)
+        if (w != ui_.fraCurrSetup && w != ui_.lstList && w != ui_.txtAbout)
             round(w);
     ui_.fraCurrSetup->layout()->invalidate();
     round(ui_.fraCurrSetup);
     reserveCaptionWidths();
     centralWidget()->layout()->invalidate();
-    adjustSize();
-    setFixedSize(sizeHint());
+    // The designed size is the default; below it the list and the about text may shrink to
+    // a size where a few rows still show.
+    const QSize designed = sizeHint();
+    ui_.lstList->setMinimumSize(200, 120);
+    ui_.txtAbout->setMinimumSize(240, 100);
+    ui_.lstList->parentWidget()->updateGeometry();
+    ui_.txtAbout->parentWidget()->updateGeometry();
+    centralWidget()->layout()->activate();
+    setMinimumSize(minimumSizeHint());
+    resize(designed);
+}
+
+QString frmMain::windowStateFile() const
+{
+    return fromNativePath(platform::toNative(session_.cat().dataDir() + "\\KVN-Sel\\window.ini"));
+}
+
+void frmMain::restoreWindowState()
+{
+    const QSettings ini(windowStateFile(), QSettings::IniFormat);
+    const QByteArray geometry = ini.value(QStringLiteral("window/geometry")).toByteArray();
+    if (!geometry.isEmpty())
+        restoreGeometry(geometry);
+    const QString tab = ini.value(QStringLiteral("window/tab")).toString();
+    for (size_t i = 1; i < engine::tabCaptions().size(); ++i)
+        if (tab == QLatin1String(kTabKeys[i]))
+            model_->selectTab(engine::tabCaptions()[i]);
+}
+
+void frmMain::saveWindowState() const
+{
+    if (!loaded_)
+        return;
+    QSettings ini(windowStateFile(), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("window/geometry"), saveGeometry());
+    const int tab = ui_.tspMain->currentIndex();
+    if (tab >= 0 && tab < static_cast<int>(std::size(kTabKeys)))
+        ini.setValue(QStringLiteral("window/tab"), QString::fromLatin1(kTabKeys[tab]));
+    ini.sync();
 }
 
 engine::Next frmMain::Form_Load(const std::string& programFolder, const std::string& arguments)
 {
-    setWindowTitle(s(kAppTitle));
+    setWindowTitle(QString::fromUtf8(kAppTitle));
     roundHeights();
     QPalette p = palette();
     p.setColor(QPalette::Window, ui_.cmdGo->palette().color(QPalette::Button));
@@ -413,6 +494,7 @@ engine::Next frmMain::Form_Load(const std::string& programFolder, const std::str
         return Next::EndProgram;
     }
     model_->startLists();
+    restoreWindowState();
     loaded_ = true;
     mirror();
     return Next::Continue;
@@ -423,19 +505,22 @@ bool frmMain::busy() const
     return !loaded_ || ending_ || session_.applying();
 }
 
+void frmMain::showModelTab()
+{
+    const QSignalBlocker block(ui_.tspMain);
+    const auto& captions = engine::tabCaptions();
+    for (size_t i = 0; i < captions.size(); ++i)
+        if (captions[i] == model_->view().tab)
+            ui_.tspMain->setCurrentIndex(static_cast<int>(i));
+}
+
 void frmMain::mirror()
 {
     mirroring_ = true;
     const engine::MainView& v = model_->view();
     const auto& cat = session_.cat();
 
-    {
-        const QSignalBlocker block(ui_.tspMain);
-        const auto& captions = engine::tabCaptions();
-        for (size_t i = 0; i < captions.size(); ++i)
-            if (captions[i] == v.tab)
-                ui_.tspMain->setCurrentIndex(static_cast<int>(i));
-    }
+    showModelTab();
     ui_.lblList->setText(q(v.lblList));
     ui_.lblRename->setText(q(v.lblRename));
     ui_.cmdExplore->setText(q(v.cmdExplore));
@@ -449,13 +534,13 @@ void frmMain::mirror()
         const QSignalBlocker block(ui_.lstList);
         bool same = ui_.lstList->count() == static_cast<int>(v.entries.size());
         for (int i = 0; same && i < ui_.lstList->count(); ++i)
-            same = ui_.lstList->item(i)->text() == q(v.entries[static_cast<size_t>(i)]);
+            same = ui_.lstList->item(i)->text() == fromCore(v.entries[static_cast<size_t>(i)]);
         if (!same) {
             ui_.lstList->clear();
             for (const auto& entry : v.entries) {
-                auto* item = new QListWidgetItem(q(entry), ui_.lstList);
-                // The mark is the program's to set: a click toggles it through the model.
-                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+                // Release names are shown as written, never translated.
+                auto* item = new QListWidgetItem(fromCore(entry), ui_.lstList);
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
             }
         }
         for (int i = 0; i < ui_.lstList->count(); ++i)
@@ -463,10 +548,12 @@ void frmMain::mirror()
                                                                                 : Qt::Unchecked);
         ui_.lstList->setCurrentRow(v.focused);
     }
+    applyFilter();
 
     ui_.lblAbout->setText(q(v.lblAbout));
-    if (ui_.txtAbout->toPlainText() != qLines(v.txtAbout))
-        ui_.txtAbout->setPlainText(qLines(v.txtAbout));
+    const QString about = qLines(v.txtAbout);
+    if (ui_.txtAbout->toPlainText() != about)
+        ui_.txtAbout->setPlainText(about);
     ui_.txtCCodes->setText(q(v.txtCCodes));
     ui_.txtCCodes->setCursorPosition(0);
     ui_.cmdReadme->setText(q(v.cmdReadme));
@@ -490,15 +577,41 @@ void frmMain::mirror()
     mirroring_ = false;
 }
 
+void frmMain::applyFilter()
+{
+    const QString wanted = ui_.txtFilter->text().trimmed();
+    const int total = ui_.lstList->count();
+    int shown = 0;
+    for (int i = 0; i < total; ++i) {
+        QListWidgetItem* item = ui_.lstList->item(i);
+        const bool hide = !wanted.isEmpty() && !item->text().contains(wanted, Qt::CaseInsensitive);
+        item->setHidden(hide);
+        shown += hide ? 0 : 1;
+    }
+    ui_.lblFilterCount->setText(tr("%1 of %2").arg(shown).arg(total));
+}
+
 void frmMain::finish(Next next)
 {
     if (next != Next::EndProgram) {
         mirror();
         return;
     }
+    saveWindowState();
     ending_ = true;
     if (endProgram)
         endProgram();
+}
+
+Next frmMain::runLocked(const std::function<Next()>& routine)
+{
+    // Nothing but the progress log takes input while the setup is laid in.
+    centralWidget()->setEnabled(false);
+    menuBar()->setEnabled(false);
+    const Next next = routine();
+    centralWidget()->setEnabled(true);
+    menuBar()->setEnabled(true);
+    return next;
 }
 
 // --- Tabs and list ---
@@ -507,12 +620,13 @@ void frmMain::tspMain_Click()
 {
     if (busy()) {
         // No list is built while the reset or an apply runs: the tab stays where it was.
-        const QSignalBlocker block(ui_.tspMain);
-        const auto& captions = engine::tabCaptions();
-        for (size_t i = 0; i < captions.size(); ++i)
-            if (captions[i] == model_->view().tab)
-                ui_.tspMain->setCurrentIndex(static_cast<int>(i));
+        showModelTab();
         return;
+    }
+    {
+        // The filter belongs to the list it was typed for.
+        const QSignalBlocker block(ui_.txtFilter);
+        ui_.txtFilter->clear();
     }
     const int tab = ui_.tspMain->currentIndex();
     if (tab >= 0 && tab < static_cast<int>(engine::tabCaptions().size()))
@@ -528,19 +642,52 @@ void frmMain::lstList_Click()
     mirror();
 }
 
+void frmMain::lstList_ItemChanged(QListWidgetItem* item)
+{
+    if (mirroring_)
+        return;
+    if (busy()) {
+        mirror(); // the mark stays as the model has it
+        return;
+    }
+    model_->clickEntry(ui_.lstList->row(item));
+    mirror();
+}
+
 void frmMain::lstList_CurrentChanged(int row)
 {
-    if (!busy() && !mirroring_)
-        model_->setFocused(row);
+    if (busy() || mirroring_)
+        return;
+    model_->browseEntry(row);
+    mirror();
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    // The space bar toggles the focused entry's mark, as a click does.
-    if (watched == ui_.lstList && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space && ui_.lstList->currentRow() >= 0) {
-        lstList_Click();
-        return true;
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        // The space bar toggles the focused entry's mark, as a click on its box does.
+        if (watched == ui_.lstList && key == Qt::Key_Space && ui_.lstList->currentRow() >= 0) {
+            lstList_Click();
+            return true;
+        }
+        if (watched == ui_.txtFilter && key == Qt::Key_Escape && !ui_.txtFilter->text().isEmpty()) {
+            ui_.txtFilter->clear();
+            return true;
+        }
+        // From the filter the arrow keys and Enter go on into the list.
+        if (watched == ui_.txtFilter && (key == Qt::Key_Down || key == Qt::Key_Up ||
+                                         key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            ui_.lstList->setFocus();
+            for (int i = 0; i < ui_.lstList->count(); ++i)
+                if (!ui_.lstList->item(i)->isHidden()) {
+                    if (ui_.lstList->currentRow() < 0 ||
+                        ui_.lstList->item(ui_.lstList->currentRow())->isHidden())
+                        ui_.lstList->setCurrentRow(i);
+                    break;
+                }
+            return true;
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -551,13 +698,7 @@ void frmMain::cmdGo_Click()
 {
     if (busy())
         return;
-    // Nothing but the progress log takes input while the setup is laid in.
-    centralWidget()->setEnabled(false);
-    menuBar()->setEnabled(false);
-    const Next next = session_.launch();
-    centralWidget()->setEnabled(true);
-    menuBar()->setEnabled(true);
-    finish(next);
+    finish(runLocked([this] { return session_.launch(); }));
 }
 
 void frmMain::mnuFLaunch_Click()
@@ -581,11 +722,7 @@ void frmMain::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    centralWidget()->setEnabled(false);
-    menuBar()->setEnabled(false);
-    const Next next = session_.exitRun();
-    centralWidget()->setEnabled(true);
-    menuBar()->setEnabled(true);
+    const Next next = runLocked([this] { return session_.exitRun(); });
     if (next == Next::EndProgram) {
         event->accept();
         finish(next);
@@ -598,12 +735,7 @@ void frmMain::mnuFCweapon_Click()
 {
     if (busy())
         return;
-    centralWidget()->setEnabled(false);
-    menuBar()->setEnabled(false);
-    const Next next = session_.mnuFCweapon_Click();
-    centralWidget()->setEnabled(true);
-    menuBar()->setEnabled(true);
-    finish(next);
+    finish(runLocked([this] { return session_.mnuFCweapon_Click(); }));
 }
 
 void frmMain::cmdRevert_Click()
@@ -624,6 +756,7 @@ void frmMain::cmdClean_Click()
     if (busy())
         return;
     session_.cmdClean_Click();
+    model_->tspMain_Click(); // the marks follow the defaults the cleaner returned to
     mirror();
 }
 
@@ -725,6 +858,7 @@ void frmMain::mnuUconverter_Click()
         return;
     if (openTamConverter)
         openTamConverter();
+    model_->releasesChanged(); // a converted release is listed at once
     mirror();
 }
 
@@ -756,7 +890,8 @@ void frmMain::mnuUarchive_Click()
     if (busy())
         return;
     if (auto chosen = runOpenFileDialog(archiveFileRequest(), this))
-        installFromArchives(session_, {*chosen}, this);
+        if (installFromArchives(session_, {*chosen}, this))
+            model_->releasesChanged();
     mirror();
 }
 
@@ -776,7 +911,8 @@ void frmMain::dropEvent(QDropEvent* event)
     QTimer::singleShot(0, this, [this, archives] {
         if (busy())
             return;
-        installFromArchives(session_, archives, this);
+        if (installFromArchives(session_, archives, this))
+            model_->releasesChanged();
         mirror();
     });
 }

@@ -17,6 +17,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
@@ -35,6 +36,8 @@ public:
     {
         QTabBar* tspMain = nullptr;
         QLabel* lblList = nullptr;
+        QLineEdit* txtFilter = nullptr;   // narrows the list to entries holding its text
+        QLabel* lblFilterCount = nullptr; // "12 of 303"
         QListWidget* lstList = nullptr;
         QLabel* lblAbout = nullptr;
         QPlainTextEdit* txtAbout = nullptr;
@@ -135,6 +138,11 @@ public slots:
     void mnuHKVNHelp_Click();
     void mnuHAboutKVN_Click();
 
+    // The window's size, position and last tab, kept per game folder in the data directory
+    // ("KVN-Sel\window.ini"); restored at the start, written when the run ends.
+    QString windowStateFile() const;
+    void saveWindowState() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -148,6 +156,13 @@ private:
     void connectWidgets();
     void roundHeights();
     void reserveCaptionWidths();
+    void restoreWindowState();
+    void applyFilter();
+    // The tab strip shows the model's tab (signals blocked).
+    void showModelTab();
+    // Runs a routine that may apply the setup, with nothing but the log taking input.
+    engine::Next runLocked(const std::function<engine::Next()>& routine);
+    void lstList_ItemChanged(QListWidgetItem* item);
     std::vector<QWidget*> controlWidgets() const;
     // Shows the model's state and the catalogue's in the widgets.
     void mirror();

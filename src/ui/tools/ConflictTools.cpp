@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPushButton>
 
@@ -45,14 +46,17 @@ void addConflictTools(QWidget* window, engine::Session& session, QMenu* utilitie
         form.exec();
     };
     utilities->addSeparator();
-    QAction* mnuUpreview = utilities->addAction(QStringLiteral("&Preview Setup..."));
+    QAction* mnuUpreview = utilities->addAction(
+        QCoreApplication::translate("korvan::ui::ConflictTools", "&Preview Setup..."));
     mnuUpreview->setObjectName(QStringLiteral("mnuUpreview"));
     QObject::connect(mnuUpreview, &QAction::triggered, window, preview);
-    QAction* mnuUrules = utilities->addAction(QStringLiteral("Conflict &Rules..."));
+    QAction* mnuUrules = utilities->addAction(
+        QCoreApplication::translate("korvan::ui::ConflictTools", "Conflict &Rules..."));
     mnuUrules->setObjectName(QStringLiteral("mnuUrules"));
     QObject::connect(mnuUrules, &QAction::triggered, window, rules);
 
-    auto* cmdPreview = new QPushButton(QStringLiteral("Preview Setup..."));
+    auto* cmdPreview = new QPushButton(
+        QCoreApplication::translate("korvan::ui::ConflictTools", "Preview Setup..."));
     cmdPreview->setObjectName(QStringLiteral("cmdPreview"));
     QObject::connect(cmdPreview, &QPushButton::clicked, window, preview);
     // Every control height of the main window is a multiple of 4, as its own are made.

@@ -17,6 +17,7 @@
 
 #include "host/ProgramStart.h"
 #include "platform/Platform.h"
+#include "ui/tools/CoreText.h"
 #include "ui/tools/TextCodec.h"
 #include "ui/tools/frmShowReadme.h"
 #include "ui/tools/frmWorking.h"
@@ -61,22 +62,33 @@ QWidget* QtHost::dialogParent() const
 
 bool QtHost::askYesNo(const std::string& text)
 {
-    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kAppTitle), fromCoreLines(text),
+    return ask(text, true);
+}
+
+bool QtHost::askYesNoDefaultNo(const std::string& text)
+{
+    return ask(text, false);
+}
+
+bool QtHost::ask(const std::string& text, bool yesIsDefault)
+{
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kAppTitle), trCoreLines(text),
                     QMessageBox::Yes | QMessageBox::No, dialogParent());
     box.setObjectName(QStringLiteral("msgQuestion"));
     box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(yesIsDefault ? QMessageBox::Yes : QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
 bool QtHost::askYesNoRemember(const std::string& text, bool& remember)
 {
-    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kAppTitle), fromCoreLines(text),
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kAppTitle), trCoreLines(text),
                     QMessageBox::Yes | QMessageBox::No, dialogParent());
     box.setObjectName(QStringLiteral("msgQuestion"));
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
-    auto* check = new QCheckBox(QStringLiteral("Remember this choice for these two releases"));
+    auto* check = new QCheckBox(tr("Remember this choice for these two releases"));
     check->setObjectName(QStringLiteral("chkRemember"));
     box.setCheckBox(check); // the box owns it
     const bool yes = box.exec() == QMessageBox::Yes;
@@ -86,11 +98,11 @@ bool QtHost::askYesNoRemember(const std::string& text, bool& remember)
 
 bool QtHost::askContinue(const std::string& text)
 {
-    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kAppTitle), fromCoreLines(text),
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kAppTitle), trCoreLines(text),
                     QMessageBox::NoButton, dialogParent());
     box.setObjectName(QStringLiteral("msgContinue"));
     box.setTextFormat(Qt::PlainText);
-    QPushButton* go = box.addButton(QStringLiteral("Continue"), QMessageBox::AcceptRole);
+    QPushButton* go = box.addButton(tr("Continue"), QMessageBox::AcceptRole);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(cancel);
     box.exec();
@@ -99,7 +111,7 @@ bool QtHost::askContinue(const std::string& text)
 
 void QtHost::tell(const std::string& text)
 {
-    QMessageBox box(QMessageBox::Information, QString::fromUtf8(kAppTitle), fromCoreLines(text),
+    QMessageBox box(QMessageBox::Information, QString::fromUtf8(kAppTitle), trCoreLines(text),
                     QMessageBox::Ok, dialogParent());
     box.setObjectName(QStringLiteral("msgNotice"));
     box.setTextFormat(Qt::PlainText);
@@ -111,8 +123,8 @@ std::optional<std::string> QtHost::askText(const std::string& prompt, const std:
 {
     QInputDialog box(dialogParent());
     box.setObjectName(QStringLiteral("inputBox"));
-    box.setWindowTitle(fromCore(title));
-    box.setLabelText(fromCoreLines(prompt));
+    box.setWindowTitle(trCore(title));
+    box.setLabelText(trCoreLines(prompt));
     box.setTextValue(fromCore(initial));
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;

@@ -33,6 +33,7 @@ public:
     QTimer* sleepTimer() const { return tmrSleep_; }
 
     bool askYesNo(const std::string& text) override;
+    bool askYesNoDefaultNo(const std::string& text) override;
     bool askYesNoRemember(const std::string& text, bool& remember) override;
     bool askContinue(const std::string& text) override;
     void tell(const std::string& text) override;
@@ -64,6 +65,7 @@ public slots:
 
 private:
     QWidget* dialogParent() const;
+    bool ask(const std::string& text, bool yesIsDefault);
 
     QPointer<QWidget> main_;
     QPointer<frmShowReadme> log_;

@@ -26,20 +26,19 @@ frmCheck::frmCheck(std::string taDir, std::string selfProgram, QWidget* parent)
 void frmCheck::createWidgets()
 {
     setObjectName(QStringLiteral("frmCheck"));
-    setWindowTitle(QStringLiteral("Check Game Folder"));
+    setWindowTitle(tr("Check Game Folder"));
     resize(640, 420);
     auto* layout = new QVBoxLayout(this);
-    ui_.lblWhat =
-        new QLabel(QStringLiteral("What changed in the game folder since its baseline"), this);
+    ui_.lblWhat = new QLabel(tr("What changed in the game folder since its baseline"), this);
     ui_.lblWhat->setObjectName(QStringLiteral("lblWhat"));
     ui_.txtReport = new QPlainTextEdit(this);
     ui_.txtReport->setObjectName(QStringLiteral("txtReport"));
     ui_.txtReport->setReadOnly(true);
     ui_.txtReport->setLineWrapMode(QPlainTextEdit::NoWrap);
     ui_.txtReport->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    ui_.cmdRebase = new QPushButton(QStringLiteral("New Baseline"), this);
+    ui_.cmdRebase = new QPushButton(tr("New Baseline"), this);
     ui_.cmdRebase->setObjectName(QStringLiteral("cmdRebase"));
-    ui_.cmdDone = new QPushButton(QStringLiteral("Close"), this);
+    ui_.cmdDone = new QPushButton(tr("Close"), this);
     ui_.cmdDone->setObjectName(QStringLiteral("cmdDone"));
     ui_.cmdDone->setDefault(true);
     auto* buttons = new QHBoxLayout;
@@ -78,7 +77,7 @@ void frmCheck::cmdDone_Click()
 QAction* frmCheck::addMenuEntry(QMenu* menu, QWidget* parent, const std::string& taDir,
                                 const std::string& selfProgram)
 {
-    QAction* entry = menu->addAction(QStringLiteral("&Check Game Folder..."));
+    QAction* entry = menu->addAction(tr("&Check Game Folder..."));
     entry->setObjectName(QStringLiteral("mnuUcheck"));
     // The game folder is known only once the start has found it: read it when chosen.
     const std::string* folder = &taDir;

@@ -21,18 +21,18 @@ frmConflictRules::frmConflictRules(engine::Session& session, QWidget* parent)
 void frmConflictRules::createWidgets()
 {
     setObjectName(QStringLiteral("frmConflictRules"));
-    setWindowTitle(QStringLiteral("Conflict Rules"));
+    setWindowTitle(tr("Conflict Rules"));
     resize(560, 320);
-    auto* info = new QLabel(QStringLiteral("Clashes between these releases are decided without "
-                                           "asking. Forget a rule to be asked again."));
+    auto* info = new QLabel(tr("Clashes between these releases are decided without "
+                               "asking. Forget a rule to be asked again."));
     info->setWordWrap(true);
     ui_.lstRules = new QListWidget;
     ui_.lstRules->setObjectName(QStringLiteral("lstRules"));
-    ui_.cmdForget = new QPushButton(QStringLiteral("Forget"));
+    ui_.cmdForget = new QPushButton(tr("Forget"));
     ui_.cmdForget->setObjectName(QStringLiteral("cmdForget"));
-    ui_.cmdForgetAll = new QPushButton(QStringLiteral("Forget All"));
+    ui_.cmdForgetAll = new QPushButton(tr("Forget All"));
     ui_.cmdForgetAll->setObjectName(QStringLiteral("cmdForgetAll"));
-    ui_.cmdClose = new QPushButton(QStringLiteral("Close"));
+    ui_.cmdClose = new QPushButton(tr("Close"));
     ui_.cmdClose->setObjectName(QStringLiteral("cmdClose"));
     ui_.cmdClose->setDefault(true);
 

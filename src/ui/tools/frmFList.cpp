@@ -3,9 +3,11 @@
 #include "ui/tools/TextCodec.h"
 
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace korvan::ui {
 
@@ -20,22 +22,19 @@ frmFList::frmFList(const fs::FileOps& files, const std::string& taDir, QWidget* 
 void frmFList::createWidgets()
 {
     setObjectName(QStringLiteral("frmFList"));
-    setWindowTitle(QStringLiteral("TA File Lister"));
-    setFixedSize(617, 401);
+    setWindowTitle(tr("TA File Lister"));
 
-    ui_.lblInfo = new QLabel(
-        QStringLiteral("This window lists all the files in your TA directory.  A copy of this "
-                       "output is saved to \"FileList.txt\" in your TA directory: please "
-                       "include that file with any bug report."),
-        this);
+    ui_.lblInfo =
+        new QLabel(tr("This window lists all the files in your TA directory.  A copy of this "
+                      "output is saved to \"FileList.txt\" in your TA directory: please "
+                      "include that file with any bug report."),
+                   this);
     ui_.lblInfo->setObjectName(QStringLiteral("lblInfo"));
     ui_.lblInfo->setAlignment(Qt::AlignCenter);
     ui_.lblInfo->setWordWrap(true);
-    ui_.lblInfo->setGeometry(8, 8, 601, 33);
 
     ui_.txtFList = new QPlainTextEdit(QStringLiteral("(TA File List)\n"), this);
     ui_.txtFList->setObjectName(QStringLiteral("txtFList"));
-    ui_.txtFList->setGeometry(8, 48, 601, 313);
     ui_.txtFList->setLineWrapMode(QPlainTextEdit::NoWrap);
     ui_.txtFList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ui_.txtFList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -49,14 +48,26 @@ void frmFList::createWidgets()
         mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     ui_.txtFList->setFont(mono);
 
-    ui_.cmdClipboard = new QPushButton(QStringLiteral("Copy To Clipboard"), this);
+    ui_.cmdClipboard = new QPushButton(tr("Copy To Clipboard"), this);
     ui_.cmdClipboard->setObjectName(QStringLiteral("cmdClipboard"));
-    ui_.cmdClipboard->setGeometry(8, 368, 209, 25);
+    ui_.cmdClipboard->setMinimumWidth(209);
 
-    ui_.cmdDone = new QPushButton(QStringLiteral("Done"), this);
+    ui_.cmdDone = new QPushButton(tr("Done"), this);
     ui_.cmdDone->setObjectName(QStringLiteral("cmdDone"));
-    ui_.cmdDone->setGeometry(504, 368, 105, 25);
+    ui_.cmdDone->setMinimumWidth(105);
     ui_.cmdDone->setDefault(true);
+
+    // The listing takes what room the window is given; it opens at its designed size.
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(8, 8, 8, 8);
+    page->addWidget(ui_.lblInfo);
+    page->addWidget(ui_.txtFList, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ui_.cmdClipboard);
+    buttons->addStretch(1);
+    buttons->addWidget(ui_.cmdDone);
+    page->addLayout(buttons);
+    resize(617, 401);
 }
 
 void frmFList::connectWidgets()
@@ -74,8 +85,9 @@ void frmFList::loadList(const std::string& taDir)
     // The window is not shown while it lists, so the tree goes in whole at the end.
     ui_.txtFList->setPlainText(fromCoreLines(lister.screenText()));
     if (!written)
-        files_.host().tell("Korvan could not write the file list \"" + lister.fileListPath() +
-                           "\".\r\n\r\n" + lister.fileError() +
+        files_.host().tell("Korvan could not write the file list \"" +
+                           platform::shownPath(lister.fileListPath()) + "\".\r\n\r\n" +
+                           lister.fileError() +
                            "\r\n\r\nThe list is shown all the same; copy it with \"Copy To "
                            "Clipboard\".");
 }

@@ -30,7 +30,7 @@ frmPreview::frmPreview(engine::Session& session, QWidget* parent)
 void frmPreview::createWidgets()
 {
     setObjectName(QStringLiteral("frmPreview"));
-    setWindowTitle(QStringLiteral("Preview Setup"));
+    setWindowTitle(tr("Preview Setup"));
     resize(860, 520);
 
     ui_.lblSummary = new QLabel;
@@ -39,9 +39,8 @@ void frmPreview::createWidgets()
 
     ui_.tblClashes = new QTableWidget(0, 4);
     ui_.tblClashes->setObjectName(QStringLiteral("tblClashes"));
-    ui_.tblClashes->setHorizontalHeaderLabels({QStringLiteral("File"), QStringLiteral("Release"),
-                                               QStringLiteral("Against"),
-                                               QStringLiteral("Decision")});
+    ui_.tblClashes->setHorizontalHeaderLabels(
+        {tr("File"), tr("Release"), tr("Against"), tr("Decision")});
     ui_.tblClashes->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui_.tblClashes->horizontalHeader()->setStretchLastSection(true);
     ui_.tblClashes->verticalHeader()->setVisible(false);
@@ -50,8 +49,7 @@ void frmPreview::createWidgets()
 
     ui_.tblWeapons = new QTableWidget(0, 2);
     ui_.tblWeapons->setObjectName(QStringLiteral("tblWeapons"));
-    ui_.tblWeapons->setHorizontalHeaderLabels(
-        {QStringLiteral("Weapon ID"), QStringLiteral("Weapons sharing it")});
+    ui_.tblWeapons->setHorizontalHeaderLabels({tr("Weapon ID"), tr("Weapons sharing it")});
     ui_.tblWeapons->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     ui_.tblWeapons->horizontalHeader()->setStretchLastSection(true);
     ui_.tblWeapons->verticalHeader()->setVisible(false);
@@ -65,16 +63,16 @@ void frmPreview::createWidgets()
 
     ui_.tabPreview = new QTabWidget;
     ui_.tabPreview->setObjectName(QStringLiteral("tabPreview"));
-    ui_.tabPreview->addTab(ui_.tblClashes, QStringLiteral("File Clashes"));
-    ui_.tabPreview->addTab(ui_.tblWeapons, QStringLiteral("Weapon ID Clashes"));
-    ui_.tabPreview->addTab(ui_.txtPlan, QStringLiteral("Whole Plan"));
+    ui_.tabPreview->addTab(ui_.tblClashes, tr("File Clashes"));
+    ui_.tabPreview->addTab(ui_.tblWeapons, tr("Weapon ID Clashes"));
+    ui_.tabPreview->addTab(ui_.txtPlan, tr("Whole Plan"));
 
-    ui_.chkRemember = new QCheckBox(QStringLiteral("Remember these choices for these releases"));
+    ui_.chkRemember = new QCheckBox(tr("Remember these choices for these releases"));
     ui_.chkRemember->setObjectName(QStringLiteral("chkRemember"));
-    ui_.cmdOK = new QPushButton(QStringLiteral("OK"));
+    ui_.cmdOK = new QPushButton(tr("OK"));
     ui_.cmdOK->setObjectName(QStringLiteral("cmdOK"));
     ui_.cmdOK->setDefault(true);
-    ui_.cmdCancel = new QPushButton(QStringLiteral("Cancel"));
+    ui_.cmdCancel = new QPushButton(tr("Cancel"));
     ui_.cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
 
     auto* buttons = new QHBoxLayout;
@@ -149,7 +147,7 @@ void frmPreview::fill()
         const bool flipped = !pairs_[static_cast<size_t>(pair)].first.sameAs(c.first);
         auto* choice = new QComboBox;
         choice->setObjectName(QStringLiteral("cboDecision%1").arg(row));
-        choice->addItem(QStringLiteral("Will ask"));
+        choice->addItem(tr("Will ask"));
         choice->addItem(fromCore(c.first.describe() + " wins"));
         choice->addItem(fromCore(c.second.describe() + " wins"));
         int chosen = pairs_[static_cast<size_t>(pair)].chosen;
@@ -157,11 +155,10 @@ void frmPreview::fill()
             chosen = chosen == kFirst ? kSecond : kFirst;
         // What decides now is said on the winner's entry.
         if (c.by == ClashDecision::By::Rule || c.by == ClashDecision::By::NextApply)
-            choice->setItemText(c.firstWins ? kFirst : kSecond,
-                                choice->itemText(c.firstWins ? kFirst : kSecond) +
-                                    (c.by == ClashDecision::By::Rule
-                                         ? QStringLiteral(" (rule)")
-                                         : QStringLiteral(" (this time)")));
+            choice->setItemText(
+                c.firstWins ? kFirst : kSecond,
+                choice->itemText(c.firstWins ? kFirst : kSecond) +
+                    (c.by == ClashDecision::By::Rule ? tr(" (rule)") : tr(" (this time)")));
         choice->setCurrentIndex(chosen);
         if (c.by == ClashDecision::By::Rule)
             choice->setToolTip(fromCore("Decided by the rule: " + c.rule));

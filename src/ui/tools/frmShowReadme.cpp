@@ -1,5 +1,6 @@
 #include "ui/tools/frmShowReadme.h"
 
+#include "ui/tools/CoreText.h"
 #include "ui/tools/TextCodec.h"
 
 #include <QLabel>
@@ -30,8 +31,10 @@ frmShowReadme::frmShowReadme(QWidget* parent) : QDialog(parent)
 void frmShowReadme::createWidgets()
 {
     setObjectName(QStringLiteral("frmShowReadme"));
-    setWindowTitle(QStringLiteral("Show Readme"));
-    setFixedSize(kClientWidth, kClientHeight);
+    setWindowTitle(tr("Show Readme"));
+    // Opens at its designed size; a long report or readme may be given more room.
+    resize(kClientWidth, kClientHeight);
+    setMinimumSize(kClientWidth / 2, kClientHeight / 2);
     // The window takes the colour of its buttons.
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
@@ -55,7 +58,7 @@ void frmShowReadme::createWidgets()
     // The program never reads back the text; a log of thousands of lines needs no undo.
     ui_.txtReadme->setUndoRedoEnabled(false);
 
-    ui_.cmdDone = new QPushButton(QStringLiteral("Close"), this);
+    ui_.cmdDone = new QPushButton(tr("Close"), this);
     ui_.cmdDone->setObjectName(QStringLiteral("cmdDone"));
     ui_.cmdDone->resize(89, 25);
 
@@ -106,10 +109,12 @@ void frmShowReadme::Form_Resize()
 void frmShowReadme::setContent(const std::string& title, const std::string& heading,
                                const std::string& text)
 {
-    setWindowTitle(fromCore(title));
-    ui_.lblWhat->setText(fromCore(heading));
+    setWindowTitle(trCore(title));
+    ui_.lblWhat->setText(trCore(heading));
     pending_.clear();
-    ui_.txtReadme->setPlainText(fromCoreLines(text));
+    // A log's first line is one of the program's texts; a document is shown as written.
+    const QString whole = trCoreExact(text);
+    ui_.txtReadme->setPlainText(whole != fromCore(text) ? whole : fromCoreLines(text));
     ui_.txtReadme->moveCursor(QTextCursor::Start);
 }
 
@@ -131,7 +136,7 @@ void frmShowReadme::appendText(const std::string& text)
 void frmShowReadme::appendLine(const std::string& line)
 {
     pending_ += QChar(u'\n');
-    pending_ += fromCore(line);
+    pending_ += trCore(line);
     flushSoon();
 }
 
@@ -176,7 +181,7 @@ void frmShowReadme::showProgress()
     const std::size_t scale = total_ > cap ? total_ / cap + 1 : 1;
     ui_.prgProgress->setRange(0, static_cast<int>(total_ / scale));
     ui_.prgProgress->setValue(static_cast<int>(std::min(done_, total_) / scale));
-    ui_.prgProgress->setFormat(QStringLiteral("%1 of %2").arg(done_).arg(total_));
+    ui_.prgProgress->setFormat(tr("%1 of %2").arg(done_).arg(total_));
     ui_.prgProgress->show();
 }
 

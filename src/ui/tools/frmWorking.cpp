@@ -50,7 +50,7 @@ frmWorking::frmWorking(QWidget* parent)
 void frmWorking::createWidgets()
 {
     setObjectName(QStringLiteral("frmWorking"));
-    setWindowTitle(QStringLiteral("Working..."));
+    setWindowTitle(tr("Working..."));
     setFixedSize(kClientWidth, kClientHeight);
     // The thin border of a window without a title bar.
     setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -60,10 +60,10 @@ void frmWorking::createWidgets()
     QFont big = font();
     big.setPointSizeF(27.75);
     big.setBold(true);
-    ui_.lblWorking1 = new QLabel(QStringLiteral("Working..."), this);
+    ui_.lblWorking1 = new QLabel(tr("Working..."), this);
     ui_.lblWorking1->setObjectName(QStringLiteral("lblWorking1"));
     ui_.lblWorking1->setGeometry(32, 32, 331, 45);
-    ui_.lblWorking2 = new QLabel(QStringLiteral("Please Wait."), this);
+    ui_.lblWorking2 = new QLabel(tr("Please Wait."), this);
     ui_.lblWorking2->setObjectName(QStringLiteral("lblWorking2"));
     ui_.lblWorking2->setGeometry(32, 80, 331, 45);
     for (QLabel* label : {ui_.lblWorking1, ui_.lblWorking2}) {

@@ -1,0 +1,18 @@
+// The core writes its texts in English and knows nothing of Qt; what reaches the window is
+// looked up in the translation context "Core": the whole text first, then the patterns that
+// carry a name or a count ("%1 Maps Selected"). Without a translation the English stays.
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+namespace korvan::ui {
+
+QString trCore(const QString& english);
+// The core's bytes decoded (fromCore), then translated; the Lines form with "\n" breaks.
+QString trCore(std::string_view bytes);
+QString trCoreLines(std::string_view bytes);
+// Whole texts only, for the many lines of a log.
+QString trCoreExact(std::string_view bytes);
+
+} // namespace korvan::ui

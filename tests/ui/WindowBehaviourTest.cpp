@@ -1,0 +1,489 @@
+// The main window as a desktop window: its layout at every size, the filter, the panel that
+// follows the current row, the lists kept current by add, rename and remove, the remembered
+// size and tab, and the German translation.
+#include "WindowRig.h"
+#include "catalogue/Catalogue.h"
+#include "ui/import/frmAdd.h"
+#include "ui/import/frmTAM.h"
+#include "ui/tools/ClickLabel.h"
+#include "ui/tools/CoreText.h"
+#include "ui/tools/Language.h"
+#include "ui/tools/QtHost.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTranslator>
+#include <ostream>
+#include <set>
+
+using korvan::catalogue::ReleaseKind;
+using korvan::test::GameFolder;
+using korvan::test::WindowRig;
+using korvan::ui::frmMain;
+using Release = GameFolder::Release;
+
+namespace {
+
+Release about(const std::string& text, std::vector<std::string> codes = {})
+{
+    Release r;
+    r.files = {{"units/x.fbi", "x"}};
+    r.info = text + "\r\n";
+    r.codes = std::move(codes);
+    r.hasCodes = !r.codes.empty();
+    return r;
+}
+
+void key(QWidget* to, int k)
+{
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(to, &press);
+}
+
+std::string current(const WindowRig& rig)
+{
+    auto* item = rig.ui().lstList->currentItem();
+    return item ? item->text().toStdString() : "";
+}
+
+// --- Layout ---------------------------------------------------------------------------
+
+// The named controls that are not inside one another, as they lie in the window.
+std::vector<std::pair<QString, QRect>> placed(frmMain& window)
+{
+    std::vector<std::pair<QString, QRect>> out;
+    static const QRegularExpression control(QStringLiteral("^(lbl|txt|cmd|lst|tsp|fra)"));
+    for (QWidget* w : window.centralWidget()->findChildren<QWidget*>()) {
+        if (!control.match(w->objectName()).hasMatch() || !w->isVisible())
+            continue;
+        if (qobject_cast<QGroupBox*>(w->parentWidget()))
+            continue; // the frame's rows are checked as the frame
+        const QPoint at = w->mapTo(window.centralWidget(), QPoint(0, 0));
+        out.emplace_back(w->objectName(), QRect(at, w->size()));
+    }
+    return out;
+}
+
+TEST(Layout, theListAndTheAboutTextTakeTheSpaceOfALargeWindow)
+{
+    GameFolder game;
+    WindowRig rig(game);
+    rig.load();
+    const auto& ui = rig.ui();
+    const int list = ui.lstList->height(), aboutText = ui.txtAbout->height();
+    const int button = ui.cmdAdd->height();
+    rig.window->resize(1200, 850);
+    QApplication::processEvents();
+    EXPECT_GT(ui.lstList->height(), list + 200);
+    EXPECT_GT(ui.txtAbout->height(), aboutText + 200);
+    EXPECT_GT(ui.lstList->width(), 450);
+    EXPECT_EQ(ui.cmdAdd->height(), button) << "buttons keep their height";
+    EXPECT_EQ(ui.lstList->height() % 4, 0);
+    EXPECT_EQ(ui.txtAbout->height() % 4, 0);
+}
+
+TEST(Layout, atTheMinimumSizeNothingOverlapsAndEveryCaptionFits)
+{
+    GameFolder game;
+    WindowRig rig(game);
+    rig.load();
+    const QSize designed = rig.window->size();
+    EXPECT_LE(rig.window->minimumWidth(), designed.width());
+    EXPECT_LT(rig.window->minimumHeight(), designed.height());
+    rig.window->resize(300, 200); // held at the minimum
+    QApplication::processEvents();
+    EXPECT_EQ(rig.window->size(), rig.window->minimumSize());
+    for (const char* tab : {"Total Conversions", "Races", "Units"}) {
+        rig.selectTab(tab);
+        QApplication::processEvents();
+        const auto controls = placed(*rig.window);
+        for (size_t i = 0; i < controls.size(); ++i) {
+            for (size_t j = i + 1; j < controls.size(); ++j)
+                EXPECT_FALSE(controls[i].second.intersects(controls[j].second))
+                    << controls[i].first.toStdString() << " and " << controls[j].first.toStdString()
+                    << " on " << tab;
+        }
+        for (auto* w :
+             {static_cast<QWidget*>(rig.ui().cmdExplore), static_cast<QWidget*>(rig.ui().cmdRemove),
+              static_cast<QWidget*>(rig.ui().lblRename), static_cast<QWidget*>(rig.ui().lblList)})
+            EXPECT_GE(w->width(), w->sizeHint().width()) << w->objectName().toStdString();
+    }
+}
+
+TEST(Layout, sizePositionAndTabAreRememberedPerGameFolder)
+{
+    GameFolder game, other;
+    QSize designed;
+    {
+        WindowRig rig(game);
+        rig.load();
+        designed = rig.window->size();
+        rig.window->resize(1100, 800);
+        rig.selectTab("Maps");
+        rig.window->close();
+        ASSERT_EQ(rig.ends, 1);
+    }
+    EXPECT_TRUE(game.exists("Korvan/KVN-Sel/window.ini"));
+    {
+        WindowRig rig(game);
+        rig.load();
+        EXPECT_EQ(rig.window->size(), QSize(1100, 800));
+        EXPECT_EQ(rig.ui().tspMain->tabText(rig.ui().tspMain->currentIndex()).toStdString(),
+                  "Maps");
+        EXPECT_EQ(rig.ui().lblList->text().toStdString(), "Available Maps:");
+    }
+    WindowRig fresh(other);
+    fresh.load();
+    EXPECT_EQ(fresh.window->size(), designed);
+    EXPECT_EQ(fresh.ui().tspMain->currentIndex(), 0);
+}
+
+struct WizardCase
+{
+    const char* name;
+    const char* growing;   // the box that takes an enlarged wizard's room
+    const char* laterStep; // a panel hidden at the first step
+};
+
+std::ostream& operator<<(std::ostream& os, const WizardCase& c)
+{
+    return os << c.name;
+}
+
+class WizardLayout : public ::testing::TestWithParam<WizardCase>
+{
+};
+
+TEST_P(WizardLayout, keepsItsDesignedSizeAndGivesAnEnlargedWindowsRoomToItsBox)
+{
+    const WizardCase& c = GetParam();
+    GameFolder game(false);
+    korvan::test::ScriptedHost host;
+    korvan::fs::FileOps files(host);
+    std::unique_ptr<QDialog> wizard;
+    if (std::string(c.name) == "frmAdd")
+        wizard = std::make_unique<korvan::ui::frmAdd>(files, game.taDir(), ReleaseKind::Map);
+    else
+        wizard = std::make_unique<korvan::ui::frmTAM>(files, game.taDir());
+    wizard->show();
+    QApplication::processEvents();
+    auto* box = wizard->findChild<QWidget*>(QString::fromLatin1(c.growing));
+    auto* later = wizard->findChild<QWidget*>(QString::fromLatin1(c.laterStep));
+    ASSERT_TRUE(box && later);
+    EXPECT_EQ(wizard->size(), wizard->minimumSize());
+    // The hidden step keeps its place: the panels stand where the whole wizard puts them.
+    EXPECT_FALSE(later->isVisible());
+    EXPECT_GT(later->y(), 0);
+    const int designed = box->height();
+    wizard->resize(wizard->width() + 200, wizard->height() + 300);
+    QApplication::processEvents();
+    EXPECT_GE(box->height(), designed + 250);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wizards, WizardLayout,
+    ::testing::Values(WizardCase{.name = "frmAdd", .growing = "txt1About", .laterStep = "fraS2"},
+                      WizardCase{.name = "frmTAM", .growing = "fra3step", .laterStep = "fra2step"}),
+    [](const ::testing::TestParamInfo<WizardCase>& info) { return std::string(info.param.name); });
+
+TEST(Layout, theWindowCarriesTheProgramsIcon)
+{
+    GameFolder game;
+    WindowRig rig(game);
+    EXPECT_FALSE(rig.window->windowIcon().pixmap(32, 32).isNull());
+}
+
+// --- Filter and panel -------------------------------------------------------------------
+
+TEST(Filter, typingNarrowsTheListCountsAndEscOrATabChangeClears)
+{
+    GameFolder game;
+    for (const char* map : {"Lake Shore.ufo", "Great Lakes.ufo", "Desert.ufo", "Ice.ufo"})
+        game.loose(ReleaseKind::Map, map, "m");
+    WindowRig rig(game);
+    rig.load();
+    rig.selectTab("Maps");
+    const auto& ui = rig.ui();
+    EXPECT_EQ(ui.lblFilterCount->text().toStdString(), "4 of 4");
+    ui.txtFilter->setText(QStringLiteral("LAKE"));
+    EXPECT_EQ(ui.lblFilterCount->text().toStdString(), "2 of 4");
+    std::vector<std::string> shown;
+    for (int i = 0; i < ui.lstList->count(); ++i)
+        if (!ui.lstList->item(i)->isHidden())
+            shown.push_back(ui.lstList->item(i)->text().toStdString());
+    EXPECT_EQ(shown, (std::vector<std::string>{"Great Lakes.ufo", "Lake Shore.ufo"}));
+
+    // Down goes on into the list, to the first entry shown, and the panel reads it.
+    key(ui.txtFilter, Qt::Key_Down);
+    EXPECT_EQ(current(rig), "Great Lakes.ufo");
+    EXPECT_EQ(ui.lblAbout->text().toStdString(), "About Great Lakes.ufo:");
+    EXPECT_TRUE(rig.marked().empty());
+
+    key(ui.txtFilter, Qt::Key_Escape);
+    EXPECT_TRUE(ui.txtFilter->text().isEmpty());
+    EXPECT_EQ(ui.lblFilterCount->text().toStdString(), "4 of 4");
+
+    ui.txtFilter->setText(QStringLiteral("ice"));
+    rig.selectTab("Units");
+    EXPECT_TRUE(ui.txtFilter->text().isEmpty());
+}
+
+TEST(Panel, followsTheCurrentRowByKeysAndTextClicksWithoutTickingOrJudging)
+{
+    GameFolder game;
+    game.release(ReleaseKind::TC, "Strict", about("A strict TC", {"OTA"}));
+    game.release(ReleaseKind::TC, "Other", about("Another TC", {"XX"}));
+    game.release(ReleaseKind::Race, "Fits", about("Fits the TC", {"OTA"}));
+    game.release(ReleaseKind::Race, "Odd", about("Fits nothing", {"NONE"}));
+    game.file("Korvan/KVN-Sel/selTC.txt", "Strict\r\n");
+    WindowRig rig(game);
+    rig.load();
+    const auto& ui = rig.ui();
+    // Reading another total conversion changes neither the choice nor the codes judged by.
+    rig.clickText("Other");
+    EXPECT_EQ(ui.txtAbout->toPlainText().toStdString(), "Another TC\n");
+    EXPECT_EQ(rig.marked(), std::vector<std::string>{"Strict"});
+    EXPECT_EQ(ui.txtSelTC->text().toStdString(), "Strict");
+
+    rig.selectTab("Races");
+    ui.lstList->setFocus();
+    key(ui.lstList, Qt::Key_Down);
+    EXPECT_EQ(current(rig), "Fits");
+    EXPECT_EQ(ui.txtAbout->toPlainText().toStdString(), "Fits the TC\n");
+    key(ui.lstList, Qt::Key_Down); // an incompatible race is read without the question
+    EXPECT_EQ(ui.lblAbout->text().toStdString(), "About Odd:");
+    EXPECT_EQ(ui.txtCCodes->text().toStdString(), "NONE ");
+    EXPECT_TRUE(ui.cmdExplore->isEnabled());
+    rig.clickText("Fits");
+    EXPECT_EQ(ui.txtAbout->toPlainText().toStdString(), "Fits the TC\n");
+    EXPECT_TRUE(rig.marked().empty());
+    EXPECT_TRUE(rig.host.questions.empty());
+
+    // Ticking still judges the race against the chosen total conversion.
+    rig.click("Fits");
+    key(ui.lstList, Qt::Key_Down);
+    rig.host.expectYesNo(false, "The selected Race is not listed as compatible*");
+    key(ui.lstList, Qt::Key_Space);
+    EXPECT_EQ(rig.marked(), (std::vector<std::string>{"Fits", "Odd"}));
+    EXPECT_EQ(ui.txtSelRaces->text().toStdString(), "2 3rd Party Races Selected");
+}
+
+// --- Current after every change ----------------------------------------------------------
+
+TEST(Rename, carriesTheTickThePlaceInTheSelectionAndTheDescriptionToTheNewName)
+{
+    GameFolder game;
+    for (const char* race : {"Alpha", "Beta", "Gamma"})
+        game.release(ReleaseKind::Race, race, about(std::string(race) + " text"));
+    game.loose(ReleaseKind::Map, "Isle.ufo", "isle");
+    game.file("Korvan/KVN-Sel/selRaces.txt", "Alpha\r\nBeta\r\nGamma\r\n");
+    game.file("Korvan/KVN-Sel/selMaps.txt", "Isle.ufo\r\n");
+    WindowRig rig(game);
+    rig.load();
+    rig.selectTab("Races");
+    rig.clickText("Beta");
+    rig.host.expectText("Delta", "Please Enter The New Name For The \"Beta\" Race:");
+    rig.window->lblRename_Click();
+    EXPECT_EQ(rig.host.messages,
+              std::vector<std::string>{"\"Beta\" has been successfully renamed to \"Delta\"."});
+    EXPECT_EQ(rig.marked(), (std::vector<std::string>{"Alpha", "Delta", "Gamma"}));
+    EXPECT_EQ(rig.session.cat().selRaces.names(),
+              (std::vector<std::string>{"Alpha", "Delta", "Gamma"}));
+    EXPECT_EQ(current(rig), "Delta");
+    EXPECT_EQ(rig.ui().txtAbout->toPlainText().toStdString(), "Beta text\n");
+    EXPECT_EQ(rig.session.cat().selMaps.names(), std::vector<std::string>{"Isle.ufo"});
+    EXPECT_EQ(rig.ends, 0);
+    EXPECT_TRUE(rig.host.starts.empty());
+}
+
+TEST(Rename, ofTheChosenTotalConversionKeepsItChosenUnderItsNewName)
+{
+    GameFolder game;
+    game.release(ReleaseKind::TC, "Old TC", about("TC text"));
+    game.file("Korvan/KVN-Sel/selTC.txt", "Old TC\r\n");
+    WindowRig rig(game);
+    rig.load();
+    rig.clickText("Old TC");
+    rig.host.expectText("New/TC");
+    rig.window->lblRename_Click();
+    EXPECT_EQ(rig.marked(), std::vector<std::string>{"New/TC"});
+    EXPECT_EQ(rig.ui().txtSelTC->text().toStdString(), "New/TC");
+    EXPECT_EQ(rig.ui().cmdGo->text().toStdString(), "Apply Settings\nand Launch\nNew~TC");
+    EXPECT_EQ(rig.session.cat().selTC, "New~TC");
+}
+
+TEST(Convert, aConvertedReleaseIsListedAtOnceWithTheChoicesKept)
+{
+    GameFolder game;
+    game.loose(ReleaseKind::Map, "Old.ufo", "o");
+    game.file("Korvan/KVN-Sel/selMaps.txt", "Old.ufo\r\n");
+    WindowRig rig(game);
+    rig.load();
+    rig.selectTab("Maps");
+    rig.window->openTamConverter = [&] { game.loose(ReleaseKind::Map, "New.ufo", "n"); };
+    rig.ui().mnuUconverter->trigger();
+    ASSERT_EQ(rig.ui().lstList->count(), 2);
+    EXPECT_EQ(rig.marked(), std::vector<std::string>{"Old.ufo"});
+}
+
+TEST(Remove, asksWithNoAsDefaultNamesTheFolderAndTheEntryGoesAtOnce)
+{
+    GameFolder game;
+    game.release(ReleaseKind::Race, "Keep", about("k"));
+    game.release(ReleaseKind::Race, "Drop", about("d"));
+    game.file("Korvan/KVN-Sel/selRaces.txt", "Drop\r\nKeep\r\n");
+    WindowRig rig(game);
+    rig.load();
+    rig.selectTab("Races");
+    rig.clickText("Drop");
+    rig.host.expectYesNo(true, "Are you VERY VERY sure you want to remove the Drop Race?\r\n\r\n"
+                               "This is an irreversible operation!\r\n\r\nKorvan will delete "
+                               "the folder \"" +
+                                   (game.root() / "Korvan" / "Race-Drop").string() +
+                                   "\" with all its files.");
+    rig.ui().cmdRemove->click();
+    EXPECT_EQ(rig.host.defaultNoQuestions.size(), 1u);
+    EXPECT_FALSE(game.exists("Korvan/Race-Drop"));
+    EXPECT_EQ(rig.host.messages,
+              std::vector<std::string>{"The Drop Race has been removed successfully."});
+    ASSERT_EQ(rig.ui().lstList->count(), 1);
+    EXPECT_EQ(rig.marked(), std::vector<std::string>{"Keep"});
+    EXPECT_EQ(rig.ui().txtSelRaces->text().toStdString(), "1 3rd Party Races Selected");
+    EXPECT_EQ(rig.ends, 0);
+}
+
+TEST(Remove, theQuestionsDefaultButtonIsNo)
+{
+    korvan::ui::QtHost host;
+    QString defaultButton;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        defaultButton = box->defaultButton()->text();
+        box->defaultButton()->click();
+    });
+    EXPECT_FALSE(host.askYesNoDefaultNo("Delete?"));
+    EXPECT_EQ(defaultButton.remove(QLatin1Char('&')).toStdString(), "No");
+}
+
+// --- Translation --------------------------------------------------------------------------
+
+// Every text the window shows on each tab, in a fixed order.
+std::vector<std::string> textsOf(WindowRig& rig)
+{
+    std::vector<std::string> out;
+    auto add = [&](const QString& t) { out.push_back(t.toStdString()); };
+    for (int t = 0; t < rig.ui().tspMain->count(); ++t) {
+        rig.ui().tspMain->setCurrentIndex(t);
+        add(rig.ui().tspMain->tabText(t));
+        for (QWidget* w : rig.window->centralWidget()->findChildren<QWidget*>()) {
+            if (auto* l = qobject_cast<QLabel*>(w))
+                add(l->text());
+            else if (auto* b = qobject_cast<QPushButton*>(w))
+                add(b->text());
+            else if (auto* g = qobject_cast<QGroupBox*>(w))
+                add(g->title());
+            else if (auto* e = qobject_cast<QLineEdit*>(w))
+                add(e->isReadOnly() ? e->text() : e->placeholderText());
+            else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+                add(p->toPlainText());
+        }
+    }
+    for (QAction* a : rig.window->menuBar()->actions()) {
+        add(a->text());
+        if (a->menu())
+            for (QAction* item : a->menu()->actions())
+                add(item->text());
+    }
+    return out;
+}
+
+TEST(German, coversEveryTextOfTheMainWindow)
+{
+    GameFolder game;
+    game.release(ReleaseKind::Race, "Red");
+    std::vector<std::string> english, german;
+    {
+        WindowRig rig(game);
+        rig.load();
+        english = textsOf(rig);
+    }
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/korvan_de.qm")));
+    QCoreApplication::installTranslator(&translator);
+    {
+        WindowRig rig(game);
+        rig.load();
+        german = textsOf(rig);
+    }
+    QCoreApplication::removeTranslator(&translator);
+    ASSERT_EQ(english.size(), german.size());
+    // Names of releases and their authors' descriptions, and the words German shares with
+    // English.
+    const std::set<std::string> same = {
+        "",     "Cavedog TA", "Cavedog AI", "Red", "The game as shipped.\n", "The game's own AI.\n",
+        "Mods", "Mods:"};
+    std::set<std::string> untranslated;
+    for (size_t i = 0; i < english.size(); ++i)
+        if (english[i] == german[i] && !same.count(english[i]))
+            untranslated.insert(english[i]);
+    EXPECT_TRUE(untranslated.empty()) << [&] {
+        std::string list;
+        for (const auto& t : untranslated)
+            list += "\n  " + t;
+        return list;
+    }();
+}
+
+TEST(German, namedAndCountedTextsKeepTheirPartsAndTheSettingChoosesTheLanguage)
+{
+    ::setenv("KORVAN_LANG", "de", 1);
+    EXPECT_EQ(korvan::ui::wantedLocale().language(), QLocale::German);
+    ::setenv("KORVAN_LANG", "en", 1);
+    EXPECT_EQ(korvan::ui::wantedLocale().language(), QLocale::English);
+    ::unsetenv("KORVAN_LANG");
+    EXPECT_EQ(korvan::ui::trCore(QStringLiteral("3 Modifications Selected")).toStdString(),
+              "3 Modifications Selected")
+        << "no translation installed: the English stays";
+
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/korvan_de.qm")));
+    QCoreApplication::installTranslator(&translator);
+    struct Case
+    {
+        const char* english;
+        const char* german;
+    };
+    const Case cases[] = {
+        {"3 Modifications Selected", "3 Modifikationen ausgewählt"},
+        {"The Big Red Total Conversion has been removed successfully.",
+         "Komplettumbau „Big Red“ wurde entfernt."},
+        {"Both the \"Red\" Race and the \"Blue Army\" Modification include a file destined for "
+         "\"units\\x.fbi\".\n\nDo you want to use the \"Red\" one instead of the \"Blue Army\" "
+         "one?\n(Choose Yes if you're not sure)",
+         "Sowohl Volk „Red“ als auch Modifikation „Blue Army“ bringen eine Datei für "
+         "„units\\x.fbi“ mit.\n\nMöchten Sie die von „Red“ statt der von „Blue Army“ "
+         "verwenden?\n(Wählen Sie Ja, wenn Sie unsicher sind)"},
+        {"The cleaner could not finish: 2 of 12 files could not be moved:\na\nb",
+         "Das Aufräumen ließ sich nicht abschließen: 2 von 12 Dateien ließen sich nicht "
+         "verschieben:\na\nb"},
+        {"The Map Lake Side has been added successfully!", "Karte „Lake Side“ wurde hinzugefügt!"},
+        {"\"100% Maps\" has been successfully renamed to \"%2 Maps\".",
+         "„100% Maps“ wurde in „%2 Maps“ umbenannt."},
+        {"Something the core says that has no translation",
+         "Something the core says that has no translation"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(korvan::ui::trCore(QString::fromUtf8(c.english)).toStdString(), c.german);
+    QCoreApplication::removeTranslator(&translator);
+}
+
+} // namespace

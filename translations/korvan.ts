@@ -1,0 +1,1254 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" sourcelanguage="en">
+<context>
+    <name>Core</name>
+    <message>
+        <source>Total Conversions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AIs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Races</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Conversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>total conversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avaliable Total Conversions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Rename Selected XXX)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View This TC&apos;s Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove This TC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add New TC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help with TCs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available Total Conversions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available AIs:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available Races:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available Mods:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available Maps:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available Units:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Rename This Total Conversion)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Rename This AI)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Rename This Race)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Rename This Modification)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Rename This Map)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Rename This Unit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View This AI&apos;s Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View This Race&apos;s Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View This Mod&apos;s Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View This Map&apos;s Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View This Unit&apos;s Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove This AI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove This Race</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove This Mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove This Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove This Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add A New TC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add A New AI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add A New Race</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add A New Mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add A New Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add A New Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help with AIs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help with Races</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help with Mods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help with Maps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help with Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Author Readme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Readme Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* No Information Available *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* None Specified, Assuming Universal *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Races:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Modifications:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Maps:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Units:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Races add entire new sides to play as to TA.
+
+Please be sure to note the difference between EXE races and Warpgate Races:
+  - EXE races use a custom exe to add another side.  These Races are VERY RARELY compatible with one another.  Even under the best conditions, there can be a maximum of 2 enabled.
+  - Warpgate Races provide a commander built from a Warpgate.  These races require the Warpgate mod to be activated, but CAN coexist with each other, although they can still conflict with each other like any other unit pack.
+
+Make sure that there are no races selected in this dialog when adding/removing races</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modifications generally change something put in place by the TC.
+
+Make sure that there are no modifications selected in this dialog when adding/removing modifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maps add new fields of battle for TA.
+
+Make sure that there are no maps selected in this dialog when adding/removing maps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units are new structures or mobile units to play with.
+
+Make sure that there are no units selected in this dialog when adding/removing units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is suggested that you close and then restart Korvan now.
+
+Would you like to do so?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Korvan Data Files seem to be missing.
+
+Please reinstall KVN.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The TA directory holds only the game&apos;s and Korvan&apos;s own files: there is nothing to clean.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean TA Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved into CleanedFiles:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not moved (left in the TA directory):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resetting TA Directory...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undoing all changes...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmoving Files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing Extra Subdirectories...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing zoMenuMod Data Files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rearranging TA Directory...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating for chosen settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moving Files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weapon IDs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Readme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Korvan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lay in a setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start the game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>check the weapon IDs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clean the TA directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not put your TA directory back as it was:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not lay in the whole setup:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cleaner could not finish:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install From Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 of %3 files could not be moved:%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done, but %1 of %2 files could not be moved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done, but %1 of %2 files could not be put back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not move %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>as the %1 &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not installed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed %1 files into %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not save your selection in &quot;%1&quot;, so your choice is not kept.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan cannot write in its data directory &quot;%1&quot;.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan will not %1 while its last change journal is not undone:
+
+%2
+
+Nothing was changed. Start Korvan again once the cause is mended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files were neither in the TA directory nor back where they came from, so nothing could be put back for them:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan passed over these entries of the chosen releases; the journal could not carry them back safely:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The change journal holds entries that lead outside the TA directory or into Korvan&apos;s own folders; they were left alone:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not read its change journal &quot;%1&quot;, so it has not put your TA directory back as it was.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan&apos;s change journal &quot;%1&quot; cannot be undone (%2) and could not be kept aside.
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan&apos;s change journal &quot;%1&quot; cannot be undone (%2); nothing was put back. It was kept as &quot;%3&quot;.%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan cannot update its change journal in &quot;%1&quot;, so it has not put your TA directory back as it was.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not update its change journal &quot;%1&quot; after putting your TA directory back.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both the &quot;%1&quot; %2 and the &quot;%3&quot; %4 include a file destined for &quot;%5&quot;.
+
+Do you want to use the &quot;%6&quot; one instead of the &quot;%7&quot; one?
+(Choose Yes if you&apos;re not sure)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; %2 includes an EXE file.
+
+Do you want to use this EXE (%3) instead of the CaveDog one?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The change journal holds entries that lead outside the TA directory; they were left alone:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 3rd Party Races Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 3rd Party Races Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Modifications Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Modifications Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 3rd Party Maps Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 3rd Party Maps Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 3rd Party Units Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 3rd Party Units Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Mods Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Maps Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Units Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply Settings
+and Launch
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* No Information Available (&quot;%1&quot; could not be read) *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Author Readme for %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List of Weapon IDs and their assignments: %1 IDs in conflict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List of Weapon IDs and their assignments: %1 ID in conflict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you VERY VERY sure you want to remove the %1 %2?
+
+This is an irreversible operation!
+
+Korvan will delete the folder &quot;%3&quot; with all its files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you VERY VERY sure you want to remove the %1 %2?
+
+This is an irreversible operation!
+
+Korvan will delete the file &quot;%3&quot; and its description &quot;%4&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you VERY VERY sure you want to remove the %1 %2?
+
+This is an irreversible operation!
+
+Korvan will delete the file &quot;%3&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you VERY VERY sure you want to remove the %1 %2?
+
+This is an irreversible operation!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 %2 has been removed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not remove all of the %1 %2: &quot;%3&quot; could not be deleted.
+
+Close any program that uses its files, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter The New Name For The &quot;%1&quot; %2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename This %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been successfully renamed to &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not rename &quot;%1&quot; to &quot;%2&quot;.
+
+The %3 has not been renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be the name of a %2: a name needs letters or digits.
+
+The %3 has not been renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be found.
+
+The %2 has not been renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; exists already.
+
+The %2 has not been renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a loose file of &quot;%2&quot; and has no folder of its own to rename.
+
+The %3 has not been renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected %1 is not listed as compatible with the currently selected TC.
+
+Would you like to disable it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; race is listed as selected but could not be found.
+
+Korvan has removed it from the selected races list, but reminds you that you should disable ALL races before adding or removing any.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; modification is listed as selected but could not be found.
+
+Korvan has removed it from the selected modifications list, but reminds you that you should disable ALL modifications before adding or removing any.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; map is listed as selected but could not be found.
+
+Korvan has removed it from the selected maps list, but reminds you that you should disable ALL maps before adding or removing any.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; unit is listed as selected but could not be found.
+
+Korvan has removed it from the selected units list, but reminds you that you should disable ALL units before adding or removing any.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; %2 is listed as selected but could not be found.
+
+Korvan has selected &quot;%3&quot; in its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will move ALL non-CD/non-KVN files from your TA Directory into a CleanedFiles subdirectory.
+
+These will be moved:%1
+
+Are you sure you want to do this?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another copy of Korvan is running on this game folder (&quot;%1&quot;).
+
+Close it first, then start Korvan again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not start the game &quot;%1&quot;.
+
+The file is missing from the TA directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I was trying to move &quot;%1&quot; to &quot;%2&quot; and failed.
+
+Either the source file was not found, or the destination file already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; exists already.
+
+Replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The readme &quot;%1&quot; could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 %2 has been added successfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not all ASCII characters are permitted in display names.
+
+The offending characters have been removed, but you may want to change it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have to enter a display name.
+
+Please do so now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be made.
+
+Please choose a different display name, or check that the Korvan folder can be written to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The about text could not be written to &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must select both a TAM and KVN release type.
+
+Please do so now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry, it looks like that isn&apos;t a valid file.
+
+Please choose a different one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That file doesn&apos;t have the right extension.
+
+Please choose a different one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal characters found in name &quot;%1&quot;.
+
+It has been changed to &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have selected a Mutator that includes a Soft Mutator.
+
+Korvan cannot yet process .sm files, so this %1 will most likely not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One of the conversions you have enabled includes a &quot;%1&quot; folder.
+
+The zoMenuMod requires that this folder NOT EXIST in order to work, and therefore is NOT being activated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not start the game &quot;%1&quot;.
+
+No launcher was found: install Wine, or name the program that starts the game in the setting KORVAN_LAUNCHER.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A name may not hold &quot;\&quot; or &quot;:&quot;: &quot;%1&quot; cannot be used.
+
+The %2 has not been renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a loose file of &quot;%2&quot;: loose files have no compatibility codes and are taken as universal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::ArchivePanel</name>
+    <message>
+        <source>Install From Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release Downloads (%1);;All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From Archive...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install the release straight from its download</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::ConflictTools</name>
+    <message>
+        <source>&amp;Preview Setup...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conflict &amp;Rules...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview Setup...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::QtHost</name>
+    <message>
+        <source>Remember this choice for these two releases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::frmAdd</name>
+    <message>
+        <source>Step 1: Enter Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type of 3rd Party Release:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Text: (Optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step 2: Install Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install (unzip or use setup program) All Member Files To The Following Directory:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Copy Path to Clipboard)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step 3: Extra Stuff (Both Optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility Codes (Power Users; Separate With Spaces):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Readme File (Plain Text Format Only):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::frmCheck</name>
+    <message>
+        <source>Check Game Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What changed in the game folder since its baseline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Baseline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Check Game Folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::frmConflictRules</name>
+    <message>
+        <source>Conflict Rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clashes between these releases are decided without asking. Forget a rule to be asked again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forget All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::frmFList</name>
+    <message>
+        <source>TA File Lister</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This window lists all the files in your TA directory.  A copy of this output is saved to &quot;FileList.txt&quot; in your TA directory: please include that file with any bug report.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy To Clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::frmMain</name>
+    <message>
+        <source>Type to filter the list (Esc clears)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Edit About Text)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility Codes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Edit CCodes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Setup:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TC:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Races:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mods:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maps:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revert to Cavedog Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean TA Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Main</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Launch TA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Revert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Exit KVN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Utilities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File Lister</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add TAM Release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Install From Archive...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Menu Modifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Use zoMenuMod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Requires 1024x768 Res. Minimum)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Small Version (800x600 Res. Min.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Compress Menus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Conflict Finder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Weapon ID Conflicts...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Unit ID Conflicts...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Build Menu Conflicts...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::frmPreview</name>
+    <message>
+        <source>Preview Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Against</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weapon ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weapons sharing it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Clashes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weapon ID Clashes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember these choices for these releases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Will ask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (rule)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (this time)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::frmShowReadme</name>
+    <message>
+        <source>Show Readme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::frmTAM</name>
+    <message>
+        <source>Step 1: Select Types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TAM Release Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KVN Release Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step 2: Locate TAM Data File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step 3: Finsihed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Following Files Were Added To Your TA Directory:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::frmWorking</name>
+    <message>
+        <source>Working...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1361 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>Core</name>
+    <message>
+        <source>Total Conversions</source>
+        <translation>Komplettumbauten</translation>
+    </message>
+    <message>
+        <source>AIs</source>
+        <translation>KIs</translation>
+    </message>
+    <message>
+        <source>Races</source>
+        <translation>Völker</translation>
+    </message>
+    <message>
+        <source>Mods</source>
+        <translation>Mods</translation>
+    </message>
+    <message>
+        <source>Maps</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <source>Total Conversion</source>
+        <translation>Komplettumbau</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>KI</translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation>Volk</translation>
+    </message>
+    <message>
+        <source>Mod</source>
+        <translation>Mod</translation>
+    </message>
+    <message>
+        <source>Modification</source>
+        <translation>Modifikation</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>total conversion</source>
+        <translation>Komplettumbau</translation>
+    </message>
+    <message>
+        <source>Avaliable Total Conversions:</source>
+        <translation>Verfügbare Komplettumbauten:</translation>
+    </message>
+    <message>
+        <source>(Rename Selected XXX)</source>
+        <translation>(Auswahl umbenennen)</translation>
+    </message>
+    <message>
+        <source>View This TC&apos;s Files</source>
+        <translation>Dateien dieses TC ansehen</translation>
+    </message>
+    <message>
+        <source>Remove This TC</source>
+        <translation>Diesen TC entfernen</translation>
+    </message>
+    <message>
+        <source>Add New TC</source>
+        <translation>Neuen TC hinzufügen</translation>
+    </message>
+    <message>
+        <source>Help with TCs</source>
+        <translation>Hilfe zu TCs</translation>
+    </message>
+    <message>
+        <source>Available Total Conversions:</source>
+        <translation>Verfügbare Komplettumbauten:</translation>
+    </message>
+    <message>
+        <source>Available AIs:</source>
+        <translation>Verfügbare KIs:</translation>
+    </message>
+    <message>
+        <source>Available Races:</source>
+        <translation>Verfügbare Völker:</translation>
+    </message>
+    <message>
+        <source>Available Mods:</source>
+        <translation>Verfügbare Mods:</translation>
+    </message>
+    <message>
+        <source>Available Maps:</source>
+        <translation>Verfügbare Karten:</translation>
+    </message>
+    <message>
+        <source>Available Units:</source>
+        <translation>Verfügbare Einheiten:</translation>
+    </message>
+    <message>
+        <source>(Rename This Total Conversion)</source>
+        <translation>(Diesen Komplettumbau umbenennen)</translation>
+    </message>
+    <message>
+        <source>(Rename This AI)</source>
+        <translation>(Diese KI umbenennen)</translation>
+    </message>
+    <message>
+        <source>(Rename This Race)</source>
+        <translation>(Dieses Volk umbenennen)</translation>
+    </message>
+    <message>
+        <source>(Rename This Modification)</source>
+        <translation>(Diese Modifikation umbenennen)</translation>
+    </message>
+    <message>
+        <source>(Rename This Map)</source>
+        <translation>(Diese Karte umbenennen)</translation>
+    </message>
+    <message>
+        <source>(Rename This Unit)</source>
+        <translation>(Diese Einheit umbenennen)</translation>
+    </message>
+    <message>
+        <source>View This AI&apos;s Files</source>
+        <translation>Dateien dieser KI ansehen</translation>
+    </message>
+    <message>
+        <source>View This Race&apos;s Files</source>
+        <translation>Dateien dieses Volks ansehen</translation>
+    </message>
+    <message>
+        <source>View This Mod&apos;s Files</source>
+        <translation>Dateien dieser Mod ansehen</translation>
+    </message>
+    <message>
+        <source>View This Map&apos;s Files</source>
+        <translation>Dateien dieser Karte ansehen</translation>
+    </message>
+    <message>
+        <source>View This Unit&apos;s Files</source>
+        <translation>Dateien dieser Einheit ansehen</translation>
+    </message>
+    <message>
+        <source>Remove This AI</source>
+        <translation>Diese KI entfernen</translation>
+    </message>
+    <message>
+        <source>Remove This Race</source>
+        <translation>Dieses Volk entfernen</translation>
+    </message>
+    <message>
+        <source>Remove This Mod</source>
+        <translation>Diese Mod entfernen</translation>
+    </message>
+    <message>
+        <source>Remove This Map</source>
+        <translation>Diese Karte entfernen</translation>
+    </message>
+    <message>
+        <source>Remove This Unit</source>
+        <translation>Diese Einheit entfernen</translation>
+    </message>
+    <message>
+        <source>Add A New TC</source>
+        <translation>Neuen TC hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add A New AI</source>
+        <translation>Neue KI hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add A New Race</source>
+        <translation>Neues Volk hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add A New Mod</source>
+        <translation>Neue Mod hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add A New Map</source>
+        <translation>Neue Karte hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add A New Unit</source>
+        <translation>Neue Einheit hinzufügen</translation>
+    </message>
+    <message>
+        <source>Help with AIs</source>
+        <translation>Hilfe zu KIs</translation>
+    </message>
+    <message>
+        <source>Help with Races</source>
+        <translation>Hilfe zu Völkern</translation>
+    </message>
+    <message>
+        <source>Help with Mods</source>
+        <translation>Hilfe zu Mods</translation>
+    </message>
+    <message>
+        <source>Help with Maps</source>
+        <translation>Hilfe zu Karten</translation>
+    </message>
+    <message>
+        <source>Help with Units</source>
+        <translation>Hilfe zu Einheiten</translation>
+    </message>
+    <message>
+        <source>Information:</source>
+        <translation>Informationen:</translation>
+    </message>
+    <message>
+        <source>Author Readme</source>
+        <translation>Readme des Autors</translation>
+    </message>
+    <message>
+        <source>No Readme Available</source>
+        <translation>Kein Readme vorhanden</translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>* No Information Available *</source>
+        <translation>* Keine Informationen vorhanden *</translation>
+    </message>
+    <message>
+        <source>* None Specified, Assuming Universal *</source>
+        <translation>* Keine angegeben, gilt als universell *</translation>
+    </message>
+    <message>
+        <source>About Races:</source>
+        <translation>Über Völker:</translation>
+    </message>
+    <message>
+        <source>About Modifications:</source>
+        <translation>Über Modifikationen:</translation>
+    </message>
+    <message>
+        <source>About Maps:</source>
+        <translation>Über Karten:</translation>
+    </message>
+    <message>
+        <source>About Units:</source>
+        <translation>Über Einheiten:</translation>
+    </message>
+    <message>
+        <source>Races add entire new sides to play as to TA.
+
+Please be sure to note the difference between EXE races and Warpgate Races:
+  - EXE races use a custom exe to add another side.  These Races are VERY RARELY compatible with one another.  Even under the best conditions, there can be a maximum of 2 enabled.
+  - Warpgate Races provide a commander built from a Warpgate.  These races require the Warpgate mod to be activated, but CAN coexist with each other, although they can still conflict with each other like any other unit pack.
+
+Make sure that there are no races selected in this dialog when adding/removing races</source>
+        <translation>Völker fügen TA ganz neue spielbare Seiten hinzu.
+
+Bitte beachten Sie den Unterschied zwischen EXE-Völkern und Warpgate-Völkern:
+  - EXE-Völker fügen mit einer eigenen EXE eine weitere Seite hinzu.  Diese Völker sind SEHR SELTEN miteinander verträglich.  Selbst unter den besten Bedingungen können höchstens 2 aktiviert sein.
+  - Warpgate-Völker bringen einen Commander, der aus einem Warpgate gebaut wird.  Diese Völker brauchen die aktivierte Warpgate-Mod, KÖNNEN aber nebeneinander bestehen, auch wenn sie sich wie jedes andere Einheitenpaket gegenseitig stören können.
+
+Stellen Sie sicher, dass in diesem Fenster keine Völker ausgewählt sind, wenn Sie Völker hinzufügen oder entfernen</translation>
+    </message>
+    <message>
+        <source>Modifications generally change something put in place by the TC.
+
+Make sure that there are no modifications selected in this dialog when adding/removing modifications</source>
+        <translation>Modifikationen ändern meist etwas, das der TC eingerichtet hat.
+
+Stellen Sie sicher, dass in diesem Fenster keine Modifikationen ausgewählt sind, wenn Sie Modifikationen hinzufügen oder entfernen</translation>
+    </message>
+    <message>
+        <source>Maps add new fields of battle for TA.
+
+Make sure that there are no maps selected in this dialog when adding/removing maps</source>
+        <translation>Karten fügen TA neue Schlachtfelder hinzu.
+
+Stellen Sie sicher, dass in diesem Fenster keine Karten ausgewählt sind, wenn Sie Karten hinzufügen oder entfernen</translation>
+    </message>
+    <message>
+        <source>Units are new structures or mobile units to play with.
+
+Make sure that there are no units selected in this dialog when adding/removing units</source>
+        <translation>Einheiten sind neue Gebäude oder bewegliche Einheiten zum Spielen.
+
+Stellen Sie sicher, dass in diesem Fenster keine Einheiten ausgewählt sind, wenn Sie Einheiten hinzufügen oder entfernen</translation>
+    </message>
+    <message>
+        <source>It is suggested that you close and then restart Korvan now.
+
+Would you like to do so?</source>
+        <translation>Es wird empfohlen, Korvan jetzt zu schließen und neu zu starten.
+
+Möchten Sie das tun?</translation>
+    </message>
+    <message>
+        <source>The Korvan Data Files seem to be missing.
+
+Please reinstall KVN.</source>
+        <translation>Die Datendateien von Korvan scheinen zu fehlen.
+
+Bitte installieren Sie KVN neu.</translation>
+    </message>
+    <message>
+        <source>The TA directory holds only the game&apos;s and Korvan&apos;s own files: there is nothing to clean.</source>
+        <translation>Das TA-Verzeichnis enthält nur die Dateien des Spiels und von Korvan: es gibt nichts aufzuräumen.</translation>
+    </message>
+    <message>
+        <source>Clean TA Directory</source>
+        <translation>TA-Verzeichnis aufräumen</translation>
+    </message>
+    <message>
+        <source>Moved into CleanedFiles:</source>
+        <translation>Nach CleanedFiles verschoben:</translation>
+    </message>
+    <message>
+        <source>Not moved (left in the TA directory):</source>
+        <translation>Nicht verschoben (im TA-Verzeichnis geblieben):</translation>
+    </message>
+    <message>
+        <source>Resetting TA Directory...</source>
+        <translation>TA-Verzeichnis wird zurückgesetzt...</translation>
+    </message>
+    <message>
+        <source>Undoing all changes...</source>
+        <translation>Alle Änderungen werden rückgängig gemacht...</translation>
+    </message>
+    <message>
+        <source>Unmoving Files...</source>
+        <translation>Dateien werden zurückverschoben...</translation>
+    </message>
+    <message>
+        <source>Removing Extra Subdirectories...</source>
+        <translation>Zusätzliche Unterverzeichnisse werden entfernt...</translation>
+    </message>
+    <message>
+        <source>Removing zoMenuMod Data Files...</source>
+        <translation>Datendateien von zoMenuMod werden entfernt...</translation>
+    </message>
+    <message>
+        <source>Rearranging TA Directory...</source>
+        <translation>TA-Verzeichnis wird neu geordnet...</translation>
+    </message>
+    <message>
+        <source>Updating for chosen settings...</source>
+        <translation>Anpassung an die gewählten Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Moving Files...</source>
+        <translation>Dateien werden verschoben...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Weapon IDs</source>
+        <translation>Waffen-IDs</translation>
+    </message>
+    <message>
+        <source>Show Readme</source>
+        <translation>Readme anzeigen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>About Korvan</source>
+        <translation>Über Korvan</translation>
+    </message>
+    <message>
+        <source>%1 3rd Party Races Enabled</source>
+        <translation>%1 Völker von Drittanbietern aktiviert</translation>
+    </message>
+    <message>
+        <source>%1 3rd Party Races Selected</source>
+        <translation>%1 Völker von Drittanbietern ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1 Modifications Enabled</source>
+        <translation>%1 Modifikationen aktiviert</translation>
+    </message>
+    <message>
+        <source>%1 Modifications Selected</source>
+        <translation>%1 Modifikationen ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1 3rd Party Maps Enabled</source>
+        <translation>%1 Karten von Drittanbietern aktiviert</translation>
+    </message>
+    <message>
+        <source>%1 3rd Party Maps Selected</source>
+        <translation>%1 Karten von Drittanbietern ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1 3rd Party Units Enabled</source>
+        <translation>%1 Einheiten von Drittanbietern aktiviert</translation>
+    </message>
+    <message>
+        <source>%1 3rd Party Units Selected</source>
+        <translation>%1 Einheiten von Drittanbietern ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1 Mods Enabled</source>
+        <translation>%1 Mods aktiviert</translation>
+    </message>
+    <message>
+        <source>%1 Maps Enabled</source>
+        <translation>%1 Karten aktiviert</translation>
+    </message>
+    <message>
+        <source>%1 Units Enabled</source>
+        <translation>%1 Einheiten aktiviert</translation>
+    </message>
+    <message>
+        <source>Apply Settings
+and Launch
+%1</source>
+        <translation>Einstellungen anwenden
+und starten
+%1</translation>
+    </message>
+    <message>
+        <source>About %1:</source>
+        <translation>Über %1:</translation>
+    </message>
+    <message>
+        <source>* No Information Available (&quot;%1&quot; could not be read) *</source>
+        <translation>* Keine Informationen vorhanden („%1“ konnte nicht gelesen werden) *</translation>
+    </message>
+    <message>
+        <source>Author Readme for %1:</source>
+        <translation>Readme des Autors zu %1:</translation>
+    </message>
+    <message>
+        <source>List of Weapon IDs and their assignments: %1 IDs in conflict</source>
+        <translation>Liste der Waffen-IDs und ihrer Zuordnungen: %1 IDs im Konflikt</translation>
+    </message>
+    <message>
+        <source>List of Weapon IDs and their assignments: %1 ID in conflict</source>
+        <translation>Liste der Waffen-IDs und ihrer Zuordnungen: %1 ID im Konflikt</translation>
+    </message>
+    <message>
+        <source>Are you VERY VERY sure you want to remove the %1 %2?
+
+This is an irreversible operation!
+
+Korvan will delete the folder &quot;%3&quot; with all its files.</source>
+        <translation>Sind Sie GANZ GANZ sicher, dass Sie %2 „%1“ entfernen möchten?
+
+Das lässt sich nicht rückgängig machen!
+
+Korvan löscht den Ordner „%3“ mit allen seinen Dateien.</translation>
+    </message>
+    <message>
+        <source>Are you VERY VERY sure you want to remove the %1 %2?
+
+This is an irreversible operation!
+
+Korvan will delete the file &quot;%3&quot; and its description &quot;%4&quot;.</source>
+        <translation>Sind Sie GANZ GANZ sicher, dass Sie %2 „%1“ entfernen möchten?
+
+Das lässt sich nicht rückgängig machen!
+
+Korvan löscht die Datei „%3“ und ihre Beschreibung „%4“.</translation>
+    </message>
+    <message>
+        <source>Are you VERY VERY sure you want to remove the %1 %2?
+
+This is an irreversible operation!
+
+Korvan will delete the file &quot;%3&quot;.</source>
+        <translation>Sind Sie GANZ GANZ sicher, dass Sie %2 „%1“ entfernen möchten?
+
+Das lässt sich nicht rückgängig machen!
+
+Korvan löscht die Datei „%3“.</translation>
+    </message>
+    <message>
+        <source>Are you VERY VERY sure you want to remove the %1 %2?
+
+This is an irreversible operation!</source>
+        <translation>Sind Sie GANZ GANZ sicher, dass Sie %2 „%1“ entfernen möchten?
+
+Das lässt sich nicht rückgängig machen!</translation>
+    </message>
+    <message>
+        <source>The %1 %2 has been removed successfully.</source>
+        <translation>%2 „%1“ wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>Korvan could not remove all of the %1 %2: &quot;%3&quot; could not be deleted.
+
+Close any program that uses its files, then try again.</source>
+        <translation>Korvan konnte %2 „%1“ nicht vollständig entfernen: „%3“ ließ sich nicht löschen.
+
+Schließen Sie alle Programme, die seine Dateien verwenden, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Please Enter The New Name For The &quot;%1&quot; %2:</source>
+        <translation>Bitte geben Sie den neuen Namen für %2 „%1“ ein:</translation>
+    </message>
+    <message>
+        <source>Rename This %1</source>
+        <translation>%1 umbenennen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been successfully renamed to &quot;%2&quot;.</source>
+        <translation>„%1“ wurde in „%2“ umbenannt.</translation>
+    </message>
+    <message>
+        <source>Korvan could not rename &quot;%1&quot; to &quot;%2&quot;.
+
+The %3 has not been renamed.</source>
+        <translation>Korvan konnte „%1“ nicht in „%2“ umbenennen.
+
+%3 wurde nicht umbenannt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be the name of a %2: a name needs letters or digits.
+
+The %3 has not been renamed.</source>
+        <translation>„%1“ kann kein Name für %2 sein: ein Name braucht Buchstaben oder Ziffern.
+
+%3 wurde nicht umbenannt.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be found.
+
+The %2 has not been renamed.</source>
+        <translation>Der Ordner „%1“ wurde nicht gefunden.
+
+%2 wurde nicht umbenannt.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; exists already.
+
+The %2 has not been renamed.</source>
+        <translation>Der Ordner „%1“ existiert bereits.
+
+%2 wurde nicht umbenannt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a loose file of &quot;%2&quot; and has no folder of its own to rename.
+
+The %3 has not been renamed.</source>
+        <translation>„%1“ ist eine lose Datei in „%2“ und hat keinen eigenen Ordner zum Umbenennen.
+
+%3 wurde nicht umbenannt.</translation>
+    </message>
+    <message>
+        <source>The selected %1 is not listed as compatible with the currently selected TC.
+
+Would you like to disable it?</source>
+        <translation>%1 (ausgewählt) ist nicht als verträglich mit dem gewählten TC angegeben.
+
+Möchten Sie es abwählen?</translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; race is listed as selected but could not be found.
+
+Korvan has removed it from the selected races list, but reminds you that you should disable ALL races before adding or removing any.</source>
+        <translation>Das Volk „%1“ ist ausgewählt, wurde aber nicht gefunden.
+
+Korvan hat es aus der Liste der gewählten Völker entfernt, erinnert Sie aber daran, vor dem Hinzufügen oder Entfernen ALLE Völker abzuwählen.</translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; modification is listed as selected but could not be found.
+
+Korvan has removed it from the selected modifications list, but reminds you that you should disable ALL modifications before adding or removing any.</source>
+        <translation>Die Modifikation „%1“ ist ausgewählt, wurde aber nicht gefunden.
+
+Korvan hat sie aus der Liste der gewählten Modifikationen entfernt, erinnert Sie aber daran, vor dem Hinzufügen oder Entfernen ALLE Modifikationen abzuwählen.</translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; map is listed as selected but could not be found.
+
+Korvan has removed it from the selected maps list, but reminds you that you should disable ALL maps before adding or removing any.</source>
+        <translation>Die Karte „%1“ ist ausgewählt, wurde aber nicht gefunden.
+
+Korvan hat sie aus der Liste der gewählten Karten entfernt, erinnert Sie aber daran, vor dem Hinzufügen oder Entfernen ALLE Karten abzuwählen.</translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; unit is listed as selected but could not be found.
+
+Korvan has removed it from the selected units list, but reminds you that you should disable ALL units before adding or removing any.</source>
+        <translation>Die Einheit „%1“ ist ausgewählt, wurde aber nicht gefunden.
+
+Korvan hat sie aus der Liste der gewählten Einheiten entfernt, erinnert Sie aber daran, vor dem Hinzufügen oder Entfernen ALLE Einheiten abzuwählen.</translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; %2 is listed as selected but could not be found.
+
+Korvan has selected &quot;%3&quot; in its place.</source>
+        <translation>„%1“ (%2) ist ausgewählt, wurde aber nicht gefunden.
+
+Korvan hat stattdessen „%3“ ausgewählt.</translation>
+    </message>
+    <message>
+        <source>This will move ALL non-CD/non-KVN files from your TA Directory into a CleanedFiles subdirectory.
+
+These will be moved:%1
+
+Are you sure you want to do this?</source>
+        <translation>Damit werden ALLE Dateien, die weder von der CD noch von KVN stammen, aus Ihrem TA-Verzeichnis in den Unterordner CleanedFiles verschoben.
+
+Verschoben wird:%1
+
+Sind Sie sicher, dass Sie das tun möchten?</translation>
+    </message>
+    <message>
+        <source>Another copy of Korvan is running on this game folder (&quot;%1&quot;).
+
+Close it first, then start Korvan again.</source>
+        <translation>Auf diesem Spielordner („%1“) läuft bereits ein anderes Korvan.
+
+Schließen Sie es zuerst und starten Sie Korvan dann erneut.</translation>
+    </message>
+    <message>
+        <source>Korvan could not start the game &quot;%1&quot;.
+
+The file is missing from the TA directory.</source>
+        <translation>Korvan konnte das Spiel „%1“ nicht starten.
+
+Die Datei fehlt im TA-Verzeichnis.</translation>
+    </message>
+    <message>
+        <source>I was trying to move &quot;%1&quot; to &quot;%2&quot; and failed.
+
+Either the source file was not found, or the destination file already exists</source>
+        <translation>„%1“ ließ sich nicht nach „%2“ verschieben.
+
+Entweder wurde die Quelldatei nicht gefunden, oder die Zieldatei existiert bereits</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; exists already.
+
+Replace it?</source>
+        <translation>Die Datei „%1“ existiert bereits.
+
+Ersetzen?</translation>
+    </message>
+    <message>
+        <source>The readme &quot;%1&quot; could not be read.</source>
+        <translation>Das Readme „%1“ konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The %1 %2 has been added successfully!</source>
+        <translation>%1 „%2“ wurde hinzugefügt!</translation>
+    </message>
+    <message>
+        <source>Not all ASCII characters are permitted in display names.
+
+The offending characters have been removed, but you may want to change it.</source>
+        <translation>Nicht alle ASCII-Zeichen sind in Anzeigenamen erlaubt.
+
+Die unzulässigen Zeichen wurden entfernt, vielleicht möchten Sie den Namen aber noch ändern.</translation>
+    </message>
+    <message>
+        <source>You have to enter a display name.
+
+Please do so now.</source>
+        <translation>Sie müssen einen Anzeigenamen eingeben.
+
+Bitte tun Sie das jetzt.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be made.
+
+Please choose a different display name, or check that the Korvan folder can be written to.</source>
+        <translation>Der Ordner „%1“ konnte nicht angelegt werden.
+
+Bitte wählen Sie einen anderen Anzeigenamen, oder prüfen Sie, ob in den Korvan-Ordner geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>The about text could not be written to &quot;%1&quot;.</source>
+        <translation>Die Beschreibung konnte nicht nach „%1“ geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>You must select both a TAM and KVN release type.
+
+Please do so now.</source>
+        <translation>Sie müssen die Art des TAM- und des KVN-Releases wählen.
+
+Bitte tun Sie das jetzt.</translation>
+    </message>
+    <message>
+        <source>Sorry, it looks like that isn&apos;t a valid file.
+
+Please choose a different one.</source>
+        <translation>Das scheint leider keine gültige Datei zu sein.
+
+Bitte wählen Sie eine andere.</translation>
+    </message>
+    <message>
+        <source>That file doesn&apos;t have the right extension.
+
+Please choose a different one.</source>
+        <translation>Diese Datei hat nicht die richtige Endung.
+
+Bitte wählen Sie eine andere.</translation>
+    </message>
+    <message>
+        <source>Illegal characters found in name &quot;%1&quot;.
+
+It has been changed to &quot;%2&quot;.</source>
+        <translation>Der Name „%1“ enthält unzulässige Zeichen.
+
+Er wurde in „%2“ geändert.</translation>
+    </message>
+    <message>
+        <source>You have selected a Mutator that includes a Soft Mutator.
+
+Korvan cannot yet process .sm files, so this %1 will most likely not work.</source>
+        <translation>Sie haben einen Mutator gewählt, der einen Soft Mutator enthält.
+
+Korvan kann .sm-Dateien noch nicht verarbeiten, darum wird dieser %1 wahrscheinlich nicht funktionieren.</translation>
+    </message>
+    <message>
+        <source>One of the conversions you have enabled includes a &quot;%1&quot; folder.
+
+The zoMenuMod requires that this folder NOT EXIST in order to work, and therefore is NOT being activated.</source>
+        <translation>Eine der gewählten Erweiterungen bringt einen Ordner „%1“ mit.
+
+zoMenuMod funktioniert nur, wenn dieser Ordner NICHT EXISTIERT, und wird darum NICHT aktiviert.</translation>
+    </message>
+    <message>
+        <source>Korvan could not start the game &quot;%1&quot;.
+
+No launcher was found: install Wine, or name the program that starts the game in the setting KORVAN_LAUNCHER.</source>
+        <translation>Korvan konnte das Spiel „%1“ nicht starten.
+
+Es wurde kein Startprogramm gefunden: installieren Sie Wine, oder nennen Sie das Programm, das das Spiel startet, in der Einstellung KORVAN_LAUNCHER.</translation>
+    </message>
+    <message>
+        <source>A name may not hold &quot;\&quot; or &quot;:&quot;: &quot;%1&quot; cannot be used.
+
+The %2 has not been renamed.</source>
+        <translation>Ein Name darf weder „\“ noch „:“ enthalten: „%1“ ist nicht möglich.
+
+%2 wurde nicht umbenannt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a loose file of &quot;%2&quot;: loose files have no compatibility codes and are taken as universal.</source>
+        <translation>„%1“ ist eine lose Datei in „%2“: lose Dateien haben keine Verträglichkeitscodes und gelten als universell.</translation>
+    </message>
+    <message>
+        <source>Both the &quot;%1&quot; %2 and the &quot;%3&quot; %4 include a file destined for &quot;%5&quot;.
+
+Do you want to use the &quot;%6&quot; one instead of the &quot;%7&quot; one?
+(Choose Yes if you&apos;re not sure)</source>
+        <translation>Sowohl %2 „%1“ als auch %4 „%3“ bringen eine Datei für „%5“ mit.
+
+Möchten Sie die von „%6“ statt der von „%7“ verwenden?
+(Wählen Sie Ja, wenn Sie unsicher sind)</translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; %2 includes an EXE file.
+
+Do you want to use this EXE (%3) instead of the CaveDog one?</source>
+        <translation>%2 „%1“ bringt eine EXE-Datei mit.
+
+Möchten Sie diese EXE (%3) statt der von Cavedog verwenden?</translation>
+    </message>
+    <message>
+        <source>The change journal holds entries that lead outside the TA directory; they were left alone:%1</source>
+        <translation>Das Änderungsprotokoll enthält Einträge, die aus dem TA-Verzeichnis hinausführen; sie wurden nicht angerührt:%1</translation>
+    </message>
+    <message>
+        <source>lay in a setup</source>
+        <translation>eine Zusammenstellung einrichten</translation>
+    </message>
+    <message>
+        <source>start the game</source>
+        <translation>das Spiel starten</translation>
+    </message>
+    <message>
+        <source>check the weapon IDs</source>
+        <translation>die Waffen-IDs prüfen</translation>
+    </message>
+    <message>
+        <source>clean the TA directory</source>
+        <translation>das TA-Verzeichnis aufräumen</translation>
+    </message>
+    <message>
+        <source>Korvan could not put your TA directory back as it was:</source>
+        <translation>Korvan konnte Ihr TA-Verzeichnis nicht wiederherstellen:</translation>
+    </message>
+    <message>
+        <source>Korvan could not lay in the whole setup:</source>
+        <translation>Korvan konnte die Zusammenstellung nicht vollständig einrichten:</translation>
+    </message>
+    <message>
+        <source>The cleaner could not finish:</source>
+        <translation>Das Aufräumen ließ sich nicht abschließen:</translation>
+    </message>
+    <message>
+        <source>Install From Archive</source>
+        <translation>Aus Archiv installieren</translation>
+    </message>
+    <message>
+        <source>%1 %2 of %3 files could not be moved:%4</source>
+        <translation>%1 %2 von %3 Dateien ließen sich nicht verschieben:%4</translation>
+    </message>
+    <message>
+        <source>Done, but %1 of %2 files could not be moved</source>
+        <translation>Fertig, aber %1 von %2 Dateien ließen sich nicht verschieben</translation>
+    </message>
+    <message>
+        <source>Done, but %1 of %2 files could not be put back</source>
+        <translation>Fertig, aber %1 von %2 Dateien ließen sich nicht zurücklegen</translation>
+    </message>
+    <message>
+        <source>Could not move %1: %2</source>
+        <translation>Nicht verschoben: %1: %2</translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation>Installiert wird %1</translation>
+    </message>
+    <message>
+        <source>as the %1 &quot;%2&quot;</source>
+        <translation>als %1 „%2“</translation>
+    </message>
+    <message>
+        <source>Not installed: %1</source>
+        <translation>Nicht installiert: %1</translation>
+    </message>
+    <message>
+        <source>Installed %1 files into %2</source>
+        <translation>%1 Dateien installiert in %2</translation>
+    </message>
+    <message>
+        <source>Korvan could not save your selection in &quot;%1&quot;, so your choice is not kept.
+
+%2</source>
+        <translation>Korvan konnte Ihre Auswahl nicht in „%1“ speichern, sie bleibt darum nicht erhalten.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Korvan cannot write in its data directory &quot;%1&quot;.
+
+%2</source>
+        <translation>Korvan kann nicht in sein Datenverzeichnis „%1“ schreiben.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Korvan will not %1 while its last change journal is not undone:
+
+%2
+
+Nothing was changed. Start Korvan again once the cause is mended.</source>
+        <translation>Korvan wird nicht %1, solange sein letztes Änderungsprotokoll nicht rückgängig gemacht ist:
+
+%2
+
+Es wurde nichts geändert. Starten Sie Korvan erneut, sobald die Ursache behoben ist.</translation>
+    </message>
+    <message>
+        <source>These files were neither in the TA directory nor back where they came from, so nothing could be put back for them:%1</source>
+        <translation>Diese Dateien waren weder im TA-Verzeichnis noch wieder an ihrem Herkunftsort, darum ließ sich für sie nichts zurücklegen:%1</translation>
+    </message>
+    <message>
+        <source>Korvan passed over these entries of the chosen releases; the journal could not carry them back safely:%1</source>
+        <translation>Korvan hat diese Einträge der gewählten Releases übergangen; das Protokoll hätte sie nicht sicher zurückbringen können:%1</translation>
+    </message>
+    <message>
+        <source>The change journal holds entries that lead outside the TA directory or into Korvan&apos;s own folders; they were left alone:%1</source>
+        <translation>Das Änderungsprotokoll enthält Einträge, die aus dem TA-Verzeichnis hinaus oder in Korvans eigene Ordner führen; sie wurden nicht angerührt:%1</translation>
+    </message>
+    <message>
+        <source>Korvan could not read its change journal &quot;%1&quot;, so it has not put your TA directory back as it was.
+%2</source>
+        <translation>Korvan konnte sein Änderungsprotokoll „%1“ nicht lesen und hat Ihr TA-Verzeichnis darum nicht wiederhergestellt.
+%2</translation>
+    </message>
+    <message>
+        <source>Korvan&apos;s change journal &quot;%1&quot; cannot be undone (%2) and could not be kept aside.
+%3</source>
+        <translation>Korvans Änderungsprotokoll „%1“ lässt sich nicht rückgängig machen (%2) und konnte nicht beiseitegelegt werden.
+%3</translation>
+    </message>
+    <message>
+        <source>Korvan&apos;s change journal &quot;%1&quot; cannot be undone (%2); nothing was put back. It was kept as &quot;%3&quot;.%4</source>
+        <translation>Korvans Änderungsprotokoll „%1“ lässt sich nicht rückgängig machen (%2); es wurde nichts zurückgelegt. Es wurde als „%3“ aufbewahrt.%4</translation>
+    </message>
+    <message>
+        <source>Korvan cannot update its change journal in &quot;%1&quot;, so it has not put your TA directory back as it was.
+%2</source>
+        <translation>Korvan kann sein Änderungsprotokoll in „%1“ nicht aktualisieren und hat Ihr TA-Verzeichnis darum nicht wiederhergestellt.
+%2</translation>
+    </message>
+    <message>
+        <source>Korvan could not update its change journal &quot;%1&quot; after putting your TA directory back.
+%2</source>
+        <translation>Korvan konnte sein Änderungsprotokoll „%1“ nach dem Wiederherstellen Ihres TA-Verzeichnisses nicht aktualisieren.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::ArchivePanel</name>
+    <message>
+        <source>Install From Archive</source>
+        <translation>Aus Archiv installieren</translation>
+    </message>
+    <message>
+        <source>Release Downloads (%1);;All Files (*)</source>
+        <translation>Release-Downloads (%1);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>From Archive...</source>
+        <translation>Aus Archiv...</translation>
+    </message>
+    <message>
+        <source>Install the release straight from its download</source>
+        <translation>Das Release direkt aus seinem Download installieren</translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::ConflictTools</name>
+    <message>
+        <source>&amp;Preview Setup...</source>
+        <translation>Zusammenstellung &amp;vorab ansehen...</translation>
+    </message>
+    <message>
+        <source>Conflict &amp;Rules...</source>
+        <translation>Konflikt&amp;regeln...</translation>
+    </message>
+    <message>
+        <source>Preview Setup...</source>
+        <translation>Vorschau...</translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::QtHost</name>
+    <message>
+        <source>Remember this choice for these two releases</source>
+        <translation>Diese Wahl für diese beiden Releases merken</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortfahren</translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::frmAdd</name>
+    <message>
+        <source>Step 1: Enter Information</source>
+        <translation>Schritt 1: Angaben eingeben</translation>
+    </message>
+    <message>
+        <source>Type of 3rd Party Release:</source>
+        <translation>Art des Releases:</translation>
+    </message>
+    <message>
+        <source>Display Name:</source>
+        <translation>Anzeigename:</translation>
+    </message>
+    <message>
+        <source>About Text: (Optional)</source>
+        <translation>Beschreibung: (optional)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>Nächster Schritt</translation>
+    </message>
+    <message>
+        <source>Step 2: Install Files</source>
+        <translation>Schritt 2: Dateien installieren</translation>
+    </message>
+    <message>
+        <source>Install (unzip or use setup program) All Member Files To The Following Directory:</source>
+        <translation>Installieren (entpacken oder Setup-Programm verwenden) Sie alle Dateien in diesen Ordner:</translation>
+    </message>
+    <message>
+        <source>(Copy Path to Clipboard)</source>
+        <translation>(Pfad in die Zwischenablage kopieren)</translation>
+    </message>
+    <message>
+        <source>Previous Step</source>
+        <translation>Vorheriger Schritt</translation>
+    </message>
+    <message>
+        <source>Step 3: Extra Stuff (Both Optional)</source>
+        <translation>Schritt 3: Extras (beide optional)</translation>
+    </message>
+    <message>
+        <source>Compatibility Codes (Power Users; Separate With Spaces):</source>
+        <translation>Verträglichkeitscodes (für Fortgeschrittene; durch Leerzeichen getrennt):</translation>
+    </message>
+    <message>
+        <source>Readme File (Plain Text Format Only):</source>
+        <translation>Readme-Datei (nur reiner Text):</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fertigstellen</translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::frmCheck</name>
+    <message>
+        <source>Check Game Folder</source>
+        <translation>Spielordner prüfen</translation>
+    </message>
+    <message>
+        <source>What changed in the game folder since its baseline</source>
+        <translation>Was sich im Spielordner seit seinem Ausgangsstand geändert hat</translation>
+    </message>
+    <message>
+        <source>New Baseline</source>
+        <translation>Neuer Ausgangsstand</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Check Game Folder...</source>
+        <translation>Spielordner &amp;prüfen...</translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::frmConflictRules</name>
+    <message>
+        <source>Conflict Rules</source>
+        <translation>Konfliktregeln</translation>
+    </message>
+    <message>
+        <source>Clashes between these releases are decided without asking. Forget a rule to be asked again.</source>
+        <translation>Konflikte zwischen diesen Releases werden ohne Nachfrage entschieden. Vergessen Sie eine Regel, um wieder gefragt zu werden.</translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Vergessen</translation>
+    </message>
+    <message>
+        <source>Forget All</source>
+        <translation>Alle vergessen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::frmFList</name>
+    <message>
+        <source>TA File Lister</source>
+        <translation>TA-Dateiliste</translation>
+    </message>
+    <message>
+        <source>This window lists all the files in your TA directory.  A copy of this output is saved to &quot;FileList.txt&quot; in your TA directory: please include that file with any bug report.</source>
+        <translation>Dieses Fenster listet alle Dateien Ihres TA-Verzeichnisses auf.  Eine Kopie wird als „FileList.txt“ in Ihrem TA-Verzeichnis gespeichert: bitte legen Sie diese Datei jedem Fehlerbericht bei.</translation>
+    </message>
+    <message>
+        <source>Copy To Clipboard</source>
+        <translation>In die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::frmMain</name>
+    <message>
+        <source>Type to filter the list (Esc clears)</source>
+        <translation>Tippen, um die Liste zu filtern (Esc leert)</translation>
+    </message>
+    <message>
+        <source>(Edit About Text)</source>
+        <translation>(Beschreibung bearbeiten)</translation>
+    </message>
+    <message>
+        <source>Compatibility Codes:</source>
+        <translation>Verträglichkeitscodes:</translation>
+    </message>
+    <message>
+        <source>(Edit CCodes)</source>
+        <translation>(Codes bearbeiten)</translation>
+    </message>
+    <message>
+        <source>Current Setup:</source>
+        <translation>Aktuelle Zusammenstellung:</translation>
+    </message>
+    <message>
+        <source>TC:</source>
+        <translation>Umbau:</translation>
+    </message>
+    <message>
+        <source>AI:</source>
+        <translation>KI:</translation>
+    </message>
+    <message>
+        <source>Races:</source>
+        <translation>Völker:</translation>
+    </message>
+    <message>
+        <source>Mods:</source>
+        <translation>Mods:</translation>
+    </message>
+    <message>
+        <source>Maps:</source>
+        <translation>Karten:</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>Einheiten:</translation>
+    </message>
+    <message>
+        <source>Revert to Cavedog Settings</source>
+        <translation>Zurück zu den Cavedog-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Clean TA Directory</source>
+        <translation>TA-Verzeichnis aufräumen</translation>
+    </message>
+    <message>
+        <source>&amp;Main</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Launch TA</source>
+        <translation>TA &amp;starten</translation>
+    </message>
+    <message>
+        <source>&amp;Revert</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Exit KVN</source>
+        <translation>KVN &amp;beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Utilities</source>
+        <translation>&amp;Werkzeuge</translation>
+    </message>
+    <message>
+        <source>&amp;File Lister</source>
+        <translation>&amp;Dateiliste</translation>
+    </message>
+    <message>
+        <source>&amp;Add TAM Release</source>
+        <translation>TAM-Release &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Menu Modifier</source>
+        <translation>&amp;Menü-Modifikator</translation>
+    </message>
+    <message>
+        <source>&amp;Use zoMenuMod</source>
+        <translation>zoMenuMod &amp;verwenden</translation>
+    </message>
+    <message>
+        <source> (Requires 1024x768 Res. Minimum)</source>
+        <translation> (Erfordert mindestens 1024x768)</translation>
+    </message>
+    <message>
+        <source>&amp;Small Version (800x600 Res. Min.)</source>
+        <translation>&amp;Kleine Version (mind. 800x600)</translation>
+    </message>
+    <message>
+        <source>&amp;Compress Menus</source>
+        <translation>Menüs &amp;komprimieren</translation>
+    </message>
+    <message>
+        <source>&amp;Conflict Finder</source>
+        <translation>&amp;Konfliktsuche</translation>
+    </message>
+    <message>
+        <source>&amp;Weapon ID Conflicts...</source>
+        <translation>&amp;Waffen-ID-Konflikte...</translation>
+    </message>
+    <message>
+        <source>&amp;Unit ID Conflicts...</source>
+        <translation>&amp;Einheiten-ID-Konflikte...</translation>
+    </message>
+    <message>
+        <source>&amp;Build Menu Conflicts...</source>
+        <translation>&amp;Baumenü-Konflikte...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>&amp;Install From Archive...</source>
+        <translation>Aus Archiv &amp;installieren...</translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::frmPreview</name>
+    <message>
+        <source>Preview Setup</source>
+        <translation>Vorschau der Zusammenstellung</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Release</translation>
+    </message>
+    <message>
+        <source>Against</source>
+        <translation>Gegen</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>Entscheidung</translation>
+    </message>
+    <message>
+        <source>Weapon ID</source>
+        <translation>Waffen-ID</translation>
+    </message>
+    <message>
+        <source>Weapons sharing it</source>
+        <translation>Waffen, die sie teilen</translation>
+    </message>
+    <message>
+        <source>File Clashes</source>
+        <translation>Dateikonflikte</translation>
+    </message>
+    <message>
+        <source>Weapon ID Clashes</source>
+        <translation>Waffen-ID-Konflikte</translation>
+    </message>
+    <message>
+        <source>Whole Plan</source>
+        <translation>Ganzer Plan</translation>
+    </message>
+    <message>
+        <source>Remember these choices for these releases</source>
+        <translation>Diese Wahl für diese Releases merken</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Will ask</source>
+        <translation>Wird gefragt</translation>
+    </message>
+    <message>
+        <source> (rule)</source>
+        <translation> (Regel)</translation>
+    </message>
+    <message>
+        <source> (this time)</source>
+        <translation> (diesmal)</translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::frmShowReadme</name>
+    <message>
+        <source>Show Readme</source>
+        <translation>Readme anzeigen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::frmTAM</name>
+    <message>
+        <source>Step 1: Select Types</source>
+        <translation>Schritt 1: Arten wählen</translation>
+    </message>
+    <message>
+        <source>TAM Release Type:</source>
+        <translation>Art des TAM-Releases:</translation>
+    </message>
+    <message>
+        <source>KVN Release Type:</source>
+        <translation>Art des KVN-Releases:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Step 2: Locate TAM Data File</source>
+        <translation>Schritt 2: TAM-Datendatei suchen</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Step 3: Finsihed!</source>
+        <translation>Schritt 3: Fertig!</translation>
+    </message>
+    <message>
+        <source>The Following Files Were Added To Your TA Directory:</source>
+        <translation>Diese Dateien wurden Ihrem TA-Verzeichnis hinzugefügt:</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fertigstellen</translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::frmWorking</name>
+    <message>
+        <source>Working...</source>
+        <translation>In Arbeit...</translation>
+    </message>
+    <message>
+        <source>Please Wait.</source>
+        <translation>Bitte warten.</translation>
+    </message>
+</context>
+</TS>
