@@ -40,7 +40,7 @@ bool writeFileAtomic(std::string_view programPath, std::string_view bytes)
 Status atomicWrite(std::string_view programPath, std::string_view bytes)
 {
     if (const int injected = faults::check(faults::Step::AtomicWrite, programPath)) {
-        const Status status = Status::system(injected, "Cannot write", programPath);
+        Status status = Status::system(injected, "Cannot write", programPath);
         fail(status.message());
         return status;
     }
