@@ -27,7 +27,7 @@ using namespace korvan;
 namespace {
 
 constexpr int kFiles = 2000;
-constexpr std::size_t kFileSize = 100 * 1024; // 2,000 of them: 200 MB unpacked
+constexpr std::size_t kFileSize = std::size_t{100} * 1024; // 2,000 of them: 200 MB unpacked
 
 // The install's progress window stays open for the whole run.
 struct OpenLogHost : test::QuietHost

@@ -79,7 +79,7 @@ std::optional<ConflictRule> ConflictRules::parse(std::string_view line, std::str
     }
     ConflictRule rule;
     ReleaseRef* refs[] = {&rule.winner, &rule.loser};
-    for (int i = 0; i < 2; ++i) {
+    for (std::size_t i = 0; i < 2; ++i) {
         const int code = kindCodeOf(fields[i * 2]);
         if (code == 0) {
             reason = "unknown release kind \"" + std::string(fields[i * 2]) + "\"";

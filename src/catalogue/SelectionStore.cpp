@@ -89,7 +89,7 @@ void loadSels(Catalogue& c)
     loadList(c.selUnits, readOrEmpty(c, f[5]));
     // Each "True" acts as a click on its (unchecked) menu item.
     auto zo = readOrEmpty(c, f[6]);
-    if (zo.size() > 0 && zo[0] == "True")
+    if (!zo.empty() && zo[0] == "True")
         c.mnuMMenable_Click();
     if (zo.size() > 1 && zo[1] == "True")
         c.mnuMMcompress_Click();

@@ -63,7 +63,7 @@ public:
 
     // The entry of a "\" separated path: at each level the name as spelled, else the first
     // that matches ignoring ASCII case (as the game looks names up).
-    std::optional<std::size_t> find(std::string_view path) const;
+    std::optional<std::size_t> find(std::string_view wanted) const;
 
     // A file's bytes, every chunk checked (marker, sizes, size table, checksum, exact
     // output); false with the reason when the entry is damaged. `out` is replaced.

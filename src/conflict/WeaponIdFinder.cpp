@@ -23,6 +23,7 @@ using platform::startsWithIgnoreCase;
 constexpr int kTableSize = 257; // IDs 0 to 256; only 0 to 255 are reported
 constexpr int kReported = 256;
 const char* const kUnused = "Unused";
+constexpr std::string_view kIdKey = "id=";
 // Past every ID the table holds; keeps a long run of digits from overflowing.
 constexpr std::int64_t kNumberCap = 1'000'000'000'000;
 
@@ -221,9 +222,9 @@ private:
             haveName_ = true;
             return;
         }
-        if (!startsWithIgnoreCase(text, "id="))
+        if (!startsWithIgnoreCase(text, kIdKey))
             return;
-        const std::int64_t id = readNumber(text.substr(3));
+        const std::int64_t id = readNumber(text.substr(kIdKey.size()));
         // The table has no slot for other IDs: the line is passed over.
         if (id < 0 || id >= kTableSize)
             return;
@@ -390,6 +391,16 @@ void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, std::i
     WorkerPool pool;
     extractFolder(files, taDir, pool, handle, folder, extension, destination, inDataDirectory,
                   nullptr);
+}
+
+void scanWeaponFile(std::string_view bytes, WeaponIdScan& scan, std::size_t piece)
+{
+    WeaponScanner scanner;
+    if (piece == 0)
+        piece = std::max<std::size_t>(bytes.size(), 1);
+    for (std::size_t at = 0; at < bytes.size(); at += piece)
+        scanner.feed(bytes.substr(at, piece));
+    applyScan(scanner.finish(), scan.currentName, scan.names);
 }
 
 bool isArchiveName(const std::string& name)

@@ -24,6 +24,19 @@ void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, Worker
                       std::int32_t handle, const std::string& folder, const std::string& extension,
                       const std::string& destination, bool inDataDirectory);
 
+// What a weapon-ID scan has found so far: the names of the weapons on each ID from 0 to 256
+// ("Unused" while it has none), and the name of the last "[...]" line, which carries over from
+// one file to the next as the game's reader keeps it.
+struct WeaponIdScan
+{
+    std::vector<std::string> names = std::vector<std::string>(257, "Unused");
+    std::string currentName;
+};
+
+// Adds the weapon IDs of one weapon file's bytes to the scan, read in pieces of `piece` bytes
+// as an extraction hands them over (0: all at once); the pieces change nothing. Never asks.
+void scanWeaponFile(std::string_view bytes, WeaponIdScan& scan, std::size_t piece = 0);
+
 // The report of weapon IDs 0 to 255 over every archive of the TA directory (256 lines, each
 // ending in CR LF), using the scratch folder "KVN-WID". What could not be checked (an archive
 // that does not open, a scratch folder that cannot be made or written) heads the report and

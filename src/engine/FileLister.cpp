@@ -8,7 +8,7 @@ namespace korvan::engine {
 namespace {
 constexpr const char* kCrLf = "\r\n";
 // The file is written in pieces of this size rather than one call per line.
-constexpr std::size_t kFilePiece = 64 * 1024;
+constexpr std::size_t kFilePiece = std::size_t{64} * 1024;
 // What the out-of-space ending takes off the screen text before its marker.
 constexpr std::size_t kOutOfSpaceCut = 100;
 

@@ -46,7 +46,7 @@ std::uint32_t destinationHash(std::string_view path, bool normalize = false)
     return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
-constexpr std::size_t kBlockSize = 256 * 1024;
+constexpr std::size_t kBlockSize = std::size_t{256} * 1024;
 } // namespace
 
 std::string normalizePath(std::string_view path)

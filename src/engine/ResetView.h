@@ -19,14 +19,14 @@ public:
     // anything and never asks.
     explicit ResetView(const std::string& taDir);
 
-    bool folders(const std::string& path, std::vector<std::string>& names) const override;
-    bool files(const std::string& path, std::vector<std::string>& names) const override;
-    bool exists(const std::string& path) const override;
-    bool isFolder(const std::string& path) const override;
+    bool folders(const std::string& given, std::vector<std::string>& names) const override;
+    bool files(const std::string& given, std::vector<std::string>& names) const override;
+    bool exists(const std::string& given) const override;
+    bool isFolder(const std::string& given) const override;
 
-    // Where a file the reset would bring to `path` is now (program path); `path` itself for
+    // Where a file the reset would bring to `given` is now (program path); `given` itself for
     // a file the reset leaves alone.
-    std::string whereNow(const std::string& path) const;
+    std::string whereNow(const std::string& given) const;
 
     // True when the reset would leave the folder as it is (nothing to undo).
     bool changesNothing() const { return !changed_; }
@@ -45,7 +45,7 @@ private:
         std::vector<std::string> files, folders; // sorted ignoring case
     };
     // The folder's state, read from the disk the first time it is needed.
-    Folder& at(const std::string& path) const;
+    Folder& at(const std::string& given) const;
     bool killed(const std::string& lowerPath) const;
     void makeFolders(const std::string& path);
     void move(const std::string& from, const std::string& to);

@@ -13,34 +13,16 @@ namespace korvan::menumod {
 
 namespace {
 
-bool startsWithLower(std::string_view line, std::string_view lowerKey)
-{
-    if (line.size() < lowerKey.size())
-        return false;
-    for (size_t i = 0; i < lowerKey.size(); ++i) {
-        char c = line[i];
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        if (c != lowerKey[i])
-            return false;
-    }
-    return true;
-}
+using platform::startsWithIgnoreCase;
 
-// Calls `f` with each line of `bytes`, by the same rule as platform::splitLines (a line ends
-// at CR LF, CR or LF; a final line end adds no line), without copying the lines.
-template <typename F> void forEachLine(std::string_view bytes, F f)
-{
-    size_t start = 0;
-    while (start < bytes.size()) {
-        size_t end = start;
-        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
-            ++end;
-        f(bytes.substr(start, end - start));
-        start =
-            end + (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n' ? 2 : 1);
-    }
-}
+// The keys the readers look for, as the game writes them.
+constexpr std::string_view kNameKey = "name=";
+constexpr std::string_view kUnitMenuKey = "unitmenu=";
+constexpr std::string_view kMenuKey = "menu=";
+constexpr std::string_view kButtonKey = "button=";
+constexpr std::string_view kUnitNameKey = "unitname=";
+// A layout's name is the builder's, a page digit and ".GUI".
+constexpr std::size_t kLayoutSuffix = 5;
 
 // One of the modifier's resource files, laid over each file it replaces. The bytes are read
 // once: a copy per file would flush every one to the disk, for files that are rebuilt at
@@ -66,11 +48,11 @@ std::string emptyDownloadFile(const std::string& taDir)
     return taDir + "\\Korvan\\KVN-zoXM\\dlKILL.TDF";
 }
 
-void noteIfLeftOut(const fs::FileOps& files, BuildMenuTable& table, const std::string& builder,
+void noteIfLeftOut(Host& host, BuildMenuTable& table, const std::string& builder,
                    const std::string& unit, int page, int button)
 {
     if (!addToBuildMenu(table, builder, unit, page, button) && table.firstLeftOut(builder, unit))
-        logStep(files.host(), "Build menu of " + builder + " is full: " + unit + " left out");
+        logStep(host, "Build menu of " + builder + " is full: " + unit + " left out");
 }
 
 } // namespace
@@ -339,6 +321,54 @@ int foldButton(double value)
     return static_cast<int>(r);
 }
 
+bool readGuiText(Host& host, std::string_view bytes, const std::string& builder,
+                 BuildMenuTable& table, bool compress)
+{
+    std::string current;
+    bool unitFound = false;
+    LinePreparer prepare;
+    platform::forEachLine(bytes, [&](std::string_view raw) {
+        host.pump();
+        const std::string_view line = prepare(raw);
+        if (startsWithIgnoreCase(line, kNameKey)) {
+            if (!(compress && platform::equalsIgnoreCase(line, "name=igpatch")))
+                current = line.substr(kNameKey.size());
+        }
+        if (!current.empty() && platform::equalsIgnoreCase(line, "height=64")) {
+            unitFound = true;
+            noteIfLeftOut(host, table, builder, current, -1, -1);
+            current.clear();
+        }
+    });
+    return unitFound;
+}
+
+void readDownloadText(Host& host, std::string_view bytes, BuildMenuTable& table)
+{
+    std::string builder, unit;
+    int page = -1, button = -1;
+    LinePreparer prepare;
+    platform::forEachLine(bytes, [&](std::string_view raw) {
+        host.pump();
+        const std::string_view line = prepare(raw);
+        if (startsWithIgnoreCase(line, kUnitMenuKey))
+            builder = line.substr(kUnitMenuKey.size());
+        if (startsWithIgnoreCase(line, kMenuKey))
+            page = foldPage(leadingNumber(line.substr(kMenuKey.size())));
+        if (startsWithIgnoreCase(line, kButtonKey))
+            button = foldButton(leadingNumber(line.substr(kButtonKey.size())));
+        if (startsWithIgnoreCase(line, kUnitNameKey))
+            unit = line.substr(kUnitNameKey.size());
+        if (!builder.empty() && !unit.empty() && page != -1 && button != -1) {
+            noteIfLeftOut(host, table, builder, unit, page, button);
+            builder.clear();
+            unit.clear();
+            page = -1;
+            button = -1;
+        }
+    });
+}
+
 void readGuiFiles(const fs::FileOps& files, const std::string& taDir, BuildMenuTable& table,
                   bool compress, bool small)
 {
@@ -356,28 +386,12 @@ void readGuiFiles(const fs::FileOps& files, const std::string& taDir, BuildMenuT
         // A binary left among the layouts (shipped data has one) is no page of units.
         if (bytes->find('\0') != std::string::npos)
             continue;
-        // The page digit and ".GUI" follow the builder's name.
-        const std::string builder = name.size() > 5 ? name.substr(0, name.size() - 5) : "";
-        std::string current;
-        bool noUnitFound = true;
-        LinePreparer prepare;
-        forEachLine(*bytes, [&](std::string_view raw) {
-            host.pump();
-            const std::string_view line = prepare(raw);
-            if (startsWithLower(line, "name=")) {
-                if (!(compress && platform::equalsIgnoreCase(line, "name=igpatch")))
-                    current = line.substr(5);
-            }
-            if (!current.empty() && platform::equalsIgnoreCase(line, "height=64")) {
-                noUnitFound = false;
-                noteIfLeftOut(files, table, builder, current, -1, -1);
-                current.clear();
-            }
-        });
-        if (noUnitFound)
-            files.DeleteFile(path, false, true);
-        else
+        const std::string builder =
+            name.size() > kLayoutSuffix ? name.substr(0, name.size() - kLayoutSuffix) : "";
+        if (readGuiText(host, *bytes, builder, table, compress))
             layout.over(path);
+        else
+            files.DeleteFile(path, false, true);
     }
 }
 
@@ -392,35 +406,14 @@ void readDownloadFiles(const fs::FileOps& files, const std::string& taDir, Build
     fs::NameList names;
     files.fileArray(names, folder);
     for (const std::string& name : names) {
-        if (name.size() < 4 || platform::asciiLower(name.substr(name.size() - 4)) != ".tdf")
+        if (!platform::endsWithIgnoreCase(name, ".tdf"))
             continue;
         host.pump();
         const std::string path = folder + "\\" + name;
         const auto bytes = platform::readFile(path);
         if (!bytes)
             continue;
-        std::string builder, unit;
-        int page = -1, button = -1;
-        LinePreparer prepare;
-        forEachLine(*bytes, [&](std::string_view raw) {
-            host.pump();
-            const std::string_view line = prepare(raw);
-            if (startsWithLower(line, "unitmenu="))
-                builder = line.substr(9);
-            if (startsWithLower(line, "menu="))
-                page = foldPage(leadingNumber(line.substr(5)));
-            if (startsWithLower(line, "button="))
-                button = foldButton(leadingNumber(line.substr(7)));
-            if (startsWithLower(line, "unitname="))
-                unit = line.substr(9);
-            if (!builder.empty() && !unit.empty() && page != -1 && button != -1) {
-                noteIfLeftOut(files, table, builder, unit, page, button);
-                builder.clear();
-                unit.clear();
-                page = -1;
-                button = -1;
-            }
-        });
+        readDownloadText(host, *bytes, table);
         if (readNames)
             readNames->push_back(name);
         else

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "fs/FileOps.h"
+#include "host/Host.h"
 
 #include <array>
 #include <set>
@@ -103,6 +104,13 @@ double leadingNumber(std::string_view text);
 // A read MENU value brought into pages 2 to 8 (9 is 2, 1 is 8), BUTTON into 0 to 5.
 int foldPage(double value);
 int foldButton(double value);
+
+// Reads the unit buttons of one page layout of `builder` into the table; false when it held
+// none. Pumps after each line; logs each unit left out of a full menu. Never asks.
+bool readGuiText(Host& host, std::string_view bytes, const std::string& builder,
+                 BuildMenuTable& table, bool compress);
+// Reads the entries of one download file into the table, as readGuiText does.
+void readDownloadText(Host& host, std::string_view bytes, BuildMenuTable& table);
 
 // Reads the unit buttons of every file in taDir\guis; each file read is deleted when it
 // held no unit button and replaced by the modifier's page layout otherwise. A file holding

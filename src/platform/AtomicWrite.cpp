@@ -43,8 +43,8 @@ bool writeFileAtomic(std::string_view programPath, std::string_view bytes)
 Status atomicWrite(std::string_view programPath, std::string_view bytes)
 {
     if (const int injected = faults::check(faults::Step::AtomicWrite, programPath)) {
-        const Status status = Status::fromCode(std::error_code(injected, std::generic_category()),
-                                               "Cannot write", programPath);
+        Status status = Status::fromCode(std::error_code(injected, std::generic_category()),
+                                         "Cannot write", programPath);
         fail(status.message());
         return status;
     }

@@ -12,6 +12,7 @@
 
 namespace korvan::platform {
 
+using text::forEachLine;
 using text::joinLines;
 using text::splitLines;
 

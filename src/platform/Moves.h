@@ -23,7 +23,7 @@ MoveResult moveEntry(std::string_view from, std::string_view to);
 // The same move with its reason: std::errc::no_such_file_or_directory when the source is
 // missing, std::errc::file_exists when the target is there; any other code is the system's.
 Status moveItem(std::string_view from, std::string_view to);
-MoveResult resultOf(const Status& moved);
+MoveResult resultOf(const Status& status);
 // A move to `to` exactly as spelled when no entry has that exact name, even when one differs
 // from it only in letter case (putting back an entry that stood beside such a one); else
 // as moveItem.

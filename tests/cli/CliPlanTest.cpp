@@ -124,7 +124,7 @@ TEST(CliPlan, saysWhatTheStartWouldMakeOfAJournalItCannotUndo)
 {
     GameFolder game;
     races(game);
-    game.file("Korvan/KVN-Changes/Internal.txt", std::string("MKDIRS\r\nMOV\0ES\r\n", 17));
+    game.file("Korvan/KVN-Changes/Internal.txt", std::string("MKDIRS\r\nMOV\0ES\r\n", 16));
     const auto before = game.snapshot();
     CliResult plan = cli(game, {"plan", "--race", "A"});
     EXPECT_EQ(plan.code, 0) << plan.err;

@@ -24,9 +24,8 @@ CliResult cli(const GameFolder& game, std::vector<std::string> args)
 
 void buildClash(GameFolder& game)
 {
-    game.release(ReleaseKind::Race, "A",
-                 {{{"anims/x.gaf", "A"}, {"a.ufo", "a"}}, "", {}, false, ""});
-    game.release(ReleaseKind::Race, "B", {{{"anims/x.gaf", "B"}}, "", {}, false, ""});
+    game.release(ReleaseKind::Race, "A", {.files = {{"anims/x.gaf", "A"}, {"a.ufo", "a"}}});
+    game.release(ReleaseKind::Race, "B", {.files = {{"anims/x.gaf", "B"}}});
     game.loose(ReleaseKind::Map, "Desert.ufo", "desert");
 }
 } // namespace

@@ -20,11 +20,13 @@ std::vector<HpiWriteEntry> sampleTree()
 {
     std::vector<HpiWriteEntry> entries;
     const std::size_t sizes[] = {
-        0, 1, 65535, 65536, 65537, 4 * 65536, 4 * 65536 + 1, 3 * 65536 + 5, 2621440 + 7};
+        0, 1, 65535, 65536, 65537, 4 * 65536ul, 4 * 65536ul + 1, 3 * 65536ul + 5, 2621440 + 7};
     unsigned seed = 1;
-    for (std::size_t size : sizes)
-        entries.push_back({"big\\f" + std::to_string(size) + ".bin",
-                           test::sampleBytes(size, seed++, seed % 2 == 0)});
+    for (std::size_t size : sizes) {
+        const unsigned s = seed++;
+        entries.push_back(
+            {"big\\f" + std::to_string(size) + ".bin", test::sampleBytes(size, s, s % 2 == 0)});
+    }
     entries.push_back({"empty folder", {}, true});
     for (int i = 0; i < 60; ++i)
         entries.push_back({"small\\s" + std::to_string(i) + ".txt",
@@ -172,7 +174,8 @@ struct Chunked
         HpiWriteOptions options;
         options.encryptChunks = false;
         bytes =
-            buildHpi({{"a.bin", test::sampleBytes(40 * 65536, 3)}, {"b.txt", "after"}}, options);
+            buildHpi({{"a.bin", test::sampleBytes(std::size_t{40} * 65536, 3)}, {"b.txt", "after"}},
+                     options);
         // The writer lays the data out right after the directory: the table, then chunks.
         std::size_t at = test::get32(bytes, 8) + 4 * 40;
         for (int i = 0; i < 40; ++i) {

@@ -41,7 +41,7 @@ struct Sample
     std::size_t chunk(const std::string& file) const
     {
         const std::uint32_t size = test::get32(bytes, record(file) + 4);
-        return data(file) + 4 * ((size + 65535) / 65536);
+        return data(file) + std::size_t{4} * ((size + 65535) / 65536);
     }
     std::string bytes;
 };

@@ -1,5 +1,6 @@
 // Archives made by other programs: the reader must list and extract each exactly.
 #include "HpiTestSupport.h"
+#include "SharedFixtures.h"
 #include "conflict/HpiArchive.h"
 #include "conflict/HpiWriter.h"
 #include "platform/Platform.h"
@@ -102,6 +103,7 @@ TEST(HpiFixtures, packerArchivesHoldTheSameBytes)
     EXPECT_EQ(expected.at("anims\\zeros5000.bin"), std::string(5000, '\0'));
     for (const char* name : {"synth-hpipack-lz77-key7d.ufo", "synth-hpipack-zlib.gp3",
                              "synth-hpipack-zlib-forcedkey.ccx"}) {
+        SCOPED_TRACE(name);
         auto archive = openFixture(name);
         ASSERT_TRUE(archive);
         EXPECT_EQ(test::readAll(*archive), expected) << name;
@@ -145,6 +147,7 @@ TEST(HpiFixtures, repackedByTheWriterReadBackTheSame)
 {
     SKIP_WITHOUT_SHARED();
     for (const char* name : {"synth-hpipack-zlib.gp3", "TA_Ais_2013.ccx"}) {
+        SCOPED_TRACE(name);
         auto archive = openFixture(name);
         ASSERT_TRUE(archive);
         const auto original = test::readAll(*archive);

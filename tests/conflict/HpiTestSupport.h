@@ -70,18 +70,4 @@ inline std::string sampleBytes(std::size_t size, unsigned seed, bool text = true
     return out;
 }
 
-// The shared fixtures folder beside the repository, when it is there.
-inline std::optional<std::filesystem::path> sharedFixtures()
-{
-    std::filesystem::path base;
-    if (const char* env = std::getenv("KORVAN_SHARED"))
-        base = env;
-    else
-        base = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "shared";
-    std::error_code ec;
-    if (!std::filesystem::is_directory(base / "fixtures", ec))
-        return std::nullopt;
-    return base / "fixtures";
-}
-
 } // namespace korvan::test

@@ -3,6 +3,7 @@
 #include "GameFolder.h"
 #include "HpiTestSupport.h"
 #include "ScriptedHost.h"
+#include "SharedFixtures.h"
 #include "ThreadSetting.h"
 #include "conflict/HpiWriter.h"
 #include "conflict/modHPIUtil.h"
@@ -254,7 +255,7 @@ TEST_F(WeaponIds, givesTheSameReportOnAnyNumberOfThreads)
 {
     // Large files decode in pieces of 256 KiB on several threads: a line cut by a piece's
     // end still reads as one line, and so does a header.
-    const std::size_t piece = 4 * 65536;
+    const std::size_t piece = std::size_t{4} * 65536;
     const std::string big = "[BIG]\r\n" + filler(piece - 7 - 3) + "ID=77;\r\n" + filler(piece - 9) +
                             "[BIG2]\r\nID=78;\r\n" + filler(300000);
     ASSERT_EQ(big.substr(piece - 3, 6), "ID=77;");

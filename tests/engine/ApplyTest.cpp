@@ -88,9 +88,10 @@ TEST(Apply, journalOfFoldersParkedFileAndAcceptedExe)
 TEST(Apply, exeOfferEndsAtTheFirstYesAndGoesOnAfterNo)
 {
     for (bool firstAnswer : {true, false}) {
+        SCOPED_TRACE(firstAnswer ? "first answer Yes" : "first answer No");
         EngineRig rig;
-        rig.game.release(ReleaseKind::Race, "R", {{{"r.exe", "r"}}, "", {}, false, ""});
-        rig.game.release(ReleaseKind::Mod, "M", {{{"m.EXE", "m"}}, "", {}, false, ""});
+        rig.game.release(ReleaseKind::Race, "R", {.files = {{"r.exe", "r"}}});
+        rig.game.release(ReleaseKind::Mod, "M", {.files = {{"m.EXE", "m"}}});
         rig.start();
         rig.cat().selRaces.append("R");
         rig.cat().selMods.append("M");
@@ -107,7 +108,7 @@ TEST(Apply, acceptedExeWithoutAGameExecutableParksNothing)
 {
     EngineRig rig;
     std::filesystem::remove(rig.game.root() / "totala.exe");
-    rig.game.release(ReleaseKind::Mod, "M", {{{"m.exe", "m"}}, "", {}, false, ""});
+    rig.game.release(ReleaseKind::Mod, "M", {.files = {{"m.exe", "m"}}});
     rig.start();
     rig.cat().selMods.append("M");
     rig.host.expectYesNo(true, exeQuestion("M", "Modification", "m.exe"));
@@ -141,8 +142,7 @@ TEST(Apply, missingReleaseAndUnsafeNamesContributeNothing)
 TEST(Apply, unwritableJournalChangesNothingAndSaysSo)
 {
     EngineRig rig;
-    rig.game.release(ReleaseKind::Race, "R",
-                     {{{"r.ufo", "r"}, {"anims/a.gaf", "a"}}, "", {}, false, ""});
+    rig.game.release(ReleaseKind::Race, "R", {.files = {{"r.ufo", "r"}, {"anims/a.gaf", "a"}}});
     rig.start();
     std::filesystem::remove_all(rig.game.root() / "Korvan/KVN-Changes");
     rig.cat().selRaces.append("R");
@@ -158,7 +158,7 @@ TEST(Apply, unwritableJournalChangesNothingAndSaysSo)
 TEST(Apply, aSecondApplyWhileOneRunsIsRefused)
 {
     EngineRig rig;
-    rig.game.release(ReleaseKind::Race, "R", {{{"r.ufo", "r"}}, "", {}, false, ""});
+    rig.game.release(ReleaseKind::Race, "R", {.files = {{"r.ufo", "r"}}});
     rig.start();
     rig.cat().selRaces.append("R");
     int refused = 0;
@@ -178,7 +178,7 @@ TEST(Apply, aSecondApplyWhileOneRunsIsRefused)
 TEST(Apply, refusedModifierIsSwitchedOffBeforeTheSave)
 {
     EngineRig rig;
-    rig.game.release(ReleaseKind::Mod, "G", {{{"guis/x.gui", "x"}}, "", {}, false, ""});
+    rig.game.release(ReleaseKind::Mod, "G", {.files = {{"guis/x.gui", "x"}}});
     rig.start();
     rig.cat().selMods.append("G");
     rig.cat().mnuMMenable_Click();

@@ -20,7 +20,7 @@ TEST(Ends, launchAppliesStartsTheGameThroughTheLauncherAndSaves)
 {
     LauncherSetting launcher("my-launcher");
     EngineRig rig;
-    rig.game.release(ReleaseKind::Race, "R", {{{"r.ufo", "r"}}, "", {}, false, ""});
+    rig.game.release(ReleaseKind::Race, "R", {.files = {{"r.ufo", "r"}}});
     rig.start();
     rig.cat().selRaces.append("R");
     EXPECT_EQ(rig.session.launch(), Next::EndProgram);
@@ -73,7 +73,7 @@ TEST(Ends, aMissingGameIsReported)
 TEST(Ends, exitLeavesTheSetupInPlaceAndTheNextStartRemovesIt)
 {
     EngineRig rig;
-    rig.game.release(ReleaseKind::Map, "Foo", {{{"maps/foo.ufo", "foo"}}, "", {}, false, ""});
+    rig.game.release(ReleaseKind::Map, "Foo", {.files = {{"maps/foo.ufo", "foo"}}});
     const auto before = rig.game.contentSnapshot();
     rig.start();
     rig.cat().selMaps.append("Foo");
@@ -91,7 +91,7 @@ TEST(Ends, exitLeavesTheSetupInPlaceAndTheNextStartRemovesIt)
 TEST(Ends, revertThenExitJournalsNothing)
 {
     EngineRig rig;
-    rig.game.release(ReleaseKind::Race, "R", {{{"r.ufo", "r"}}, "", {}, false, ""});
+    rig.game.release(ReleaseKind::Race, "R", {.files = {{"r.ufo", "r"}}});
     rig.start();
     rig.cat().selRaces.append("R");
     rig.cat().selTC = "Other";
@@ -116,7 +116,7 @@ TEST(Ends, restartAnsweredNoChangesNothing)
 TEST(Ends, restartSavesTheDefaultsAndStartsANewCopyWithoutApplying)
 {
     EngineRig rig;
-    rig.game.release(ReleaseKind::Race, "R", {{{"r.ufo", "r"}}, "", {}, false, ""});
+    rig.game.release(ReleaseKind::Race, "R", {.files = {{"r.ufo", "r"}}});
     rig.start();
     rig.cat().selRaces.append("R");
     rig.cat().mnuMMenable_Click();
@@ -132,7 +132,7 @@ TEST(Ends, restartSavesTheDefaultsAndStartsANewCopyWithoutApplying)
 TEST(Ends, weaponCommandAppliesSavesAndHandsOverWithTheSwitch)
 {
     EngineRig rig;
-    rig.game.release(ReleaseKind::Race, "R", {{{"r.ufo", "r"}}, "", {}, false, ""});
+    rig.game.release(ReleaseKind::Race, "R", {.files = {{"r.ufo", "r"}}});
     rig.start();
     rig.cat().selRaces.append("R");
     EXPECT_EQ(rig.session.mnuFCweapon_Click(), Next::EndProgram);

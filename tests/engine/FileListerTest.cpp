@@ -5,7 +5,15 @@
 #include "ScriptedHost.h"
 #include "fs/FileOps.h"
 
+#include <chrono>
+#include <csignal>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <thread>
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 using korvan::engine::FileLister;
 using korvan::test::GameFolder;
@@ -109,3 +117,37 @@ TEST(FileLister, xTimesRepeatsAndGivesNothingForZeroOrLess)
     EXPECT_EQ(korvan::engine::xTimes("| ", 0), "");
     EXPECT_EQ(korvan::engine::xTimes("| ", -2), "");
 }
+
+#ifndef _WIN32
+// Folder links that lead back up the tree (a Wine prefix has them) must not make the lister
+// walk every path through them: three such links are 3^40 paths before the kernel's link
+// limit stops it. Run in a child so a hang is a failure, not a stuck test run.
+TEST(FileLister, endsOnFolderLinksThatLeadBackUp)
+{
+    korvan::test::GameFolder game;
+    game.file("sub/a.txt", "a");
+    for (const char* name : {"l1", "l2", "l3"})
+        std::filesystem::create_directory_symlink(".", game.root() / "sub" / name);
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        korvan::test::ScriptedHost host;
+        korvan::fs::FileOps files(host);
+        korvan::engine::FileLister lister(files, game.taDir());
+        lister.run();
+        ::_exit(0);
+    }
+    int status = 0;
+    bool ended = false;
+    for (int i = 0; i < 100 && !ended; ++i) {
+        ended = ::waitpid(child, &status, WNOHANG) == child;
+        if (!ended)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    if (!ended) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+    }
+    EXPECT_TRUE(ended) << "the listing was still running after 10 seconds";
+}
+#endif

@@ -689,3 +689,37 @@ TEST(Commands, revertOnTheTotalConversionTabShowsTheGamesOwnEntry)
     EXPECT_TRUE(rig.cat().selMods.empty());
     EXPECT_FALSE(rig.view().cmdRemoveEnabled);
 }
+
+// A loose map file may be called "Misc" (no extension), beside other loose maps; the rig has
+// it selected.
+class LooseMiscMap : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        rig.game.loose(ReleaseKind::Map, "Misc", "odd map");
+        rig.game.loose(ReleaseKind::Map, "Desert.ufo", "desert");
+        rig.load();
+        ASSERT_TRUE(rig.model->selectRelease(ReleaseKind::Map, "Misc"));
+    }
+    ModelRig rig;
+};
+
+// Removing that one entry must not take the whole Misc folder, with every other loose map,
+// along.
+TEST_F(LooseMiscMap, removingItKeepsTheOtherLooseMaps)
+{
+    rig.host.expectYesNo(true, "Are you VERY VERY sure*");
+    rig.model->cmdRemove_Click();
+    EXPECT_EQ(rig.game.read("Korvan/Map-Misc/Desert.ufo"), "desert");
+}
+
+// A loose file has no folder of its own, so renaming it renames nothing.
+TEST_F(LooseMiscMap, renamingItLeavesTheMiscFolderAlone)
+{
+    rig.host.answerAllWith(false);
+    rig.host.expectText("Other");
+    rig.model->lblRename_Click();
+    EXPECT_TRUE(rig.game.exists("Korvan/Map-Misc/Desert.ufo"));
+    EXPECT_FALSE(rig.game.exists("Korvan/Map-Other"));
+}

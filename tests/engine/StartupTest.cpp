@@ -20,11 +20,11 @@ TEST(Startup, undoesTheJournalInReverseOrderAndMarksItUndone)
     rig.start();
     EXPECT_EQ(rig.host.logTitle, "Resetting TA Directory...");
     EXPECT_EQ(rig.host.logHeading, "Undoing all changes...");
+    const std::string unchecked = "No record of the moved files' sizes and times was found: the "
+                                  "files put back were not checked.";
     EXPECT_EQ(rig.log(),
               (Lines{"Unmoving Files...", "d to c", "b to a", "Removing Extra Subdirectories...",
-                     "No record of the moved files' sizes and times was found: the files put back "
-                     "were not checked.",
-                     "Removing zoMenuMod Data Files...", "Done"}));
+                     unchecked, "Removing zoMenuMod Data Files...", "Done"}));
     EXPECT_EQ(rig.game.read("a"), "1");
     EXPECT_EQ(rig.game.read("c"), "2");
     EXPECT_EQ(rig.game.read("Korvan/KVN-Changes/Internal.txt"), "MKDIRS\r\nMOVES\r\n");
@@ -45,6 +45,7 @@ TEST(Startup, aJournalFolderStillHoldingAFileStays)
 TEST(Startup, missingOrBrokenJournalLeavesEverythingAlone)
 {
     for (const char* journal : {"", "MKDIRS\r\nmaps\r\n", "nothing"}) {
+        SCOPED_TRACE(testing::Message() << "journal \"" << journal << "\"");
         EngineRig rig;
         rig.game.file("Korvan/KVN-Sel/selRaces.txt", "Foo\r\n");
         if (*journal)
@@ -79,6 +80,7 @@ TEST(Startup, modifierFoldersGoOnlyWhenItWasOnAndMadeThem)
     };
     for (const Case c : {Case{true, true, true}, Case{false, true, true},
                          Case{true, false, false}}) { // the last: a restart saved the mark
+        SCOPED_TRACE(testing::Message() << "on=" << c.on << " madeThem=" << c.madeThem);
         EngineRig rig;
         rig.game.file("anims/a.gaf").file("download/d.tdf").file("guis/deep/g.gui");
         rig.game.file("Korvan/KVN-Sel/selZoXM.txt", c.on ? "True\r\n" : "False\r\n");
@@ -141,6 +143,7 @@ TEST(Startup, weaponCheckRunTouchesNeitherJournalNorSelection)
 TEST(Startup, otherSpellingsOfTheSwitchStartNormally)
 {
     for (const char* args : {"--widcf", "--WIDCF x"}) {
+        SCOPED_TRACE(args);
         EngineRig rig;
         rig.start(args);
         EXPECT_FALSE(rig.cat().widcfMode);

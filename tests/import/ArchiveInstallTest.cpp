@@ -51,7 +51,7 @@ protected:
         return plan ? *plan : ArchivePlan{};
     }
     InstallResult install(const ArchivePlan& plan, ReleaseKind kind, const std::string& name,
-                          InstallOptions options = {})
+                          const InstallOptions& options = {})
     {
         return installArchive(host, game.taDir(), plan, kind, name, options);
     }

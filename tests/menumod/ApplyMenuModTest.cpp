@@ -1,4 +1,5 @@
 #include "MenuModFixture.h"
+#include "SharedFixtures.h"
 #include "ThreadSetting.h"
 #include "conflict/HpiWriter.h"
 #include "menumod/MenuMod.h"
@@ -218,9 +219,9 @@ TEST(ApplyMenuMod, writesTheSameMenusOnAnyNumberOfThreads)
 TEST(ApplyMenuMod, runsOverPublishedPageLayoutsAndDownloadFiles)
 {
     const auto shared = test::sharedFixtures();
-    if (shared.empty())
+    if (!shared)
         GTEST_SKIP() << "shared fixtures absent";
-    const auto data = shared / "ta-data";
+    const auto data = *shared / "ta-data";
 
     // One archive per source: "ota__ARMCOM1.GUI" goes into ota.hpi as guis\ARMCOM1.GUI.
     std::map<std::string, std::vector<conflict::HpiWriteEntry>> archives;

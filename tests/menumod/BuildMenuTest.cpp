@@ -275,6 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NumberFolding, hugeAndEndlessValuesStillGiveAPageAndAButton)
 {
     for (const char* value : {"123456789012345678901234567890", "-99999999999999999999"}) {
+        SCOPED_TRACE(value);
         const double v = leadingNumber(value);
         EXPECT_GE(foldPage(v), 2);
         EXPECT_LE(foldPage(v), 8);

@@ -26,17 +26,6 @@ inline std::filesystem::path repoData()
     return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
 }
 
-// The shared fixtures, or empty when they are absent.
-inline std::filesystem::path sharedFixtures()
-{
-    const char* shared = std::getenv("KORVAN_SHARED");
-    if (!shared)
-        return {};
-    const std::filesystem::path p = std::filesystem::path(shared) / "fixtures";
-    std::error_code ec;
-    return std::filesystem::is_directory(p, ec) ? p : std::filesystem::path();
-}
-
 // A build page in the stock syntax: a header, a font, previous and next, then one button
 // gadget per name (64 by 64, the build slot size) and the two tabs.
 inline std::string page(std::initializer_list<std::string> units)

@@ -1,5 +1,6 @@
 // The GAF writer, the graphics it makes for the modifier, and the shipped page layouts.
 #include "MenuModFixture.h"
+#include "SharedFixtures.h"
 #include "menumod/BuildMenu.h"
 #include "menumod/GafWriter.h"
 #include "menumod/MenuModArt.h"
@@ -83,8 +84,8 @@ TEST(GafWriter, writesTheFormatsOneEntryExampleByteForByte)
                                        36);
     EXPECT_EQ(*bytes, expected);
     const auto shared = test::sharedFixtures();
-    if (!shared.empty()) {
-        EXPECT_EQ(*bytes, readNative(shared / "minimal.gaf"));
+    if (shared) {
+        EXPECT_EQ(*bytes, readNative(*shared / "minimal.gaf"));
     }
 }
 
@@ -240,6 +241,7 @@ TEST(ShippedResources, emptyDownloadFileHoldsNoEntry)
 TEST(ShippedResources, graphicsFramesMatchTheirGadgetSizes)
 {
     for (const bool small : {false, true}) {
+        SCOPED_TRACE(small ? "small" : "large");
         ReadGaf gaf;
         std::string why;
         ASSERT_TRUE(readGaf(commonGuiGaf(small), gaf, why)) << why;

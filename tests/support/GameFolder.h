@@ -34,11 +34,12 @@ public:
     // A release folder "Korvan\<prefix><folder form>" with files (relative to it).
     struct Release
     {
-        std::map<std::string, std::string> files;
-        std::string info; // "info.txt" when not empty
-        std::vector<std::string> codes;
+        // (Each member has its default, so designated initialisers may leave any out.)
+        std::map<std::string, std::string> files{};
+        std::string info{}; // "info.txt" when not empty
+        std::vector<std::string> codes{};
         bool hasCodes = false;
-        std::string readme; // "readme.txt" when not empty
+        std::string readme{}; // "readme.txt" when not empty
     };
     GameFolder& release(catalogue::ReleaseKind kind, const std::string& displayName,
                         const Release& content);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #ifndef _WIN32
 #include <signal.h>
@@ -44,12 +45,16 @@ public:
         char* argv[] = {commandWord.data(), seconds.data(), nullptr};
         if (::posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv, environ) != 0)
             pid_ = -1;
-        // Until the new image is in place, /proc shows the test's own.
-        for (int i = 0; i < 200 && pid_ > 0; ++i) {
+        // Until the new image is in place, /proc shows the test's own; a loaded machine may
+        // take a while to get there.
+        const std::string proc = "/proc/" + std::to_string(pid_);
+        for (int i = 0; i < 2000 && pid_ > 0; ++i) {
             std::error_code rc;
-            const auto image =
-                std::filesystem::read_symlink("/proc/" + std::to_string(pid_) + "/exe", rc);
-            if (!rc && image.filename() == exe.filename())
+            const auto image = std::filesystem::read_symlink(proc + "/exe", rc);
+            std::ifstream cmdline(proc + "/cmdline", std::ios::binary);
+            std::string first;
+            std::getline(cmdline, first, '\0');
+            if (!rc && image.filename() == exe.filename() && first == commandWord)
                 break;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }

@@ -9,7 +9,7 @@
 
 namespace korvan::test {
 
-inline void onNextModal(std::function<void(QWidget*)> act)
+inline void onNextModal(const std::function<void(QWidget*)>& act)
 {
     auto* poll = new QTimer;
     poll->setInterval(5);

@@ -379,7 +379,7 @@ TEST(MainWindow, addOpensTheRealWizardModallyForTheTabsKind)
 TEST(MainWindow, closingRunsTheExitOnceAndIgnoresClicksDuringTheApply)
 {
     GameFolder game;
-    game.release(ReleaseKind::Map, "M", {{{"maps/m.ufo", "m"}}, "", {}, false, ""});
+    game.release(ReleaseKind::Map, "M", {.files = {{"maps/m.ufo", "m"}}});
     game.file("Korvan/KVN-Sel/selMaps.txt", "M\r\n");
     WindowRig rig(game);
     rig.load();
@@ -409,9 +409,9 @@ TEST(MainWindow, aWholeCycleAppliesLaunchesAndTheNextStartRestoresTheFolderAndMa
 {
     LauncherSetting launcher("dummy-launcher");
     GameFolder game;
-    game.release(ReleaseKind::TC, "Big TC", {{{"tc.hpi", "tc"}}, "The TC\r\n", {}, false, ""});
-    game.release(ReleaseKind::Race, "Red", {{{"units/x.fbi", "red"}}, "", {}, false, ""});
-    game.release(ReleaseKind::Race, "Blue", {{{"units/x.fbi", "blue"}}, "", {}, false, ""});
+    game.release(ReleaseKind::TC, "Big TC", {.files = {{"tc.hpi", "tc"}}, .info = "The TC\r\n"});
+    game.release(ReleaseKind::Race, "Red", {.files = {{"units/x.fbi", "red"}}});
+    game.release(ReleaseKind::Race, "Blue", {.files = {{"units/x.fbi", "blue"}}});
     game.loose(ReleaseKind::Map, "Isle.ufo", "isle").loose(ReleaseKind::Map, "Isle.txt", "An isle");
     const auto clean = game.contentSnapshot();
     {

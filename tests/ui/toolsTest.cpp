@@ -410,6 +410,7 @@ TEST(QtHostMessages, noticeAndQuestionCarryTheProgramsTitle)
     EXPECT_EQ(text, QStringLiteral("You have to enter a display name.\n\nPlease do so now."));
 
     for (bool answer : {true, false}) {
+        SCOPED_TRACE(answer ? "Yes" : "No");
         onNextModal([&](QWidget* w) {
             auto* box = qobject_cast<QMessageBox*>(w);
             ASSERT_NE(box, nullptr);

@@ -277,7 +277,7 @@ void frmMain::createMenus()
         m->setObjectName(QString::fromLatin1(name));
         return m;
     };
-    auto item = [this](QMenu* m, const char* name, const QString& text, QKeySequence key,
+    auto item = [this](QMenu* m, const char* name, const QString& text, const QKeySequence& key,
                        bool enabled) {
         QAction* a = m->addAction(text);
         a->setObjectName(QString::fromLatin1(name));

@@ -29,7 +29,7 @@ QBoxLayout* boxHolding(QLayout* layout, QWidget* widget)
 } // namespace
 
 void addConflictTools(QWidget* window, engine::Session& session, QMenu* utilities,
-                      QPushButton* launch, std::function<bool()> busy)
+                      QPushButton* launch, const std::function<bool()>& busy)
 {
     auto preview = [window, &session, busy] {
         if (busy())

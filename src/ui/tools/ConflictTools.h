@@ -16,6 +16,6 @@ namespace korvan::ui {
 // `launch` is the Launch button (the new one goes just below it); `busy` says when a reset
 // or an apply runs and nothing may open.
 void addConflictTools(QWidget* window, engine::Session& session, QMenu* utilities,
-                      QPushButton* launch, std::function<bool()> busy);
+                      QPushButton* launch, const std::function<bool()>& busy);
 
 } // namespace korvan::ui

@@ -91,6 +91,7 @@ constexpr const char* kContext = "Core";
                       "but CAN coexist with each other, although they can still conflict with "
                       "each other like any other unit pack.\n\nMake sure that there are no "
                       "races selected in this dialog when adding/removing races"),
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one text over three lines
     QT_TRANSLATE_NOOP("Core", "Modifications generally change something put in place by the "
                               "TC.\n\nMake sure that there are no modifications selected in "
                               "this dialog when adding/removing modifications"),
@@ -397,7 +398,7 @@ QString trCore(const QString& english)
 {
     if (english.isEmpty())
         return english;
-    const QString exact = whole(english);
+    QString exact = whole(english);
     if (exact != english)
         return exact;
     for (const Pattern& p : patterns()) {

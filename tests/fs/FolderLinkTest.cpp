@@ -12,7 +12,7 @@ using korvan::test::ScriptedHost;
 // A release (or the game's "guis" at a start with the menu modifier on) may hold a link to
 // a folder elsewhere, say a shared map collection. Deleting the release removes the link,
 // never what the link leads to.
-TEST(Audit, totallyKillFolderDoesNotDeleteThroughAFolderLink)
+TEST(FolderLink, totallyKillFolderDoesNotDeleteThroughAFolderLink)
 {
     KORVAN_POSIX_ONLY("the C++ library of MinGW makes no folder links");
     GameFolder game;

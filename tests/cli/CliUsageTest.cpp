@@ -4,7 +4,7 @@
 
 // An empty game folder named on the command line (an unset shell variable, say) is a usage
 // error with a message, not an exception that ends the program.
-TEST(Audit, anEmptyGameFolderArgumentIsRefusedWithAMessage)
+TEST(CliUsage, anEmptyGameFolderArgumentIsRefusedWithAMessage)
 {
     korvan::test::CliResult r{};
     EXPECT_NO_THROW(r = korvan::test::runCliCaptured({"--ta", "", "status"}));
