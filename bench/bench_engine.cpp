@@ -11,6 +11,7 @@
 // Plan/korvan: building a move plan of 100,000 entries with the conflict check of each;
 // Plan/floor: the same for 10,000 entries. Target: at most 12x (linear).
 #include "QuietHost.h"
+#include "UnitPackGame.h"
 #include "cli/TerminalHost.h"
 #include "engine/Journal.h"
 #include "engine/MovePlan.h"
@@ -31,75 +32,19 @@ using namespace korvan;
 
 namespace {
 
-constexpr int kReleases = 200;
-constexpr int kFilesPerRelease = 100;
-
-struct Game
+// The native paths of the apply's folders and moves, in its own order, for the floor.
+struct Game : bench::UnitPackGame
 {
-    stdfs::path root;
-    std::vector<std::pair<std::string, std::string>> moves; // native from, to; apply order
-    std::vector<std::string> folders;                       // made by the apply, native
+    std::vector<std::pair<std::string, std::string>> moves; // native from, to
+    std::vector<std::string> folders;                       // native
 
-    Game()
+    Game() : UnitPackGame("engine")
     {
-        std::random_device rd;
-        root = stdfs::temp_directory_path() / ("korvan-bench-engine-" + std::to_string(rd()));
-        for (const char* d : {"Korvan/KVN-Sel", "Korvan/KVN-Changes", "Korvan/TC-Cavedog TA",
-                              "Korvan/AI-Cavedog AI", "objects3d"})
-            stdfs::create_directories(root / d);
-        writeFile(root / "totala.exe", "game");
-        writeFile(root / "Korvan/KVN-Changes/Internal.txt", "MKDIRS\r\nMOVES\r\n");
-        for (int r = 0; r < kReleases; ++r) {
-            const std::string rel = "Unit-Pack" + std::to_string(r);
-            stdfs::create_directories(root / "Korvan" / rel / "objects3d");
-            for (int f = 0; f < kFilesPerRelease; ++f) {
-                const bool sub = f % 2 == 1;
-                const std::string name =
-                    "u" + std::to_string(r) + "_" + std::to_string(f) + (sub ? ".3do" : ".ufo");
-                const std::string relPath = (sub ? "objects3d/" : "") + name;
-                writeFile(root / "Korvan" / rel / relPath, "data");
-            }
-        }
-        // The apply's own order, from the journal of one apply taken out again.
-        std::FILE* devNull = std::fopen("/dev/null", "w");
-        cli::TerminalHost host(devNull, devNull, nullptr);
-        const std::string taDir = platform::toProgramPath(root);
-        apply(host, taDir);
-        const auto journal = engine::readJournal(taDir);
-        reset(host, taDir);
-        std::fclose(devNull);
-        for (const auto& folder : journal->folders)
+        for (const auto& folder : journal.folders)
             folders.push_back(platform::toNative(taDir + "\\" + folder).string());
-        for (const auto& [from, to] : journal->moves)
+        for (const auto& [from, to] : journal.moves)
             moves.emplace_back(platform::toNative(taDir + "\\" + from).string(),
                                platform::toNative(taDir + "\\" + to).string());
-        platform::forgetFolderCache(); // the floor runs without Korvan's watches
-    }
-    static bool apply(Host& host, const std::string& taDir)
-    {
-        engine::Session session(host);
-        session.runLockWait = std::chrono::milliseconds(0);
-        session.Init(taDir, "");
-        for (int r = 0; r < kReleases; ++r)
-            session.cat().selUnits.append("Pack" + std::to_string(r));
-        return session.moveFiles();
-    }
-    static void reset(Host& host, const std::string& taDir)
-    {
-        engine::Session next(host);
-        next.runLockWait = std::chrono::milliseconds(0);
-        next.Init(taDir, "");
-    }
-    ~Game()
-    {
-        std::error_code ec;
-        stdfs::remove_all(root, ec);
-    }
-    static void writeFile(const stdfs::path& p, const char* bytes)
-    {
-        std::FILE* f = std::fopen(p.c_str(), "wb");
-        std::fputs(bytes, f);
-        std::fclose(f);
     }
 };
 
@@ -128,16 +73,12 @@ void ApplyResetFloor(benchmark::State& state)
 void ApplyResetKorvan(benchmark::State& state)
 {
     auto& g = game();
-    const std::string taDir = platform::toProgramPath(g.root);
-    std::FILE* devNull = std::fopen("/dev/null", "w");
-    cli::TerminalHost host(devNull, devNull, nullptr);
     for (auto _ : state) {
-        if (!Game::apply(host, taDir))
+        if (!g.apply())
             state.SkipWithError("the apply was refused");
-        Game::reset(host, taDir);
+        g.reset();
         platform::forgetFolderCache(); // as a new start finds it, and none left for the floor
     }
-    std::fclose(devNull);
 }
 
 void buildPlan(benchmark::State& state, int entries)

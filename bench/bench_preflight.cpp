@@ -8,6 +8,7 @@
 // UndoCheck/floor: the startup's undo of the same setup (which runs the comparison too).
 // Target: at most 0.1x.
 #include "QuietHost.h"
+#include "UnitPackGame.h"
 #include "cli/TerminalHost.h"
 #include "engine/Journal.h"
 #include "engine/MovePlan.h"
@@ -27,74 +28,30 @@ using namespace korvan;
 
 namespace {
 
-constexpr int kReleases = 200;
-constexpr int kFilesPerRelease = 100;
-
-struct Game
+// The apply's moves as a plan, as the journal holds them, and its folders.
+struct Game : bench::UnitPackGame
 {
-    stdfs::path root;
-    std::string taDir;
-    std::FILE* devNull = std::fopen("/dev/null", "w");
-    cli::TerminalHost host{devNull, devNull, nullptr};
-    engine::Journal journal;
-    engine::MovePlan plan; // the apply's moves, as the journal holds them
+    engine::MovePlan plan;
     fs::NameList folders;
 
-    Game()
+    Game() : UnitPackGame("preflight")
     {
-        root = stdfs::temp_directory_path() /
-               ("korvan-bench-preflight-" + std::to_string(std::random_device{}()));
-        for (const char* d : {"Korvan/KVN-Sel", "Korvan/KVN-Changes", "Korvan/TC-Cavedog TA",
-                              "Korvan/AI-Cavedog AI", "objects3d"})
-            stdfs::create_directories(root / d);
-        write(root / "totala.exe", "game");
-        write(root / "Korvan/KVN-Changes/Internal.txt", "MKDIRS\r\nMOVES\r\n");
-        for (int r = 0; r < kReleases; ++r) {
-            const stdfs::path rel = root / "Korvan" / ("Unit-Pack" + std::to_string(r));
-            stdfs::create_directories(rel / "objects3d");
-            for (int f = 0; f < kFilesPerRelease; ++f) {
-                const std::string name = "u" + std::to_string(r) + "_" + std::to_string(f);
-                write(f % 2 ? rel / "objects3d" / (name + ".3do") : rel / (name + ".ufo"), "data");
-            }
-        }
-        taDir = platform::toProgramPath(root);
-        apply();
-        journal = *engine::readJournal(taDir);
-        reset();
         for (const auto& folder : journal.folders)
             folders.append(folder);
         for (const auto& [from, to] : journal.moves)
             plan.addMove(from, to, "Unit", "Pack");
     }
-    ~Game()
-    {
-        std::fclose(devNull);
-        std::error_code ec;
-        stdfs::remove_all(root, ec);
-    }
+    // Each a whole run of Korvan: the next finds no folder cache.
     bool apply()
     {
-        engine::Session session(host);
-        session.runLockWait = {};
-        session.Init(taDir, "");
-        for (int r = 0; r < kReleases; ++r)
-            session.cat().selUnits.append("Pack" + std::to_string(r));
-        const bool applied = session.moveFiles();
+        const bool applied = UnitPackGame::apply();
         platform::forgetFolderCache();
         return applied;
     }
     void reset()
     {
-        engine::Session next(host);
-        next.runLockWait = {};
-        next.Init(taDir, "");
+        UnitPackGame::reset();
         platform::forgetFolderCache();
-    }
-    static void write(const stdfs::path& p, const char* bytes)
-    {
-        std::FILE* f = std::fopen(p.c_str(), "wb");
-        std::fputs(bytes, f);
-        std::fclose(f);
     }
 };
 
