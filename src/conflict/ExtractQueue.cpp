@@ -133,6 +133,7 @@ struct ExtractQueue::Item
     std::string destination;         // extractTo's
     std::string key;                 // the destination in lower case
     bool writeHere = false;          // on the calling thread, in its turn
+    bool digestOnly = false;         // the pieces go once the digest has seen them
     bool written = false;            // by the worker (its failure in writeError)
     std::string writeError;
     // Under the pool's lock:
@@ -188,6 +189,13 @@ std::unique_ptr<ExtractQueue::Item> ExtractQueue::makeItem(std::size_t entry, Do
 void ExtractQueue::extract(std::size_t entry, Done done, Digest digest)
 {
     queue(makeItem(entry, std::move(done), std::move(digest)));
+}
+
+void ExtractQueue::scan(std::size_t entry, Done done, Digest digest)
+{
+    auto item = makeItem(entry, std::move(done), std::move(digest));
+    item->digestOnly = true;
+    queue(std::move(item));
 }
 
 void ExtractQueue::extractTo(std::size_t entry, const std::string& destination, Done done,
@@ -342,6 +350,8 @@ bool ExtractQueue::piecesDone(Item* item, std::uint64_t count, bool notify)
             // The digest keeps its own account of what it could not finish.
         }
     }
+    if (item->digestOnly)
+        std::vector<std::string>().swap(item->pieces);
     if (item->failedAt == kNone && !item->destination.empty() && !item->writeHere) {
         try {
             writeOnWorker(item);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -305,9 +306,51 @@ std::string scannedKey(std::string_view path)
     return key;
 }
 
+// Whether every file system the game runs on stores a name in the scratch folder exactly as
+// it is spelled, so that the folder would list it so: printable ASCII without what Windows
+// refuses or turns into something else (a trailing dot or blank, a device name, "~" of a
+// short name), not hidden (a leading dot), and short.
+bool storedAsSpelled(std::string_view name)
+{
+    constexpr std::size_t kLongest = 96;
+    if (name.empty() || name.size() > kLongest || name.front() == '.' || name.back() == '.' ||
+        name.back() == ' ')
+        return false;
+    for (const char c : name)
+        if (c < 0x20 || c > 0x7E ||
+            std::string_view("<>:\"/\\|?*~").find(c) != std::string_view::npos)
+            return false;
+    std::string stem = platform::asciiLower(name.substr(0, name.find('.')));
+    while (!stem.empty() && stem.back() == ' ')
+        stem.pop_back();
+    for (const char* device : {"con", "prn", "aux", "nul"})
+        if (stem == device)
+            return false;
+    return !(stem.size() == 4 && (stem.starts_with("com") || stem.starts_with("lpt")) &&
+             stem[3] >= '0' && stem[3] <= '9');
+}
+
+// The scratch folder's "weapons" as the extraction leaves it, kept here instead of on the
+// disk for the names it stores as spelled: those files are scanned as they decode and never
+// written. Which name, which copy and which failure count is what the disk would give: the
+// first spelling stays, a later copy replaces the bytes, a file whose place a folder took (or
+// a folder whose place a file took) is not written. Names the disk might store otherwise
+// still go to the disk, so the two never meet.
+struct ScratchWeapons
+{
+    struct File
+    {
+        std::string name;               // as the first copy spelled it
+        std::optional<WeaponScan> scan; // empty: too large to scan, read as no file
+    };
+    std::map<std::string, File> files; // by lower-case name
+    std::set<std::string> folders;     // of deeper entries, by lower-case name
+    Scanned onDisk;                    // what the files written to the disk add
+};
+
 void extractFolder(const fs::FileOps& files, const std::string& taDir, WorkerPool& pool,
                    std::int32_t handle, const std::string& folder, const std::string& extension,
-                   const std::string& destination, bool inDataDirectory, Scanned* scanned)
+                   const std::string& destination, bool inDataDirectory, ScratchWeapons* scratch)
 {
     const std::string dest = inDataDirectory ? "Korvan\\" + destination : destination;
     const std::string base = dest.empty() ? taDir : taDir + "\\" + dest;
@@ -315,6 +358,8 @@ void extractFolder(const fs::FileOps& files, const std::string& taDir, WorkerPoo
     HpiArchive* archive = hpiArchive(handle);
     if (!archive)
         return;
+    // Without its folder nothing reaches the scratch folder's listing.
+    const bool folderThere = scratch && platform::isFolder(base + "\\" + folder);
     // The entries decode on the pool and come back in the archive's order, so a later entry
     // of one path still replaces an earlier one.
     ExtractQueue queue(pool, *archive);
@@ -345,10 +390,51 @@ void extractFolder(const fs::FileOps& files, const std::string& taDir, WorkerPoo
         if (!index || archive->isFolder(*index))
             continue;
         const std::string target = base + "\\" + name;
-        if (!scanned) {
+        if (!scratch) {
             queue.extractTo(*index, target, [](ExtractQueue::File&) {});
             continue;
         }
+        const std::string_view inFolder = std::string_view(name).substr(folder.size() + 1);
+        const std::size_t cut = inFolder.find_first_of("\\/");
+        const std::string_view first = inFolder.substr(0, cut);
+        if (folderThere && storedAsSpelled(first)) {
+            std::string key = platform::asciiLower(first);
+            if (cut != std::string_view::npos) {
+                // Never read: it only makes a folder, once it decodes.
+                queue.scan(
+                    *index,
+                    [scratch, key = std::move(key)](ExtractQueue::File& file) {
+                        if (file.decoded && !scratch->files.count(key))
+                            scratch->folders.insert(key);
+                    },
+                    [](const std::vector<std::string>&) {});
+                continue;
+            }
+            auto scan = std::make_shared<std::optional<WeaponScan>>();
+            queue.scan(
+                *index,
+                [scratch, key = std::move(key), spelled = std::string(first),
+                 scan](ExtractQueue::File& file) {
+                    if (!file.decoded || scratch->folders.count(key))
+                        return; // nothing written: an earlier copy stays
+                    auto [it, fresh] = scratch->files.try_emplace(key);
+                    if (fresh)
+                        it->second.name = spelled;
+                    it->second.scan = std::move(*scan);
+                },
+                [scan](const std::vector<std::string>& pieces) {
+                    try {
+                        WeaponScanner scanner;
+                        for (const auto& piece : pieces)
+                            scanner.feed(piece);
+                        *scan = scanner.finish();
+                    } catch (const std::bad_alloc&) {
+                        scan->reset();
+                    }
+                });
+            continue;
+        }
+        Scanned* scanned = &scratch->onDisk;
         auto scan = std::make_shared<std::optional<WeaponScan>>();
         queue.extractTo(
             *index, target,
@@ -458,7 +544,7 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
     }
 
     WorkerPool pool;
-    Scanned scanned;
+    ScratchWeapons scanned;
     for (const auto& name : archives) {
         host.pump();
         const std::int32_t handle = HPIOpen(taDir + "\\" + name);
@@ -472,26 +558,55 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
         HPIClose(handle);
     }
 
-    fs::NameList weaponFiles;
-    files.fileArray(weaponFiles, scratch + "\\weapons");
+    // The listing of the scratch folder's "weapons": what is on the disk and what is kept
+    // here, in one order (ignoring case, ties in byte order). `kept` for those kept here.
+    struct Listed
+    {
+        std::string lower;
+        std::string name;
+        ScratchWeapons::File* kept = nullptr;
+        bool operator<(const Listed& o) const
+        {
+            return lower != o.lower ? lower < o.lower : name < o.name;
+        }
+    };
+    std::vector<Listed> weaponFiles;
+    {
+        fs::NameList onDisk;
+        files.fileArray(onDisk, scratch + "\\weapons");
+        for (const auto& name : onDisk)
+            weaponFiles.push_back({platform::asciiLower(name), name, nullptr});
+        for (auto& [lower, file] : scanned.files)
+            weaponFiles.push_back({lower, file.name, &file});
+        std::sort(weaponFiles.begin(), weaponFiles.end());
+    }
+    auto scanOf = [&](const Listed& listed) -> WeaponScan* {
+        if (listed.kept)
+            return listed.kept->scan ? &*listed.kept->scan : nullptr;
+        auto it = scanned.onDisk.find("weapons\\" + listed.lower);
+        return it != scanned.onDisk.end() ? &it->second : nullptr;
+    };
     {
         std::vector<const WeaponScan*> inOrder;
-        for (const auto& name : weaponFiles)
-            if (auto it = scanned.find("weapons\\" + platform::asciiLower(name));
-                it != scanned.end())
-                inOrder.push_back(&it->second);
+        for (const auto& listed : weaponFiles)
+            if (const WeaponScan* scan = scanOf(listed))
+                inOrder.push_back(scan);
         reserveEntries(inOrder, weaponIDs);
     }
     std::string currentName; // not reset between files
-    for (const auto& name : weaponFiles) {
+    for (const auto& listed : weaponFiles) {
         host.pump();
+        const std::string& name = listed.name;
         // What this run wrote was scanned as it decoded, the same bytes as on the disk;
-        // anything else is read from the disk.
-        if (auto it = scanned.find("weapons\\" + platform::asciiLower(name)); it != scanned.end()) {
-            applyScan(it->second, currentName, weaponIDs);
-            scanned.erase(it); // its names are in the table now
+        // anything else is read from the disk. A file kept here that was too large to scan
+        // is passed over, as it would be read from the disk.
+        if (WeaponScan* scan = scanOf(listed)) {
+            applyScan(*scan, currentName, weaponIDs);
+            *scan = WeaponScan{}; // its names are in the table now
             continue;
         }
+        if (listed.kept)
+            continue;
         try {
             const auto bytes = platform::readFile(scratch + "\\weapons\\" + name);
             if (!bytes)

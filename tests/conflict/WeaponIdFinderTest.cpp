@@ -113,6 +113,27 @@ TEST_F(WeaponIds, readsOnlyTdfFilesDirectlyInTheWeaponsFolder)
     EXPECT_EQ(lines[23], "ID 23: UPPER");
 }
 
+// Names the disk stores as spelled and the others meet in one listing, and a folder and a
+// file of one name keep each other out as on the disk.
+TEST_F(WeaponIds, listsTheScratchFolderAsTheDiskWould)
+{
+    archive("a1.hpi", {{"weapons\\b~x.tdf", "ID=60;\r\n[B]\r\n"},
+                       {"weapons\\a.tdf", "[A]\r\n"},
+                       {"weapons\\c.tdf", "ID=61;\r\n[C]\r\n"},
+                       {"weapons\\.hidden.tdf", "[HIDDEN]\r\nID=62;\r\n"},
+                       {"weapons\\d.tdf\\deep.tdf", "[DEEP]\r\n"},
+                       {"weapons\\e.tdf", "[E]\r\nID=64;\r\n"}});
+    archive("a2.hpi", {{"weapons\\D.TDF", "[D]\r\nID=63;\r\n"},
+                       {"weapons\\e.tdf\\deep.tdf", "[DEEP2]\r\nID=65;\r\n"}});
+    const auto lines = report();
+    EXPECT_EQ(lines[60], "ID 60: A");
+    EXPECT_EQ(lines[61], "ID 61: B");
+    EXPECT_EQ(lines[62], "ID 62: Unused");
+    EXPECT_EQ(lines[63], "ID 63: Unused");
+    EXPECT_EQ(lines[64], "ID 64: E");
+    EXPECT_EQ(lines[65], "ID 65: Unused");
+}
+
 TEST_F(WeaponIds, clearsTheScratchFolderBeforeAndAfter)
 {
     game.file("Korvan/KVN-WID/weapons/stale.tdf", "[STALE]\r\nID=1;\r\n")
