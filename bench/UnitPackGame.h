@@ -1,5 +1,6 @@
-// The game folder the apply benchmarks share: 200 unit releases of 100 files each, half of
-// them in a sub-folder, and the journal of one apply of all of them, taken out again.
+// The game folder the apply benchmarks share: 200 unit releases of 100 files each (or as
+// many as asked for), half of them in a sub-folder, and the journal of one apply of all of
+// them, taken out again.
 #pragma once
 
 #include "cli/TerminalHost.h"
@@ -25,7 +26,11 @@ public:
     std::string taDir;
     engine::Journal journal; // the apply's moves and folders, in its own order
 
-    explicit UnitPackGame(const std::string& what)
+    int releases;
+
+    explicit UnitPackGame(const std::string& what, int releaseCount = kReleases,
+                          int filesPerRelease = kFilesPerRelease)
+        : releases(releaseCount)
     {
         namespace stdfs = std::filesystem;
         root = stdfs::temp_directory_path() /
@@ -35,10 +40,10 @@ public:
             stdfs::create_directories(root / d);
         write(root / "totala.exe", "game");
         write(root / "Korvan/KVN-Changes/Internal.txt", "MKDIRS\r\nMOVES\r\n");
-        for (int r = 0; r < kReleases; ++r) {
+        for (int r = 0; r < releases; ++r) {
             const stdfs::path rel = root / "Korvan" / ("Unit-Pack" + std::to_string(r));
             stdfs::create_directories(rel / "objects3d");
-            for (int f = 0; f < kFilesPerRelease; ++f) {
+            for (int f = 0; f < filesPerRelease; ++f) {
                 const std::string name = "u" + std::to_string(r) + "_" + std::to_string(f);
                 write(f % 2 ? rel / "objects3d" / (name + ".3do") : rel / (name + ".ufo"), "data");
             }
@@ -49,11 +54,20 @@ public:
         reset();
         platform::forgetFolderCache(); // no watch of Korvan's left for what runs next
     }
+    // The folder another process made (a child of the benchmark): used, never removed.
+    struct Attach
+    {
+    };
+    UnitPackGame(const std::string& existingTaDir, int releaseCount, Attach)
+        : taDir(existingTaDir), releases(releaseCount), owns_(false)
+    {
+    }
     ~UnitPackGame()
     {
         std::fclose(devNull_);
         std::error_code ec;
-        std::filesystem::remove_all(root, ec);
+        if (owns_)
+            std::filesystem::remove_all(root, ec);
     }
     UnitPackGame(const UnitPackGame&) = delete;
     UnitPackGame& operator=(const UnitPackGame&) = delete;
@@ -64,10 +78,16 @@ public:
         engine::Session session(host_);
         session.runLockWait = std::chrono::milliseconds(0);
         session.Init(taDir, "");
-        for (int r = 0; r < kReleases; ++r)
-            session.cat().selUnits.append("Pack" + std::to_string(r));
+        select(session);
         return session.moveFiles();
     }
+    // Every release chosen, as the window's clicks would.
+    void select(engine::Session& session) const
+    {
+        for (int r = 0; r < releases; ++r)
+            session.cat().selUnits.append("Pack" + std::to_string(r));
+    }
+    cli::TerminalHost& host() { return host_; }
     // The next start, which takes them out again.
     void reset()
     {
@@ -77,6 +97,7 @@ public:
     }
 
 private:
+    bool owns_ = true;
     std::FILE* devNull_ = std::fopen("/dev/null", "w");
     cli::TerminalHost host_{devNull_, devNull_, nullptr};
 

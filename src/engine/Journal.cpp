@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 
+#include <charconv>
 #include <ctime>
 
 namespace korvan::engine {
@@ -15,33 +16,33 @@ std::string journalPath(const std::string& taDir, const char* file)
 
 std::string humanJournalText(const fs::NameList& neededDirs, const MovePlan& plan)
 {
-    std::string out;
-    for (const auto& folder : neededDirs)
-        out += " Folder Made If Not Existing:\r\n" + folder + "\r\n";
-    for (int i = 1; i <= plan.count(); ++i) {
-        const MoveEntry& e = plan[i];
-        if (e.stays())
-            continue;
-        out.append(" Move for ").append(e.owner).append(" ");
-        out.append(std::to_string(e.kindCode)).append(":\r\n");
-        out.append(e.fromPath).append("\t --> \t").append(e.toPath).append("\r\n");
-    }
-    return out;
+    return textOfExactSize([&](auto&& emit) {
+        for (const auto& folder : neededDirs) {
+            emit(std::string_view(" Folder Made If Not Existing:\r\n"));
+            emit(std::string_view(folder));
+            emit(std::string_view("\r\n"));
+        }
+        char kind[8];
+        for (int i = 1; i <= plan.count(); ++i) {
+            const MoveEntry& e = plan[i];
+            if (e.stays())
+                continue;
+            emit(std::string_view(" Move for "));
+            emit(e.owner);
+            emit(std::string_view(" "));
+            emit(std::string_view(kind, std::to_chars(kind, kind + sizeof kind, e.kindCode).ptr));
+            emit(std::string_view(":\r\n"));
+            emit(e.fromPath);
+            emit(std::string_view("\t --> \t"));
+            emit(e.toPath);
+            emit(std::string_view("\r\n"));
+        }
+    });
 }
 
 std::string internalJournalText(const fs::NameList& neededDirs, const MovePlan& plan)
 {
-    std::string out = "MKDIRS\r\n";
-    for (const auto& folder : neededDirs)
-        out += folder + "\r\n";
-    out += "MOVES\r\n";
-    for (int i = 1; i <= plan.count(); ++i) {
-        const MoveEntry& e = plan[i];
-        if (e.stays())
-            continue;
-        out.append(e.fromPath).append("\r\n").append(e.toPath).append("\r\n");
-    }
-    return out;
+    return textOfExactSize([&](auto&& emit) { emitInternalJournal(neededDirs, plan, emit); });
 }
 
 bool writeJournal(const std::string& taDir, const fs::NameList& neededDirs, const MovePlan& plan,

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,38 @@ struct Journal
 // The two files' bytes for a plan (entries that stay are left out).
 std::string humanJournalText(const fs::NameList& neededDirs, const MovePlan& plan);
 std::string internalJournalText(const fs::NameList& neededDirs, const MovePlan& plan);
+// The bytes of internalJournalText handed to `emit` piece by piece, so they can be hashed or
+// counted without the whole text in memory.
+template <class Emit>
+void emitInternalJournal(const fs::NameList& neededDirs, const MovePlan& plan, Emit&& emit)
+{
+    emit(std::string_view("MKDIRS\r\n"));
+    for (const auto& folder : neededDirs) {
+        emit(std::string_view(folder));
+        emit(std::string_view("\r\n"));
+    }
+    emit(std::string_view("MOVES\r\n"));
+    for (int i = 1; i <= plan.count(); ++i) {
+        const MoveEntry& e = plan[i];
+        if (e.stays())
+            continue;
+        emit(e.fromPath);
+        emit(std::string_view("\r\n"));
+        emit(e.toPath);
+        emit(std::string_view("\r\n"));
+    }
+}
+// A text made of pieces emitted twice, once to count them and once to copy them: allocated
+// once at its size (a 100,000-file journal grown by doubling would hold half as much again).
+template <class Produce> std::string textOfExactSize(Produce&& produce)
+{
+    std::size_t size = 0;
+    produce([&size](std::string_view piece) { size += piece.size(); });
+    std::string out;
+    out.reserve(size);
+    produce([&out](std::string_view piece) { out.append(piece); });
+    return out;
+}
 
 // Writes "Human.txt" then "Internal.txt", each replaced whole and flushed to the disk; false
 // with the reason in `error` when either cannot be written. Never asks.

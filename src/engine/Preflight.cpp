@@ -166,23 +166,30 @@ private:
 
     void checkSources()
     {
-        // One opening of each source folder: a release's files come one after another.
-        std::vector<platform::NamesInFolder> batch;
-        for (size_t k = 0; k < moves_.size();) {
-            const std::string_view folder = folderOf(plan_[moves_[k]].fromPath);
-            platform::NamesInFolder group{under(taDir_, folder), {}};
-            for (; k < moves_.size() && folderOf(plan_[moves_[k]].fromPath) == folder; ++k)
-                group.names.push_back(nameOf(plan_[moves_[k]].fromPath));
-            batch.push_back(std::move(group));
-        }
+        // One opening of each source folder: a release's files come one after another. The
+        // folders go in slices, so the names and stamps in flight stay a slice's, not the
+        // whole plan's once more.
+        constexpr size_t kSliceNames = 8192;
         std::vector<std::string> missing;
         size_t k = 0;
-        for (auto& stamps : platform::stampFolders(batch)) {
-            for (const FileStamp& stamp : stamps) {
-                const MoveEntry& e = plan_[moves_[k]];
-                report_.stamps[k++] = stamp;
-                if ((!stamp.found || stamp.folder) && !arriving_.count(e.fromPath))
-                    missing.push_back(shown(taDir_, e.fromPath));
+        for (size_t next = 0; next < moves_.size();) {
+            std::vector<platform::NamesInFolder> batch;
+            for (size_t names = 0; next < moves_.size() && names < kSliceNames;) {
+                const std::string_view folder = folderOf(plan_[moves_[next]].fromPath);
+                platform::NamesInFolder group{under(taDir_, folder), {}};
+                for (; next < moves_.size() && folderOf(plan_[moves_[next]].fromPath) == folder;
+                     ++next)
+                    group.names.push_back(nameOf(plan_[moves_[next]].fromPath));
+                names += group.names.size();
+                batch.push_back(std::move(group));
+            }
+            for (auto& stamps : platform::stampFolders(batch)) {
+                for (const FileStamp& stamp : stamps) {
+                    const MoveEntry& e = plan_[moves_[k]];
+                    report_.stamps[k++] = stamp;
+                    if ((!stamp.found || stamp.folder) && !arriving_.count(e.fromPath))
+                        missing.push_back(shown(taDir_, e.fromPath));
+                }
             }
         }
         problem("These files are no longer where the setup expects them (something changed the "

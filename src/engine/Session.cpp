@@ -570,7 +570,7 @@ bool Session::moveFiles()
     const std::string& taDir = cat_.taDir;
 
     // Whatever would make a move fail is found before the first one and told at once.
-    const auto checked = checkBeforeApply(host_, taDir, plan_, checks);
+    auto checked = checkBeforeApply(host_, taDir, plan_, checks);
     applyCancelled_ = !checked;
     if (!checked)
         return false;
@@ -579,8 +579,9 @@ bool Session::moveFiles()
 
     // The journal is on the disk before the first change, or nothing changes at all.
     std::string error;
-    if (!writeUndoRecord(taDir, neededDirs_, plan_, checked->stamps, error) ||
-        !writeJournal(taDir, neededDirs_, plan_, error)) {
+    const bool recorded = writeUndoRecord(taDir, neededDirs_, plan_, checked->stamps, error);
+    std::vector<platform::FileStamp>().swap(checked->stamps); // in the record now
+    if (!recorded || !writeJournal(taDir, neededDirs_, plan_, error)) {
         host_.tell("Korvan could not write its change journal in \"" +
                    platform::shownPath(cat_.dataDir() + "\\KVN-Changes") +
                    "\", so it has changed nothing in your TA directory.\r\n\r\n" + error);

@@ -78,23 +78,31 @@ std::string_view folderOf(std::string_view path)
 std::string undoRecordText(const fs::NameList& neededDirs, const MovePlan& plan,
                            const std::vector<FileStamp>& stamps)
 {
-    std::string out = std::string(kRecordWord) + "\t" +
-                      Key().add(internalJournalText(neededDirs, plan)).hex() + "\r\n";
-    size_t k = 0;
-    char number[24];
-    for (int i = 1; i <= plan.count(); ++i) {
-        const MoveEntry& e = plan[i];
-        if (e.stays())
-            continue;
-        const FileStamp& s = k < stamps.size() ? stamps[k] : FileStamp{};
-        ++k;
-        if (!s.found || s.folder)
-            continue; // nothing there to prove
-        out.append(number, std::to_chars(number, number + sizeof number, s.size).ptr).append("\t");
-        out.append(number, std::to_chars(number, number + sizeof number, s.modified).ptr);
-        out.append("\t").append(e.fromPath).append("\r\n");
-    }
-    return out;
+    Key key;
+    emitInternalJournal(neededDirs, plan, [&key](std::string_view piece) { key.add(piece); });
+    const std::string head = std::string(kRecordWord) + "\t" + key.hex() + "\r\n";
+    return textOfExactSize([&](auto&& emit) {
+        emit(std::string_view(head));
+        size_t k = 0;
+        char number[24];
+        for (int i = 1; i <= plan.count(); ++i) {
+            const MoveEntry& e = plan[i];
+            if (e.stays())
+                continue;
+            const FileStamp& s = k < stamps.size() ? stamps[k] : FileStamp{};
+            ++k;
+            if (!s.found || s.folder)
+                continue; // nothing there to prove
+            emit(std::string_view(number,
+                                  std::to_chars(number, number + sizeof number, s.size).ptr));
+            emit(std::string_view("\t"));
+            emit(std::string_view(number,
+                                  std::to_chars(number, number + sizeof number, s.modified).ptr));
+            emit(std::string_view("\t"));
+            emit(e.fromPath);
+            emit(std::string_view("\r\n"));
+        }
+    });
 }
 
 bool writeUndoRecord(const std::string& taDir, const fs::NameList& neededDirs, const MovePlan& plan,
