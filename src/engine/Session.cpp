@@ -329,16 +329,27 @@ void Session::undoJournal()
             noteFolder(changedFolders, parentOf(folder));
         host_.pump();
     }
-    reportUndoCheck(host_, cat_.taDir, journal);
     // The renames reach the disk before the journal says they are done: each changed folder
-    // is flushed once.
+    // is flushed once, while the files put back are compared with their record (which only
+    // reads them).
     changedFolders.insert(changedFolders.end(), sourceFolders.begin(), sourceFolders.end());
     std::sort(changedFolders.begin(), changedFolders.end());
     changedFolders.erase(std::unique(changedFolders.begin(), changedFolders.end()),
                          changedFolders.end());
     for (auto& folder : changedFolders)
         folder = folder.empty() ? cat_.taDir : base + folder;
-    const platform::Status flushed = platform::syncFolders(changedFolders);
+    platform::Status flushed;
+    {
+        std::thread flusher;
+        try {
+            flusher = std::thread([&] { flushed = platform::syncFolders(changedFolders); });
+        } catch (const std::system_error&) {
+            flushed = platform::syncFolders(changedFolders);
+        }
+        reportUndoCheck(host_, cat_.taDir, journal);
+        if (flusher.joinable())
+            flusher.join();
+    }
     std::string asideNote;
     if (!refused.empty()) {
         auto aside = keepJournalAside(cat_.taDir);
