@@ -96,21 +96,28 @@ void MovePlan::clear()
     blocks_.clear();
     blockFree_ = nullptr;
     blockLeft_ = 0;
-    append(MoveEntry{}); // slot 0, never used
+    owners_.assign(1, std::string_view());
+    append(Node{}); // slot 0, never used
 }
 
-const MoveEntry& MovePlan::operator[](int index) const
+MoveEntry MovePlan::entry(int index) const
+{
+    const Node& n = node(index);
+    return MoveEntry{{n.from, n.fromSize}, {n.to, n.toSize}, n.kindCode, owners_[n.owner]};
+}
+
+MoveEntry MovePlan::operator[](int index) const
 {
     if (index < 0 || index > count())
         throw std::out_of_range("move plan index " + std::to_string(index));
-    return node(index).entry;
+    return entry(index);
 }
 
-void MovePlan::append(const MoveEntry& e)
+void MovePlan::append(const Node& n)
 {
     if ((size_ >> kChunkBits) == chunks_.size())
         chunks_.push_back(std::make_unique_for_overwrite<Node[]>(std::size_t{1} << kChunkBits));
-    node(static_cast<int>(size_)) = Node{e, kNone};
+    node(static_cast<int>(size_)) = n;
     ++size_;
 }
 
@@ -124,8 +131,8 @@ int MovePlan::addMove(std::string_view source, std::string_view destination,
     __builtin_prefetch(&table_[hash & (table_.size() - 1)], 1);
 
     // A release brings its files one after another: they share one copy of its name.
-    const std::string_view lastOwner = node(count()).entry.owner;
-    const std::string_view ownerText = owner == lastOwner ? lastOwner : store(owner);
+    if (owners_.size() == 1 || owners_.back() != owner)
+        owners_.push_back(store(owner));
     const std::string_view from = storeNormalized(source);
     std::string_view to = storeNormalized(destination);
     // A file usually goes from "Korvan\<release>\" + its path to that path, or stays: then
@@ -135,8 +142,15 @@ int MovePlan::addMove(std::string_view source, std::string_view destination,
         blockLeft_ += to.size();
         to = from.substr(from.size() - to.size());
     }
-    append(
-        MoveEntry{from, to, static_cast<std::int16_t>(catalogue::kindCodeOf(kindWord)), ownerText});
+    // Paths come from listings and the plan's own prefixes: far below 4 GiB.
+    Node n;
+    n.from = from.data();
+    n.fromSize = static_cast<std::uint32_t>(from.size());
+    n.to = to.data();
+    n.toSize = static_cast<std::uint32_t>(to.size());
+    n.owner = static_cast<std::uint32_t>(owners_.size() - 1);
+    n.kindCode = static_cast<std::int16_t>(catalogue::kindCodeOf(kindWord));
+    append(n);
     const int index = count();
     indexAdd(index, hash);
     return index;
@@ -151,8 +165,7 @@ const MovePlan::Slot* MovePlan::probe(std::uint32_t hash, std::string_view path)
         const Slot& s = table_[i];
         if (s.first == kNone)
             return nullptr;
-        if (s.first >= 0 && s.hash == hash &&
-            platform::equalsIgnoreCase(node(s.first).entry.toPath, path))
+        if (s.first >= 0 && s.hash == hash && platform::equalsIgnoreCase(toPathOf(s.first), path))
             return &s;
     }
 }
@@ -198,16 +211,16 @@ int MovePlan::findDestination(std::string_view path) const
 
 void MovePlan::checkConflict(int index, Host& host)
 {
-    const MoveEntry& e = entry(index);
-    if (e.toPath.empty())
+    const std::string_view to = toPathOf(index);
+    if (to.empty())
         return;
-    const Slot* s = probe(destinationHash(e.toPath), e.toPath);
+    const Slot* s = probe(destinationHash(to), to);
     resolveConflict(index, s ? s->first : -1, host);
 }
 
 void MovePlan::indexAdd(int index, std::uint32_t hash)
 {
-    const std::string_view to = entry(index).toPath;
+    const std::string_view to = toPathOf(index);
     if (to.empty())
         return;
     Slot* s = probe(hash, to, true);
@@ -227,7 +240,7 @@ void MovePlan::indexAdd(int index, std::uint32_t hash)
 
 void MovePlan::indexRemove(int index)
 {
-    const std::string_view to = entry(index).toPath;
+    const std::string_view to = toPathOf(index);
     if (to.empty())
         return;
     Slot* s = probe(destinationHash(to), to, false);
@@ -248,14 +261,15 @@ void MovePlan::setDestination(int index, std::string_view toPath)
 {
     const std::string_view stored = store(toPath);
     indexRemove(index);
-    entry(index).toPath = stored;
+    node(index).to = stored.data();
+    node(index).toSize = static_cast<std::uint32_t>(stored.size());
     indexAdd(index, destinationHash(stored));
 }
 
 void MovePlan::drop(int index)
 {
     indexRemove(index);
-    entry(index) = MoveEntry{};
+    node(index) = Node{};
 }
 
 std::string MovePlan::conflictQuestion(const MoveEntry& a, const MoveEntry& b)

@@ -13,7 +13,8 @@
 namespace korvan::engine {
 
 // The paths and owner are views into the plan's own text store: an entry read from a plan
-// is valid as long as the plan is, and a plan of 100,000 entries makes no allocation each.
+// is valid as long as the plan is (it is a copy of the plan's compact record, so it does not
+// follow later changes of the entry), and a plan of 100,000 entries makes no allocation each.
 struct MoveEntry
 {
     std::string_view fromPath; // relative to the TA directory, normalised
@@ -51,7 +52,7 @@ public:
 
     // Real entries are numbered from 1; slot 0 is never used.
     int count() const { return static_cast<int>(size_) - 1; }
-    const MoveEntry& operator[](int index) const;
+    MoveEntry operator[](int index) const;
     void clear();
 
     // Appends an entry with both paths normalised and the code of the kind word.
@@ -88,13 +89,19 @@ private:
     void indexAdd(int index, std::uint32_t hash);
     void indexRemove(int index);
 
-    // Entries live in fixed chunks that never move: appending copies nothing, and each
-    // entry with its chain link fills one cache line.
+    // Entries live in fixed chunks that never move: appending copies nothing. Each is 40
+    // bytes: its texts by start and size, its owner by number in `owners_`.
     struct Node
     {
-        MoveEntry entry;
-        int nextSame; // the next index in its slot's chain
+        const char* from = nullptr;
+        const char* to = nullptr;
+        std::uint32_t fromSize = 0;
+        std::uint32_t toSize = 0;
+        std::uint32_t owner = 0;
+        int nextSame = -1; // the next index in its slot's chain
+        std::int16_t kindCode = 0;
     };
+    std::vector<std::string_view> owners_; // 0: none; a release's files share one
     static constexpr std::size_t kChunkBits = 12;
     std::vector<std::unique_ptr<Node[]>> chunks_;
     std::size_t size_ = 0;
@@ -102,9 +109,14 @@ private:
     {
         return chunks_[index >> kChunkBits][index & ((1 << kChunkBits) - 1)];
     }
-    MoveEntry& entry(int index) { return node(index).entry; }
+    std::string_view toPathOf(int index) const
+    {
+        const Node& n = node(index);
+        return {n.to, n.toSize};
+    }
+    MoveEntry entry(int index) const;
     int& nextSame(int index) { return node(index).nextSame; }
-    void append(const MoveEntry& e);
+    void append(const Node& n);
     // The destination index: an open-addressing table of 8-byte slots, one for each
     // destination (ignoring case) that some entry aims at, holding the lowest such index;
     // the others aimed there are chained in rising order through nextSame. Small and flat,

@@ -831,9 +831,10 @@ SetupPreview Session::previewFiles(bool assumeYes)
     for (size_t i = 0; i < top.size(); ++i) {
         if (i > 0 && platform::equalsIgnoreCase(top[i].name, top[i - 1].name))
             continue;
-        const MoveEntry* e = top[i].entry > 0 ? &plan_[top[i].entry] : nullptr;
-        const std::string_view owner = e ? e->owner : std::string_view(catalogue::kDefaultTC);
-        const int kind = e ? e->kindCode : 3;
+        const bool planned = top[i].entry > 0;
+        const MoveEntry e = planned ? plan_[top[i].entry] : MoveEntry{};
+        const std::string_view owner = planned ? e.owner : std::string_view(catalogue::kDefaultTC);
+        const int kind = planned ? e.kindCode : 3;
         if (owner != lastOwner || kind != lastKind || release.empty()) {
             lastOwner = owner;
             lastKind = kind;
