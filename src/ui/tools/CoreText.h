@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <string_view>
 
 namespace korvan::ui {
@@ -14,5 +15,7 @@ QString trCore(std::string_view bytes);
 QString trCoreLines(std::string_view bytes);
 // Whole texts only, for the many lines of a log.
 QString trCoreExact(std::string_view bytes);
+// The table's English: its whole texts and its patterns, for the tests of its coverage.
+QStringList coreTableTexts();
 
 } // namespace korvan::ui

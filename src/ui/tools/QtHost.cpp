@@ -144,7 +144,7 @@ void QtHost::logOpen(const std::string& title, const std::string& heading,
     // the log is not blocked by it.
     QWidget* over = QApplication::activeModalWidget();
     log_ = new frmShowReadme(over ? over : main_ ? main_->window() : nullptr);
-    log_->setContent(title, heading, firstText);
+    log_->setLog(title, heading, firstText);
     log_->setProgress(0, 0);
     log_->show();
     log_->raise();
