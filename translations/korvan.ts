@@ -832,6 +832,54 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Releases:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>will ask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The startup reset would not undo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing has appeared, disappeared or changed since.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file before, a folder now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a folder before, a file now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add A TAM-Format Release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(TAM Data File Location)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of onscreen space.  Check file for more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1 %2 of %3 files could not be moved:%4</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2057,6 +2105,22 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 file(s) from %2 release(s); %3 clash(es), %4 to be asked; %5 game file(s) parked; %6 weapon ID clash(es).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The apply would refuse to run: the last change journal is not undone (%1). </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Not checked for weapon IDs: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> A release EXE is offered in place of the game&apos;s (%1); the apply will ask.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1817,6 +1817,202 @@ Die Liste wird trotzdem angezeigt; kopieren Sie sie mit „In die Zwischenablage
         <source>%1 to %2</source>
         <translation>%1 nach %2</translation>
     </message>
+    <message>
+        <source>Releases:</source>
+        <translation>Releases:</translation>
+    </message>
+    <message>
+        <source>will ask</source>
+        <translation>wird gefragt</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>The startup reset would not undo:</source>
+        <translation>Das Zurücksetzen beim Start würde nicht rückgängig machen:</translation>
+    </message>
+    <message>
+        <source>Nothing has appeared, disappeared or changed since.</source>
+        <translation>Seitdem ist nichts hinzugekommen, verschwunden oder verändert worden.</translation>
+    </message>
+    <message>
+        <source>a file before, a folder now</source>
+        <translation>zuvor eine Datei, jetzt ein Ordner</translation>
+    </message>
+    <message>
+        <source>a folder before, a file now</source>
+        <translation>zuvor ein Ordner, jetzt eine Datei</translation>
+    </message>
+    <message>
+        <source>Add A TAM-Format Release</source>
+        <translation>Ein Release im TAM-Format hinzufügen</translation>
+    </message>
+    <message>
+        <source>(TAM Data File Location)</source>
+        <translation>(Ort der TAM-Datendatei)</translation>
+    </message>
+    <message>
+        <source>Out of onscreen space.  Check file for more.</source>
+        <translation>Kein Platz mehr auf dem Bildschirm.  Der Rest steht in der Datei.</translation>
+    </message>
+    <message>
+        <source>The apply would refuse to run: the last change journal is not undone (%1).</source>
+        <translation>Die Anwendung würde verweigert: das letzte Änderungsprotokoll ist nicht rückgängig gemacht (%1).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2</source>
+        <translation>%2 „%1“</translation>
+    </message>
+    <message>
+        <source>%1: %2 file(s)</source>
+        <translation>%1: %2 Datei(en)</translation>
+    </message>
+    <message>
+        <source>Clashes: %1</source>
+        <translation>Konflikte: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 / %3: %4</source>
+        <translation>%1: %2 / %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 wins (rule)</source>
+        <translation>%1 gewinnt (Regel)</translation>
+    </message>
+    <message>
+        <source>%1 wins (this time)</source>
+        <translation>%1 gewinnt (diesmal)</translation>
+    </message>
+    <message>
+        <source>%1 wins (answered)</source>
+        <translation>%1 gewinnt (beantwortet)</translation>
+    </message>
+    <message>
+        <source>%1 wins</source>
+        <translation>%1 gewinnt</translation>
+    </message>
+    <message>
+        <source>Decided by the rule: %1</source>
+        <translation>Entschieden durch die Regel: %1</translation>
+    </message>
+    <message>
+        <source>Game files parked: %1</source>
+        <translation>Geparkte Spieldateien: %1</translation>
+    </message>
+    <message>
+        <source>EXE in place of the game&apos;s: %1 (will ask)</source>
+        <translation>EXE anstelle der des Spiels: %1 (wird gefragt)</translation>
+    </message>
+    <message>
+        <source>EXE in place of the game&apos;s: %1</source>
+        <translation>EXE anstelle der des Spiels: %1</translation>
+    </message>
+    <message>
+        <source>Questions the apply will ask: %1 (the moves below assume %2)</source>
+        <translation>Fragen beim Anwenden: %1 (die Verschiebungen unten nehmen %2 an)</translation>
+    </message>
+    <message>
+        <source>Questions the apply will ask: %1</source>
+        <translation>Fragen beim Anwenden: %1</translation>
+    </message>
+    <message>
+        <source>Folders made: %1</source>
+        <translation>Angelegte Ordner: %1</translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <translation>Verschiebungen: %1</translation>
+    </message>
+    <message>
+        <source>Not checked for weapon IDs: %1</source>
+        <translation>Nicht auf Waffen-IDs geprüft: %1</translation>
+    </message>
+    <message>
+        <source>Weapon ID clashes: %1</source>
+        <translation>Waffen-ID-Konflikte: %1</translation>
+    </message>
+    <message>
+        <source>the whole journal, which makes no sense (%1): the start keeps it aside</source>
+        <translation>das ganze Protokoll, das keinen Sinn ergibt (%1): der Start legt es beiseite</translation>
+    </message>
+    <message>
+        <source>There is no baseline of the game folder &quot;%1&quot; yet. Take one (&quot;verify --rebase&quot;, or &quot;New Baseline&quot; in the window) while the folder is as it should be.</source>
+        <translation>Vom Spielordner „%1“ gibt es noch keinen Ausgangsstand. Legen Sie einen an („verify --rebase“ oder „Neuer Ausgangsstand“ im Fenster), solange der Ordner ist, wie er sein soll.</translation>
+    </message>
+    <message>
+        <source>The game folder &quot;%1&quot; compared with its baseline of %2 (%3 entries, the data directory left out):</source>
+        <translation>Der Spielordner „%1“ im Vergleich mit seinem Ausgangsstand vom %2 (%3 Einträge, ohne das Datenverzeichnis):</translation>
+    </message>
+    <message>
+        <source>The folder could not be read: %1</source>
+        <translation>Der Ordner ließ sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>Appeared (%1):</source>
+        <translation>Hinzugekommen (%1):</translation>
+    </message>
+    <message>
+        <source>Disappeared (%1):</source>
+        <translation>Verschwunden (%1):</translation>
+    </message>
+    <message>
+        <source>Changed (%1):</source>
+        <translation>Verändert (%1):</translation>
+    </message>
+    <message>
+        <source>%1  (%2)  [the cleaner would move it]</source>
+        <translation>%1  (%2)  [das Aufräumen würde es verschieben]</translation>
+    </message>
+    <message>
+        <source>%1  [the cleaner would move it]</source>
+        <translation>%1  [das Aufräumen würde es verschieben]</translation>
+    </message>
+    <message>
+        <source>%1  (%2)</source>
+        <translation>%1  (%2)</translation>
+    </message>
+    <message>
+        <source>%1 bytes before, %2 now</source>
+        <translation>zuvor %1 Bytes, jetzt %2</translation>
+    </message>
+    <message>
+        <source>modified %1 before, %2 now</source>
+        <translation>geändert zuvor %1, jetzt %2</translation>
+    </message>
+    <message>
+        <source>%1 difference(s) since the baseline.</source>
+        <translation>%1 Unterschied(e) seit dem Ausgangsstand.</translation>
+    </message>
+    <message>
+        <source>%1 difference(s) since the baseline. &quot;Clean TA Directory&quot; moves what is marked into &quot;CleanedFiles&quot;.</source>
+        <translation>%1 Unterschied(e) seit dem Ausgangsstand. „TA-Verzeichnis aufräumen“ verschiebt, was markiert ist, nach „CleanedFiles“.</translation>
+    </message>
+    <message>
+        <source>A new baseline was taken: %1 entries.</source>
+        <translation>Ein neuer Ausgangsstand wurde angelegt: %1 Einträge.</translation>
+    </message>
+    <message>
+        <source>No new baseline was taken: %1</source>
+        <translation>Es wurde kein neuer Ausgangsstand angelegt: %1</translation>
+    </message>
+    <message>
+        <source>Add A %1</source>
+        <translation>%1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Select %1 Data File:</source>
+        <translation>%1-Datendatei wählen:</translation>
+    </message>
 </context>
 <context>
     <name>korvan::ui::ArchivePanel</name>
@@ -2191,6 +2387,22 @@ Die Liste wird trotzdem angezeigt; kopieren Sie sie mit „In die Zwischenablage
     <message>
         <source> (this time)</source>
         <translation> (diesmal)</translation>
+    </message>
+    <message>
+        <source>%1 file(s) from %2 release(s); %3 clash(es), %4 to be asked; %5 game file(s) parked; %6 weapon ID clash(es).</source>
+        <translation>%1 Datei(en) aus %2 Release(s); %3 Konflikt(e), %4 davon werden gefragt; %5 Spieldatei(en) geparkt; %6 Waffen-ID-Konflikt(e).</translation>
+    </message>
+    <message>
+        <source>The apply would refuse to run: the last change journal is not undone (%1). </source>
+        <translation>Die Anwendung würde verweigert: das letzte Änderungsprotokoll ist nicht rückgängig gemacht (%1). </translation>
+    </message>
+    <message>
+        <source> Not checked for weapon IDs: %1</source>
+        <translation> Nicht auf Waffen-IDs geprüft: %1</translation>
+    </message>
+    <message>
+        <source> A release EXE is offered in place of the game&apos;s (%1); the apply will ask.</source>
+        <translation> Ein Release bietet eine EXE anstelle der des Spiels an (%1); beim Anwenden wird gefragt.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "ui/import/ArchiveImport.h"
 #include "ui/import/WizardWidgets.h"
 #include "ui/tools/ClickLabel.h"
+#include "ui/tools/CoreText.h"
 #include "ui/tools/TextCodec.h"
 
 #include <QComboBox>
@@ -42,7 +43,7 @@ frmAdd::frmAdd(const fs::FileOps& files, const std::string& taDir, catalogue::Re
 void frmAdd::createWidgets()
 {
     setObjectName(QStringLiteral("frmAdd"));
-    setWindowTitle(fromCore(wizard_.caption()));
+    setWindowTitle(trCore(wizard_.caption()));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
     setPalette(pal);

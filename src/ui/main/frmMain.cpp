@@ -39,14 +39,16 @@ using engine::Next;
 
 namespace {
 
+// The window's texts from the core hold names and the authors' descriptions: translated
+// only where they are the core's own.
 QString q(const std::string& text)
 {
-    return trCore(text);
+    return trCoreOrData(text);
 }
 
 QString qLines(const std::string& text)
 {
-    return trCoreLines(text);
+    return trCoreOrData(text);
 }
 
 template <class W> W* named(W* widget, const char* name)

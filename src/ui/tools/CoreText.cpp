@@ -267,6 +267,18 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Core", "four fields separated by tabs expected"),
     QT_TRANSLATE_NOOP("Core", "a release cannot win over itself"),
     QT_TRANSLATE_NOOP("Core", "no value"),
+    QT_TRANSLATE_NOOP("Core", "Releases:"),
+    QT_TRANSLATE_NOOP("Core", "will ask"),
+    QT_TRANSLATE_NOOP("Core", "none"),
+    QT_TRANSLATE_NOOP("Core", "Yes"),
+    QT_TRANSLATE_NOOP("Core", "No"),
+    QT_TRANSLATE_NOOP("Core", "The startup reset would not undo:"),
+    QT_TRANSLATE_NOOP("Core", "Nothing has appeared, disappeared or changed since."),
+    QT_TRANSLATE_NOOP("Core", "a file before, a folder now"),
+    QT_TRANSLATE_NOOP("Core", "a folder before, a file now"),
+    QT_TRANSLATE_NOOP("Core", "Add A TAM-Format Release"),
+    QT_TRANSLATE_NOOP("Core", "(TAM Data File Location)"),
+    QT_TRANSLATE_NOOP("Core", "Out of onscreen space.  Check file for more."),
 };
 
 // Texts with names, counts or reasons in them. A part is kept as it stands (a name, a path)
@@ -340,17 +352,17 @@ const PatternText kPatterns[] = {
     {QT_TRANSLATE_NOOP("Core", "The change journal holds entries that lead outside the TA "
                                "directory; they were left alone:%1"),
      0, 0, 0, 1},
-    {QT_TRANSLATE_NOOP("Core", "%1 3rd Party Races Enabled"), 0},
-    {QT_TRANSLATE_NOOP("Core", "%1 3rd Party Races Selected"), 0},
-    {QT_TRANSLATE_NOOP("Core", "%1 Modifications Enabled"), 0},
-    {QT_TRANSLATE_NOOP("Core", "%1 Modifications Selected"), 0},
-    {QT_TRANSLATE_NOOP("Core", "%1 3rd Party Maps Enabled"), 0},
-    {QT_TRANSLATE_NOOP("Core", "%1 3rd Party Maps Selected"), 0},
-    {QT_TRANSLATE_NOOP("Core", "%1 3rd Party Units Enabled"), 0},
-    {QT_TRANSLATE_NOOP("Core", "%1 3rd Party Units Selected"), 0},
-    {QT_TRANSLATE_NOOP("Core", "%1 Mods Enabled"), 0},
-    {QT_TRANSLATE_NOOP("Core", "%1 Maps Enabled"), 0},
-    {QT_TRANSLATE_NOOP("Core", "%1 Units Enabled"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1 3rd Party Races Enabled"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "%1 3rd Party Races Selected"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "%1 Modifications Enabled"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "%1 Modifications Selected"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "%1 3rd Party Maps Enabled"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "%1 3rd Party Maps Selected"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "%1 3rd Party Units Enabled"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "%1 3rd Party Units Selected"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "%1 Mods Enabled"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "%1 Maps Enabled"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "%1 Units Enabled"), 0, 1},
     {QT_TRANSLATE_NOOP("Core", "Apply Settings\nand Launch\n%1"), 0},
     {QT_TRANSLATE_NOOP("Core", "About %1:"), 0},
     {QT_TRANSLATE_NOOP("Core", "* No Information Available (\"%1\" could not be read) *"), 0},
@@ -630,6 +642,7 @@ struct Pattern
     QString needle; // the longest fixed piece, for the texts that open with a part
     QRegularExpression match;
     int parts;
+    bool opensFixed; // with words or a number, not with a name
 };
 
 const std::vector<Pattern>& patterns()
@@ -663,10 +676,11 @@ const std::vector<Pattern>& patterns()
             fixed(text.mid(at));
             expression += QStringLiteral("$");
             const qsizetype first = text.indexOf(QLatin1Char('%'));
+            const bool opensFixed = first != 0 || (pattern.counts & 1U) != 0;
             out.push_back(
                 {&pattern, first < 0 ? text : text.left(first), needle,
                  QRegularExpression(expression, QRegularExpression::DotMatchesEverythingOption),
-                 parts});
+                 parts, opensFixed});
         }
         return out;
     }();
@@ -681,10 +695,14 @@ QString whole(const QString& english)
 
 QString translated(const QString& english, bool byLines);
 
-// The first pattern the text fits, filled with its parts; nothing when none fits.
-std::optional<QString> byPattern(const QString& english)
+// The first pattern the text fits, filled with its parts; nothing when none fits. With
+// `fixedOpening`, only the patterns that open with words or a number: a name or an author's
+// text is never taken for one of the core's lists.
+std::optional<QString> byPattern(const QString& english, bool fixedOpening = false)
 {
     for (const Pattern& p : patterns()) {
+        if (fixedOpening && !p.opensFixed)
+            continue;
         if (!english.startsWith(p.prefix) || !english.contains(p.needle))
             continue;
         if (p.source->once && (english.count(QString::fromUtf8(p.source->once)) != 1 ||
@@ -758,6 +776,16 @@ QString translated(const QString& english, bool byLines)
 QString trCore(const QString& english)
 {
     return translated(english, true);
+}
+
+QString trCoreOrData(std::string_view bytes)
+{
+    const QString text = fromCoreLines(bytes);
+    if (text.isEmpty())
+        return text;
+    if (QString exact = whole(text); exact != text)
+        return exact;
+    return byPattern(text, true).value_or(text);
 }
 
 QString trCore(std::string_view bytes)
