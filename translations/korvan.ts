@@ -1677,6 +1677,162 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The apply would refuse to run: the last change journal is not undone (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 file(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clashes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 / %3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 wins (rule)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 wins (this time)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 wins (answered)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 wins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decided by the rule: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game files parked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXE in place of the game&apos;s: %1 (will ask)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXE in place of the game&apos;s: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions the apply will ask: %1 (the moves below assume %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions the apply will ask: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folders made: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not checked for weapon IDs: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weapon ID clashes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the whole journal, which makes no sense (%1): the start keeps it aside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no baseline of the game folder &quot;%1&quot; yet. Take one (&quot;verify --rebase&quot;, or &quot;New Baseline&quot; in the window) while the folder is as it should be.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game folder &quot;%1&quot; compared with its baseline of %2 (%3 entries, the data directory left out):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appeared (%1):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disappeared (%1):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed (%1):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  (%2)  [the cleaner would move it]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  [the cleaner would move it]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes before, %2 now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modified %1 before, %2 now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 difference(s) since the baseline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 difference(s) since the baseline. &quot;Clean TA Directory&quot; moves what is marked into &quot;CleanedFiles&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new baseline was taken: %1 entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No new baseline was taken: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add A %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select %1 Data File:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both the &quot;%1&quot; %2 and the &quot;%3&quot; %4 include a file destined for &quot;%5&quot;. Do you want to use the &quot;%6&quot; one instead of the &quot;%7&quot; one? (Choose Yes if you&apos;re not sure)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; %2 includes an EXE file. Do you want to use this EXE (%3) instead of the CaveDog one?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1. Nothing was installed.</source>
         <translation type="unfinished"></translation>
     </message>

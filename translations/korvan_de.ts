@@ -2013,6 +2013,14 @@ Die Liste wird trotzdem angezeigt; kopieren Sie sie mit „In die Zwischenablage
         <source>Select %1 Data File:</source>
         <translation>%1-Datendatei wählen:</translation>
     </message>
+    <message>
+        <source>Both the &quot;%1&quot; %2 and the &quot;%3&quot; %4 include a file destined for &quot;%5&quot;. Do you want to use the &quot;%6&quot; one instead of the &quot;%7&quot; one? (Choose Yes if you&apos;re not sure)</source>
+        <translation>Sowohl %2 „%1“ als auch %4 „%3“ bringen eine Datei für „%5“ mit. Möchten Sie die von „%6“ statt der von „%7“ verwenden? (Wählen Sie Ja, wenn Sie unsicher sind)</translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; %2 includes an EXE file. Do you want to use this EXE (%3) instead of the CaveDog one?</source>
+        <translation>%2 „%1“ bringt eine EXE-Datei mit. Möchten Sie diese EXE (%3) statt der von Cavedog verwenden?</translation>
+    </message>
 </context>
 <context>
     <name>korvan::ui::ArchivePanel</name>

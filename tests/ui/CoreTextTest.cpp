@@ -9,7 +9,9 @@
 #include "Portable.h"
 #include "ScriptedHost.h"
 #include "TamPackage.h"
+#include "engine/FolderBaseline.h"
 #include "engine/Session.h"
+#include "engine/SetupPreview.h"
 #include "fs/FileOps.h"
 #include "host/ProgramStart.h"
 #include "import/ArchiveInstall.h"
@@ -49,7 +51,7 @@ protected:
         faults::setHook({});
     }
 
-    // The pieces of the table's English (between its parts) of three words or more that
+    // The pieces of the table's English (between its parts) of two words or more that
     // are still in the German of `english`: none, when every sentence was translated.
     static QStringList englishLeft(const std::string& english)
     {
@@ -59,7 +61,7 @@ protected:
             for (const QString& text : korvan::ui::coreTableTexts())
                 for (const QString& piece : text.split(marker))
                     for (const QString& line : piece.split(QLatin1Char('\n')))
-                        if (line.count(QLatin1Char(' ')) >= 2 && line.trimmed().size() >= 12)
+                        if (line.count(QLatin1Char(' ')) >= 1 && line.trimmed().size() >= 10)
                             out << line.trimmed();
             out.removeDuplicates();
             return out;
@@ -192,6 +194,33 @@ TEST_F(InGerman, theArchiveInstallersRefusalsAndTheTamConversionsReport)
     expectAllGerman(host);
 }
 
+TEST_F(InGerman, thePreviewsPlanAndTheCheckOfTheGameFolder)
+{
+    GameFolder game;
+    GameFolder::Release a, b;
+    a.files = {{"anims/x.gaf", "a"}};
+    b.files = {{"anims/x.gaf", "b"}, {"units/y.fbi", "y"}, {"b.exe", "e"}};
+    game.release(ReleaseKind::Race, "A", a).release(ReleaseKind::Race, "B", b);
+    game.file("Korvan/ConflictRules.txt", "Race\tA\tRace\tB\r\n");
+    ScriptedHost host;
+    Session session(host);
+    session.runLockWait = std::chrono::milliseconds(0);
+    ASSERT_EQ(session.Init(game.taDir(), ""), Next::Continue);
+    session.cat().selRaces.append("B");
+    session.cat().selRaces.append("A");
+    const std::string plan = korvan::engine::previewText(session.previewSetup());
+    EXPECT_TRUE(englishLeft(plan).isEmpty())
+        << plan
+        << "\n  left in English: " << englishLeft(plan).join(QStringLiteral(" | ")).toStdString();
+
+    ASSERT_TRUE(korvan::engine::takeBaseline(game.taDir()));
+    game.file("stray.txt").file("totala.exe", "changed");
+    const std::string report = korvan::engine::checkGameFolder(game.taDir(), "").text(game.taDir());
+    EXPECT_TRUE(englishLeft(report).isEmpty())
+        << report
+        << "\n  left in English: " << englishLeft(report).join(QStringLiteral(" | ")).toStdString();
+}
+
 // What a pattern must leave as it stands: a name that looks like a part or a kind word, the
 // lines around a text it knows, a separator it cannot place.
 TEST_F(InGerman, patternsKeepNamesPathsAndLinesAsWritten)
@@ -236,11 +265,24 @@ TEST_F(InGerman, patternsKeepNamesPathsAndLinesAsWritten)
          "Korvan\\Race-A\\a.ufo nach a.ufo: „a“ lässt sich nicht verschieben: Ist ein "
          "Verzeichnis"},
         {"Unknown error 9999", "Unbekannter Fehler 9999"},
+        {"totala.exe  (15 bytes before, 7 now)", "totala.exe  (zuvor 15 Bytes, jetzt 7)"},
         {"A Map named \"%2 Maps\" exists already. Please choose another name.",
          "Karte „%2 Maps“ existiert bereits. Bitte wählen Sie einen anderen Namen."},
     };
     for (const Case& c : cases)
         EXPECT_EQ(trCore(QString::fromUtf8(c.english)).toStdString(), c.german);
+
+    // An author's description is no list of the core's: only its own texts change.
+    const Case data[] = {
+        {"Copy the maps to C:\\TA\\maps\r\nDone\r\nUnits: a link",
+         "Copy the maps to C:\\TA\\maps\nDone\nUnits: a link"},
+        {"* No Information Available (\"Korvan\\Map-X\\info.txt\" could not be read) *",
+         "* Keine Informationen vorhanden („Korvan\\Map-X\\info.txt“ konnte nicht gelesen "
+         "werden) *"},
+        {"12 3rd Party Maps Enabled", "12 Karten von Drittanbietern aktiviert"},
+    };
+    for (const Case& c : data)
+        EXPECT_EQ(korvan::ui::trCoreOrData(c.english).toStdString(), c.german);
 }
 
 } // namespace

@@ -614,6 +614,64 @@ const PatternText kPatterns[] = {
     {QT_TRANSLATE_NOOP("Core", "Cannot write the baseline \"%1\": %2"), 0, 0, 0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "The archive \"%1\" could not be opened: %2"), 0, 0, 0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "%1 to %2"), 0, 0, 0, 0, " to "},
+    {QT_TRANSLATE_NOOP(
+         "Core", "The apply would refuse to run: the last change journal is not undone (%1)."),
+     0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "\"%1\" %2"), 2, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "%1: %2 file(s)"), 0, 0b10, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Clashes: %1"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "%1: %2 / %3: %4"), 0, 0, 0, 0b1110},
+    {QT_TRANSLATE_NOOP("Core", "%1 wins (rule)"), 0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "%1 wins (this time)"), 0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "%1 wins (answered)"), 0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "%1 wins"), 0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Decided by the rule: %1"), 0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Game files parked: %1"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "EXE in place of the game's: %1 (will ask)"), 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "EXE in place of the game's: %1"), 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Questions the apply will ask: %1 (the moves below assume %2)"), 0,
+     1, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Questions the apply will ask: %1"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Folders made: %1"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Moves: %1"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Not checked for weapon IDs: %1"), 0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Weapon ID clashes: %1"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core",
+                       "the whole journal, which makes no sense (%1): the start keeps it aside"),
+     0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP(
+         "Core",
+         "There is no baseline of the game folder \"%1\" yet. Take one (\"verify --rebase\", or "
+         "\"New Baseline\" in the window) while the folder is as it should be."),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "The game folder \"%1\" compared with its baseline of %2 (%3 "
+                               "entries, the data directory left out):"),
+     0, 0b100},
+    {QT_TRANSLATE_NOOP("Core", "The folder could not be read: %1"), 0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Appeared (%1):"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Disappeared (%1):"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Changed (%1):"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "%1  (%2)  [the cleaner would move it]"), 0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "%1  [the cleaner would move it]"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1  (%2)"), 0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "%1 bytes before, %2 now"), 0, 0b11},
+    {QT_TRANSLATE_NOOP("Core", "modified %1 before, %2 now"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1 difference(s) since the baseline."), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "%1 difference(s) since the baseline. \"Clean TA Directory\" moves "
+                               "what is marked into \"CleanedFiles\"."),
+     0, 1},
+    {QT_TRANSLATE_NOOP("Core", "A new baseline was taken: %1 entries."), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "No new baseline was taken: %1"), 0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Add A %1"), 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Select %1 Data File:"), 0},
+    {QT_TRANSLATE_NOOP(
+         "Core",
+         "Both the \"%1\" %2 and the \"%3\" %4 include a file destined for \"%5\". Do you want to "
+         "use the \"%6\" one instead of the \"%7\" one? (Choose Yes if you're not sure)"),
+     0, 0, 0b1010},
+    {QT_TRANSLATE_NOOP("Core", "The \"%1\" %2 includes an EXE file. Do you want to use this EXE "
+                               "(%3) instead of the CaveDog one?"),
+     0, 0, 0b10},
     // The widest patterns, tried only when no other fits.
     {QT_TRANSLATE_NOOP("Core", "%1. Nothing was installed."), 0, 0, 0, 1},
     {QT_TRANSLATE_NOOP("Core", "\"%1\": %2"), 0, 0, 0, 0b10},
@@ -655,6 +713,11 @@ const std::vector<Pattern>& patterns()
             QString expression = QStringLiteral("^");
             QString needle;
             int at = 0, parts = 0;
+            // A name never holds a line break; a nested text may, where the pattern itself
+            // has lines or where a list closes it after a fixed piece ("...:%1").
+            const qsizetype first = text.indexOf(QLatin1Char('%'));
+            const qsizetype lastMarker = text.lastIndexOf(QLatin1Char('%'));
+            const bool linesAround = text.contains(QLatin1Char('\n'));
             auto fixed = [&](const QString& piece) {
                 expression += QRegularExpression::escape(piece);
                 if (piece.size() > needle.size())
@@ -666,16 +729,20 @@ const std::vector<Pattern>& patterns()
                 const int part = m.captured(1).toInt();
                 const bool kindWord = part == pattern.kindPart;
                 const bool count = (pattern.counts >> (part - 1)) & 1U;
+                const bool nested = (pattern.texts >> (part - 1)) & 1U;
+                const bool lines =
+                    nested &&
+                    (linesAround || (m.capturedStart() == lastMarker && m.capturedStart() > at));
                 expression += count      ? QStringLiteral("(\\d+)")
                               : kindWord ? QStringLiteral("(Total Conversion|total conversion|"
                                                           "Modification|AI|Race|Mod|Map|Unit|TC)")
-                                         : QStringLiteral("(.*?)");
+                              : lines    ? QStringLiteral("(.*?)")
+                                         : QStringLiteral("([^\\n]*?)");
                 at = static_cast<int>(m.capturedEnd());
                 ++parts;
             }
             fixed(text.mid(at));
             expression += QStringLiteral("$");
-            const qsizetype first = text.indexOf(QLatin1Char('%'));
             const bool opensFixed = first != 0 || (pattern.counts & 1U) != 0;
             out.push_back(
                 {&pattern, first < 0 ? text : text.left(first), needle,
@@ -711,9 +778,9 @@ std::optional<QString> byPattern(const QString& english, bool fixedOpening = fal
         const auto m = p.match.match(english);
         if (!m.hasMatch())
             continue;
+        // Without a translation the pattern itself comes back: the parts fill it as they
+        // came, so the text stays as the core wrote it.
         const QString target = QCoreApplication::translate(kContext, p.source->text);
-        if (target == QString::fromUtf8(p.source->text))
-            return english; // no translation of this pattern: the text as the core wrote it
         QStringList parts;
         for (int i = 1; i <= p.parts; ++i) {
             const QString part = m.captured(i);
