@@ -880,6 +880,14 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Locate Readme File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plain Text (*.txt)|*.txt|All Files (*.*)|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1 %2 of %3 files could not be moved:%4</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1675,11 +1675,11 @@ Die Liste wird trotzdem angezeigt; kopieren Sie sie mit „In die Zwischenablage
     </message>
     <message>
         <source>The archive unpacks to %1, more than %2, the limit of one release (the setting KORVAN_INSTALL_LIMIT).</source>
-        <translation>Das Archiv wird entpackt %1 groß, mehr als %2, die Grenze für ein Release (Einstellung KORVAN_INSTALL_LIMIT).</translation>
+        <translation>Das Archiv ergibt entpackt %1, mehr als %2, die Grenze für ein Release (Einstellung KORVAN_INSTALL_LIMIT).</translation>
     </message>
     <message>
         <source>The archive unpacks to %1 from %2, far more than any release packs to: it looks like an archive bomb.</source>
-        <translation>Das Archiv wird aus %2 entpackt %1 groß, weit mehr als bei jedem Release: es sieht nach einer Archivbombe aus.</translation>
+        <translation>Das Archiv ergibt entpackt %1 aus %2, weit mehr als jedes Release: es sieht nach einer Archivbombe aus.</translation>
     </message>
     <message>
         <source>The free space on the disk of &quot;%1&quot; cannot be told.</source>
@@ -1711,11 +1711,11 @@ Die Liste wird trotzdem angezeigt; kopieren Sie sie mit „In die Zwischenablage
     </message>
     <message>
         <source>The archive unpacks to more than %1, the limit of one release (the setting KORVAN_INSTALL_LIMIT)</source>
-        <translation>Das Archiv wird entpackt größer als %1, die Grenze für ein Release (Einstellung KORVAN_INSTALL_LIMIT)</translation>
+        <translation>Das Archiv ergibt entpackt mehr als %1, die Grenze für ein Release (Einstellung KORVAN_INSTALL_LIMIT)</translation>
     </message>
     <message>
         <source>The archive unpacks to far more than any release packs to (%1 times its size): it looks like an archive bomb</source>
-        <translation>Das Archiv wird entpackt weit größer als jedes Release (das %1-Fache seiner Größe): es sieht nach einer Archivbombe aus</translation>
+        <translation>Das Archiv ergibt entpackt weit mehr als jedes Release (das %1-Fache seiner Größe): es sieht nach einer Archivbombe aus</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be opened</source>
@@ -1867,7 +1867,7 @@ Die Liste wird trotzdem angezeigt; kopieren Sie sie mit „In die Zwischenablage
     </message>
     <message>
         <source>The apply would refuse to run: the last change journal is not undone (%1).</source>
-        <translation>Die Anwendung würde verweigert: das letzte Änderungsprotokoll ist nicht rückgängig gemacht (%1).</translation>
+        <translation>Das Anwenden würde verweigert: das letzte Änderungsprotokoll ist nicht rückgängig gemacht (%1).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; %2</source>
@@ -2020,6 +2020,14 @@ Die Liste wird trotzdem angezeigt; kopieren Sie sie mit „In die Zwischenablage
     <message>
         <source>The &quot;%1&quot; %2 includes an EXE file. Do you want to use this EXE (%3) instead of the CaveDog one?</source>
         <translation>%2 „%1“ bringt eine EXE-Datei mit. Möchten Sie diese EXE (%3) statt der von Cavedog verwenden?</translation>
+    </message>
+    <message>
+        <source>Locate Readme File</source>
+        <translation>Readme-Datei suchen</translation>
+    </message>
+    <message>
+        <source>Plain Text (*.txt)|*.txt|All Files (*.*)|*.*</source>
+        <translation>Nur Text (*.txt)|*.txt|Alle Dateien (*.*)|*.*</translation>
     </message>
 </context>
 <context>
@@ -2402,7 +2410,7 @@ Die Liste wird trotzdem angezeigt; kopieren Sie sie mit „In die Zwischenablage
     </message>
     <message>
         <source>The apply would refuse to run: the last change journal is not undone (%1). </source>
-        <translation>Die Anwendung würde verweigert: das letzte Änderungsprotokoll ist nicht rückgängig gemacht (%1). </translation>
+        <translation>Das Anwenden würde verweigert: das letzte Änderungsprotokoll ist nicht rückgängig gemacht (%1). </translation>
     </message>
     <message>
         <source> Not checked for weapon IDs: %1</source>

@@ -267,8 +267,8 @@ void frmAdd::cmd2Next_Click()
 void frmAdd::cmd3Browse_Click()
 {
     OpenFileRequest request;
-    request.title = QString::fromUtf8(importer::kReadMeDialogTitle);
-    request.filter = qtFilterList(QString::fromUtf8(importer::kReadMeDialogFilter));
+    request.title = trCore(QString::fromUtf8(importer::kReadMeDialogTitle));
+    request.filter = qtFilterList(trCore(QString::fromUtf8(importer::kReadMeDialogFilter)));
     request.startFolder = ui_.txt2Where->text();
     const std::optional<QString> chosen = openFile_(request, this);
     if (!chosen)

@@ -279,6 +279,8 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Core", "Add A TAM-Format Release"),
     QT_TRANSLATE_NOOP("Core", "(TAM Data File Location)"),
     QT_TRANSLATE_NOOP("Core", "Out of onscreen space.  Check file for more."),
+    QT_TRANSLATE_NOOP("Core", "Locate Readme File"),
+    QT_TRANSLATE_NOOP("Core", "Plain Text (*.txt)|*.txt|All Files (*.*)|*.*"),
 };
 
 // Texts with names, counts or reasons in them. A part is kept as it stands (a name, a path)
@@ -847,7 +849,7 @@ QString trCore(const QString& english)
 
 QString trCoreOrData(std::string_view bytes)
 {
-    const QString text = fromCoreLines(bytes);
+    QString text = fromCoreLines(bytes);
     if (text.isEmpty())
         return text;
     if (QString exact = whole(text); exact != text)
