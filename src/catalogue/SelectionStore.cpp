@@ -45,22 +45,24 @@ const std::array<const char*, 7>& selectionFiles()
     return files;
 }
 
-bool saveSels(const Catalogue& c)
+platform::Status saveSels(const Catalogue& c)
 {
     const auto& f = selectionFiles();
-    bool ok = platform::writeFileAtomic(selPath(c, f[0]), platform::joinLines({c.selTC}));
-    ok = platform::writeFileAtomic(selPath(c, f[1]), platform::joinLines({c.selAI})) && ok;
-    ok =
-        platform::writeFileAtomic(selPath(c, f[2]), platform::joinLines(linesOf(c.selRaces))) && ok;
-    ok = platform::writeFileAtomic(selPath(c, f[3]), platform::joinLines(linesOf(c.selMods))) && ok;
-    ok = platform::writeFileAtomic(selPath(c, f[4]), platform::joinLines(linesOf(c.selMaps))) && ok;
-    ok =
-        platform::writeFileAtomic(selPath(c, f[5]), platform::joinLines(linesOf(c.selUnits))) && ok;
-    ok = platform::writeFileAtomic(selPath(c, f[6]),
-                                   platform::joinLines({word(c.mnuMMenable), word(c.mnuMMcompress),
-                                                        word(c.mnuMMsmall)})) &&
-         ok;
-    return ok;
+    platform::Status status;
+    auto write = [&](const char* file, const std::vector<std::string>& lines) {
+        platform::Status written =
+            platform::atomicWrite(selPath(c, file), platform::joinLines(lines));
+        if (!written && status)
+            status = std::move(written);
+    };
+    write(f[0], {c.selTC});
+    write(f[1], {c.selAI});
+    write(f[2], linesOf(c.selRaces));
+    write(f[3], linesOf(c.selMods));
+    write(f[4], linesOf(c.selMaps));
+    write(f[5], linesOf(c.selUnits));
+    write(f[6], {word(c.mnuMMenable), word(c.mnuMMcompress), word(c.mnuMMsmall)});
+    return status;
 }
 
 bool killSels(const Catalogue& c)
@@ -69,9 +71,9 @@ bool killSels(const Catalogue& c)
     for (const char* file : selectionFiles()) {
         const std::string path = selPath(c, file);
         // One that holds nothing already is not written (and flushed) again.
-        if (platform::readFile(path) == std::optional<std::string>("\r\n"))
+        if (const auto old = platform::readFile(path); old && *old == "\r\n")
             continue;
-        ok = platform::writeFileAtomic(path, "\r\n") && ok;
+        ok = platform::atomicWrite(path, "\r\n") && ok;
     }
     return ok;
 }

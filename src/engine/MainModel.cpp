@@ -669,7 +669,7 @@ Next MainModel::cmdRemove_Click()
     std::string left; // what could not be deleted
     if (wholeFolder) {
         files.totallyKillFolder(folder, false);
-        platform::removeFolder(folder);
+        (void)platform::removeFolder(folder); // told below when it stays
         if (files.DoesFileExist(folder))
             left = folder;
     } else if (looseFile) {
@@ -768,7 +768,7 @@ Next MainModel::lblRename_Click()
         return Next::Continue;
     }
 
-    files.MoveFile(oldFolder, newFolder);
+    (void)files.MoveFile(oldFolder, newFolder); // a failure is told, then seen below
     // Renamed when the data directory lists the new spelling and, for more than a change
     // of letter case, the old folder is gone (names are found ignoring case).
     bool renamed = false;

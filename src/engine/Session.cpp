@@ -54,11 +54,12 @@ void Session::rereadDataFolders()
 
 bool Session::saveSels() const
 {
-    if (catalogue::saveSels(cat_))
+    const platform::Status saved = catalogue::saveSels(cat_);
+    if (saved)
         return true;
     host_.tell("Korvan could not save your selection in \"" +
                platform::shownPath(cat_.dataDir() + "\\KVN-Sel") +
-               "\", so your choice is not kept.\r\n\r\n" + platform::lastError());
+               "\", so your choice is not kept.\r\n\r\n" + saved.message());
     return false;
 }
 
@@ -986,10 +987,11 @@ bool Session::cmdClean_Click()
     for (const auto& entry : strangers) {
         host_.pump();
         const std::string name = entry.back() == '\\' ? entry.substr(0, entry.size() - 1) : entry;
-        if (files_.MoveFile(taDir + "\\" + name, target + "\\" + name)) {
+        if (const platform::Status status =
+                files_.MoveFile(taDir + "\\" + name, target + "\\" + name)) {
             moved.push_back(entry);
         } else {
-            failedMoves_.push_back(name + ": " + platform::lastError());
+            failedMoves_.push_back(name + ": " + status.message());
             stayed.push_back(entry);
         }
     }

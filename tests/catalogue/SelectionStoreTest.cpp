@@ -128,7 +128,7 @@ TEST(SelectionStore, filesAreFoundAndReplacedInOtherLetterCase)
     EXPECT_EQ(cat.selTC, "Zed");
     EXPECT_EQ(cat.selRaces.names(), Names{"Foo"});
     cat.selTC = "Other";
-    saveSels(cat);
+    (void)saveSels(cat);
     EXPECT_EQ(g.read("Korvan/kvn-sel/SELTC.TXT"), "Other\r\n");
     EXPECT_FALSE(g.exists("Korvan/KVN-Sel"));
     EXPECT_EQ(namesIn(g.root() / "Korvan/kvn-sel"),

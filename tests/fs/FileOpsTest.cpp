@@ -131,7 +131,7 @@ protected:
 TEST_F(MoveFileTest, releaseFileLandsInTheGamesFolderOfOtherCase)
 {
     g.file("Maps/old.ufo", "O").file("Korvan/Map-Foo/maps/x.ufo", "X");
-    files.MoveFile(g.path("Korvan\\Map-Foo\\maps\\x.ufo"), g.path("maps\\x.ufo"));
+    (void)files.MoveFile(g.path("Korvan\\Map-Foo\\maps\\x.ufo"), g.path("maps\\x.ufo"));
     EXPECT_EQ(g.read("Maps/x.ufo"), "X");
     EXPECT_FALSE(g.exists("maps"));
     EXPECT_FALSE(g.exists("Korvan/Map-Foo/maps/x.ufo"));
@@ -143,7 +143,7 @@ TEST_F(MoveFileTest, targetInOtherCaseRefusesWithTheMessage)
     g.file("Maps/X.UFO", "game").file("Korvan/Map-Foo/maps/x.ufo", "release");
     const std::string from = g.path("Korvan\\Map-Foo\\maps\\x.ufo");
     const std::string to = g.path("maps\\x.ufo");
-    files.MoveFile(from, to);
+    (void)files.MoveFile(from, to);
     EXPECT_EQ(host.messages, std::vector<std::string>{moveMessage(from, to)});
     EXPECT_EQ(g.read("Maps/X.UFO"), "game");
     EXPECT_EQ(g.read("Korvan/Map-Foo/maps/x.ufo"), "release");
@@ -154,7 +154,7 @@ TEST_F(MoveFileTest, missingSourceRefusesWithTheMessage)
 {
     const std::string from = g.path("Korvan\\Map-Foo\\maps\\none.ufo");
     const std::string to = g.path("maps\\none.ufo");
-    files.MoveFile(from, to);
+    (void)files.MoveFile(from, to);
     EXPECT_EQ(host.messages, std::vector<std::string>{moveMessage(from, to)});
     EXPECT_FALSE(g.exists("maps"));
 }
@@ -162,8 +162,8 @@ TEST_F(MoveFileTest, missingSourceRefusesWithTheMessage)
 TEST_F(MoveFileTest, ontoItselfShowsNothingAndDoesNothing)
 {
     const auto before = g.snapshot();
-    files.MoveFile(g.path("totala.exe"), g.path("totala.exe"));
-    files.MoveFile(g.path("Korvan\\TC-Cavedog TA"), g.path("Korvan\\TC-Cavedog TA"));
+    (void)files.MoveFile(g.path("totala.exe"), g.path("totala.exe"));
+    (void)files.MoveFile(g.path("Korvan\\TC-Cavedog TA"), g.path("Korvan\\TC-Cavedog TA"));
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(g.snapshot(), before);
 }
@@ -172,8 +172,8 @@ TEST_F(MoveFileTest, ontoItselfShowsNothingAndDoesNothing)
 TEST_F(MoveFileTest, ontoItselfInOtherCaseThanOnDiskRenamesNothing)
 {
     const auto before = g.snapshot();
-    files.MoveFile(g.path("TOTALA.EXE"), g.path("TOTALA.EXE"));
-    files.MoveFile(g.path("korvan\\tc-cavedog ta"), g.path("korvan\\tc-cavedog ta"));
+    (void)files.MoveFile(g.path("TOTALA.EXE"), g.path("TOTALA.EXE"));
+    (void)files.MoveFile(g.path("korvan\\tc-cavedog ta"), g.path("korvan\\tc-cavedog ta"));
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(g.snapshot(), before);
 }
@@ -181,9 +181,9 @@ TEST_F(MoveFileTest, ontoItselfInOtherCaseThanOnDiskRenamesNothing)
 TEST_F(MoveFileTest, emptyPathsShowNothing)
 {
     const auto before = g.snapshot();
-    files.MoveFile("", g.path("x.txt"));
-    files.MoveFile(g.path("none.txt"), "");
-    files.MoveFile("", "");
+    (void)files.MoveFile("", g.path("x.txt"));
+    (void)files.MoveFile(g.path("none.txt"), "");
+    (void)files.MoveFile("", "");
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(g.snapshot(), before);
 }
@@ -191,7 +191,7 @@ TEST_F(MoveFileTest, emptyPathsShowNothing)
 TEST_F(MoveFileTest, folderIsAValidSource)
 {
     g.file("Korvan/Race-Foo/units/a.fbi", "A").file("Korvan/Race-Foo/info.txt", "I");
-    files.MoveFile(g.path("Korvan\\Race-Foo"), g.path("Korvan\\TC-Cavedog TA\\Race-Foo"));
+    (void)files.MoveFile(g.path("Korvan\\Race-Foo"), g.path("Korvan\\TC-Cavedog TA\\Race-Foo"));
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(g.read("Korvan/TC-Cavedog TA/Race-Foo/units/a.fbi"), "A");
     EXPECT_FALSE(g.exists("Korvan/Race-Foo"));
@@ -200,7 +200,7 @@ TEST_F(MoveFileTest, folderIsAValidSource)
 TEST_F(MoveFileTest, changeOfLetterCaseOnlyIsARename)
 {
     g.file("Korvan/race-foo/info.txt", "I");
-    files.MoveFile(g.path("Korvan\\race-foo"), g.path("Korvan\\Race-Foo"));
+    (void)files.MoveFile(g.path("Korvan\\race-foo"), g.path("Korvan\\Race-Foo"));
     EXPECT_TRUE(host.messages.empty());
     EXPECT_TRUE(g.exists("Korvan/Race-Foo/info.txt"));
     EXPECT_FALSE(g.exists("Korvan/race-foo"));
@@ -209,7 +209,7 @@ TEST_F(MoveFileTest, changeOfLetterCaseOnlyIsARename)
 TEST_F(MoveFileTest, makesTheTargetsMissingFolders)
 {
     g.file("Korvan/Unit-Foo/units/a.fbi", "A");
-    files.MoveFile(g.path("Korvan\\Unit-Foo\\units\\a.fbi"), g.path("units\\a.fbi"));
+    (void)files.MoveFile(g.path("Korvan\\Unit-Foo\\units\\a.fbi"), g.path("units\\a.fbi"));
     EXPECT_EQ(g.read("units/a.fbi"), "A");
     EXPECT_TRUE(host.messages.empty());
 }
@@ -238,7 +238,7 @@ TEST(MoveFileAcrossFileSystems, failedCopyLeavesTheSourceWholeAndNoHalfTarget)
         ::chmod(unreadable.string().c_str(), 0);
         ScriptedHost host;
         FileOps files(host);
-        files.MoveFile(g.path("Korvan\\Race-Foo"), to);
+        (void)files.MoveFile(g.path("Korvan\\Race-Foo"), to);
         return true;
     });
     ::chmod(unreadable.string().c_str(), 0644);
