@@ -6,8 +6,11 @@
 #include "ScriptedHost.h"
 #include "Unprivileged.h"
 #include "fs/clsFileAPI.h"
+#include "platform/FaultSeam.h"
 #include "platform/Platform.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -22,6 +25,7 @@ using korvan::fs::FileOps;
 using korvan::test::GameFolder;
 using korvan::test::ScriptedHost;
 namespace platform = korvan::platform;
+namespace faults = korvan::platform::faults;
 
 namespace {
 
@@ -157,6 +161,22 @@ TEST_F(MoveFileTest, missingSourceRefusesWithTheMessage)
     (void)files.MoveFile(from, to);
     EXPECT_EQ(host.messages, std::vector<std::string>{moveMessage(from, to)});
     EXPECT_FALSE(g.exists("maps"));
+}
+
+// The system's own code reaches the caller, and its words the person.
+TEST_F(MoveFileTest, aFailureOfTheSystemKeepsItsCodeAndIsToldWithItsReason)
+{
+    g.file("Korvan/Map-Foo/maps/x.ufo", "X").folder("Maps");
+    faults::setHook(faults::failFor(faults::Step::Rename, "x.ufo", ENOSPC));
+    const platform::Status moved =
+        files.MoveFile(g.path("Korvan\\Map-Foo\\maps\\x.ufo"), g.path("maps\\x.ufo"));
+    faults::setHook({});
+    EXPECT_TRUE(moved.is(std::errc::no_space_on_device)) << moved.message();
+    EXPECT_NE(moved.message().find("x.ufo"), std::string::npos) << moved.message();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(host.messages[0].ends_with("\r\n\r\n" + moved.message())) << host.messages[0];
+    EXPECT_NE(host.messages[0].find(std::strerror(ENOSPC)), std::string::npos);
+    EXPECT_EQ(g.read("Korvan/Map-Foo/maps/x.ufo"), "X");
 }
 
 TEST_F(MoveFileTest, ontoItselfShowsNothingAndDoesNothing)

@@ -100,7 +100,7 @@ class LockHolder
 public:
     explicit LockHolder(const std::string& programPath)
     {
-        locked_ = file_.open(programPath, platform::LockedFile::Mode::Read);
+        locked_ = file_.open(programPath, platform::LockedFile::Mode::Read).ok();
     }
     bool locked() const { return locked_; }
     void letGo() { file_.close(); }
