@@ -103,6 +103,7 @@ void Selection::remove(ReleaseKind kind, const std::string& displayName)
         return;
     }
     fs::removeFromArray(lists_[slot(kind)], displayName);
+    countSelected(kind);
 }
 
 std::vector<std::string> Selection::dropUnlisted(ReleaseKind kind,
@@ -120,6 +121,8 @@ std::vector<std::string> Selection::dropUnlisted(ReleaseKind kind,
         dropped.push_back(list[i]);
         fs::removeFromArrayAt(list, i);
     }
+    if (!dropped.empty())
+        countSelected(kind);
     return dropped;
 }
 

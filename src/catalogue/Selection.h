@@ -29,9 +29,9 @@ struct MenuModMarks
 // The selection files' lines as read, before the loading rules.
 struct SavedSelection
 {
-    std::string selTC, selAI; // first lines; empty when missing
-    std::vector<std::string> selRaces, selMods, selMaps, selUnits;
-    MenuModMarks menuMod;
+    std::string selTC = {}, selAI = {}; // first lines; empty when missing
+    std::vector<std::string> selRaces = {}, selMods = {}, selMaps = {}, selUnits = {};
+    MenuModMarks menuMod = {};
 };
 
 class Selection
@@ -68,15 +68,15 @@ public:
     // A release was renamed: the new name takes the old one's mark and its place in the
     // order; the summary of a renamed TC or AI names it.
     void rename(ReleaseKind kind, const std::string& oldName, const std::string& newName);
-    // A release was deleted: it leaves the list (its first occurrence); a deleted TC or AI
-    // gives way to the game's own.
+    // A release was deleted: it leaves the list (its first occurrence, ignoring case) and the
+    // summary counts the rest; a deleted TC or AI gives way to the game's own.
     void remove(ReleaseKind kind, const std::string& displayName);
     // Names of a multi-choice kind that are not among `listed` (exact comparison) leave the
-    // list; returns them in list order. The summary is left as it was.
+    // list, and the summary counts the rest; returns them in list order.
     std::vector<std::string> dropUnlisted(ReleaseKind kind, const std::vector<std::string>& listed);
 
-    // The text of a kind's summary box: the chosen name (TC, AI) or the count followed by
-    // the kind's words, "Enabled" as loaded or reset, "Selected" once changed or shown.
+    // The text of a kind's summary box: the chosen name (TC, AI) or the list's count followed
+    // by the kind's words, "Enabled" as loaded or reset, "Selected" once changed or shown.
     const std::string& summary(ReleaseKind kind) const;
     // The kind's list was shown: TC and AI name their choice, the others count theirs with
     // the "Selected" words.
