@@ -41,11 +41,11 @@ Step reset()
 {
     return {.op = Step::Reset};
 }
-Step rename(ReleaseKind kind, std::string from, std::string to)
+Step renamed(ReleaseKind kind, std::string from, std::string to)
 {
     return {.op = Step::Rename, .kind = kind, .name = std::move(from), .newName = std::move(to)};
 }
-Step remove(ReleaseKind kind, std::string name)
+Step removed(ReleaseKind kind, std::string name)
 {
     return {.op = Step::Remove, .kind = kind, .name = std::move(name)};
 }
@@ -146,28 +146,28 @@ INSTANTIATE_TEST_SUITE_P(
                                        reset()}},
                     RuleCase{.name = "renameCarriesTheTickAndThePlace",
                              .steps = {choose(Race, "A"), choose(Race, "B"), choose(Race, "C"),
-                                       rename(Race, "B", "B/2")},
+                                       renamed(Race, "B", "B/2")},
                              .races = {"A", "B/2", "C"},
                              .raceSummary = "3 3rd Party Races Selected"},
                     RuleCase{.name = "renameOfAReleaseNotChosenChangesNothing",
-                             .steps = {choose(Race, "A"), choose(TC, "Zed"), rename(Race, "Q", "R"),
-                                       rename(TC, "Other", "New")},
+                             .steps = {choose(Race, "A"), choose(TC, "Zed"),
+                                       renamed(Race, "Q", "R"), renamed(TC, "Other", "New")},
                              .selTC = "Zed",
                              .races = {"A"},
                              .tcSummary = "Zed",
                              .raceSummary = "1 3rd Party Races Selected"},
                     RuleCase{.name = "renameOfTheChosenTotalConversionKeepsItChosen",
-                             .steps = {choose(TC, "Old/TC"), rename(TC, "Old/TC", "New/TC")},
+                             .steps = {choose(TC, "Old/TC"), renamed(TC, "Old/TC", "New/TC")},
                              .selTC = "New~TC",
                              .tcSummary = "New/TC"},
                     RuleCase{.name = "removeDropsTheRelease",
-                             .steps = {choose(Race, "A"), choose(Race, "B"), remove(Race, "A")},
+                             .steps = {choose(Race, "A"), choose(Race, "B"), removed(Race, "A")},
                              .races = {"B"},
                              .raceSummary = "1 3rd Party Races Selected"},
                     RuleCase{.name = "removeOfTheChosenAIGivesWayToTheGamesOwn",
-                             .steps = {choose(AI, "Smart"), remove(AI, "Smart")}},
+                             .steps = {choose(AI, "Smart"), removed(AI, "Smart")}},
                     RuleCase{.name = "removeOfAnotherTotalConversionKeepsTheChoice",
-                             .steps = {choose(TC, "Zed"), remove(TC, "Other")},
+                             .steps = {choose(TC, "Zed"), removed(TC, "Other")},
                              .selTC = "Zed",
                              .tcSummary = "Zed"}),
     [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
