@@ -87,7 +87,8 @@ struct Run
         session.runLockWait = std::chrono::milliseconds(0);
         session.cat().taDir = g.taDir;
         for (int r = 0; r < kReleases; ++r)
-            session.cat().selUnits.append("Pack" + std::to_string(r));
+            session.cat().selection.choose(catalogue::ReleaseKind::Unit,
+                                           "Pack" + std::to_string(r));
     }
 };
 
