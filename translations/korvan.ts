@@ -888,6 +888,10 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Nothing is moved in a preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1 %2 of %3 files could not be moved:%4</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2029,6 +2029,10 @@ Die Liste wird trotzdem angezeigt; kopieren Sie sie mit „In die Zwischenablage
         <source>Plain Text (*.txt)|*.txt|All Files (*.*)|*.*</source>
         <translation>Nur Text (*.txt)|*.txt|Alle Dateien (*.*)|*.*</translation>
     </message>
+    <message>
+        <source>Nothing is moved in a preview</source>
+        <translation>In einer Vorschau wird nichts verschoben</translation>
+    </message>
 </context>
 <context>
     <name>korvan::ui::ArchivePanel</name>

@@ -17,7 +17,7 @@ table = "\x00".join(core)
 # text or reason on to one.
 CALLS = r"(?:tell|askYesNo|askYesNoDefaultNo|askYesNoRemember|askText|askContinue|logLine|" \
         r"logOpen|logAppend|showText|logStep|problem|refuse|stop|prefixed|fail|failErrno|" \
-        r"failCode|failWindows|failure|errnoStatus|windowsStatus|Status::message|" \
+        r"failCode|failWindows|failWith|\w*[fF]ailure|errnoStatus|windowsStatus|Status::message|" \
         r"Status::system|Status::generic|Status::fromCode|startOrTell|refuseWhileUnclean|" \
         r"tellFailures|paragraph)"
 ASSIGNED = r"(?:error|reason|why|resetProblem_|goes|notRenamed|asideNote|copied|text|" \

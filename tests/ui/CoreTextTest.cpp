@@ -108,7 +108,7 @@ TEST_F(InGerman, theApplysAndTheResetsFailuresWithTheSystemsReasons)
         Session session(host);
         session.runLockWait = std::chrono::milliseconds(0);
         ASSERT_EQ(session.Init(game.taDir(), ""), Next::Continue);
-        session.cat().selRaces.append("A");
+        session.cat().selection.choose(ReleaseKind::Race, "A");
         faults::setHook(faults::failFor(faults::Step::Rename, "a1.ufo", ENOSPC));
         EXPECT_FALSE(session.moveFiles());
         faults::setHook({});
@@ -122,7 +122,7 @@ TEST_F(InGerman, theApplysAndTheResetsFailuresWithTheSystemsReasons)
     faults::setHook(faults::failFor(faults::Step::Rename, "a2.ufo", EACCES));
     ASSERT_EQ(session.Init(game.taDir(), ""), Next::Continue);
     faults::setHook({});
-    session.cat().selRaces.append("A");
+    session.cat().selection.choose(ReleaseKind::Race, "A");
     EXPECT_FALSE(session.moveFiles());
     EXPECT_FALSE(session.cmdClean_Click());
     ASSERT_GE(host.messages.size(), 3u);
@@ -137,7 +137,7 @@ TEST_F(InGerman, theJournalThatCannotBeWrittenAndTheGameThatCannotStart)
     Session session(host);
     session.runLockWait = std::chrono::milliseconds(0);
     ASSERT_EQ(session.Init(game.taDir(), ""), Next::Continue);
-    session.cat().selRaces.append("A");
+    session.cat().selection.choose(ReleaseKind::Race, "A");
     faults::setHook(faults::failNth(faults::Step::AtomicWrite, 1, EROFS));
     EXPECT_FALSE(session.moveFiles());
     faults::setHook({});
@@ -206,8 +206,8 @@ TEST_F(InGerman, thePreviewsPlanAndTheCheckOfTheGameFolder)
     Session session(host);
     session.runLockWait = std::chrono::milliseconds(0);
     ASSERT_EQ(session.Init(game.taDir(), ""), Next::Continue);
-    session.cat().selRaces.append("B");
-    session.cat().selRaces.append("A");
+    session.cat().selection.choose(ReleaseKind::Race, "B");
+    session.cat().selection.choose(ReleaseKind::Race, "A");
     const std::string plan = korvan::engine::previewText(session.previewSetup());
     EXPECT_TRUE(englishLeft(plan).isEmpty())
         << plan

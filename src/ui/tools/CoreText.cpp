@@ -281,6 +281,7 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Core", "Out of onscreen space.  Check file for more."),
     QT_TRANSLATE_NOOP("Core", "Locate Readme File"),
     QT_TRANSLATE_NOOP("Core", "Plain Text (*.txt)|*.txt|All Files (*.*)|*.*"),
+    QT_TRANSLATE_NOOP("Core", "Nothing is moved in a preview"),
 };
 
 // Texts with names, counts or reasons in them. A part is kept as it stands (a name, a path)
