@@ -99,18 +99,18 @@ namespace {
 // The shared steps report errno values on every system (Windows codes are mapped to them).
 Status errnoStatus(int err, std::string_view what, std::string_view path)
 {
-    return Status::fromCode(std::error_code(err, std::generic_category()), what, path);
+    return Status::fromCode(std::error_code(err, std::generic_category()), what, shownPath(path));
 }
 
 Status sourceMissing(std::string_view from)
 {
-    return failure("The source \"" + std::string(from) + "\" is missing",
+    return failure("The source \"" + shownPath(from) + "\" is missing",
                    std::errc::no_such_file_or_directory);
 }
 
 Status targetExists(std::string_view to)
 {
-    return failure("The target \"" + std::string(to) + "\" exists already", std::errc::file_exists);
+    return failure("The target \"" + shownPath(to) + "\" exists already", std::errc::file_exists);
 }
 
 // Another file system: copy beside the target under a temporary name, flush, check the
@@ -137,14 +137,14 @@ Status moveAcross(const NativePath& src, bool isDir, const NativePath& dst, std:
         copied = copyBytes(src, temp, written);
         const auto expected = fs::file_size(src, ec);
         if (copied && (ec || written != expected || fs::file_size(temp, ec) != expected))
-            copied = Status::message("The copy of \"" + std::string(from) + "\" came out " +
+            copied = Status::message("The copy of \"" + shownPath(from) + "\" came out " +
                                          std::to_string(written) + " of " +
                                          std::to_string(expected) + " bytes long",
                                      std::errc::io_error);
     }
     if (!copied) {
         dropTemp();
-        return copied.prefixed("Cannot move \"" + std::string(from) + "\": ");
+        return copied.prefixed("Cannot move \"" + shownPath(from) + "\": ");
     }
     int err = 0;
     if (!renameNoReplace(temp, dst, err)) {
@@ -172,10 +172,10 @@ Status moveAcross(const NativePath& src, bool isDir, const NativePath& dst, std:
         fs::remove(dst, ignored);
         noteState(dst);
         syncFile(dst.parent_path());
-        return Status::fromCode(ec, "Cannot remove the moved file", from);
+        return Status::fromCode(ec, "Cannot remove the moved file", shownPath(from));
     }
     if (ec)
-        return Status::fromCode(ec, "Moved, but cannot remove all of", from);
+        return Status::fromCode(ec, "Moved, but cannot remove all of", shownPath(from));
     syncFile(src.parent_path());
     return Status();
 }
@@ -222,7 +222,7 @@ Status moveItem(std::string_view from, std::string_view to)
     }
     if (!dstInfo.parentKnown && !makeParents(dst.parent_path()))
         return Status::fromCode(std::make_error_code(std::errc::io_error),
-                                "Cannot make the folder for", to);
+                                "Cannot make the folder for", shownPath(to));
     if (src.isDir)
         forgetBelow(srcPath);
     int err = 0;
@@ -286,7 +286,7 @@ Status syncFolder(std::string_view programPath)
     // A file system that cannot flush a folder has nothing to flush.
     if (errno == EINVAL || errno == ENOTSUP || errno == EROFS)
         return Status();
-    return Status::system(errno, "Cannot flush the folder", programPath);
+    return Status::system(errno, "Cannot flush the folder", shownPath(programPath));
 #endif
 }
 
@@ -358,7 +358,7 @@ Status syncFolders(const std::vector<std::string>& programPaths)
             if (fd >= 0)
                 ::close(fd);
             if (status)
-                status = Status::system(err, "Cannot flush the file system of", path);
+                status = Status::system(err, "Cannot flush the file system of", shownPath(path));
             continue;
         }
         ::close(fd);

@@ -172,7 +172,10 @@ TEST_F(MoveFileTest, aFailureOfTheSystemKeepsItsCodeAndIsToldWithItsReason)
         files.MoveFile(g.path("Korvan\\Map-Foo\\maps\\x.ufo"), g.path("maps\\x.ufo"));
     faults::setHook({});
     EXPECT_TRUE(moved.is(std::errc::no_space_on_device)) << moved.message();
-    EXPECT_NE(moved.message().find("x.ufo"), std::string::npos) << moved.message();
+    // The file as the person's system writes it, not the program's backslash form.
+    EXPECT_NE(moved.message().find(platform::shownPath(g.path("Korvan\\Map-Foo\\maps\\x.ufo"))),
+              std::string::npos)
+        << moved.message();
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_TRUE(host.messages[0].ends_with("\r\n\r\n" + moved.message())) << host.messages[0];
     EXPECT_NE(host.messages[0].find(std::strerror(ENOSPC)), std::string::npos);
