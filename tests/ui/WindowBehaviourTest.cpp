@@ -9,6 +9,7 @@
 #include "ui/tools/ClickLabel.h"
 #include "ui/tools/CoreText.h"
 #include "ui/tools/Language.h"
+#include "ui/tools/ProgramIcon.h"
 #include "ui/tools/QtHost.h"
 
 #include <QAction>
@@ -200,6 +201,10 @@ TEST(Layout, theWindowCarriesTheProgramsIcon)
     GameFolder game;
     WindowRig rig(game);
     EXPECT_FALSE(rig.window->windowIcon().pixmap(32, 32).isNull());
+    // Where this Qt reads no SVG, the PNG renderings stand in, each size drawn as it is.
+    const QIcon pixels = korvan::ui::programIconPixels();
+    for (const int size : {16, 24, 32, 48, 256})
+        EXPECT_EQ(pixels.pixmap(size, size).size(), QSize(size, size)) << size;
 }
 
 // --- Filter and panel -------------------------------------------------------------------

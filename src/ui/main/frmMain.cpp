@@ -6,6 +6,7 @@
 #include "ui/tools/ClickLabel.h"
 #include "ui/tools/ConflictTools.h"
 #include "ui/tools/CoreText.h"
+#include "ui/tools/ProgramIcon.h"
 #include "ui/tools/TextCodec.h"
 #include "ui/tools/frmCheck.h"
 #include "ui/tools/frmFList.h"
@@ -96,7 +97,7 @@ frmMain::frmMain(engine::Session& session, QWidget* parent)
     : QMainWindow(parent), session_(session), model_(std::make_unique<engine::MainModel>(session))
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowIcon(QIcon(QStringLiteral(":/korvan/korvan.svg")));
+    setWindowIcon(programIcon());
     createWidgets();
     createMenus();
     connectWidgets();
