@@ -4,6 +4,6 @@
 
 int main(int argc, char** argv)
 {
-    const korvan::platform::Utf8Console console; // the messages are UTF-8
+    const korvan::platform::Utf8Console console; // every message is UTF-8
     return korvan::cli::runCli(korvan::platform::programArguments(argc, argv));
 }

@@ -1,8 +1,14 @@
 #include "platform/Console.h"
 
 #ifdef _WIN32
-#include <atomic>
+#include "platform/windows/Wide.h"
+#include "text/Utf8.h"
+
 #include <cstdio>
+#include <fcntl.h>
+#include <io.h>
+#include <string>
+#include <thread>
 #include <windows.h>
 #endif
 
@@ -14,9 +20,9 @@
 
 namespace korvan::platform {
 
-bool Utf8Console::switched() const
+bool Utf8Console::forwarding() const
 {
-    return previous_ != 0;
+    return forwarder_ != nullptr;
 }
 
 } // namespace korvan::platform

@@ -1,13 +1,15 @@
-// Text for a person at a console. Korvan writes UTF-8; a Windows console shows the bytes in
-// its output code page, which is seldom UTF-8.
+// Text for a person at a console. Korvan writes UTF-8; a Windows console shows bytes in its
+// code page, and the C runtime converts what goes to it by its own locale besides.
 #pragma once
+
+#include <memory>
 
 namespace korvan::platform {
 
-// While it lives, a console that standard output or standard error writes to shows UTF-8
-// (on Windows its output code page is UTF-8, the one it had comes back afterwards, also when
-// the program is stopped by Ctrl+C or the console's closing). Output sent to a file or a
-// pipe is the same UTF-8 bytes either way; on other systems it changes nothing.
+// While it lives, standard output and standard error show at a console as the UTF-8 they
+// are: on Windows, the streams that go to a console go through a pipe to a thread that
+// writes the text to the console in UTF-16, in the order written. Output to a file or a pipe
+// stays the same UTF-8 bytes; on other systems nothing changes. Made first in main().
 class Utf8Console
 {
 public:
@@ -15,11 +17,12 @@ public:
     ~Utf8Console();
     Utf8Console(const Utf8Console&) = delete;
     Utf8Console& operator=(const Utf8Console&) = delete;
-    // Whether the code page was changed and is to be given back.
-    bool switched() const;
+    // Whether a console's text goes the UTF-16 way.
+    bool forwarding() const;
 
 private:
-    unsigned previous_ = 0; // the code page to give back; 0 when nothing was changed
+    struct Forwarder;
+    std::unique_ptr<Forwarder> forwarder_;
 };
 
 } // namespace korvan::platform
