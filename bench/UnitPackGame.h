@@ -65,7 +65,8 @@ public:
         session.runLockWait = std::chrono::milliseconds(0);
         session.Init(taDir, "");
         for (int r = 0; r < kReleases; ++r)
-            session.cat().selUnits.append("Pack" + std::to_string(r));
+            session.cat().selection.choose(korvan::catalogue::ReleaseKind::Unit,
+                                           "Pack" + std::to_string(r));
         return session.moveFiles();
     }
     // The next start, which takes them out again.

@@ -3,7 +3,6 @@
 #include "engine/CleanerRules.h"
 #include "engine/Journal.h"
 #include "platform/AtomicWrite.h"
-#include "platform/Error.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/SystemInfo.h"
@@ -140,10 +139,11 @@ platform::Result<std::size_t> takeBaseline(const std::string& taDir)
     const auto now = std::chrono::duration_cast<std::chrono::seconds>(
                          std::chrono::system_clock::now().time_since_epoch())
                          .count();
-    if (!platform::writeFileAtomic(baselinePath(taDir), baselineText(*entries, now)))
-        return platform::Status::message("Cannot write the baseline \"" +
-                                         platform::toNative(baselinePath(taDir)).string() +
-                                         "\": " + platform::lastError());
+    if (const platform::Status written =
+            platform::atomicWrite(baselinePath(taDir), baselineText(*entries, now));
+        !written)
+        return written.prefixed("Cannot write the baseline \"" +
+                                platform::toNative(baselinePath(taDir)).string() + "\": ");
     return entries->size();
 }
 

@@ -8,10 +8,10 @@ namespace korvan {
 bool startProgramDirect(const std::string& program, const std::vector<std::string>& args,
                         const std::string& workingFolder, std::string& error)
 {
-    if (platform::startDetached(program, args, workingFolder))
-        return true;
-    error = platform::lastError();
-    return false;
+    const platform::Status started = platform::startDetached(program, args, workingFolder);
+    if (!started)
+        error = started.message();
+    return started.ok();
 }
 
 } // namespace korvan

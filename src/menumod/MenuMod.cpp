@@ -95,7 +95,7 @@ bool applyMenuMod(const fs::FileOps& files, const catalogue::Catalogue& catalogu
     extractDataFiles(files, taDir);
     // `small` decides every step, so layouts, graphics and download positions always agree
     // (the apply passes the menu's own check mark).
-    rebuildMenus(files, taDir, catalogue.mnuMMcompress, small);
+    rebuildMenus(files, taDir, catalogue.selection.menuMod().mnuMMcompress, small);
     return true;
 }
 

@@ -76,7 +76,7 @@ std::string unitWith(EngineRig& rig, const std::string& name,
                      std::map<std::string, std::string> files)
 {
     rig.game.release(ReleaseKind::Unit, name, {std::move(files), "", {}, false, ""});
-    rig.cat().selUnits.append(name);
+    rig.cat().selection.choose(ReleaseKind::Unit, name);
     return {};
 }
 
@@ -128,7 +128,7 @@ std::string twoSpellingsOnOnePlace(EngineRig& rig, Arranged&)
         return "the file system itself ignores letter case";
     rig.game.file("Lakes.ufo", "one").file("LAKES.UFO", "two");
     rig.game.release(ReleaseKind::Map, "Lakes", {{{"lakes.ufo", "map"}}, "", {}, false, ""});
-    rig.cat().selMaps.append("Lakes");
+    rig.cat().selection.choose(ReleaseKind::Map, "Lakes");
     rig.host.expectYesNo(true); // the map's file wins over the game's first spelling
     return {};
 }

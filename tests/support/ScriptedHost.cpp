@@ -95,6 +95,8 @@ bool ScriptedHost::askYesNo(const std::string& text)
 void ScriptedHost::tell(const std::string& text)
 {
     messages.push_back(text);
+    if (onTell)
+        onTell(text);
 }
 
 std::optional<std::string> ScriptedHost::askText(const std::string& prompt, const std::string&,

@@ -95,6 +95,8 @@ public:
     // Called on each pump and each log line (a crash test kills the process from here).
     std::function<void()> onPump;
     std::function<void(const std::string&)> onLogLine;
+    // Called on each message told, while it is shown (as events a modal box lets through).
+    std::function<void(const std::string&)> onTell;
 
 private:
     struct YesNo

@@ -342,11 +342,11 @@ TEST(Rename, carriesTheTickThePlaceInTheSelectionAndTheDescriptionToTheNewName)
     EXPECT_EQ(rig.host.messages,
               std::vector<std::string>{"\"Beta\" has been successfully renamed to \"Delta\"."});
     EXPECT_EQ(rig.marked(), (std::vector<std::string>{"Alpha", "Delta", "Gamma"}));
-    EXPECT_EQ(rig.session.cat().selRaces.names(),
+    EXPECT_EQ(rig.session.cat().selection.selRaces().names(),
               (std::vector<std::string>{"Alpha", "Delta", "Gamma"}));
     EXPECT_EQ(current(rig), "Delta");
     EXPECT_EQ(rig.ui().txtAbout->toPlainText().toStdString(), "Beta text\n");
-    EXPECT_EQ(rig.session.cat().selMaps.names(), std::vector<std::string>{"Isle.ufo"});
+    EXPECT_EQ(rig.session.cat().selection.selMaps().names(), std::vector<std::string>{"Isle.ufo"});
     EXPECT_EQ(rig.ends, 0);
     EXPECT_TRUE(rig.host.starts.empty());
 }
@@ -364,7 +364,7 @@ TEST(Rename, ofTheChosenTotalConversionKeepsItChosenUnderItsNewName)
     EXPECT_EQ(rig.marked(), std::vector<std::string>{"New/TC"});
     EXPECT_EQ(rig.ui().txtSelTC->text().toStdString(), "New/TC");
     EXPECT_EQ(rig.ui().cmdGo->text().toStdString(), "Apply Settings\nand Launch\nNew~TC");
-    EXPECT_EQ(rig.session.cat().selTC, "New~TC");
+    EXPECT_EQ(rig.session.cat().selection.selTC(), "New~TC");
 }
 
 TEST(Convert, aConvertedReleaseIsListedAtOnceWithTheChoicesKept)

@@ -320,7 +320,7 @@ TEST(MainWindow, menuModifierOptionsFollowItsSwitchAndKeepTheirMarks)
     EXPECT_TRUE(ui.mnuMMsmall->isEnabled());
     EXPECT_TRUE(ui.mnuMMcompress->isEnabled());
     ui.mnuMMsmall->trigger();
-    EXPECT_TRUE(rig.session.cat().mnuMMsmall);
+    EXPECT_TRUE(rig.session.cat().selection.menuMod().mnuMMsmall);
     ui.mnuMMenable->trigger();
     EXPECT_FALSE(ui.mnuMMsmall->isEnabled());
     EXPECT_FALSE(ui.mnuMMcompress->isEnabled());

@@ -526,7 +526,7 @@ void frmMain::mirror()
 {
     mirroring_ = true;
     const engine::MainView& v = model_->view();
-    const auto& cat = session_.cat();
+    const catalogue::Selection& selection = model_->selection();
 
     showModelTab();
     ui_.lblList->setText(q(v.lblList));
@@ -568,20 +568,22 @@ void frmMain::mirror()
     ui_.cmdReadme->setEnabled(v.cmdReadmeEnabled);
     ui_.cmdGo->setText(qLines(v.cmdGo));
 
-    const std::pair<QLineEdit*, const std::string*> boxes[] = {
-        {ui_.txtSelTC, &cat.txtSelTC},       {ui_.txtSelAI, &cat.txtSelAI},
-        {ui_.txtSelRaces, &cat.txtSelRaces}, {ui_.txtSelMods, &cat.txtSelMods},
-        {ui_.txtSelMaps, &cat.txtSelMaps},   {ui_.txtSelUnits, &cat.txtSelUnits}};
-    for (const auto& [box, text] : boxes) {
-        box->setText(q(*text));
+    using catalogue::ReleaseKind;
+    const std::pair<QLineEdit*, ReleaseKind> boxes[] = {
+        {ui_.txtSelTC, ReleaseKind::TC},      {ui_.txtSelAI, ReleaseKind::AI},
+        {ui_.txtSelRaces, ReleaseKind::Race}, {ui_.txtSelMods, ReleaseKind::Mod},
+        {ui_.txtSelMaps, ReleaseKind::Map},   {ui_.txtSelUnits, ReleaseKind::Unit}};
+    for (const auto& [box, kind] : boxes) {
+        box->setText(q(selection.summary(kind)));
         box->setCursorPosition(0);
     }
 
-    ui_.mnuMMenable->setChecked(cat.mnuMMenable);
-    ui_.mnuMMsmall->setChecked(cat.mnuMMsmall);
-    ui_.mnuMMsmall->setEnabled(cat.mmOptionsEnabled());
-    ui_.mnuMMcompress->setChecked(cat.mnuMMcompress);
-    ui_.mnuMMcompress->setEnabled(cat.mmOptionsEnabled());
+    const catalogue::MenuModMarks& marks = selection.menuMod();
+    ui_.mnuMMenable->setChecked(marks.mnuMMenable);
+    ui_.mnuMMsmall->setChecked(marks.mnuMMsmall);
+    ui_.mnuMMsmall->setEnabled(model_->mmOptionsEnabled());
+    ui_.mnuMMcompress->setChecked(marks.mnuMMcompress);
+    ui_.mnuMMcompress->setEnabled(model_->mmOptionsEnabled());
     mirroring_ = false;
 }
 
@@ -873,21 +875,21 @@ void frmMain::mnuUconverter_Click()
 void frmMain::mnuMMenable_Click()
 {
     if (!busy())
-        session_.cat().mnuMMenable_Click();
+        model_->mnuMMenable_Click();
     mirror();
 }
 
 void frmMain::mnuMMsmall_Click()
 {
     if (!busy())
-        session_.cat().mnuMMsmall_Click();
+        model_->mnuMMsmall_Click();
     mirror();
 }
 
 void frmMain::mnuMMcompress_Click()
 {
     if (!busy())
-        session_.cat().mnuMMcompress_Click();
+        model_->mnuMMcompress_Click();
     mirror();
 }
 

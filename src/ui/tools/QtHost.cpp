@@ -260,7 +260,7 @@ void QtHost::editTextFile(const std::string& path)
     // The desktop's default editor. Desktop openers cannot open a file that is missing, as
     // Notepad offers to, so an empty one is made first (only in a folder that exists).
     if (!platform::exists(path))
-        platform::writeFile(path, "");
+        (void)platform::writeFile(path, ""); // the opener then tells what went wrong
     QDesktopServices::openUrl(QUrl::fromLocalFile(nativeFromProgramPath(path)));
 #endif
 }
