@@ -6,6 +6,7 @@
 #include "ui/tools/ClickLabel.h"
 #include "ui/tools/ConflictTools.h"
 #include "ui/tools/CoreText.h"
+#include "ui/tools/ProgramIcon.h"
 #include "ui/tools/TextCodec.h"
 #include "ui/tools/frmCheck.h"
 #include "ui/tools/frmFList.h"
@@ -98,7 +99,7 @@ frmMain::frmMain(engine::Session& session, QWidget* parent)
     : QMainWindow(parent), session_(session), model_(std::make_unique<engine::MainModel>(session))
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowIcon(QIcon(QStringLiteral(":/korvan/korvan.svg")));
+    setWindowIcon(programIcon());
     createWidgets();
     createMenus();
     connectWidgets();
@@ -253,6 +254,12 @@ void frmMain::createWidgets()
     auto* all = new QVBoxLayout(central);
     all->addLayout(top, 1);
     all->addLayout(bottom);
+    // The window's minimum is what its layout needs, measured anew whenever a caption or a
+    // font changes: captions are as wide as the fonts at hand make them (another system's
+    // fonts, a translation), never a number fixed once.
+    layout()->setSizeConstraint(QLayout::SetMinimumSize);
+    // A long release name is cut at the panel's edge rather than widening the window.
+    ui_.lblAbout->setMinimumWidth(1);
 
     // The frame's serif face is for its caption only: its boxes keep the window's face,
     // every property set so that nothing is taken from the frame.
@@ -419,6 +426,7 @@ void frmMain::reserveCaptionWidths()
     reserveWidth(ui_.cmdHelp, help);
     reserveWidth(ui_.lblRename, rename);
     reserveWidth(ui_.lblList, list);
+    reserveWidth(ui_.cmdReadme, {q("Author Readme"), q("No Readme Available")});
 }
 
 void frmMain::roundHeights()
@@ -447,7 +455,7 @@ void frmMain::roundHeights()
     ui_.lstList->parentWidget()->updateGeometry();
     ui_.txtAbout->parentWidget()->updateGeometry();
     centralWidget()->layout()->activate();
-    setMinimumSize(minimumSizeHint());
+    layout()->activate(); // sets the window's minimum (SetMinimumSize)
     resize(designed);
 }
 
