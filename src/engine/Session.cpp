@@ -841,11 +841,11 @@ SetupPreview Session::previewFiles(bool assumeYes)
 bool Session::startOrTell(const std::string& what, const std::string& program,
                           const std::vector<std::string>& args)
 {
-    std::string error;
-    if (host_.startProgram(program, args, cat_.taDir, error))
+    const platform::Status started = host_.startProgram(program, args, cat_.taDir);
+    if (started)
         return true;
     host_.tell("Korvan could not start " + what + " \"" + platform::shownPath(program) +
-               "\".\r\n\r\n" + error);
+               "\".\r\n\r\n" + started.message());
     return false;
 }
 

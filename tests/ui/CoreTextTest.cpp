@@ -13,7 +13,6 @@
 #include "engine/Session.h"
 #include "engine/SetupPreview.h"
 #include "fs/FileOps.h"
-#include "host/ProgramStart.h"
 #include "import/ArchiveInstall.h"
 #include "import/TamConversion.h"
 #include "platform/FaultSeam.h"
@@ -144,10 +143,10 @@ TEST_F(InGerman, theJournalThatCannotBeWrittenAndTheGameThatCannotStart)
 
     // The reason the platform gives for a program that is not there.
     host.startFailure = [&](const std::string&) -> std::optional<std::string> {
-        std::string error;
-        EXPECT_FALSE(
-            korvan::startProgramDirect(game.path("no such launcher"), {}, game.taDir(), error));
-        return error;
+        const korvan::platform::Status started =
+            korvan::platform::startDetached(game.path("no such launcher"), {}, game.taDir());
+        EXPECT_FALSE(started);
+        return started.message();
     };
     korvan::test::setEnv("KORVAN_LAUNCHER", "launcher");
     EXPECT_FALSE(session.startGame());

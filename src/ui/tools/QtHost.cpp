@@ -15,7 +15,6 @@
 #include <windows.h>
 #endif
 
-#include "host/ProgramStart.h"
 #include "platform/Platform.h"
 #include "ui/tools/CoreText.h"
 #include "ui/tools/TextCodec.h"
@@ -228,10 +227,11 @@ void QtHost::showText(const std::string& caption, const std::string& heading,
     viewer.exec();
 }
 
-bool QtHost::startProgram(const std::string& program, const std::vector<std::string>& args,
-                          const std::string& workingFolder, std::string& error)
+platform::Status QtHost::startProgram(const std::string& program,
+                                      const std::vector<std::string>& args,
+                                      const std::string& workingFolder)
 {
-    return startProgramDirect(program, args, workingFolder, error);
+    return platform::startDetached(program, args, workingFolder);
 }
 
 void QtHost::openFolder(const std::string& folder)
