@@ -125,16 +125,12 @@ bool ConflictRules::load(const std::string& taDir, std::vector<std::string>& pro
     return true;
 }
 
-bool ConflictRules::save(const std::string& taDir, std::string& error) const
+platform::Status ConflictRules::save(const std::string& taDir) const
 {
     std::vector<std::string> lines{kHeader};
     for (const auto& rule : rules_)
         lines.push_back(format(rule));
-    const platform::Status written =
-        platform::atomicWrite(fileOf(taDir), platform::joinLines(lines));
-    if (!written)
-        error = written.message();
-    return written.ok();
+    return platform::atomicWrite(fileOf(taDir), platform::joinLines(lines));
 }
 
 const ConflictRule* ConflictRules::find(const ReleaseRef& a, const ReleaseRef& b) const

@@ -666,12 +666,12 @@ catalogue::ConflictRules& Session::rules()
 
 bool Session::saveRules()
 {
-    std::string error;
-    if (rules().save(cat_.taDir, error))
+    const platform::Status saved = rules().save(cat_.taDir);
+    if (saved)
         return true;
     host_.tell("Korvan could not save its conflict rules in \"" +
                platform::toNative(catalogue::ConflictRules::fileOf(cat_.taDir)).string() +
-               "\".\r\n\r\n" + error);
+               "\".\r\n\r\n" + saved.message());
     return false;
 }
 
