@@ -82,6 +82,27 @@ TEST(CliVerify, aSetupLaidInByTheLastRunIsNoDifference)
     EXPECT_EQ(r.code, 0) << r.out;
 }
 
+TEST(CliVerify, theMenuModifiersFoldersAreNoDifferenceWhileItsRecordNamesThem)
+{
+    GameFolder game;
+    ASSERT_EQ(cli(game, {"reset"}).code, 0);
+    // As a run with the modifier leaves the game folder: its record, then what it wrote.
+    game.file("guis/ARMGEN.GUI", "menu").file("download/dlA.tdf", "d").folder("anims");
+    CliResult unrecorded = cli(game, {"verify"});
+    EXPECT_EQ(unrecorded.code, 1);
+    EXPECT_TRUE(has(unrecorded.out, "guis\\ARMGEN.GUI")) << unrecorded.out;
+
+    game.file("Korvan/KVN-Changes/zoMenuMod.txt",
+              "zoMenuMod made anims, download and guis\r\nanims\r\ndownload\r\nguis\r\n");
+    CliResult r = cli(game, {"verify"});
+    EXPECT_EQ(r.code, 0) << r.out;
+
+    game.file("guisx/stray.gui", "s"); // a name that merely begins like one of them
+    r = cli(game, {"verify"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(has(r.out, "guisx\\stray.gui")) << r.out;
+}
+
 TEST(CliVerify, withoutABaselineSaysHowToTakeOne)
 {
     GameFolder game;
