@@ -27,7 +27,7 @@ bool has(const std::string& text, const std::string& part)
 TEST(CliForce, anApplyRefusedByItsCheckGoesOnOnlyWithForce)
 {
     GameFolder game;
-    game.release(ReleaseKind::Unit, "U", {{{"u.ufo", "u"}}, "", {}, false, ""});
+    game.release(ReleaseKind::Unit, "U", {.files = {{"u.ufo", "u"}}});
     korvan::test::RunningGame running(game.root() / "totala.exe");
     if (!running.started())
         GTEST_SKIP() << "cannot start a stand-in game";
@@ -72,9 +72,8 @@ TEST(CliVerify, reportsWhatAppearedDisappearedAndChangedSinceTheFirstStart)
 TEST(CliVerify, aSetupLaidInByTheLastRunIsNoDifference)
 {
     GameFolder game;
-    game.release(
-        ReleaseKind::Race, "R",
-        {{{"r.ufo", "r"}, {"anims/r.gaf", "g"}, {"totala1.hpi", "mine"}}, "", {}, false, ""});
+    game.release(ReleaseKind::Race, "R",
+                 {.files = {{"r.ufo", "r"}, {"anims/r.gaf", "g"}, {"totala1.hpi", "mine"}}});
     ASSERT_EQ(cli(game, {"reset"}).code, 0);
     ASSERT_EQ(cli(game, {"--yes-all", "run", "--race", "R"}).code, 0);
     ASSERT_EQ(game.read("totala1.hpi"), "mine");

@@ -341,7 +341,7 @@ TEST(MainWindow, addOpensTheWizardForTheTabsKindAndListsTheNewReleaseAtOnce)
     rig.window->openAddWizard = [&](const std::string& kind) {
         rig.wizards.push_back(kind);
         game.release(ReleaseKind::Unit, "Fresh",
-                     {{{"units/f.fbi", "f"}}, "Brand new\r\n", {}, false, ""});
+                     {.files = {{"units/f.fbi", "f"}}, .info = "Brand new\r\n"});
     };
     rig.ui().cmdAdd->click();
     EXPECT_EQ(rig.wizards, std::vector<std::string>{"Unit"});
