@@ -85,7 +85,8 @@ public:
     void select(engine::Session& session) const
     {
         for (int r = 0; r < releases; ++r)
-            session.cat().selUnits.append("Pack" + std::to_string(r));
+            session.cat().selection.choose(korvan::catalogue::ReleaseKind::Unit,
+                                           "Pack" + std::to_string(r));
     }
     cli::TerminalHost& host() { return host_; }
     // The next start, which takes them out again.

@@ -130,7 +130,7 @@ struct Data
         a.path = programPath(root / file);
         const std::string bytes = buildHpi(entries, options);
         a.bytesOnDisk = bytes.size();
-        platform::writeFile(a.path, bytes);
+        (void)platform::writeFile(a.path, bytes);
         const std::uint8_t k = options.key;
         const auto key = static_cast<std::uint8_t>((k << 2) | (k >> 6));
         auto plain = [&](std::size_t p) {

@@ -45,8 +45,9 @@ struct Folder
                               "Korvan/AI-Cavedog AI", "objects3d"})
             stdfs::create_directories(root / d);
         taDir = platform::toProgramPath(root);
-        platform::writeFile(taDir + "\\totala.exe", "game");
-        platform::writeFile(taDir + "\\Korvan\\KVN-Changes\\Internal.txt", "MKDIRS\r\nMOVES\r\n");
+        (void)platform::writeFile(taDir + "\\totala.exe", "game");
+        (void)platform::writeFile(taDir + "\\Korvan\\KVN-Changes\\Internal.txt",
+                                  "MKDIRS\r\nMOVES\r\n");
     }
     ~Folder()
     {
@@ -64,14 +65,14 @@ void makeReleases(const Folder& g)
 {
     for (int r = 0; r < kReleases; ++r) {
         const std::string rel = g.taDir + "\\Korvan\\" + taDirRel(r);
-        platform::makeFolders(rel + "\\objects3d");
+        (void)platform::makeFolders(rel + "\\objects3d");
         for (int f = 0; f < kFilesPerRelease; ++f) {
             const bool sub = f % 2 == 1;
             // The last file of each release is the first of the next one's.
             const bool shared = f == kFilesPerRelease - 1;
             const std::string name = "u" + std::to_string(shared ? r + 1 : r) + "_" +
                                      std::to_string(shared ? 1 : f) + (sub ? ".3do" : ".ufo");
-            platform::writeFile(rel + (sub ? "\\objects3d\\" : "\\") + name, "data");
+            (void)platform::writeFile(rel + (sub ? "\\objects3d\\" : "\\") + name, "data");
         }
     }
 }
@@ -86,7 +87,8 @@ struct Run
         session.runLockWait = std::chrono::milliseconds(0);
         session.cat().taDir = g.taDir;
         for (int r = 0; r < kReleases; ++r)
-            session.cat().selUnits.append("Pack" + std::to_string(r));
+            session.cat().selection.choose(catalogue::ReleaseKind::Unit,
+                                           "Pack" + std::to_string(r));
     }
 };
 
@@ -148,7 +150,7 @@ void extractLikeTheFullCheck(benchmark::State& state, const std::string& taDir)
     for (auto _ : state) {
         fs::NameList names;
         files.fileArray(names, taDir);
-        platform::makeFolder(taDir + "\\Korvan\\KVN-WID");
+        (void)platform::makeFolder(taDir + "\\Korvan\\KVN-WID");
         conflict::WorkerPool pool; // one for the whole pass, as the full check has
         for (const auto& name : names) {
             const std::int32_t h = conflict::HPIOpen(taDir + "\\" + name);
@@ -158,7 +160,7 @@ void extractLikeTheFullCheck(benchmark::State& state, const std::string& taDir)
             conflict::HPIClose(h);
         }
         state.PauseTiming();
-        platform::removeTree(taDir + "\\Korvan\\KVN-WID");
+        (void)platform::removeTree(taDir + "\\Korvan\\KVN-WID");
         state.ResumeTiming();
     }
 }

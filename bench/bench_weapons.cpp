@@ -82,7 +82,7 @@ struct Game
                (std::string("korvan-bench-") + name + "-" + std::to_string(rd()));
         stdfs::create_directories(root / "Korvan");
         taDir = platform::toProgramPath(root);
-        platform::writeFile(taDir + "\\totala.exe", "not an archive");
+        (void)platform::writeFile(taDir + "\\totala.exe", "not an archive");
         std::mt19937 rng(5);
         for (int a = 0; a < archives; ++a) {
             std::vector<HpiWriteEntry> entries;
@@ -138,7 +138,7 @@ void weaponIdsFloor(benchmark::State& state, Game& g)
     for (auto _ : state) {
         fs::NameList archives;
         files.fileArray(archives, taDir);
-        platform::makeFolder(taDir + "\\Korvan\\KVN-WID");
+        (void)platform::makeFolder(taDir + "\\Korvan\\KVN-WID");
         for (const auto& name : archives) {
             const std::int32_t h = HPIOpen(taDir + "\\" + name);
             if (h != 0)
@@ -146,7 +146,7 @@ void weaponIdsFloor(benchmark::State& state, Game& g)
             HPIClose(h);
         }
         state.PauseTiming();
-        platform::removeTree(taDir + "\\Korvan\\KVN-WID");
+        (void)platform::removeTree(taDir + "\\Korvan\\KVN-WID");
         state.ResumeTiming();
     }
     ::unsetenv("KORVAN_THREADS");

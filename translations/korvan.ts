@@ -396,6 +396,502 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No such process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted system call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Argument list too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exec format error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bad file descriptor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bad address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal seek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broken pipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory not empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation canceled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value too large for defined data type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Function not implemented</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid or incomplete multibyte or wide character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No locks available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No target given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No folder given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not an executable program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no such program on the PATH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds NUL bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it lacks its &quot;MKDIRS&quot; or &quot;MOVES&quot; line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the change journal cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating Needed Subdirectories...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No record of the moved files&apos; sizes and times was found: the files put back were not checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extracting Data Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabling zoMenuMod...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying Data Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converting GUI data to download TDF data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing download TDFs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting units from GUIs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting units from download TDFs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compressing Menus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Compressing Menus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan has checked the setup before moving anything, and it would not go in whole:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing has been moved yet. Cancel changes nothing; Continue lays the setup in all the same, and the moves that fail are skipped and told.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files differ only in letter case and would land on one place, which the game sees as one file. Keep one of each (remove or rename the other):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files are no longer where the setup expects them (something changed the folders after Korvan listed them). Close Korvan and start it again, so that it lists the releases anew:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These places in the game folder are taken by files the setup does not move away. Move them out of the game folder (&quot;Clean TA Directory&quot; does it for files that are not the game&apos;s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan may not make or remove files in these folders. Give your user the right to write in them (or make the drive writable):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not find out whether it may write in these folders:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not find out how much room there is for the files it copies onto another drive:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows cannot hold these names. Rename the files in their release:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These paths are longer than the 259 characters the game and most Windows programs can open. Move the game to a shorter folder or shorten the names:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not find out whether the game is running:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game is running from this game folder. Close it first, then lay the setup in:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive holds no file that can be installed. Nothing was installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The installation was cancelled. Nothing was installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is no HPI archive the game can read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive&apos;s data is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is no archive Korvan can read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These entries of the archive were not installed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please note that TAM Releases are not supported, and likely will NOT work unless you manually create a monolithic totala1.hpi file.  Also, any TAM-format release that includes a soft mutator will not work at all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: something bad happened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: TAM TC Data File does not contain a TC Name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: TAM TC Data File does not contain a TC Description.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: TAM TC Data File does not contain any compatability codes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: TAM AI Data File does not contain an AI Name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: TAM AI Data File does not contain a AI Description.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: TAM AI Data File does not contain any compatability codes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: TAM Mutator Data File does not contain a Mutator Name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: TAM Mutator Data File does not contain a Mutator Description.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: TAM MUT Data File does not contain any compatability codes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: TAM Unit Pack Data File does not contain a Unit Pack Name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: TAM UP Data File does not contain a UP Description.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These members were not copied, because their paths would lead outside the package or the release folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These members were not copied, because they are missing in the package or could not be read:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an empty path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an absolute path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a drive or &quot;:&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a NUL character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an empty component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a &quot;..&quot; component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a &quot;.&quot; component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>four fields separated by tabs expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a release cannot win over itself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Releases:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>will ask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The startup reset would not undo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing has appeared, disappeared or changed since.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file before, a folder now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a folder before, a file now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add A TAM-Format Release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(TAM Data File Location)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of onscreen space.  Check file for more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate Readme File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plain Text (*.txt)|*.txt|All Files (*.*)|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is moved in a preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1 %2 of %3 files could not be moved:%4</source>
         <translation type="unfinished"></translation>
     </message>
@@ -802,6 +1298,620 @@ The %2 has not been renamed.</source>
         <source>&quot;%1&quot; is a loose file of &quot;%2&quot;: loose files have no compatibility codes and are taken as universal.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot make the folder &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot make the folder for &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot list &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot list the folder &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot start &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot copy &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot replace &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create the lock file &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot lock &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot close &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot delete &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot rename &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot remove the moved file &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot remove the folder &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved, but cannot remove all of &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot flush &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot flush the folder &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot flush the file system of &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot look at &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot look at the drive of &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot check the rights on &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot ask for the free space of &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot list the processes in &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot close: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot list the processes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source &quot;%1&quot; is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The target &quot;%1&quot; exists already</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copy of &quot;%1&quot; came out %2 of %3 bytes long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is in use by another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is locked by another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not write its change journal in &quot;%1&quot;, so it has changed nothing in your TA directory.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not start %1 &quot;%2&quot;.
+
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan skipped what it could not read in its conflict rules &quot;%1&quot;:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not save its conflict rules in &quot;%1&quot;.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 files could not be put back; they stay in the change journal and the next start tries again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The journal was kept as &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The journal could not be kept aside: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The moves could not be flushed to the disk: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (decided by the rule: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2 wins over &quot;%3&quot; %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown release kind &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot name a release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (its name holds a control character)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (another entry differs from it only in letter case)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (it is a link to a folder)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (it is a link)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (ends in a dot or a blank)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (holds a character Windows refuses)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (a name Windows keeps for a device)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough room on the drive of &quot;%1&quot;: the setup copies %2 file(s) of %3 there from another drive, and %4 are free (Korvan keeps %5 spare). Free some room, or keep the releases on the game&apos;s drive:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checked %1 file(s) put back: all are as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checked %1 file(s) put back: %2 are not as they were:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not back: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>changed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not back: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files are not as they were when the setup was laid in: the game or another program changed them while the setup was in, or they could not be put back. Korvan has left them as they are.%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not write the file list &quot;%1&quot;.
+
+%2
+
+The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing Directory &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build menu of %1 is full: %2 left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not record the folders of the build menu modifier, so it is not being activated.
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be installed:
+
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no display name: use blanks, letters A to Z, digits and ( ) - . / _ only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A %1 named &quot;%2&quot; exists already. Please choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive unpacks to %1, more than %2, the limit of one release (the setting KORVAN_INSTALL_LIMIT).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive unpacks to %1 from %2, far more than any release packs to: it looks like an archive bomb.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The free space on the disk of &quot;%1&quot; cannot be told.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The release needs %1 on the disk, which has %2 free. Nothing was installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A temporary folder could not be made: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The release could not be put in place: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive ended before &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive changed while it was installed (&quot;%1&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds more than the archive says it does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive unpacks to more than %1, the limit of one release (the setting KORVAN_INSTALL_LIMIT)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive unpacks to far more than any release packs to (%1 times its size): it looks like an archive bomb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: A %1 with this name already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No free name for a temporary folder in &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit name &quot;%1&quot; is no file name: no download file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write the baseline &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; could not be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The apply would refuse to run: the last change journal is not undone (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 file(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clashes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 / %3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 wins (rule)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 wins (this time)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 wins (answered)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 wins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decided by the rule: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game files parked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXE in place of the game&apos;s: %1 (will ask)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXE in place of the game&apos;s: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions the apply will ask: %1 (the moves below assume %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions the apply will ask: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folders made: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not checked for weapon IDs: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weapon ID clashes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the whole journal, which makes no sense (%1): the start keeps it aside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no baseline of the game folder &quot;%1&quot; yet. Take one (&quot;verify --rebase&quot;, or &quot;New Baseline&quot; in the window) while the folder is as it should be.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game folder &quot;%1&quot; compared with its baseline of %2 (%3 entries, the data directory left out):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appeared (%1):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disappeared (%1):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed (%1):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  (%2)  [the cleaner would move it]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  [the cleaner would move it]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes before, %2 now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modified %1 before, %2 now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 difference(s) since the baseline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 difference(s) since the baseline. &quot;Clean TA Directory&quot; moves what is marked into &quot;CleanedFiles&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new baseline was taken: %1 entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No new baseline was taken: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add A %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select %1 Data File:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both the &quot;%1&quot; %2 and the &quot;%3&quot; %4 include a file destined for &quot;%5&quot;. Do you want to use the &quot;%6&quot; one instead of the &quot;%7&quot; one? (Choose Yes if you&apos;re not sure)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; %2 includes an EXE file. Do you want to use this EXE (%3) instead of the CaveDog one?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Nothing was installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: a link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: a device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: a pipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: a socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: neither a file nor a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: encrypted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no name that can be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: an absolute path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: a control character in its name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: a &quot;..&quot; in its path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: a &quot;:&quot; in its name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: an empty name in its path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: a folder of the name of the file &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: differs only in letter case from &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: a file of the name of the folder &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>korvan::ui::ArchivePanel</name>
@@ -1163,6 +2273,22 @@ The %2 has not been renamed.</source>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 file(s) from %2 release(s); %3 clash(es), %4 to be asked; %5 game file(s) parked; %6 weapon ID clash(es).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The apply would refuse to run: the last change journal is not undone (%1). </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Not checked for weapon IDs: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> A release EXE is offered in place of the game&apos;s (%1); the apply will ask.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

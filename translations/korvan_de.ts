@@ -909,6 +909,1130 @@ Es wurde nichts geändert. Starten Sie Korvan erneut, sobald die Ursache behoben
         <translation>Korvan konnte sein Änderungsprotokoll „%1“ nach dem Wiederherstellen Ihres TA-Verzeichnisses nicht aktualisieren.
 %2</translation>
     </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Die Operation ist nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Datei oder Verzeichnis nicht gefunden</translation>
+    </message>
+    <message>
+        <source>No such process</source>
+        <translation>Kein solcher Prozess</translation>
+    </message>
+    <message>
+        <source>Interrupted system call</source>
+        <translation>Unterbrochener Systemaufruf</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Eingabe-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>Kein solches Gerät oder keine solche Adresse</translation>
+    </message>
+    <message>
+        <source>Argument list too long</source>
+        <translation>Die Argumentliste ist zu lang</translation>
+    </message>
+    <message>
+        <source>Exec format error</source>
+        <translation>Falsches Format der ausführbaren Datei</translation>
+    </message>
+    <message>
+        <source>Bad file descriptor</source>
+        <translation>Ungültiger Dateideskriptor</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>Die Ressource ist zurzeit nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Es kann kein Speicher reserviert werden</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>Bad address</source>
+        <translation>Ungültige Adresse</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Das Gerät oder die Ressource ist belegt</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Die Datei existiert bereits</translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation>Ungültige Verknüpfung über Gerätegrenzen hinweg</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>Kein solches Gerät</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Ist kein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Ist ein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Ungültiges Argument</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Zu viele offene Dateien im System</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Die Programmdatei wird gerade verwendet</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Auf dem Gerät ist kein Speicherplatz mehr frei</translation>
+    </message>
+    <message>
+        <source>Illegal seek</source>
+        <translation>Ungültige Positionierung</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Das Dateisystem ist nur lesbar</translation>
+    </message>
+    <message>
+        <source>Too many links</source>
+        <translation>Zu viele Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>Broken pipe</source>
+        <translation>Unterbrochene Pipe</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Der Dateiname ist zu lang</translation>
+    </message>
+    <message>
+        <source>Directory not empty</source>
+        <translation>Das Verzeichnis ist nicht leer</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Zu viele Ebenen symbolischer Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>Operation not supported</source>
+        <translation>Die Operation wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Operation canceled</source>
+        <translation>Die Operation wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Das Speicherkontingent ist überschritten</translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation>Veraltetes Dateihandle</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Zeitüberschreitung der Verbindung</translation>
+    </message>
+    <message>
+        <source>Value too large for defined data type</source>
+        <translation>Der Wert ist zu groß für den Datentyp</translation>
+    </message>
+    <message>
+        <source>Function not implemented</source>
+        <translation>Die Funktion ist nicht implementiert</translation>
+    </message>
+    <message>
+        <source>Invalid or incomplete multibyte or wide character</source>
+        <translation>Ungültiges oder unvollständiges Multibyte- oder Breitzeichen</translation>
+    </message>
+    <message>
+        <source>No locks available</source>
+        <translation>Keine Sperren verfügbar</translation>
+    </message>
+    <message>
+        <source>No target given</source>
+        <translation>Kein Ziel angegeben</translation>
+    </message>
+    <message>
+        <source>No folder given</source>
+        <translation>Kein Ordner angegeben</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>Die Datei ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>it is not an executable program</source>
+        <translation>es ist kein ausführbares Programm</translation>
+    </message>
+    <message>
+        <source>no such program on the PATH</source>
+        <translation>ein solches Programm gibt es im Suchpfad (PATH) nicht</translation>
+    </message>
+    <message>
+        <source>it holds NUL bytes</source>
+        <translation>es enthält NUL-Bytes</translation>
+    </message>
+    <message>
+        <source>it lacks its &quot;MKDIRS&quot; or &quot;MOVES&quot; line</source>
+        <translation>ihm fehlt seine Zeile „MKDIRS“ oder „MOVES“</translation>
+    </message>
+    <message>
+        <source>the change journal cannot be read</source>
+        <translation>das Änderungsprotokoll lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>the game</source>
+        <translation>das Spiel</translation>
+    </message>
+    <message>
+        <source>Creating Needed Subdirectories...</source>
+        <translation>Benötigte Unterordner werden angelegt...</translation>
+    </message>
+    <message>
+        <source>No record of the moved files&apos; sizes and times was found: the files put back were not checked.</source>
+        <translation>Es fand sich keine Aufzeichnung der Größen und Zeiten der verschobenen Dateien: die zurückgelegten Dateien wurden nicht geprüft.</translation>
+    </message>
+    <message>
+        <source>Extracting Data Files</source>
+        <translation>Datendateien werden entpackt</translation>
+    </message>
+    <message>
+        <source>Enabling zoMenuMod...</source>
+        <translation>zoMenuMod wird aktiviert...</translation>
+    </message>
+    <message>
+        <source>Checking Folders</source>
+        <translation>Ordner werden geprüft</translation>
+    </message>
+    <message>
+        <source>Copying Data Files</source>
+        <translation>Datendateien werden kopiert</translation>
+    </message>
+    <message>
+        <source>Converting GUI data to download TDF data</source>
+        <translation>GUI-Daten werden in Download-TDF-Daten umgewandelt</translation>
+    </message>
+    <message>
+        <source>Writing download TDFs</source>
+        <translation>Download-TDFs werden geschrieben</translation>
+    </message>
+    <message>
+        <source>Getting units from GUIs</source>
+        <translation>Einheiten werden aus den GUIs gelesen</translation>
+    </message>
+    <message>
+        <source>Getting units from download TDFs</source>
+        <translation>Einheiten werden aus den Download-TDFs gelesen</translation>
+    </message>
+    <message>
+        <source>Compressing Menus</source>
+        <translation>Menüs werden verdichtet</translation>
+    </message>
+    <message>
+        <source>Not Compressing Menus</source>
+        <translation>Menüs werden nicht verdichtet</translation>
+    </message>
+    <message>
+        <source>Korvan has checked the setup before moving anything, and it would not go in whole:</source>
+        <translation>Korvan hat die Zusammenstellung geprüft, bevor etwas verschoben wurde, und sie ließe sich nicht vollständig einrichten:</translation>
+    </message>
+    <message>
+        <source>Nothing has been moved yet. Cancel changes nothing; Continue lays the setup in all the same, and the moves that fail are skipped and told.</source>
+        <translation>Es wurde noch nichts verschoben. „Abbrechen“ ändert nichts; „Fortfahren“ richtet die Zusammenstellung trotzdem ein, und Verschiebungen, die fehlschlagen, werden übersprungen und gemeldet.</translation>
+    </message>
+    <message>
+        <source>These files differ only in letter case and would land on one place, which the game sees as one file. Keep one of each (remove or rename the other):</source>
+        <translation>Diese Dateien unterscheiden sich nur in der Groß-/Kleinschreibung und kämen an dieselbe Stelle, die das Spiel als eine Datei sieht. Behalten Sie jeweils eine (entfernen oder benennen Sie die andere um):</translation>
+    </message>
+    <message>
+        <source>These files are no longer where the setup expects them (something changed the folders after Korvan listed them). Close Korvan and start it again, so that it lists the releases anew:</source>
+        <translation>Diese Dateien sind nicht mehr dort, wo die Zusammenstellung sie erwartet (etwas hat die Ordner verändert, nachdem Korvan sie aufgelistet hat). Schließen Sie Korvan und starten Sie es erneut, damit es die Releases neu auflistet:</translation>
+    </message>
+    <message>
+        <source>These places in the game folder are taken by files the setup does not move away. Move them out of the game folder (&quot;Clean TA Directory&quot; does it for files that are not the game&apos;s):</source>
+        <translation>Diese Stellen im Spielordner sind von Dateien belegt, die die Zusammenstellung nicht wegräumt. Verschieben Sie sie aus dem Spielordner („TA-Verzeichnis aufräumen“ erledigt das für Dateien, die nicht zum Spiel gehören):</translation>
+    </message>
+    <message>
+        <source>Korvan may not make or remove files in these folders. Give your user the right to write in them (or make the drive writable):</source>
+        <translation>Korvan darf in diesen Ordnern keine Dateien anlegen oder entfernen. Geben Sie Ihrem Benutzer das Recht, darin zu schreiben (oder machen Sie das Laufwerk beschreibbar):</translation>
+    </message>
+    <message>
+        <source>Korvan could not find out whether it may write in these folders:</source>
+        <translation>Korvan konnte nicht feststellen, ob es in diese Ordner schreiben darf:</translation>
+    </message>
+    <message>
+        <source>Korvan could not find out how much room there is for the files it copies onto another drive:</source>
+        <translation>Korvan konnte nicht feststellen, wie viel Platz für die Dateien da ist, die es auf ein anderes Laufwerk kopiert:</translation>
+    </message>
+    <message>
+        <source>Windows cannot hold these names. Rename the files in their release:</source>
+        <translation>Windows kann diese Namen nicht speichern. Benennen Sie die Dateien in ihrem Release um:</translation>
+    </message>
+    <message>
+        <source>These paths are longer than the 259 characters the game and most Windows programs can open. Move the game to a shorter folder or shorten the names:</source>
+        <translation>Diese Pfade sind länger als die 259 Zeichen, die das Spiel und die meisten Windows-Programme öffnen können. Verschieben Sie das Spiel in einen kürzeren Ordner oder kürzen Sie die Namen:</translation>
+    </message>
+    <message>
+        <source>Korvan could not find out whether the game is running:</source>
+        <translation>Korvan konnte nicht feststellen, ob das Spiel läuft:</translation>
+    </message>
+    <message>
+        <source>The game is running from this game folder. Close it first, then lay the setup in:</source>
+        <translation>Das Spiel läuft aus diesem Spielordner. Schließen Sie es zuerst und richten Sie die Zusammenstellung dann ein:</translation>
+    </message>
+    <message>
+        <source>The archive holds no file that can be installed. Nothing was installed.</source>
+        <translation>Das Archiv enthält keine Datei, die sich installieren lässt. Es wurde nichts installiert.</translation>
+    </message>
+    <message>
+        <source>The installation was cancelled. Nothing was installed.</source>
+        <translation>Die Installation wurde abgebrochen. Es wurde nichts installiert.</translation>
+    </message>
+    <message>
+        <source>The file is no HPI archive the game can read</source>
+        <translation>Die Datei ist kein HPI-Archiv, das das Spiel lesen kann</translation>
+    </message>
+    <message>
+        <source>The archive is damaged</source>
+        <translation>Das Archiv ist beschädigt</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s data is damaged</source>
+        <translation>Die Daten des Archivs sind beschädigt</translation>
+    </message>
+    <message>
+        <source>The file cannot be read</source>
+        <translation>Die Datei lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>The file is no archive Korvan can read</source>
+        <translation>Die Datei ist kein Archiv, das Korvan lesen kann</translation>
+    </message>
+    <message>
+        <source>The archive cannot be read</source>
+        <translation>Das Archiv lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>These entries of the archive were not installed:</source>
+        <translation>Diese Einträge des Archivs wurden nicht installiert:</translation>
+    </message>
+    <message>
+        <source>Please note that TAM Releases are not supported, and likely will NOT work unless you manually create a monolithic totala1.hpi file.  Also, any TAM-format release that includes a soft mutator will not work at all.</source>
+        <translation>Bitte beachten Sie, dass TAM-Releases nicht unterstützt werden und wahrscheinlich NICHT funktionieren, wenn Sie nicht von Hand eine einzige totala1.hpi-Datei anlegen.  Außerdem funktioniert ein TAM-Release, das einen Soft Mutator enthält, überhaupt nicht.</translation>
+    </message>
+    <message>
+        <source>Error: something bad happened</source>
+        <translation>Fehler: etwas ist schiefgegangen</translation>
+    </message>
+    <message>
+        <source>Error: TAM TC Data File does not contain a TC Name.</source>
+        <translation>Fehler: Die TAM-TC-Datendatei enthält keinen TC-Namen.</translation>
+    </message>
+    <message>
+        <source>Error: TAM TC Data File does not contain a TC Description.</source>
+        <translation>Fehler: Die TAM-TC-Datendatei enthält keine TC-Beschreibung.</translation>
+    </message>
+    <message>
+        <source>Error: TAM TC Data File does not contain any compatability codes.</source>
+        <translation>Fehler: Die TAM-TC-Datendatei enthält keine Verträglichkeitscodes.</translation>
+    </message>
+    <message>
+        <source>Error: TAM AI Data File does not contain an AI Name.</source>
+        <translation>Fehler: Die TAM-KI-Datendatei enthält keinen KI-Namen.</translation>
+    </message>
+    <message>
+        <source>Error: TAM AI Data File does not contain a AI Description.</source>
+        <translation>Fehler: Die TAM-KI-Datendatei enthält keine KI-Beschreibung.</translation>
+    </message>
+    <message>
+        <source>Error: TAM AI Data File does not contain any compatability codes.</source>
+        <translation>Fehler: Die TAM-KI-Datendatei enthält keine Verträglichkeitscodes.</translation>
+    </message>
+    <message>
+        <source>Error: TAM Mutator Data File does not contain a Mutator Name.</source>
+        <translation>Fehler: Die TAM-Mutator-Datendatei enthält keinen Mutator-Namen.</translation>
+    </message>
+    <message>
+        <source>Error: TAM Mutator Data File does not contain a Mutator Description.</source>
+        <translation>Fehler: Die TAM-Mutator-Datendatei enthält keine Mutator-Beschreibung.</translation>
+    </message>
+    <message>
+        <source>Error: TAM MUT Data File does not contain any compatability codes.</source>
+        <translation>Fehler: Die TAM-MUT-Datendatei enthält keine Verträglichkeitscodes.</translation>
+    </message>
+    <message>
+        <source>Error: TAM Unit Pack Data File does not contain a Unit Pack Name.</source>
+        <translation>Fehler: Die TAM-Einheitenpaket-Datendatei enthält keinen Namen des Einheitenpakets.</translation>
+    </message>
+    <message>
+        <source>Error: TAM UP Data File does not contain a UP Description.</source>
+        <translation>Fehler: Die TAM-UP-Datendatei enthält keine UP-Beschreibung.</translation>
+    </message>
+    <message>
+        <source>These members were not copied, because their paths would lead outside the package or the release folder:</source>
+        <translation>Diese Teile wurden nicht kopiert, weil ihre Pfade aus dem Paket oder dem Release-Ordner hinausführen würden:</translation>
+    </message>
+    <message>
+        <source>These members were not copied, because they are missing in the package or could not be read:</source>
+        <translation>Diese Teile wurden nicht kopiert, weil sie im Paket fehlen oder nicht gelesen werden konnten:</translation>
+    </message>
+    <message>
+        <source>an empty path</source>
+        <translation>ein leerer Pfad</translation>
+    </message>
+    <message>
+        <source>an absolute path</source>
+        <translation>ein absoluter Pfad</translation>
+    </message>
+    <message>
+        <source>a drive or &quot;:&quot;</source>
+        <translation>ein Laufwerk oder „:“</translation>
+    </message>
+    <message>
+        <source>a NUL character</source>
+        <translation>ein NUL-Zeichen</translation>
+    </message>
+    <message>
+        <source>an empty component</source>
+        <translation>ein leerer Bestandteil</translation>
+    </message>
+    <message>
+        <source>a &quot;..&quot; component</source>
+        <translation>ein Bestandteil „..“</translation>
+    </message>
+    <message>
+        <source>a &quot;.&quot; component</source>
+        <translation>ein Bestandteil „.“</translation>
+    </message>
+    <message>
+        <source>four fields separated by tabs expected</source>
+        <translation>vier durch Tabulatoren getrennte Felder erwartet</translation>
+    </message>
+    <message>
+        <source>a release cannot win over itself</source>
+        <translation>ein Release kann nicht gegen sich selbst gewinnen</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1“ lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder &quot;%1&quot;: %2</source>
+        <translation>Der Ordner „%1“ lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder for &quot;%1&quot;: %2</source>
+        <translation>Der Ordner für „%1“ lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot list &quot;%1&quot;: %2</source>
+        <translation>„%1“ lässt sich nicht auflisten: %2</translation>
+    </message>
+    <message>
+        <source>Cannot list the folder &quot;%1&quot;: %2</source>
+        <translation>Der Ordner „%1“ lässt sich nicht auflisten: %2</translation>
+    </message>
+    <message>
+        <source>Cannot start &quot;%1&quot;: %2</source>
+        <translation>„%1“ lässt sich nicht starten: %2</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot;: %2</source>
+        <translation>„%1“ lässt sich nicht verschieben: %2</translation>
+    </message>
+    <message>
+        <source>Cannot copy &quot;%1&quot;: %2</source>
+        <translation>„%1“ lässt sich nicht kopieren: %2</translation>
+    </message>
+    <message>
+        <source>Cannot replace &quot;%1&quot;: %2</source>
+        <translation>„%1“ lässt sich nicht ersetzen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>„%1“ lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create &quot;%1&quot;: %2</source>
+        <translation>„%1“ lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the lock file &quot;%1&quot;: %2</source>
+        <translation>Die Sperrdatei „%1“ lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock &quot;%1&quot;: %2</source>
+        <translation>„%1“ lässt sich nicht sperren: %2</translation>
+    </message>
+    <message>
+        <source>Cannot close &quot;%1&quot;: %2</source>
+        <translation>„%1“ lässt sich nicht schließen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot delete &quot;%1&quot;: %2</source>
+        <translation>„%1“ lässt sich nicht löschen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot rename &quot;%1&quot;: %2</source>
+        <translation>„%1“ lässt sich nicht umbenennen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot remove the moved file &quot;%1&quot;: %2</source>
+        <translation>Die verschobene Datei „%1“ lässt sich nicht entfernen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot remove the folder &quot;%1&quot;: %2</source>
+        <translation>Der Ordner „%1“ lässt sich nicht entfernen: %2</translation>
+    </message>
+    <message>
+        <source>Moved, but cannot remove all of &quot;%1&quot;: %2</source>
+        <translation>Verschoben, aber „%1“ lässt sich nicht vollständig entfernen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot flush &quot;%1&quot;: %2</source>
+        <translation>„%1“ lässt sich nicht auf das Laufwerk schreiben: %2</translation>
+    </message>
+    <message>
+        <source>Cannot flush the folder &quot;%1&quot;: %2</source>
+        <translation>Der Ordner „%1“ lässt sich nicht auf das Laufwerk schreiben: %2</translation>
+    </message>
+    <message>
+        <source>Cannot flush the file system of &quot;%1&quot;: %2</source>
+        <translation>Das Dateisystem von „%1“ lässt sich nicht auf das Laufwerk schreiben: %2</translation>
+    </message>
+    <message>
+        <source>Cannot look at &quot;%1&quot;: %2</source>
+        <translation>„%1“ lässt sich nicht untersuchen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot look at the drive of &quot;%1&quot;: %2</source>
+        <translation>Das Laufwerk von „%1“ lässt sich nicht untersuchen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot check the rights on &quot;%1&quot;: %2</source>
+        <translation>Die Rechte an „%1“ lassen sich nicht prüfen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot ask for the free space of &quot;%1&quot;: %2</source>
+        <translation>Der freie Platz von „%1“ lässt sich nicht erfragen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot list the processes in &quot;%1&quot;: %2</source>
+        <translation>Die Prozesse in „%1“ lassen sich nicht auflisten: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write: %1</source>
+        <translation>Schreiben nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>Cannot close: %1</source>
+        <translation>Schließen nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>Cannot list the processes: %1</source>
+        <translation>Die Prozesse lassen sich nicht auflisten: %1</translation>
+    </message>
+    <message>
+        <source>The source &quot;%1&quot; is missing</source>
+        <translation>Die Quelle „%1“ fehlt</translation>
+    </message>
+    <message>
+        <source>The target &quot;%1&quot; exists already</source>
+        <translation>Das Ziel „%1“ existiert bereits</translation>
+    </message>
+    <message>
+        <source>The copy of &quot;%1&quot; came out %2 of %3 bytes long</source>
+        <translation>Die Kopie von „%1“ ist %2 von %3 Bytes lang geworden</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is in use by another program</source>
+        <translation>Die Datei „%1“ wird von einem anderen Programm verwendet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is locked by another program</source>
+        <translation>„%1“ ist von einem anderen Programm gesperrt</translation>
+    </message>
+    <message>
+        <source>Unknown error %1</source>
+        <translation>Unbekannter Fehler %1</translation>
+    </message>
+    <message>
+        <source>Korvan could not write its change journal in &quot;%1&quot;, so it has changed nothing in your TA directory.
+
+%2</source>
+        <translation>Korvan konnte sein Änderungsprotokoll nicht in „%1“ schreiben und hat darum nichts in Ihrem TA-Verzeichnis geändert.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Korvan could not start %1 &quot;%2&quot;.
+
+%3</source>
+        <translation>Korvan konnte %1 „%2“ nicht starten.
+
+%3</translation>
+    </message>
+    <message>
+        <source>Korvan skipped what it could not read in its conflict rules &quot;%1&quot;:%2</source>
+        <translation>Korvan hat übergangen, was es in seinen Konfliktregeln „%1“ nicht lesen konnte:%2</translation>
+    </message>
+    <message>
+        <source>Korvan could not save its conflict rules in &quot;%1&quot;.
+
+%2</source>
+        <translation>Korvan konnte seine Konfliktregeln nicht in „%1“ speichern.
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files could not be put back; they stay in the change journal and the next start tries again.</source>
+        <translation>%1 von %2 Dateien ließen sich nicht zurücklegen; sie bleiben im Änderungsprotokoll, und der nächste Start versucht es erneut.</translation>
+    </message>
+    <message>
+        <source>The journal was kept as &quot;%1&quot;.</source>
+        <translation>Das Protokoll wurde als „%1“ aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The journal could not be kept aside: %1</source>
+        <translation>Das Protokoll konnte nicht beiseitegelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>The moves could not be flushed to the disk: %1</source>
+        <translation>Die Verschiebungen ließen sich nicht auf das Laufwerk schreiben: %1</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... und %1 weitere</translation>
+    </message>
+    <message>
+        <source>%1 (decided by the rule: %2)</source>
+        <translation>%1 (entschieden durch die Regel: %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2 wins over &quot;%3&quot; %4</source>
+        <translation>%2 „%1“ gewinnt gegen %4 „%3“</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>„%1“ lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>unknown release kind &quot;%1&quot;</source>
+        <translation>unbekannte Release-Art „%1“</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot name a release</source>
+        <translation>„%1“ kann kein Release benennen</translation>
+    </message>
+    <message>
+        <source>%1 (its name holds a control character)</source>
+        <translation>%1 (sein Name enthält ein Steuerzeichen)</translation>
+    </message>
+    <message>
+        <source>%1 (another entry differs from it only in letter case)</source>
+        <translation>%1 (ein anderer Eintrag unterscheidet sich von ihm nur in der Groß-/Kleinschreibung)</translation>
+    </message>
+    <message>
+        <source>%1 (it is a link to a folder)</source>
+        <translation>%1 (es ist eine Verknüpfung auf einen Ordner)</translation>
+    </message>
+    <message>
+        <source>%1 (it is a link)</source>
+        <translation>%1 (es ist eine Verknüpfung)</translation>
+    </message>
+    <message>
+        <source>%1 (ends in a dot or a blank)</source>
+        <translation>%1 (endet auf einen Punkt oder ein Leerzeichen)</translation>
+    </message>
+    <message>
+        <source>%1 (holds a character Windows refuses)</source>
+        <translation>%1 (enthält ein Zeichen, das Windows nicht zulässt)</translation>
+    </message>
+    <message>
+        <source>%1 (a name Windows keeps for a device)</source>
+        <translation>%1 (ein Name, den Windows für ein Gerät freihält)</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation>%1 (Prozess %2)</translation>
+    </message>
+    <message>
+        <source>There is not enough room on the drive of &quot;%1&quot;: the setup copies %2 file(s) of %3 there from another drive, and %4 are free (Korvan keeps %5 spare). Free some room, or keep the releases on the game&apos;s drive:</source>
+        <translation>Auf dem Laufwerk von „%1“ ist nicht genug Platz: die Zusammenstellung kopiert %2 Datei(en) mit %3 von einem anderen Laufwerk dorthin, und frei sind %4 (Korvan hält %5 als Reserve frei). Schaffen Sie Platz, oder lassen Sie die Releases auf dem Laufwerk des Spiels:</translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3</source>
+        <translation>%1 nach %2: %3</translation>
+    </message>
+    <message>
+        <source>Checked %1 file(s) put back: all are as they were.</source>
+        <translation>%1 zurückgelegte Datei(en) geprüft: alle sind, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>Checked %1 file(s) put back: %2 are not as they were:</source>
+        <translation>%1 zurückgelegte Datei(en) geprüft: %2 sind nicht, wie sie waren:</translation>
+    </message>
+    <message>
+        <source>Changed: %1</source>
+        <translation>Geändert: %1</translation>
+    </message>
+    <message>
+        <source>Not back: %1</source>
+        <translation>Nicht zurück: %1</translation>
+    </message>
+    <message>
+        <source>changed: %1</source>
+        <translation>geändert: %1</translation>
+    </message>
+    <message>
+        <source>not back: %1</source>
+        <translation>nicht zurück: %1</translation>
+    </message>
+    <message>
+        <source>These files are not as they were when the setup was laid in: the game or another program changed them while the setup was in, or they could not be put back. Korvan has left them as they are.%1</source>
+        <translation>Diese Dateien sind nicht, wie sie beim Einrichten der Zusammenstellung waren: das Spiel oder ein anderes Programm hat sie verändert, während die Zusammenstellung eingerichtet war, oder sie ließen sich nicht zurücklegen. Korvan hat sie gelassen, wie sie sind.%1</translation>
+    </message>
+    <message>
+        <source>Korvan could not write the file list &quot;%1&quot;.
+
+%2
+
+The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</source>
+        <translation>Korvan konnte die Dateiliste „%1“ nicht schreiben.
+
+%2
+
+Die Liste wird trotzdem angezeigt; kopieren Sie sie mit „In die Zwischenablage kopieren“.</translation>
+    </message>
+    <message>
+        <source>Removing Directory &quot;%1&quot;</source>
+        <translation>Ordner „%1“ wird entfernt</translation>
+    </message>
+    <message>
+        <source>Build menu of %1 is full: %2 left out</source>
+        <translation>Baumenü von %1 ist voll: %2 weggelassen</translation>
+    </message>
+    <message>
+        <source>Korvan could not record the folders of the build menu modifier, so it is not being activated.
+
+%1</source>
+        <translation>Korvan konnte die Ordner des Baumenü-Modifikators nicht festhalten, er wird darum nicht aktiviert.
+
+%1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be installed:
+
+%2.</source>
+        <translation>„%1“ lässt sich nicht installieren:
+
+%2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no display name: use blanks, letters A to Z, digits and ( ) - . / _ only.</source>
+        <translation>„%1“ ist kein Anzeigename: verwenden Sie nur Leerzeichen, die Buchstaben A bis Z, Ziffern und ( ) - . / _.</translation>
+    </message>
+    <message>
+        <source>A %1 named &quot;%2&quot; exists already. Please choose another name.</source>
+        <translation>%1 „%2“ existiert bereits. Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>The archive unpacks to %1, more than %2, the limit of one release (the setting KORVAN_INSTALL_LIMIT).</source>
+        <translation>Das Archiv ergibt entpackt %1, mehr als %2, die Grenze für ein Release (Einstellung KORVAN_INSTALL_LIMIT).</translation>
+    </message>
+    <message>
+        <source>The archive unpacks to %1 from %2, far more than any release packs to: it looks like an archive bomb.</source>
+        <translation>Das Archiv ergibt entpackt %1 aus %2, weit mehr als jedes Release: es sieht nach einer Archivbombe aus.</translation>
+    </message>
+    <message>
+        <source>The free space on the disk of &quot;%1&quot; cannot be told.</source>
+        <translation>Der freie Platz auf dem Laufwerk von „%1“ lässt sich nicht feststellen.</translation>
+    </message>
+    <message>
+        <source>The release needs %1 on the disk, which has %2 free. Nothing was installed.</source>
+        <translation>Das Release braucht %1 auf dem Laufwerk, frei sind %2. Es wurde nichts installiert.</translation>
+    </message>
+    <message>
+        <source>A temporary folder could not be made: %1</source>
+        <translation>Ein temporärer Ordner ließ sich nicht anlegen: %1</translation>
+    </message>
+    <message>
+        <source>The release could not be put in place: %1</source>
+        <translation>Das Release ließ sich nicht an seinen Platz bringen: %1</translation>
+    </message>
+    <message>
+        <source>The archive ended before &quot;%1&quot;</source>
+        <translation>Das Archiv endete vor „%1“</translation>
+    </message>
+    <message>
+        <source>The archive changed while it was installed (&quot;%1&quot;)</source>
+        <translation>Das Archiv hat sich während der Installation geändert („%1“)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds more than the archive says it does</source>
+        <translation>„%1“ enthält mehr, als das Archiv angibt</translation>
+    </message>
+    <message>
+        <source>The archive unpacks to more than %1, the limit of one release (the setting KORVAN_INSTALL_LIMIT)</source>
+        <translation>Das Archiv ergibt entpackt mehr als %1, die Grenze für ein Release (Einstellung KORVAN_INSTALL_LIMIT)</translation>
+    </message>
+    <message>
+        <source>The archive unpacks to far more than any release packs to (%1 times its size): it looks like an archive bomb</source>
+        <translation>Das Archiv ergibt entpackt weit mehr als jedes Release (das %1-Fache seiner Größe): es sieht nach einer Archivbombe aus</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be opened</source>
+        <translation>Die Datei „%1“ lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>%1: a link</source>
+        <translation>%1: eine Verknüpfung</translation>
+    </message>
+    <message>
+        <source>%1: a device</source>
+        <translation>%1: ein Gerät</translation>
+    </message>
+    <message>
+        <source>%1: a pipe</source>
+        <translation>%1: eine Pipe</translation>
+    </message>
+    <message>
+        <source>%1: a socket</source>
+        <translation>%1: ein Socket</translation>
+    </message>
+    <message>
+        <source>%1: neither a file nor a folder</source>
+        <translation>%1: weder eine Datei noch ein Ordner</translation>
+    </message>
+    <message>
+        <source>%1: encrypted</source>
+        <translation>%1: verschlüsselt</translation>
+    </message>
+    <message>
+        <source>%1: no name that can be read</source>
+        <translation>%1: kein lesbarer Name</translation>
+    </message>
+    <message>
+        <source>%1: an absolute path</source>
+        <translation>%1: ein absoluter Pfad</translation>
+    </message>
+    <message>
+        <source>%1: a control character in its name</source>
+        <translation>%1: ein Steuerzeichen im Namen</translation>
+    </message>
+    <message>
+        <source>%1: a &quot;..&quot; in its path</source>
+        <translation>%1: ein „..“ im Pfad</translation>
+    </message>
+    <message>
+        <source>%1: a &quot;:&quot; in its name</source>
+        <translation>%1: ein „:“ im Namen</translation>
+    </message>
+    <message>
+        <source>%1: an empty name in its path</source>
+        <translation>%1: ein leerer Name im Pfad</translation>
+    </message>
+    <message>
+        <source>%1: a folder of the name of the file &quot;%2&quot;</source>
+        <translation>%1: ein Ordner mit dem Namen der Datei „%2“</translation>
+    </message>
+    <message>
+        <source>%1: differs only in letter case from &quot;%2&quot;</source>
+        <translation>%1: unterscheidet sich nur in der Groß-/Kleinschreibung von „%2“</translation>
+    </message>
+    <message>
+        <source>%1: a file of the name of the folder &quot;%2&quot;</source>
+        <translation>%1: eine Datei mit dem Namen des Ordners „%2“</translation>
+    </message>
+    <message>
+        <source>Error: A %1 with this name already exists.</source>
+        <translation>Fehler: %1 mit diesem Namen existiert bereits.</translation>
+    </message>
+    <message>
+        <source>%1. Nothing was installed.</source>
+        <translation>%1. Es wurde nichts installiert.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>„%1“: %2</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>kein Wert</translation>
+    </message>
+    <message>
+        <source>No free name for a temporary folder in &quot;%1&quot;</source>
+        <translation>Kein freier Name für einen temporären Ordner in „%1“</translation>
+    </message>
+    <message>
+        <source>Unit name &quot;%1&quot; is no file name: no download file</source>
+        <translation>Der Einheitenname „%1“ ist kein Dateiname: keine Download-Datei</translation>
+    </message>
+    <message>
+        <source>Cannot write the baseline &quot;%1&quot;: %2</source>
+        <translation>Der Ausgangsstand „%1“ lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; could not be opened: %2</source>
+        <translation>Das Archiv „%1“ ließ sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 nach %2</translation>
+    </message>
+    <message>
+        <source>Releases:</source>
+        <translation>Releases:</translation>
+    </message>
+    <message>
+        <source>will ask</source>
+        <translation>wird gefragt</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>The startup reset would not undo:</source>
+        <translation>Das Zurücksetzen beim Start würde nicht rückgängig machen:</translation>
+    </message>
+    <message>
+        <source>Nothing has appeared, disappeared or changed since.</source>
+        <translation>Seitdem ist nichts hinzugekommen, verschwunden oder verändert worden.</translation>
+    </message>
+    <message>
+        <source>a file before, a folder now</source>
+        <translation>zuvor eine Datei, jetzt ein Ordner</translation>
+    </message>
+    <message>
+        <source>a folder before, a file now</source>
+        <translation>zuvor ein Ordner, jetzt eine Datei</translation>
+    </message>
+    <message>
+        <source>Add A TAM-Format Release</source>
+        <translation>Ein Release im TAM-Format hinzufügen</translation>
+    </message>
+    <message>
+        <source>(TAM Data File Location)</source>
+        <translation>(Ort der TAM-Datendatei)</translation>
+    </message>
+    <message>
+        <source>Out of onscreen space.  Check file for more.</source>
+        <translation>Kein Platz mehr auf dem Bildschirm.  Der Rest steht in der Datei.</translation>
+    </message>
+    <message>
+        <source>The apply would refuse to run: the last change journal is not undone (%1).</source>
+        <translation>Das Anwenden würde verweigert: das letzte Änderungsprotokoll ist nicht rückgängig gemacht (%1).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2</source>
+        <translation>%2 „%1“</translation>
+    </message>
+    <message>
+        <source>%1: %2 file(s)</source>
+        <translation>%1: %2 Datei(en)</translation>
+    </message>
+    <message>
+        <source>Clashes: %1</source>
+        <translation>Konflikte: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 / %3: %4</source>
+        <translation>%1: %2 / %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 wins (rule)</source>
+        <translation>%1 gewinnt (Regel)</translation>
+    </message>
+    <message>
+        <source>%1 wins (this time)</source>
+        <translation>%1 gewinnt (diesmal)</translation>
+    </message>
+    <message>
+        <source>%1 wins (answered)</source>
+        <translation>%1 gewinnt (beantwortet)</translation>
+    </message>
+    <message>
+        <source>%1 wins</source>
+        <translation>%1 gewinnt</translation>
+    </message>
+    <message>
+        <source>Decided by the rule: %1</source>
+        <translation>Entschieden durch die Regel: %1</translation>
+    </message>
+    <message>
+        <source>Game files parked: %1</source>
+        <translation>Geparkte Spieldateien: %1</translation>
+    </message>
+    <message>
+        <source>EXE in place of the game&apos;s: %1 (will ask)</source>
+        <translation>EXE anstelle der des Spiels: %1 (wird gefragt)</translation>
+    </message>
+    <message>
+        <source>EXE in place of the game&apos;s: %1</source>
+        <translation>EXE anstelle der des Spiels: %1</translation>
+    </message>
+    <message>
+        <source>Questions the apply will ask: %1 (the moves below assume %2)</source>
+        <translation>Fragen beim Anwenden: %1 (die Verschiebungen unten nehmen %2 an)</translation>
+    </message>
+    <message>
+        <source>Questions the apply will ask: %1</source>
+        <translation>Fragen beim Anwenden: %1</translation>
+    </message>
+    <message>
+        <source>Folders made: %1</source>
+        <translation>Angelegte Ordner: %1</translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <translation>Verschiebungen: %1</translation>
+    </message>
+    <message>
+        <source>Not checked for weapon IDs: %1</source>
+        <translation>Nicht auf Waffen-IDs geprüft: %1</translation>
+    </message>
+    <message>
+        <source>Weapon ID clashes: %1</source>
+        <translation>Waffen-ID-Konflikte: %1</translation>
+    </message>
+    <message>
+        <source>the whole journal, which makes no sense (%1): the start keeps it aside</source>
+        <translation>das ganze Protokoll, das keinen Sinn ergibt (%1): der Start legt es beiseite</translation>
+    </message>
+    <message>
+        <source>There is no baseline of the game folder &quot;%1&quot; yet. Take one (&quot;verify --rebase&quot;, or &quot;New Baseline&quot; in the window) while the folder is as it should be.</source>
+        <translation>Vom Spielordner „%1“ gibt es noch keinen Ausgangsstand. Legen Sie einen an („verify --rebase“ oder „Neuer Ausgangsstand“ im Fenster), solange der Ordner ist, wie er sein soll.</translation>
+    </message>
+    <message>
+        <source>The game folder &quot;%1&quot; compared with its baseline of %2 (%3 entries, the data directory left out):</source>
+        <translation>Der Spielordner „%1“ im Vergleich mit seinem Ausgangsstand vom %2 (%3 Einträge, ohne das Datenverzeichnis):</translation>
+    </message>
+    <message>
+        <source>The folder could not be read: %1</source>
+        <translation>Der Ordner ließ sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>Appeared (%1):</source>
+        <translation>Hinzugekommen (%1):</translation>
+    </message>
+    <message>
+        <source>Disappeared (%1):</source>
+        <translation>Verschwunden (%1):</translation>
+    </message>
+    <message>
+        <source>Changed (%1):</source>
+        <translation>Verändert (%1):</translation>
+    </message>
+    <message>
+        <source>%1  (%2)  [the cleaner would move it]</source>
+        <translation>%1  (%2)  [das Aufräumen würde es verschieben]</translation>
+    </message>
+    <message>
+        <source>%1  [the cleaner would move it]</source>
+        <translation>%1  [das Aufräumen würde es verschieben]</translation>
+    </message>
+    <message>
+        <source>%1  (%2)</source>
+        <translation>%1  (%2)</translation>
+    </message>
+    <message>
+        <source>%1 bytes before, %2 now</source>
+        <translation>zuvor %1 Bytes, jetzt %2</translation>
+    </message>
+    <message>
+        <source>modified %1 before, %2 now</source>
+        <translation>geändert zuvor %1, jetzt %2</translation>
+    </message>
+    <message>
+        <source>%1 difference(s) since the baseline.</source>
+        <translation>%1 Unterschied(e) seit dem Ausgangsstand.</translation>
+    </message>
+    <message>
+        <source>%1 difference(s) since the baseline. &quot;Clean TA Directory&quot; moves what is marked into &quot;CleanedFiles&quot;.</source>
+        <translation>%1 Unterschied(e) seit dem Ausgangsstand. „TA-Verzeichnis aufräumen“ verschiebt, was markiert ist, nach „CleanedFiles“.</translation>
+    </message>
+    <message>
+        <source>A new baseline was taken: %1 entries.</source>
+        <translation>Ein neuer Ausgangsstand wurde angelegt: %1 Einträge.</translation>
+    </message>
+    <message>
+        <source>No new baseline was taken: %1</source>
+        <translation>Es wurde kein neuer Ausgangsstand angelegt: %1</translation>
+    </message>
+    <message>
+        <source>Add A %1</source>
+        <translation>%1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Select %1 Data File:</source>
+        <translation>%1-Datendatei wählen:</translation>
+    </message>
+    <message>
+        <source>Both the &quot;%1&quot; %2 and the &quot;%3&quot; %4 include a file destined for &quot;%5&quot;. Do you want to use the &quot;%6&quot; one instead of the &quot;%7&quot; one? (Choose Yes if you&apos;re not sure)</source>
+        <translation>Sowohl %2 „%1“ als auch %4 „%3“ bringen eine Datei für „%5“ mit. Möchten Sie die von „%6“ statt der von „%7“ verwenden? (Wählen Sie Ja, wenn Sie unsicher sind)</translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; %2 includes an EXE file. Do you want to use this EXE (%3) instead of the CaveDog one?</source>
+        <translation>%2 „%1“ bringt eine EXE-Datei mit. Möchten Sie diese EXE (%3) statt der von Cavedog verwenden?</translation>
+    </message>
+    <message>
+        <source>Locate Readme File</source>
+        <translation>Readme-Datei suchen</translation>
+    </message>
+    <message>
+        <source>Plain Text (*.txt)|*.txt|All Files (*.*)|*.*</source>
+        <translation>Nur Text (*.txt)|*.txt|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Nothing is moved in a preview</source>
+        <translation>In einer Vorschau wird nichts verschoben</translation>
+    </message>
 </context>
 <context>
     <name>korvan::ui::ArchivePanel</name>
@@ -1283,6 +2407,22 @@ Es wurde nichts geändert. Starten Sie Korvan erneut, sobald die Ursache behoben
     <message>
         <source> (this time)</source>
         <translation> (diesmal)</translation>
+    </message>
+    <message>
+        <source>%1 file(s) from %2 release(s); %3 clash(es), %4 to be asked; %5 game file(s) parked; %6 weapon ID clash(es).</source>
+        <translation>%1 Datei(en) aus %2 Release(s); %3 Konflikt(e), %4 davon werden gefragt; %5 Spieldatei(en) geparkt; %6 Waffen-ID-Konflikt(e).</translation>
+    </message>
+    <message>
+        <source>The apply would refuse to run: the last change journal is not undone (%1). </source>
+        <translation>Das Anwenden würde verweigert: das letzte Änderungsprotokoll ist nicht rückgängig gemacht (%1). </translation>
+    </message>
+    <message>
+        <source> Not checked for weapon IDs: %1</source>
+        <translation> Nicht auf Waffen-IDs geprüft: %1</translation>
+    </message>
+    <message>
+        <source> A release EXE is offered in place of the game&apos;s (%1); the apply will ask.</source>
+        <translation> Ein Release bietet eine EXE anstelle der des Spiels an (%1); beim Anwenden wird gefragt.</translation>
     </message>
 </context>
 <context>

@@ -4,69 +4,9 @@
 
 namespace korvan::catalogue {
 
-fs::NameList& Catalogue::selection(ReleaseKind kind)
-{
-    switch (kind) {
-    case ReleaseKind::Race:
-        return selRaces;
-    case ReleaseKind::Mod:
-        return selMods;
-    case ReleaseKind::Map:
-        return selMaps;
-    default:
-        return selUnits;
-    }
-}
-
-const fs::NameList& Catalogue::selection(ReleaseKind kind) const
-{
-    return const_cast<Catalogue*>(this)->selection(kind);
-}
-
-std::string& Catalogue::summaryBox(ReleaseKind kind)
-{
-    switch (kind) {
-    case ReleaseKind::TC:
-        return txtSelTC;
-    case ReleaseKind::AI:
-        return txtSelAI;
-    case ReleaseKind::Race:
-        return txtSelRaces;
-    case ReleaseKind::Mod:
-        return txtSelMods;
-    case ReleaseKind::Map:
-        return txtSelMaps;
-    default:
-        return txtSelUnits;
-    }
-}
-
 std::string Catalogue::releaseFolder(ReleaseKind kind, const std::string& displayName) const
 {
     return dataDir() + "\\" + folderPrefix(kind) + fs::toFolderForm(displayName);
-}
-
-void Catalogue::resetSelection()
-{
-    selTC = kDefaultTC;
-    selAI = kDefaultAI;
-    selRaces.clear();
-    selMods.clear();
-    selMaps.clear();
-    selUnits.clear();
-    txtSelTC = kDefaultTC;
-    txtSelAI = kDefaultAI;
-    txtSelRaces = "0 3rd Party Races Enabled";
-    txtSelMods = "0 Modifications Enabled";
-    txtSelMaps = "0 3rd Party Maps Enabled";
-    txtSelUnits = "0 3rd Party Units Enabled";
-}
-
-void Catalogue::writeSelectedSummary(ReleaseKind kind)
-{
-    if (info(kind).singleChoice)
-        return;
-    summaryBox(kind) = std::to_string(selection(kind).count()) + info(kind).selectedText;
 }
 
 bool folderIsOfKind(const std::string& folderName, ReleaseKind kind)

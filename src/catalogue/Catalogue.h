@@ -1,8 +1,8 @@
-// The catalogue and selection state, held once: the main window, the command line and the
-// engine all work on this object.
+// The catalogue of releases in the data directory, and the rules that read it.
 #pragma once
 
 #include "catalogue/ReleaseKind.h"
+#include "catalogue/Selection.h"
 #include "fs/FileOps.h"
 #include "fs/NameList.h"
 
@@ -11,53 +11,24 @@
 
 namespace korvan::catalogue {
 
-inline constexpr const char* kDefaultTC = "Cavedog TA";
-inline constexpr const char* kDefaultAI = "Cavedog AI";
-
+// The catalogue of one game folder: where it is, what its data directory holds, the codes
+// the compatibility rule compares, and the user's selection. The window's model, the
+// command line and the engine share this object; the selection changes only through the
+// rules of `Selection`.
 struct Catalogue
 {
-    std::string taDir;              // the TA directory (program path)
-    fs::NameList dataFolders;       // sub-folders of the data directory, read once at start
-    std::string selTC = kDefaultTC; // folder form
-    std::string selAI = kDefaultAI; // folder form
-    fs::NameList selRaces, selMods, selMaps, selUnits; // display names
-    fs::NameList tcCodes, relCodes;
-    int curIndex = -1;
-    bool inListUpdate = false;
+    std::string taDir;        // the TA directory (program path)
+    fs::NameList dataFolders; // sub-folders of the data directory, read once at start
+    fs::NameList tcCodes;     // the codes of the chosen total conversion
+    fs::NameList relCodes;    // the codes of the release whose information is shown last
     bool widcfMode = false;
     // ("dontXPSwitch" lives in FileOps, which acts on it.)
 
-    // The three check marks of the build menu modifier's menu.
-    bool mnuMMenable = false;
-    bool mnuMMcompress = false;
-    bool mnuMMsmall = false;
-    // The modifier's two options are available while its first mark is set.
-    bool mmOptionsEnabled() const { return mnuMMenable; }
-
-    // The setup summary boxes.
-    std::string txtSelTC = kDefaultTC;
-    std::string txtSelAI = kDefaultAI;
-    std::string txtSelRaces = "0 3rd Party Races Enabled";
-    std::string txtSelMods = "0 Modifications Enabled";
-    std::string txtSelMaps = "0 3rd Party Maps Enabled";
-    std::string txtSelUnits = "0 3rd Party Units Enabled";
-
-    fs::NameList& selection(ReleaseKind kind); // the list of a multi-choice kind
-    const fs::NameList& selection(ReleaseKind kind) const;
-    std::string& summaryBox(ReleaseKind kind);
+    Selection selection;
 
     std::string dataDir() const { return taDir + "\\Korvan"; }
     // TA directory + "\Korvan\" + prefix + folder form of the display name.
     std::string releaseFolder(ReleaseKind kind, const std::string& displayName) const;
-
-    // The selection back to its defaults and the summary boxes to their reset texts.
-    void resetSelection();
-    // The summary box of a multi-choice kind after a change: count + " ... Selected".
-    void writeSelectedSummary(ReleaseKind kind);
-
-    void mnuMMenable_Click() { mnuMMenable = !mnuMMenable; }
-    void mnuMMcompress_Click() { mnuMMcompress = !mnuMMcompress; }
-    void mnuMMsmall_Click() { mnuMMsmall = !mnuMMsmall; }
 };
 
 // The display names of a kind's releases in `dataFolders` order; for maps and units the

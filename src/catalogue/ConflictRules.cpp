@@ -107,7 +107,7 @@ bool ConflictRules::load(const std::string& taDir, std::vector<std::string>& pro
     auto lines = platform::readLines(file);
     if (!lines) {
         problems.push_back("\"" + platform::toNative(file).string() +
-                           "\" cannot be read: " + platform::lastError());
+                           "\" cannot be read: " + lines.message());
         return false;
     }
     for (size_t i = 0; i < lines->size(); ++i) {
@@ -125,15 +125,12 @@ bool ConflictRules::load(const std::string& taDir, std::vector<std::string>& pro
     return true;
 }
 
-bool ConflictRules::save(const std::string& taDir, std::string& error) const
+platform::Status ConflictRules::save(const std::string& taDir) const
 {
     std::vector<std::string> lines{kHeader};
     for (const auto& rule : rules_)
         lines.push_back(format(rule));
-    if (platform::writeFileAtomic(fileOf(taDir), platform::joinLines(lines)))
-        return true;
-    error = platform::lastError();
-    return false;
+    return platform::atomicWrite(fileOf(taDir), platform::joinLines(lines));
 }
 
 const ConflictRule* ConflictRules::find(const ReleaseRef& a, const ReleaseRef& b) const

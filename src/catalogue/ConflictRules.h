@@ -3,6 +3,8 @@
 // (Total Conversion). Kept in the data directory as "ConflictRules.txt".
 #pragma once
 
+#include "platform/Status.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,8 +40,8 @@ public:
     // described in `problems` (line number and reason). False only when the file exists and
     // cannot be read. Never asks.
     bool load(const std::string& taDir, std::vector<std::string>& problems);
-    // Writes every rule, atomically; false with the reason in `error`. Never asks.
-    bool save(const std::string& taDir, std::string& error) const;
+    // Writes every rule, atomically; the reason when it cannot. Never asks.
+    platform::Status save(const std::string& taDir) const;
 
     const std::vector<ConflictRule>& rules() const { return rules_; }
     bool empty() const { return rules_.empty(); }

@@ -21,7 +21,7 @@ StagingFolder::~StagingFolder()
     discard();
 }
 
-bool StagingFolder::make(const std::string& dataDir, std::string& error)
+platform::Status StagingFolder::make(const std::string& dataDir)
 {
     static std::atomic<unsigned> serial{0};
     const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
@@ -34,22 +34,19 @@ bool StagingFolder::make(const std::string& dataDir, std::string& error)
             continue;
         // The folder first, then its lock: a kill between leaves a folder without a live
         // lock, which the next start removes.
-        if (!platform::makeFolder(folder)) {
-            error = platform::lastError();
-            return false;
-        }
+        if (platform::Status made = platform::makeFolder(folder); !made)
+            return made;
         lockPath_ = lockPathOf(dataDir, name);
-        if (!lock_.tryLock(lockPath_)) {
-            error = platform::lastError();
-            platform::removeTree(folder);
+        if (platform::Status locked = lock_.acquire(lockPath_); !locked) {
+            (void)platform::removeTree(folder);
             lockPath_.clear();
-            return false;
+            return locked;
         }
         path_ = folder;
-        return true;
+        return platform::Status();
     }
-    error = "No free name for a temporary folder in \"" + dataDir + "\"";
-    return false;
+    return platform::Status::message("No free name for a temporary folder in \"" + dataDir + "\"",
+                                     std::errc::file_exists);
 }
 
 void StagingFolder::released()
@@ -61,11 +58,11 @@ void StagingFolder::released()
 void StagingFolder::discard()
 {
     if (!path_.empty())
-        platform::removeTree(path_);
+        (void)platform::removeTree(path_); // what stays is removed at the next start
     path_.clear();
     if (lock_.held()) {
         lock_.release();
-        platform::removeFile(lockPath_);
+        (void)platform::removeFile(lockPath_);
     }
     lockPath_.clear();
 }
@@ -81,12 +78,12 @@ int removeLeftoverStaging(const std::string& dataDir)
             continue;
         const std::string lockPath = lockPathOf(dataDir, name);
         platform::ProcessLock probe;
-        if (!probe.tryLock(lockPath))
+        if (!probe.acquire(lockPath))
             continue; // its installer still runs
         if (platform::removeTree(dataDir + "\\" + name))
             ++removed;
         probe.release();
-        platform::removeFile(lockPath);
+        (void)platform::removeFile(lockPath);
     }
     return removed;
 }

@@ -23,7 +23,7 @@ public:
     StagingFolder& operator=(const StagingFolder&) = delete;
 
     // Makes a new staging folder in the data directory and takes its lock. Never asks.
-    bool make(const std::string& dataDir, std::string& error);
+    platform::Status make(const std::string& dataDir);
     const std::string& path() const { return path_; }
     // The folder was renamed into place: only the lock is left to remove.
     void released();

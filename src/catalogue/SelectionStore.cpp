@@ -22,14 +22,6 @@ std::vector<std::string> readOrEmpty(const Catalogue& c, const char* file)
     return lines ? *lines : std::vector<std::string>{};
 }
 
-void loadList(fs::NameList& list, const std::vector<std::string>& lines)
-{
-    list.clear();
-    for (const auto& line : lines)
-        if (!line.empty())
-            fs::addToArray(list, line, false);
-}
-
 const char* word(bool mark)
 {
     return mark ? "True" : "False";
@@ -45,22 +37,26 @@ const std::array<const char*, 7>& selectionFiles()
     return files;
 }
 
-bool saveSels(const Catalogue& c)
+platform::Status saveSels(const Catalogue& c)
 {
     const auto& f = selectionFiles();
-    bool ok = platform::writeFileAtomic(selPath(c, f[0]), platform::joinLines({c.selTC}));
-    ok = platform::writeFileAtomic(selPath(c, f[1]), platform::joinLines({c.selAI})) && ok;
-    ok =
-        platform::writeFileAtomic(selPath(c, f[2]), platform::joinLines(linesOf(c.selRaces))) && ok;
-    ok = platform::writeFileAtomic(selPath(c, f[3]), platform::joinLines(linesOf(c.selMods))) && ok;
-    ok = platform::writeFileAtomic(selPath(c, f[4]), platform::joinLines(linesOf(c.selMaps))) && ok;
-    ok =
-        platform::writeFileAtomic(selPath(c, f[5]), platform::joinLines(linesOf(c.selUnits))) && ok;
-    ok = platform::writeFileAtomic(selPath(c, f[6]),
-                                   platform::joinLines({word(c.mnuMMenable), word(c.mnuMMcompress),
-                                                        word(c.mnuMMsmall)})) &&
-         ok;
-    return ok;
+    const Selection& s = c.selection;
+    const MenuModMarks& marks = s.menuMod();
+    platform::Status status;
+    auto write = [&](const char* file, const std::vector<std::string>& lines) {
+        platform::Status written =
+            platform::atomicWrite(selPath(c, file), platform::joinLines(lines));
+        if (!written && status)
+            status = std::move(written);
+    };
+    write(f[0], {s.selTC()});
+    write(f[1], {s.selAI()});
+    write(f[2], linesOf(s.selRaces()));
+    write(f[3], linesOf(s.selMods()));
+    write(f[4], linesOf(s.selMaps()));
+    write(f[5], linesOf(s.selUnits()));
+    write(f[6], {word(marks.mnuMMenable), word(marks.mnuMMcompress), word(marks.mnuMMsmall)});
+    return status;
 }
 
 bool killSels(const Catalogue& c)
@@ -69,9 +65,9 @@ bool killSels(const Catalogue& c)
     for (const char* file : selectionFiles()) {
         const std::string path = selPath(c, file);
         // One that holds nothing already is not written (and flushed) again.
-        if (platform::readFile(path) == std::optional<std::string>("\r\n"))
+        if (const auto old = platform::readFile(path); old && *old == "\r\n")
             continue;
-        ok = platform::writeFileAtomic(path, "\r\n") && ok;
+        ok = platform::atomicWrite(path, "\r\n") && ok;
     }
     return ok;
 }
@@ -79,26 +75,23 @@ bool killSels(const Catalogue& c)
 void loadSels(Catalogue& c)
 {
     const auto& f = selectionFiles();
-    auto tc = readOrEmpty(c, f[0]);
-    c.selTC = tc.empty() || tc[0].empty() ? kDefaultTC : tc[0];
-    auto ai = readOrEmpty(c, f[1]);
-    c.selAI = ai.empty() || ai[0].empty() ? kDefaultAI : ai[0];
-    loadList(c.selRaces, readOrEmpty(c, f[2]));
-    loadList(c.selMods, readOrEmpty(c, f[3]));
-    loadList(c.selMaps, readOrEmpty(c, f[4]));
-    loadList(c.selUnits, readOrEmpty(c, f[5]));
-    // Each "True" acts as a click on its (unchecked) menu item.
+    SavedSelection saved;
+    auto firstLine = [&](const char* file) {
+        auto lines = readOrEmpty(c, file);
+        return lines.empty() ? std::string() : lines[0];
+    };
+    saved.selTC = firstLine(f[0]);
+    saved.selAI = firstLine(f[1]);
+    saved.selRaces = readOrEmpty(c, f[2]);
+    saved.selMods = readOrEmpty(c, f[3]);
+    saved.selMaps = readOrEmpty(c, f[4]);
+    saved.selUnits = readOrEmpty(c, f[5]);
+    // Only the exact word turns a mark on: the menu items start unchecked.
     auto zo = readOrEmpty(c, f[6]);
-    if (!zo.empty() && zo[0] == "True")
-        c.mnuMMenable_Click();
-    if (zo.size() > 1 && zo[1] == "True")
-        c.mnuMMcompress_Click();
-    if (zo.size() > 2 && zo[2] == "True")
-        c.mnuMMsmall_Click();
-    c.txtSelRaces = std::to_string(c.selRaces.count()) + " 3rd Party Races Enabled";
-    c.txtSelMods = std::to_string(c.selMods.count()) + " Modifications Enabled";
-    c.txtSelMaps = std::to_string(c.selMaps.count()) + " 3rd Party Maps Enabled";
-    c.txtSelUnits = std::to_string(c.selUnits.count()) + " 3rd Party Units Enabled";
+    saved.menuMod.mnuMMenable = !zo.empty() && zo[0] == "True";
+    saved.menuMod.mnuMMcompress = zo.size() > 1 && zo[1] == "True";
+    saved.menuMod.mnuMMsmall = zo.size() > 2 && zo[2] == "True";
+    c.selection.restore(saved);
 }
 
 } // namespace korvan::catalogue

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "catalogue/Catalogue.h"
+#include "platform/Status.h"
 
 #include <string>
 
@@ -10,8 +11,9 @@ namespace korvan::catalogue {
 // The seven file names in the order they are always handled.
 const std::array<const char*, 7>& selectionFiles();
 
-// Writes the seven files from memory; false when one could not be written. Never asks.
-bool saveSels(const Catalogue& catalogue);
+// Writes the seven files from memory, each even when one before it failed; the status is the
+// first failure. Never asks.
+platform::Status saveSels(const Catalogue& catalogue);
 // Writes the cleared state: each file one empty line. Never asks.
 bool killSels(const Catalogue& catalogue);
 // Loads the seven files into memory and the summary boxes. A file that is missing or

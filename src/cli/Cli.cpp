@@ -119,15 +119,6 @@ std::optional<std::string> findTaDir(const std::optional<std::string>& given, st
     return std::nullopt;
 }
 
-bool isSelected(const catalogue::Catalogue& cat, ReleaseKind kind, const std::string& name)
-{
-    if (kind == ReleaseKind::TC)
-        return fs::toDisplayForm(cat.selTC) == name;
-    if (kind == ReleaseKind::AI)
-        return fs::toDisplayForm(cat.selAI) == name;
-    return fs::findInList(cat.selection(kind).names(), name) != -1;
-}
-
 int listCommand(catalogue::Catalogue& cat, fs::FileOps& files, const std::vector<std::string>& rest,
                 std::FILE* out, std::FILE* err)
 {
@@ -154,7 +145,7 @@ int listCommand(catalogue::Catalogue& cat, fs::FileOps& files, const std::vector
             std::fprintf(out, "%s:\n", k.tabCaption);
         for (const auto& name : catalogue::listReleases(cat, files, kind))
             std::fprintf(out, "%s%s%s\n", wanted.size() > 1 ? "  " : "",
-                         isSelected(cat, kind, name) ? "* " : "  ", name.c_str());
+                         cat.selection.isChosen(kind, name) ? "* " : "  ", name.c_str());
     }
     return 0;
 }
@@ -162,19 +153,22 @@ int listCommand(catalogue::Catalogue& cat, fs::FileOps& files, const std::vector
 int statusCommand(catalogue::Catalogue& cat, std::FILE* out)
 {
     catalogue::loadSels(cat);
+    const catalogue::Selection& saved = cat.selection;
     std::fprintf(out, "Game folder: %s\n", platform::toNative(cat.taDir).string().c_str());
     std::fprintf(out, "Saved selection:\n  TC: %s\n  AI: %s\n",
-                 fs::toDisplayForm(cat.selTC).c_str(), fs::toDisplayForm(cat.selAI).c_str());
+                 fs::toDisplayForm(saved.selTC()).c_str(),
+                 fs::toDisplayForm(saved.selAI()).c_str());
     for (ReleaseKind kind :
          {ReleaseKind::Race, ReleaseKind::Mod, ReleaseKind::Map, ReleaseKind::Unit}) {
         std::fprintf(out, "  %s:", catalogue::info(kind).tabCaption);
-        for (const auto& name : cat.selection(kind))
+        for (const auto& name : saved.chosen(kind))
             std::fprintf(out, " \"%s\"", name.c_str());
         std::fprintf(out, "\n");
     }
+    const catalogue::MenuModMarks& marks = saved.menuMod();
     std::fprintf(out, "  Menu modifier: %s (compress %s, small %s)\n",
-                 cat.mnuMMenable ? "on" : "off", cat.mnuMMcompress ? "on" : "off",
-                 cat.mnuMMsmall ? "on" : "off");
+                 marks.mnuMMenable ? "on" : "off", marks.mnuMMcompress ? "on" : "off",
+                 marks.mnuMMsmall ? "on" : "off");
     const engine::JournalState state = engine::loadJournal(cat.taDir);
     using Kind = engine::JournalState::Kind;
     if (state.kind == Kind::Missing) {
@@ -209,7 +203,7 @@ int statusCommand(catalogue::Catalogue& cat, std::FILE* out)
 // stays chosen: the command line names what is wanted, it does not toggle).
 bool choose(engine::MainModel& model, ReleaseKind kind, const std::string& name, std::FILE* err)
 {
-    if (!catalogue::info(kind).singleChoice && isSelected(model.cat(), kind, name))
+    if (!catalogue::info(kind).singleChoice && model.selection().isChosen(kind, name))
         return true;
     if (model.selectRelease(kind, name))
         return true;
@@ -266,20 +260,21 @@ int parseChoices(const std::vector<std::string>& rest, std::vector<Choice>& choi
 // Makes the choices as the window would; false when a release named is not there.
 bool applyChoices(engine::MainModel& model, const std::vector<Choice>& choices, std::FILE* err)
 {
-    auto& cat = model.cat();
     bool ok = true;
     for (const auto& c : choices) {
+        // A menu item is clicked only when its mark is not as asked.
+        const catalogue::MenuModMarks& marks = model.selection().menuMod();
         if (c.option == "--revert")
             model.cmdRevert_Click();
         else if (c.option == "--menumod") {
-            if (cat.mnuMMenable != *onOff(c.value))
-                cat.mnuMMenable_Click();
+            if (marks.mnuMMenable != *onOff(c.value))
+                model.mnuMMenable_Click();
         } else if (c.option == "--compress") {
-            if (cat.mnuMMcompress != *onOff(c.value))
-                cat.mnuMMcompress_Click();
+            if (marks.mnuMMcompress != *onOff(c.value))
+                model.mnuMMcompress_Click();
         } else if (c.option == "--small") {
-            if (cat.mnuMMsmall != *onOff(c.value))
-                cat.mnuMMsmall_Click();
+            if (marks.mnuMMsmall != *onOff(c.value))
+                model.mnuMMsmall_Click();
         } else {
             const ReleaseKind kind = *catalogue::kindFromName(c.option.substr(2));
             ok = choose(model, kind, c.value, err) && ok;

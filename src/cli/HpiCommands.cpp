@@ -153,9 +153,9 @@ int extractCommand(const std::vector<std::string>& args, std::FILE* out, std::FI
         }
         folder = archive->path(*found) + "\\";
     }
-    if (!platform::makeFolders(dir)) {
+    if (const platform::Status made = platform::makeFolders(dir); !made) {
         std::fprintf(err, "korvan-cli: cannot make \"%s\": %s\n", args[2].c_str(),
-                     platform::lastError().c_str());
+                     made.message().c_str());
         return 1;
     }
     int failures = 0;
@@ -180,9 +180,9 @@ int extractCommand(const std::vector<std::string>& args, std::FILE* out, std::FI
         std::string target = dir + "\\" + entry.path;
         if (entry.folder) {
             queue.then([&failures, err, path = std::move(entry.path), target = std::move(target)] {
-                if (!platform::makeFolders(target)) {
+                if (const platform::Status made = platform::makeFolders(target); !made) {
                     std::fprintf(err, "korvan-cli: cannot make \"%s\": %s\n",
-                                 forDisplay(path).c_str(), platform::lastError().c_str());
+                                 forDisplay(path).c_str(), made.message().c_str());
                     ++failures;
                 }
             });

@@ -1,6 +1,5 @@
 #include "cli/TerminalHost.h"
 
-#include "host/ProgramStart.h"
 #include "platform/Platform.h"
 
 #include <cstring>
@@ -168,10 +167,11 @@ void TerminalHost::showText(const std::string& caption, const std::string& headi
     std::fflush(out_);
 }
 
-bool TerminalHost::startProgram(const std::string& program, const std::vector<std::string>& args,
-                                const std::string& workingFolder, std::string& error)
+platform::Status TerminalHost::startProgram(const std::string& program,
+                                            const std::vector<std::string>& args,
+                                            const std::string& workingFolder)
 {
-    return startProgramDirect(program, args, workingFolder, error);
+    return platform::startDetached(program, args, workingFolder);
 }
 
 void TerminalHost::openFolder(const std::string& folder)

@@ -241,8 +241,8 @@ void ExtractQueue::writeOnWorker(Item* item)
         return;
     item->written = true;
     for (const std::string& piece : item->pieces) {
-        if (!out.write(piece)) {
-            item->writeError = platform::lastError();
+        if (const platform::Status written = out.write(piece); !written) {
+            item->writeError = written.message();
             break;
         }
     }

@@ -550,19 +550,23 @@ bool writeExtracted(const std::string& destination, std::span<const std::string>
     // No flush to the disk: extracted files are working copies, and a flush per file would
     // make extracting thousands of them slow.
     platform::LockedFile out;
-    if (!out.open(destination, platform::LockedFile::Mode::Write)) {
+    if (platform::Status opened = out.open(destination, platform::LockedFile::Mode::Write);
+        !opened) {
         // Most files go to a folder that is there already; the rest need their folders.
         const std::size_t cut = destination.find_last_of("\\/");
-        if (cut == std::string::npos || cut == 0 ||
-            !platform::makeFolders(destination.substr(0, cut)) ||
-            !out.open(destination, platform::LockedFile::Mode::Write)) {
-            error = platform::lastError();
+        if (cut != std::string::npos && cut != 0) {
+            opened = platform::makeFolders(destination.substr(0, cut));
+            if (opened)
+                opened = out.open(destination, platform::LockedFile::Mode::Write);
+        }
+        if (!opened) {
+            error = opened.message();
             return false;
         }
     }
     for (const std::string& piece : pieces) {
-        if (!out.write(piece)) {
-            error = platform::lastError();
+        if (const platform::Status written = out.write(piece); !written) {
+            error = written.message();
             return false;
         }
     }

@@ -260,12 +260,10 @@ bool writeHpi(const std::string& programPath, const std::vector<HpiWriteEntry>& 
             *error = why;
         return false;
     }
-    if (!platform::writeFile(programPath, bytes)) {
-        if (error)
-            *error = platform::lastError();
-        return false;
-    }
-    return true;
+    const platform::Status written = platform::writeFile(programPath, bytes);
+    if (!written && error)
+        *error = written.message();
+    return written.ok();
 }
 
 namespace {

@@ -354,7 +354,7 @@ void extractFolder(const fs::FileOps& files, const std::string& taDir, WorkerPoo
 {
     const std::string dest = inDataDirectory ? "Korvan\\" + destination : destination;
     const std::string base = dest.empty() ? taDir : taDir + "\\" + dest;
-    platform::makeFolders(base + "\\" + folder);
+    (void)platform::makeFolders(base + "\\" + folder);
     HpiArchive* archive = hpiArchive(handle);
     if (!archive)
         return;
@@ -512,8 +512,8 @@ namespace {
 // The scratch folder made and written to, or why not.
 std::string scratchProblem(const std::string& scratch)
 {
-    if (!platform::makeFolder(scratch))
-        return "The scratch folder could not be made: " + platform::lastError();
+    if (const platform::Status made = platform::makeFolder(scratch); !made)
+        return "The scratch folder could not be made: " + made.message();
     const std::string probe = scratch + "\\probe.tmp";
     const platform::Status written = platform::atomicWrite(probe, "probe");
     (void)platform::removeFile(probe);
@@ -550,9 +550,10 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
         const std::int32_t handle = HPIOpen(taDir + "\\" + name);
         // An archive whose bytes are no archive adds nothing for the game either; one that
         // cannot be read at all may hold anything.
-        if (handle == 0 && isArchiveName(name) && !platform::readFile(taDir + "\\" + name))
-            problems.push_back("The archive \"" + name +
-                               "\" could not be opened: " + platform::lastError());
+        if (handle == 0 && isArchiveName(name))
+            if (const auto read = platform::readFile(taDir + "\\" + name); !read)
+                problems.push_back("The archive \"" + name +
+                                   "\" could not be opened: " + read.message());
         if (handle != 0)
             extractFolder(files, taDir, pool, handle, "weapons", "tdf", "KVN-WID", true, &scanned);
         HPIClose(handle);

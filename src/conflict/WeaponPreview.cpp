@@ -122,11 +122,13 @@ WeaponPreview previewWeaponIDs(const std::vector<WeaponArchive>& archives)
 
     // As the full check: an archive that cannot be read at all may hold anything.
     WeaponPreview preview;
-    for (std::size_t a = 0; a < archives.size(); ++a)
-        if (opened[a] == Read::NotReadable && isArchiveName(archives[a].name) &&
-            !platform::readFile(archives[a].path))
+    for (std::size_t a = 0; a < archives.size(); ++a) {
+        if (opened[a] != Read::NotReadable || !isArchiveName(archives[a].name))
+            continue;
+        if (const auto read = platform::readFile(archives[a].path); !read)
             preview.problems.push_back("The archive \"" + archives[a].name +
-                                       "\" could not be opened: " + platform::lastError());
+                                       "\" could not be opened: " + read.message());
+    }
 
     // The scratch folder's "weapons", by file name in lower case.
     std::map<std::string, Scratch> scratch;

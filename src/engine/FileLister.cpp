@@ -46,9 +46,10 @@ bool FileLister::run()
     pending_.clear();
     fileError_.clear();
     // The file exists while the listing runs, so it lists itself.
-    fileOk_ = file_.open(fileListPath(), platform::LockedFile::Mode::Write);
+    const platform::Status opened = file_.open(fileListPath(), platform::LockedFile::Mode::Write);
+    fileOk_ = opened.ok();
     if (!fileOk_)
-        fileError_ = platform::lastError();
+        fileError_ = opened.message();
     files_.host().pump();
     // The program prepares a heading ("Files in ...") and empties the box before the first
     // tree line; the list here begins with the root line, as the file does.
@@ -106,9 +107,9 @@ void FileLister::flushFile()
 {
     if (!fileOk_ || pending_.empty())
         return;
-    if (!file_.write(pending_)) {
+    if (const platform::Status written = file_.write(pending_); !written) {
         fileOk_ = false;
-        fileError_ = platform::lastError();
+        fileError_ = written.message();
     }
     pending_.clear();
 }

@@ -2,8 +2,8 @@
 
 #include "engine/CleanerRules.h"
 #include "engine/Journal.h"
+#include "menumod/MenuMod.h"
 #include "platform/AtomicWrite.h"
-#include "platform/Error.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/SystemInfo.h"
@@ -140,10 +140,11 @@ platform::Result<std::size_t> takeBaseline(const std::string& taDir)
     const auto now = std::chrono::duration_cast<std::chrono::seconds>(
                          std::chrono::system_clock::now().time_since_epoch())
                          .count();
-    if (!platform::writeFileAtomic(baselinePath(taDir), baselineText(*entries, now)))
-        return platform::Status::message("Cannot write the baseline \"" +
-                                         platform::toNative(baselinePath(taDir)).string() +
-                                         "\": " + platform::lastError());
+    if (const platform::Status written =
+            platform::atomicWrite(baselinePath(taDir), baselineText(*entries, now));
+        !written)
+        return written.prefixed("Cannot write the baseline \"" +
+                                platform::toNative(baselinePath(taDir)).string() + "\": ");
     return entries->size();
 }
 
@@ -178,13 +179,23 @@ FolderCheck checkGameFolder(const std::string& taDir, const std::string& selfPro
         for (const auto& folder : journal->folders)
             laidIn.insert(platform::asciiLower(folder));
     }
+    // The build menu modifier's folders and all it wrote in them go at the next start too.
+    std::vector<std::string> modifierFolders;
+    for (const auto& folder : menumod::madeFolders(taDir).value_or(std::vector<std::string>{}))
+        modifierFolders.push_back(platform::asciiLower(folder));
+    auto modifierMade = [&](const std::string& key) {
+        return std::any_of(modifierFolders.begin(), modifierFolders.end(), [&](const auto& f) {
+            return key == f ||
+                   (key.size() > f.size() && key.starts_with(f) && key[f.size()] == '\\');
+        });
+    };
 
     using Kind = FolderDifference::Kind;
     for (const auto& [key, value] : now) {
         const auto& [path, r] = value;
         const auto was = baseline->find(key);
         if (was == baseline->end()) {
-            if (!laidIn.count(key))
+            if (!laidIn.count(key) && !modifierMade(key))
                 check.differences.push_back({Kind::Appeared, path, r.folder,
                                              cleanerMoves(path, r.folder, selfProgram), ""});
             continue;
@@ -198,7 +209,7 @@ FolderCheck checkGameFolder(const std::string& taDir, const std::string& selfPro
         else if (!r.folder && old.modified != r.modified)
             detail =
                 "modified " + timeText(old.modified) + " before, " + timeText(r.modified) + " now";
-        if (!detail.empty() && !laidIn.count(key))
+        if (!detail.empty() && !laidIn.count(key) && !modifierMade(key))
             check.differences.push_back(
                 {Kind::Changed, path, r.folder, cleanerMoves(path, r.folder, selfProgram), detail});
     }

@@ -104,7 +104,7 @@ JournalState loadJournal(const std::string& taDir)
     auto text = platform::readFile(path);
     if (!text) {
         state.kind = JournalState::Kind::Unreadable;
-        state.reason = platform::lastError();
+        state.reason = text.message();
         return state;
     }
     if (text->find('\0') != std::string::npos) {
@@ -176,8 +176,9 @@ platform::Result<std::string> keepJournalAside(const std::string& taDir)
     std::string aside = name + ".txt";
     for (int n = 2; platform::exists(aside); ++n)
         aside = name + "-" + std::to_string(n) + ".txt";
-    if (!platform::copyPath(journalPath(taDir, "Internal.txt"), aside))
-        return platform::Status::message(platform::lastError());
+    if (platform::Status copied = platform::copyPath(journalPath(taDir, "Internal.txt"), aside);
+        !copied)
+        return copied;
     return aside;
 }
 
@@ -197,11 +198,14 @@ bool isUndoablePath(const std::string& path)
     return !platform::startsWithIgnoreCase(std::string_view(path).substr(cut + 1), "KVN-");
 }
 
-bool markJournalUndone(const std::string& taDir)
+platform::Status markJournalUndone(const std::string& taDir)
 {
     // Internal.txt first: once it holds nothing to undo, a torn Human.txt harms nothing.
-    return platform::writeFileAtomic(journalPath(taDir, "Internal.txt"), "MKDIRS\r\nMOVES\r\n") &&
-           platform::writeFileAtomic(journalPath(taDir, "Human.txt"), "");
+    platform::Status status =
+        platform::atomicWrite(journalPath(taDir, "Internal.txt"), "MKDIRS\r\nMOVES\r\n");
+    if (status)
+        status = platform::atomicWrite(journalPath(taDir, "Human.txt"), "");
+    return status;
 }
 
 } // namespace korvan::engine

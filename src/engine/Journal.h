@@ -66,7 +66,7 @@ bool writeJournal(const std::string& taDir, const fs::NameList& neededDirs, cons
 std::optional<Journal> readJournal(const std::string& taDir);
 
 // Rewrites the journal as one that undoes nothing, once it has been undone. Never asks.
-bool markJournalUndone(const std::string& taDir);
+platform::Status markJournalUndone(const std::string& taDir);
 
 // What the startup finds: no journal, one it can undo, or one it cannot read (held by another
 // program, a read error) or make sense of (no section words, NUL bytes).

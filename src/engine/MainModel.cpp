@@ -270,9 +270,8 @@ void MainModel::doUnitlist()
 
 int MainModel::checkSavedChoice(ReleaseKind kind, const std::vector<std::string>& entries)
 {
-    auto& cat = session_.cat();
     const bool isTC = kind == ReleaseKind::TC;
-    std::string& saved = isTC ? cat.selTC : cat.selAI;
+    const std::string saved = isTC ? selection().selTC() : selection().selAI();
     const char* fallback = isTC ? catalogue::kDefaultTC : catalogue::kDefaultAI;
     const int index = fs::findInList(entries, fs::toDisplayForm(saved));
     if (index != -1 || saved == fallback)
@@ -284,8 +283,7 @@ int MainModel::checkSavedChoice(ReleaseKind kind, const std::vector<std::string>
                          (isTC ? "total conversion" : "AI") +
                          " is listed as selected but could not be found." + kBreak +
                          "Korvan has selected \"" + fallback + "\" in its place.");
-    saved = fallback;
-    cat.summaryBox(kind) = fallback;
+    sel().choose(kind, fallback);
     return fs::findInList(entries, fallback);
 }
 
@@ -293,12 +291,11 @@ void MainModel::startLists()
 {
     // Only the first tab's list is built now; the other single choice is checked here too,
     // so its summary box shows the saved choice from the start.
-    auto& cat = session_.cat();
     for (ReleaseKind kind : {ReleaseKind::TC, ReleaseKind::AI}) {
         if (tabKind() == kind)
             continue;
-        checkSavedChoice(kind, catalogue::listReleases(cat, session_.files(), kind));
-        cat.summaryBox(kind) = fs::toDisplayForm(kind == ReleaseKind::TC ? cat.selTC : cat.selAI);
+        checkSavedChoice(kind, catalogue::listReleases(session_.cat(), session_.files(), kind));
+        sel().refreshSummary(kind);
     }
     tspMain_Click();
 }
@@ -312,32 +309,25 @@ void MainModel::doSingleList(ReleaseKind kind)
 void MainModel::doMultiList(ReleaseKind kind)
 {
     fillList(kind);
-    auto& cat = session_.cat();
     const MultiTexts& texts = multiTexts(kind);
-    fs::NameList& selected = cat.selection(kind);
 
-    cat.inListUpdate = true;
+    view_.inListUpdate = true;
     view_.marks.assign(view_.entries.size(), false);
-    for (int i = 1; i <= selected.count();) {
-        const int index = fs::findInList(view_.entries, selected[i]);
-        cat.curIndex = index;
-        if (index != -1) {
-            setMark(index, true);
-            ++i;
-            continue;
-        }
-        session_.host().tell("The \"" + selected[i] + "\"" + texts.notFound + kBreak +
-                             texts.removal);
-        fs::removeFromArrayAt(selected, i);
+    // A saved name that is not listed any more is told, in list order, and dropped.
+    for (const auto& gone : sel().dropUnlisted(kind, view_.entries))
+        session_.host().tell("The \"" + gone + "\"" + texts.notFound + kBreak + texts.removal);
+    for (const auto& name : selection().chosen(kind)) {
+        view_.curIndex = fs::findInList(view_.entries, name);
+        setMark(view_.curIndex, true);
     }
-    cat.writeSelectedSummary(kind);
-    cat.inListUpdate = false;
+    sel().refreshSummary(kind);
+    view_.inListUpdate = false;
 
     view_.lblAbout = texts.heading;
     view_.txtAbout = texts.overview;
     view_.cmdExploreEnabled = false;
     view_.cmdRemoveEnabled = false;
-    cat.curIndex = -1;
+    view_.curIndex = -1;
 }
 
 void MainModel::clickEntry(int index)
@@ -364,7 +354,7 @@ void MainModel::browseEntry(int index)
     }
     view_.focused = index;
     // The commands that act on the entry handled last act on the one being read.
-    session_.cat().curIndex = index;
+    view_.curIndex = index;
     const std::string text = entryText(index);
     view_.lblAbout = "About " + text + ":";
     fillPanel(catalogue::folderPrefix(*kind) + fs::toFolderForm(text), false);
@@ -374,7 +364,7 @@ void MainModel::browseEntry(int index)
 
 void MainModel::lstList_Click()
 {
-    if (session_.cat().inListUpdate)
+    if (view_.inListUpdate)
         return;
     if (view_.tab == "Total Conversions")
         resetSels(false);
@@ -387,29 +377,28 @@ void MainModel::lstList_Click()
 
 void MainModel::doListClick(int index)
 {
-    auto& cat = session_.cat();
-    if (cat.inListUpdate)
+    if (view_.inListUpdate)
         return;
-    cat.curIndex = index;
+    view_.curIndex = index;
     const bool isTC = view_.tab == "Total Conversions";
     const bool isAI = view_.tab == "AIs";
-    if (cat.curIndex == -1 && isTC)
-        cat.curIndex = fs::findInList(view_.entries, fs::toDisplayForm(cat.selTC));
-    if (cat.curIndex == -1 && isAI)
-        cat.curIndex = fs::findInList(view_.entries, fs::toDisplayForm(cat.selAI));
+    if (view_.curIndex == -1 && isTC)
+        view_.curIndex = fs::findInList(view_.entries, fs::toDisplayForm(selection().selTC()));
+    if (view_.curIndex == -1 && isAI)
+        view_.curIndex = fs::findInList(view_.entries, fs::toDisplayForm(selection().selAI()));
     // No entry to handle (an empty list): nothing to mark and nothing to show.
-    if (cat.curIndex < 0 || cat.curIndex >= static_cast<int>(view_.entries.size()))
+    if (view_.curIndex < 0 || view_.curIndex >= static_cast<int>(view_.entries.size()))
         return;
-    const int cur = cat.curIndex;
+    const int cur = view_.curIndex;
 
     if (isTC || isAI) {
         const int marked = markedCount();
         if (marked != 1) {
             // One choice, never none: the handled entry is the one marked.
-            cat.inListUpdate = true;
+            view_.inListUpdate = true;
             view_.marks.assign(view_.entries.size(), false);
             setMark(cur, true);
-            cat.inListUpdate = false;
+            view_.inListUpdate = false;
         }
         // The program's mark is the entry the commands act on, as the person's click is.
         if (view_.focused == -1)
@@ -422,28 +411,18 @@ void MainModel::doListClick(int index)
     auto kind = tabKind();
     if (!kind)
         return;
+    sel().toggle(*kind, text, view_.marks[static_cast<size_t>(cur)]);
     switch (*kind) {
     case ReleaseKind::TC:
-        cat.txtSelTC = text;
-        cat.selTC = fs::toFolderForm(text);
-        showInfo("TC-" + cat.selTC);
-        view_.cmdGo = "Apply Settings\r\nand Launch\r\n" + cat.selTC;
+        showInfo("TC-" + selection().selTC());
+        view_.cmdGo = "Apply Settings\r\nand Launch\r\n" + selection().selTC();
         break;
     case ReleaseKind::AI:
-        cat.txtSelAI = text;
-        cat.selAI = fs::toFolderForm(text);
-        showInfo("AI-" + cat.selAI);
+        showInfo("AI-" + selection().selAI());
         break;
-    default: {
-        fs::NameList& selected = cat.selection(*kind);
-        if (view_.marks[static_cast<size_t>(cur)])
-            fs::addToArray(selected, text, false);
-        else
-            fs::removeFromArray(selected, text);
-        cat.writeSelectedSummary(*kind);
+    default:
         showInfo(catalogue::folderPrefix(*kind) + fs::toFolderForm(text));
         break;
-    }
     }
 }
 
@@ -527,16 +506,15 @@ void MainModel::fillPanel(const std::string& folderName, bool judge)
 
 void MainModel::offerToDisable()
 {
-    auto& cat = session_.cat();
     if (!session_.host().askYesNo("The selected " + catalogue::getLongSelType(view_.tab) +
                                   " is not listed as compatible with the currently selected "
                                   "TC." +
                                   kBreak + "Would you like to disable it?"))
         return;
-    const int cur = cat.curIndex;
-    cat.inListUpdate = true;
+    const int cur = view_.curIndex;
+    view_.inListUpdate = true;
     setMark(cur, false);
-    cat.inListUpdate = false;
+    view_.inListUpdate = false;
     auto kind = tabKind();
     if (!kind)
         return;
@@ -546,17 +524,14 @@ void MainModel::offerToDisable()
             // Nothing else to fall back to (the game's AI itself was judged): it stays
             // chosen, which also ends what would otherwise ask the same question forever.
             setMark(cur, true);
-            if (cavedog == -1) {
-                cat.selAI = catalogue::kDefaultAI;
-                cat.txtSelAI = catalogue::kDefaultAI;
-            }
+            if (cavedog == -1)
+                sel().choose(ReleaseKind::AI, catalogue::kDefaultAI);
             return;
         }
         doListClick(cavedog);
         view_.focused = cavedog;
     } else if (*kind != ReleaseKind::TC) {
-        fs::removeFromArray(cat.selection(*kind), entryText(cur));
-        cat.writeSelectedSummary(*kind);
+        sel().toggle(*kind, entryText(cur), false);
     }
 }
 
@@ -614,7 +589,7 @@ void MainModel::rebuildLists(const std::string& focus)
 void MainModel::cmdExplore_Click()
 {
     auto kind = tabKind();
-    const int cur = session_.cat().curIndex;
+    const int cur = view_.curIndex;
     if (!kind || cur == -1 || cur >= static_cast<int>(view_.entries.size()))
         return;
     const std::string name = entryText(cur);
@@ -669,7 +644,7 @@ Next MainModel::cmdRemove_Click()
     std::string left; // what could not be deleted
     if (wholeFolder) {
         files.totallyKillFolder(folder, false);
-        platform::removeFolder(folder);
+        (void)platform::removeFolder(folder); // told below when it stays
         if (files.DoesFileExist(folder))
             left = folder;
     } else if (looseFile) {
@@ -694,12 +669,7 @@ Next MainModel::cmdRemove_Click()
     // answers with it; every other choice stays.
     if (left.empty()) {
         session_.removeReleaseRules(*kind, name);
-        if (*kind == ReleaseKind::TC && fs::toDisplayForm(cat.selTC) == name)
-            cat.selTC = cat.txtSelTC = catalogue::kDefaultTC;
-        else if (*kind == ReleaseKind::AI && fs::toDisplayForm(cat.selAI) == name)
-            cat.selAI = cat.txtSelAI = catalogue::kDefaultAI;
-        else if (*kind != ReleaseKind::TC && *kind != ReleaseKind::AI)
-            fs::removeFromArray(cat.selection(*kind), name);
+        sel().remove(*kind, name);
     }
     rebuildLists(left.empty() ? std::string() : name);
 
@@ -768,7 +738,7 @@ Next MainModel::lblRename_Click()
         return Next::Continue;
     }
 
-    files.MoveFile(oldFolder, newFolder);
+    (void)files.MoveFile(oldFolder, newFolder); // a failure is told, then seen below
     // Renamed when the data directory lists the new spelling and, for more than a change
     // of letter case, the old folder is gone (names are found ignoring case).
     bool renamed = false;
@@ -780,19 +750,7 @@ Next MainModel::lblRename_Click()
     const std::string newName = fs::toDisplayForm(newForm);
     if (renamed) {
         session_.renameReleaseRules(*kind, name, *answer);
-        // The mark and the place in the selection go with the release to its new name.
-        if (*kind == ReleaseKind::TC && cat.selTC == oldForm) {
-            cat.selTC = newForm;
-            cat.txtSelTC = newName;
-        } else if (*kind == ReleaseKind::AI && cat.selAI == oldForm) {
-            cat.selAI = newForm;
-            cat.txtSelAI = newName;
-        } else if (*kind != ReleaseKind::TC && *kind != ReleaseKind::AI) {
-            fs::NameList& selected = cat.selection(*kind);
-            for (int i = 1; i <= selected.count(); ++i)
-                if (selected[i] == name)
-                    selected[i] = newName;
-        }
+        sel().rename(*kind, name, newName);
     }
     rebuildLists(renamed ? newName : name);
     if (renamed)
@@ -842,8 +800,7 @@ void MainModel::cmdReadme_Click()
                              "\" could not be read.");
         return;
     }
-    session_.host().showText("Show Readme",
-                             "Author Readme for " + entryText(session_.cat().curIndex) + ":",
+    session_.host().showText("Show Readme", "Author Readme for " + entryText(view_.curIndex) + ":",
                              linesWithBreaks(*lines));
 }
 
@@ -866,6 +823,27 @@ void MainModel::mnuHAboutKVN_Click()
     else
         text += "*****  About File Not Found!  *****\r\n";
     session_.host().showText("About", "About Korvan", text);
+}
+
+void MainModel::mnuMMenable_Click()
+{
+    auto marks = selection().menuMod();
+    marks.mnuMMenable = !marks.mnuMMenable;
+    sel().setMenuMod(marks);
+}
+
+void MainModel::mnuMMcompress_Click()
+{
+    auto marks = selection().menuMod();
+    marks.mnuMMcompress = !marks.mnuMMcompress;
+    sel().setMenuMod(marks);
+}
+
+void MainModel::mnuMMsmall_Click()
+{
+    auto marks = selection().menuMod();
+    marks.mnuMMsmall = !marks.mnuMMsmall;
+    sel().setMenuMod(marks);
 }
 
 } // namespace korvan::engine

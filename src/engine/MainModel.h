@@ -1,7 +1,7 @@
 // The main window without its widgets: the selected tab, the release list with its marks,
-// the selection rules, the information panel and the maintenance commands. The window
-// holds one MainModel and mirrors `view()` and the catalogue's summary boxes after every
-// call; korvan-cli drives the same object.
+// the clicks that drive the selection's rules, the information panel and the maintenance
+// commands. The window holds one MainModel and mirrors `view()` and the selection's
+// summaries after every call; korvan-cli drives the same object.
 #pragma once
 
 #include "catalogue/ReleaseKind.h"
@@ -24,6 +24,8 @@ struct MainView
     std::vector<std::string> entries;
     std::vector<bool> marks;
     int focused = -1;
+    int curIndex = -1;         // the entry handled last, -1 for none
+    bool inListUpdate = false; // set while the model itself sets marks: clicks are ignored
 
     std::string lblList = "Avaliable Total Conversions:";
     std::string lblRename = "(Rename Selected XXX)";
@@ -66,6 +68,7 @@ public:
 
     Session& session() { return session_; }
     catalogue::Catalogue& cat() { return session_.cat(); }
+    const catalogue::Selection& selection() const { return session_.cat().selection; }
     const MainView& view() const { return view_; }
 
     // The kind of the selected tab, none for a caption that names no kind.
@@ -144,6 +147,15 @@ public:
     // The about text in the readme viewer. Never asks.
     void mnuHAboutKVN_Click();
 
+    // --- The build menu modifier's menu ---
+
+    // Each click toggles its item's check mark. Never asks.
+    void mnuMMenable_Click();
+    void mnuMMcompress_Click();
+    void mnuMMsmall_Click();
+    // The modifier's two options are available while its first mark is set.
+    bool mmOptionsEnabled() const { return selection().menuMod().mnuMMenable; }
+
 private:
     void fillList(catalogue::ReleaseKind kind);
     void doSingleList(catalogue::ReleaseKind kind);
@@ -162,6 +174,8 @@ private:
     // The data directory listed again and the tab's list rebuilt, `focus` (a display name,
     // may be empty) then shown in the panel.
     void rebuildLists(const std::string& focus);
+
+    catalogue::Selection& sel() { return session_.cat().selection; }
 
     Session& session_;
     MainView view_;

@@ -130,8 +130,8 @@ ResetView::Folder& ResetView::at(const std::string& given) const
             Folder& p = at(parent);
             listed = p.exists && findName(p.folders, name) != p.folders.end();
         }
-        auto files = listed ? platform::listFiles(path) : std::nullopt;
-        auto subs = listed ? platform::listFolders(path) : std::nullopt;
+        auto files = listed ? platform::listFiles(path).toOptional() : std::nullopt;
+        auto subs = listed ? platform::listFolders(path).toOptional() : std::nullopt;
         if (files && subs) {
             f.exists = true;
             f.files = std::move(*files);

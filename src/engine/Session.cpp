@@ -43,7 +43,7 @@ std::string Session::fallbackTaDir()
 
 void Session::resetSels()
 {
-    cat_.resetSelection();
+    cat_.selection.reset();
 }
 
 void Session::rereadDataFolders()
@@ -54,11 +54,12 @@ void Session::rereadDataFolders()
 
 bool Session::saveSels() const
 {
-    if (catalogue::saveSels(cat_))
+    const platform::Status saved = catalogue::saveSels(cat_);
+    if (saved)
         return true;
     host_.tell("Korvan could not save your selection in \"" +
                platform::shownPath(cat_.dataDir() + "\\KVN-Sel") +
-               "\", so your choice is not kept.\r\n\r\n" + platform::lastError());
+               "\", so your choice is not kept.\r\n\r\n" + saved.message());
     return false;
 }
 
@@ -101,10 +102,7 @@ bool Session::findTaDir(const std::string& programFolder)
 
 Next Session::Init(const std::string& programFolder, const std::string& arguments)
 {
-    cat_.selRaces.clear();
-    cat_.selMods.clear();
-    cat_.selMaps.clear();
-    cat_.selUnits.clear();
+    cat_.selection.restore({});
     cat_.dataFolders.clear();
     cat_.tcCodes.clear();
     cat_.relCodes.clear();
@@ -136,7 +134,6 @@ Next Session::Init(const std::string& programFolder, const std::string& argument
     catalogue::removeLeftoverStaging(cat_.dataDir());
     files_.folderArray(cat_.dataFolders, cat_.dataDir());
     catalogue::loadSels(cat_);
-    cat_.inListUpdate = false;
     undoJournal();
     takeBaselineIfMissing(cat_.taDir);
     return Next::Continue;
@@ -524,16 +521,17 @@ int Session::buildPlan(RuleDecider& decider, const std::function<bool(const std:
         }
     }
 
-    for (const auto& name : cat_.selMaps)
+    const catalogue::Selection& chosen = cat_.selection;
+    for (const auto& name : chosen.selMaps())
         addReleaseFiles("Map", "Map-", name, "Map-Misc");
-    for (const auto& name : cat_.selUnits)
+    for (const auto& name : chosen.selUnits())
         addReleaseFiles("Unit", "Unit-", name, "Unit-Misc");
-    addReleaseFiles("TC", "TC-", cat_.selTC, "");
-    for (const auto& name : cat_.selRaces)
+    addReleaseFiles("TC", "TC-", chosen.selTC(), "");
+    for (const auto& name : chosen.selRaces())
         addReleaseFiles("Race", "Race-", name, "");
-    for (const auto& name : cat_.selMods)
+    for (const auto& name : chosen.selMods())
         addReleaseFiles("Mod", "Mod-", name, "");
-    addReleaseFiles("AI", "AI-", cat_.selAI, "");
+    addReleaseFiles("AI", "AI-", chosen.selAI(), "");
 
     // Release EXEs offered in place of the game's; the first accepted one ends the offer.
     for (int i = 1; i <= plan_.count(); ++i) {
@@ -637,8 +635,10 @@ bool Session::moveFiles()
     }
     host_.logProgress(0, 0);
 
-    if (cat_.mnuMMenable) {
-        cat_.mnuMMenable = menumod::applyMenuMod(files_, cat_, cat_.mnuMMsmall);
+    if (catalogue::MenuModMarks marks = cat_.selection.menuMod(); marks.mnuMMenable) {
+        // A modifier that could not run is off for the saved selection.
+        marks.mnuMMenable = menumod::applyMenuMod(files_, cat_, marks.mnuMMsmall);
+        cat_.selection.setMenuMod(marks);
     }
 
     if (!passedOver_.empty()) {
@@ -678,12 +678,12 @@ catalogue::ConflictRules& Session::rules()
 
 bool Session::saveRules()
 {
-    std::string error;
-    if (rules().save(cat_.taDir, error))
+    const platform::Status saved = rules().save(cat_.taDir);
+    if (saved)
         return true;
     host_.tell("Korvan could not save its conflict rules in \"" +
                platform::toNative(catalogue::ConflictRules::fileOf(cat_.taDir)).string() +
-               "\".\r\n\r\n" + error);
+               "\".\r\n\r\n" + saved.message());
     return false;
 }
 
@@ -714,7 +714,6 @@ Next Session::InitPreview(const std::string& programFolder)
     previewView_ = std::make_unique<ResetView>(cat_.taDir);
     files_.setView(previewView_.get());
     files_.folderArray(cat_.dataFolders, cat_.dataDir());
-    cat_.inListUpdate = false;
     return Next::Continue;
 }
 
@@ -855,11 +854,11 @@ SetupPreview Session::previewFiles(bool assumeYes)
 bool Session::startOrTell(const std::string& what, const std::string& program,
                           const std::vector<std::string>& args)
 {
-    std::string error;
-    if (host_.startProgram(program, args, cat_.taDir, error))
+    const platform::Status started = host_.startProgram(program, args, cat_.taDir);
+    if (started)
         return true;
     host_.tell("Korvan could not start " + what + " \"" + platform::shownPath(program) +
-               "\".\r\n\r\n" + error);
+               "\".\r\n\r\n" + started.message());
     return false;
 }
 
@@ -999,10 +998,11 @@ bool Session::cmdClean_Click()
     for (const auto& entry : strangers) {
         host_.pump();
         const std::string name = entry.back() == '\\' ? entry.substr(0, entry.size() - 1) : entry;
-        if (files_.MoveFile(taDir + "\\" + name, target + "\\" + name)) {
+        if (const platform::Status status =
+                files_.MoveFile(taDir + "\\" + name, target + "\\" + name)) {
             moved.push_back(entry);
         } else {
-            failedMoves_.push_back(name + ": " + platform::lastError());
+            failedMoves_.push_back(name + ": " + status.message());
             stayed.push_back(entry);
         }
     }

@@ -108,10 +108,11 @@ std::string undoRecordText(const fs::NameList& neededDirs, const MovePlan& plan,
 bool writeUndoRecord(const std::string& taDir, const fs::NameList& neededDirs, const MovePlan& plan,
                      const std::vector<FileStamp>& stamps, std::string& error)
 {
-    if (platform::writeFileAtomic(recordPath(taDir), undoRecordText(neededDirs, plan, stamps)))
-        return true;
-    error = platform::lastError();
-    return false;
+    const platform::Status written =
+        platform::atomicWrite(recordPath(taDir), undoRecordText(neededDirs, plan, stamps));
+    if (!written)
+        error = written.message();
+    return written.ok();
 }
 
 UndoCheckResult checkUndoneFiles(const std::string& taDir, const Journal& journal)
@@ -211,7 +212,7 @@ UndoCheckResult checkUndoneFiles(const std::string& taDir, const Journal& journa
 void reportUndoCheck(Host& host, const std::string& taDir, const Journal& journal)
 {
     const UndoCheckResult r = checkUndoneFiles(taDir, journal);
-    platform::removeFile(recordPath(taDir));
+    (void)platform::removeFile(recordPath(taDir)); // one left names another journal next time
     if (!r.recorded) {
         host.logLine("No record of the moved files' sizes and times was found: the files put "
                      "back were not checked.");

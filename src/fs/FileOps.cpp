@@ -21,11 +21,12 @@ bool FileOps::DoesFolderExist(const std::string& folderToCheck) const
     return !folderToCheck.empty() && api.DoesFolderExist(folderToCheck);
 }
 
-bool FileOps::MoveFile(const std::string& FromFile, const std::string& ToFile,
-                       bool useConfirm) const
+platform::Status FileOps::MoveFile(const std::string& FromFile, const std::string& ToFile,
+                                   bool useConfirm) const
 {
     if (view_)
-        return false;
+        return platform::Status::message("Nothing is moved in a preview",
+                                         std::errc::operation_not_permitted);
     // The source must be there and the target not (ignoring letter case; a change of the
     // letter case of one entry is a rename). The platform checks both as part of the move.
     clsFileAPI api;
@@ -33,19 +34,18 @@ bool FileOps::MoveFile(const std::string& FromFile, const std::string& ToFile,
     api.SourceFile(FromFile);
     api.DestinationFile(ToFile);
     api.MoveFile();
-    const auto result = api.lastMove();
-    if (result == platform::MoveResult::SourceMissing ||
-        result == platform::MoveResult::TargetExists) {
+    const platform::Status& result = api.lastStatus();
+    if (result.is(std::errc::no_such_file_or_directory) || result.is(std::errc::file_exists)) {
         if (!ToFile.empty() && !FromFile.empty() && ToFile != FromFile)
             host_.tell("I was trying to move \"" + platform::shownPath(FromFile) + "\" to \"" +
                        platform::shownPath(ToFile) +
                        "\" and failed.\r\n\r\nEither the source file was not found, or the "
                        "destination file already exists");
-    } else if (result == platform::MoveResult::Failed) {
+    } else if (!result) {
         host_.tell("I was trying to move \"" + FromFile + "\" to \"" + ToFile +
-                   "\" and failed.\r\n\r\n" + platform::lastError());
+                   "\" and failed.\r\n\r\n" + result.message());
     }
-    return result == platform::MoveResult::Moved;
+    return result;
 }
 
 void FileOps::CopyFile(const std::string& FromFile, const std::string& ToFile,
@@ -71,7 +71,7 @@ void FileOps::DeleteFile(const std::string& delFile, bool useShow, bool doCheck)
     if (doCheck && !DoesFileExist(delFile))
         return;
     if (dontXPSwitch) {
-        platform::removeFile(delFile);
+        (void)platform::removeFile(delFile); // callers test afterwards
         return;
     }
     clsFileAPI api;
@@ -89,7 +89,7 @@ bool FileOps::folderArray(NameList& list, const std::string& path) const
         if (!view_->folders(path, *names))
             names.reset();
     } else {
-        names = platform::listFolders(path);
+        names = platform::listFolders(path).toOptional();
     }
     if (!names)
         return false;
@@ -108,7 +108,7 @@ bool FileOps::fileArray(NameList& list, const std::string& path) const
         if (!view_->files(path, *names))
             names.reset();
     } else {
-        names = platform::listFiles(path);
+        names = platform::listFiles(path).toOptional();
     }
     if (!names)
         return false;
@@ -133,7 +133,7 @@ void FileOps::totallyKillFolder(const std::string& folderToKill, bool showDelInS
         const std::string sub = folderToKill + "\\" + name;
         // A link to a folder goes as a link: what it points to is no part of this tree.
         if (platform::isLink(sub))
-            platform::removeFile(sub);
+            (void)platform::removeFile(sub);
         else
             totallyKillFolder(sub, false);
     }
@@ -145,7 +145,7 @@ void FileOps::totallyKillFolder(const std::string& folderToKill, bool showDelInS
         }
     }
     // Hidden entries are not listed; the folder goes only when it is empty.
-    platform::removeFolder(folderToKill);
+    (void)platform::removeFolder(folderToKill);
 }
 
 void FileOps::showWorking() const

@@ -5,6 +5,7 @@
 #include "fs/FolderView.h"
 #include "fs/NameList.h"
 #include "host/Host.h"
+#include "platform/Status.h"
 
 #include <string>
 
@@ -27,9 +28,9 @@ public:
     bool DoesFolderExist(const std::string& folderToCheck) const;
     // Moves a file or folder; refuses with a message when the source is missing or the
     // target exists (nothing shown when both paths are the same), and with the system's
-    // reason on any other failure; true when moved. May tell.
-    bool MoveFile(const std::string& FromFile, const std::string& ToFile,
-                  bool useConfirm = false) const;
+    // reason on any other failure. May tell.
+    platform::Status MoveFile(const std::string& FromFile, const std::string& ToFile,
+                              bool useConfirm = false) const;
     // Copies, replacing an existing target (with useConfirm: asks first). May ask.
     void CopyFile(const std::string& FromFile, const std::string& ToFile,
                   bool useConfirm = false) const;

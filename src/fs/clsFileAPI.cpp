@@ -83,19 +83,20 @@ bool clsFileAPI::findEntry(const std::string& filePath, const std::string& folde
 
 void clsFileAPI::run()
 {
-    // Errors are not examined: callers learn the outcome by testing afterwards.
+    // Callers learn the outcome by testing afterwards, or from lastStatus().
     switch (operation_) {
     case OpMove:
     case OpRename:
-        lastMove_ = platform::moveEntry(source_, destination_);
+        last_ = platform::moveItem(source_, destination_);
         break;
     case OpCopy:
-        platform::copyPath(source_, destination_);
+        last_ = platform::copyPath(source_, destination_);
         break;
     case OpDelete:
-        platform::removeTree(source_);
+        last_ = platform::removeTree(source_);
         break;
     default:
+        last_ = platform::Status();
         break;
     }
     aborted_ = false;

@@ -49,8 +49,8 @@ public:
     bool DoesFolderExist(const std::string& FromFolder = "");
 
     std::uint32_t operation() const { return operation_; }
-    // How the last move or rename went (the guard and the move are one step).
-    platform::MoveResult lastMove() const { return lastMove_; }
+    // How the last operation went (for a move, the guard and the move are one step).
+    const platform::Status& lastStatus() const { return last_; }
     std::uint16_t flags() const { return flags_; }
 
 private:
@@ -65,7 +65,7 @@ private:
     std::string destination_;
     std::uint16_t flags_ = 0;
     bool aborted_ = false; // never read
-    platform::MoveResult lastMove_ = platform::MoveResult::Failed;
+    platform::Status last_;
 };
 
 } // namespace korvan::fs

@@ -3,6 +3,8 @@
 // tests each implement this interface.
 #pragma once
 
+#include "platform/Status.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -16,7 +18,7 @@ inline constexpr const char* kAppTitle = "Korvan v3.1 BETA";
 class Host
 {
 public:
-    virtual ~Host() = default;
+    virtual ~Host();
 
     // Modal messages with the program's title: a Yes/No question and an OK notice.
     virtual bool askYesNo(const std::string& text) = 0;
@@ -61,10 +63,11 @@ public:
     virtual void showText(const std::string& caption, const std::string& heading,
                           const std::string& text) = 0;
 
-    // Starts a program without waiting; false with a reason when it cannot be started.
+    // Starts a program without waiting; the reason when it cannot be started.
     // `workingFolder` (a program path, may be empty) is the new program's current folder.
-    virtual bool startProgram(const std::string& program, const std::vector<std::string>& args,
-                              const std::string& workingFolder, std::string& error) = 0;
+    virtual platform::Status startProgram(const std::string& program,
+                                          const std::vector<std::string>& args,
+                                          const std::string& workingFolder) = 0;
     // The file manager on a folder, a document in its viewer, a text file in the editor.
     virtual void openFolder(const std::string& folder) = 0;
     virtual void openDocument(const std::string& path) = 0;

@@ -5,9 +5,9 @@
 #include "conflict/HpiArchive.h"
 #include "fs/NameList.h"
 #include "import/WizardRules.h"
-#include "platform/DiskSpace.h"
 #include "platform/NewFile.h"
 #include "platform/Platform.h"
+#include "platform/SystemInfo.h"
 
 #include <algorithm>
 #include <array>
@@ -475,8 +475,10 @@ public:
     bool run(std::string& error, bool& cancelled, std::size_t& written)
     {
         for (const auto& folder : plan_.folders)
-            if (!platform::makeNewFolder(nativeOf(folder), error))
+            if (const platform::Status made = platform::makeNewFolder(nativeOf(folder)); !made) {
+                error = made.message();
                 return false;
+            }
         auto source = ArchiveSource::open(plan_.archive, error);
         if (!source)
             return false;
@@ -521,8 +523,10 @@ private:
     bool unpack(ArchiveSource& source, const PlannedFile& file, std::string& error, bool& cancelled)
     {
         platform::NewFile out;
-        if (!out.create(nativeOf(file.target), error))
+        if (const platform::Status created = out.create(nativeOf(file.target)); !created) {
+            error = created.message();
             return false;
+        }
         std::uint64_t fileBytes = 0;
         for (;;) {
             std::string_view piece;
@@ -550,8 +554,10 @@ private:
                         " times its size): it looks like an archive bomb";
                 return false;
             }
-            if (!out.write(piece.data(), piece.size(), error))
+            if (const platform::Status put = out.write(piece.data(), piece.size()); !put) {
+                error = put.message();
                 return false;
+            }
             if (total_ >= nextProgress_) {
                 nextProgress_ = total_ + kProgressStep;
                 if (!tick()) {
@@ -560,8 +566,10 @@ private:
                 }
             }
         }
-        if (!out.close(file.mtime, error))
+        if (const platform::Status closed = out.close(file.mtime); !closed) {
+            error = closed.message();
             return false;
+        }
         return tick() || (cancelled = true, false);
     }
 
@@ -627,7 +635,8 @@ InstallResult installArchive(Host& host, const std::string& taDir, const Archive
                       "The archive unpacks to " + mib(plan.totalSize) + " from " +
                           mib(plan.archiveSize) +
                           ", far more than any release packs to: it looks like an archive bomb.");
-    const auto room = options.freeSpace ? options.freeSpace(dataDir) : platform::freeSpace(dataDir);
+    const auto room =
+        options.freeSpace ? options.freeSpace(dataDir) : platform::freeBytes(dataDir).toOptional();
     if (!room)
         return refuse(InstallStatus::Failed, "The free space on the disk of \"" +
                                                  platform::toNative(dataDir).string() +
@@ -639,9 +648,10 @@ InstallResult installArchive(Host& host, const std::string& taDir, const Archive
                                                   " free. Nothing was installed.");
 
     catalogue::StagingFolder staging;
+    if (const platform::Status made = staging.make(dataDir); !made)
+        return refuse(InstallStatus::Failed,
+                      "A temporary folder could not be made: " + made.message());
     std::string error;
-    if (!staging.make(dataDir, error))
-        return refuse(InstallStatus::Failed, "A temporary folder could not be made: " + error);
 
     host.logOpen("Install From Archive", "Installing " + platform::toNative(plan.archive).string(),
                  "as the " + std::string(k.messageName) + " \"" + displayName + "\"");
@@ -663,15 +673,14 @@ InstallResult installArchive(Host& host, const std::string& taDir, const Archive
         host.logClose();
         return result;
     }
-    const auto moved = platform::moveEntry(staging.path(), folder);
-    if (moved != platform::MoveResult::Moved) {
+    const platform::Status moved = platform::moveItem(staging.path(), folder);
+    if (!moved) {
         staging.discard();
-        result.status = moved == platform::MoveResult::TargetExists ? InstallStatus::NameTaken
-                                                                    : InstallStatus::Failed;
-        result.message = moved == platform::MoveResult::TargetExists
-                             ? "A " + std::string(k.messageName) + " named \"" + displayName +
-                                   "\" exists already. Please choose another name."
-                             : "The release could not be put in place: " + platform::lastError();
+        const bool taken = moved.is(std::errc::file_exists);
+        result.status = taken ? InstallStatus::NameTaken : InstallStatus::Failed;
+        result.message = taken ? "A " + std::string(k.messageName) + " named \"" + displayName +
+                                     "\" exists already. Please choose another name."
+                               : "The release could not be put in place: " + moved.message();
         host.logLine(result.message);
         host.logClose();
         return result;

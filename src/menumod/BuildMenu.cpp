@@ -31,12 +31,15 @@ constexpr std::size_t kLayoutSuffix = 5;
 class Replacement
 {
 public:
-    explicit Replacement(const std::string& resource) : bytes_(platform::readFile(resource)) {}
+    explicit Replacement(const std::string& resource)
+        : bytes_(platform::readFile(resource).toOptional())
+    {
+    }
     void over(const std::string& path) const
     {
         platform::LockedFile out;
         if (bytes_ && out.open(path, platform::LockedFile::Mode::Write))
-            out.write(*bytes_);
+            (void)out.write(*bytes_);
     }
 
 private:
@@ -212,7 +215,7 @@ std::string menuReportText(const BuildMenuTable& table)
 bool writeMenuReport(const BuildMenuTable& table, const std::string& taDir,
                      const std::string& fileName)
 {
-    return platform::writeFile(taDir + "\\Korvan\\" + fileName, menuReportText(table));
+    return platform::writeFile(taDir + "\\Korvan\\" + fileName, menuReportText(table)).ok();
 }
 
 std::string_view LinePreparer::operator()(std::string_view line)

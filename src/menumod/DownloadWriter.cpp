@@ -99,7 +99,7 @@ std::set<std::string> writeDownloadFiles(const fs::FileOps& files, const std::st
     logStep(files.host(), "Writing download TDFs");
     const std::string folder = taDir + "\\download";
     if (table.count() > 0)
-        platform::makeFolder(folder); // no archive may have brought one
+        (void)platform::makeFolder(folder); // no archive may have brought one
     for (int i = 1; i <= table.count(); ++i) {
         const DownloadFile& file = table[i];
         // A unit name read from a data file becomes a file name: it must not reach past

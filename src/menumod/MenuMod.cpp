@@ -40,27 +40,32 @@ namespace {
 constexpr const char* kMadeFolders[] = {"anims", "download", "guis"};
 } // namespace
 
-void removeMadeFolders(const fs::FileOps& files, const std::string& taDir)
+std::optional<std::vector<std::string>> madeFolders(const std::string& taDir)
 {
-    const std::string marker = madeFoldersMarker(taDir);
-    auto lines = platform::readLines(marker);
+    auto lines = platform::readLines(madeFoldersMarker(taDir));
     if (!lines)
-        return;
+        return std::nullopt;
     // The folders named after the first line; a record of an older run names none: then
     // the three the modifier always makes.
-    std::vector<std::string> made(lines->size() > 1 ? lines->begin() + 1 : lines->end(),
-                                  lines->end());
-    if (made.empty())
-        made.assign(std::begin(kMadeFolders), std::end(kMadeFolders));
-    for (const auto& folder : made) {
-        // Only a plain folder name of the TA directory: the record is read from disk.
-        if (std::find(std::begin(kMadeFolders), std::end(kMadeFolders), folder) ==
+    std::vector<std::string> made;
+    for (auto line = lines->begin() + (lines->empty() ? 0 : 1); line != lines->end(); ++line)
+        if (std::find(std::begin(kMadeFolders), std::end(kMadeFolders), *line) !=
             std::end(kMadeFolders))
-            continue;
+            made.push_back(*line);
+    if (lines->size() <= 1)
+        made.assign(std::begin(kMadeFolders), std::end(kMadeFolders));
+    return made;
+}
+
+void removeMadeFolders(const fs::FileOps& files, const std::string& taDir)
+{
+    const auto made = madeFolders(taDir);
+    if (!made)
+        return;
+    for (const auto& folder : *made)
         if (files.DoesFolderExist(taDir + "\\" + folder))
             files.totallyKillFolder(taDir + "\\" + folder, true);
-    }
-    (void)platform::removeFile(marker);
+    (void)platform::removeFile(madeFoldersMarker(taDir));
 }
 
 bool applyMenuMod(const fs::FileOps& files, const catalogue::Catalogue& catalogue, bool small)
@@ -95,7 +100,7 @@ bool applyMenuMod(const fs::FileOps& files, const catalogue::Catalogue& catalogu
     extractDataFiles(files, taDir);
     // `small` decides every step, so layouts, graphics and download positions always agree
     // (the apply passes the menu's own check mark).
-    rebuildMenus(files, taDir, catalogue.mnuMMcompress, small);
+    rebuildMenus(files, taDir, catalogue.selection.menuMod().mnuMMcompress, small);
     return true;
 }
 

@@ -5,7 +5,9 @@
 #include "fs/FileOps.h"
 #include "host/Host.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace korvan::menumod {
 
@@ -33,6 +35,11 @@ inline std::string madeFoldersMarker(const std::string& taDir)
 {
     return taDir + "\\Korvan\\KVN-Changes\\zoMenuMod.txt";
 }
+
+// The folders the record names, each a plain folder name of the TA directory ("anims",
+// "download", "guis"); nothing when there is no record that can be read. The record is read
+// from disk, so any other name in it is passed over.
+std::optional<std::vector<std::string>> madeFolders(const std::string& taDir);
 
 // Removes the folders the record names (and the record), as the startup does. May log.
 void removeMadeFolders(const fs::FileOps& files, const std::string& taDir);

@@ -28,7 +28,7 @@ void rebuildMenus(const fs::FileOps& files, const std::string& taDir, bool compr
 void copyDataFiles(const fs::FileOps& files, const std::string& taDir, bool small)
 {
     logStep(files.host(), "Copying Data Files");
-    platform::makeFolder(taDir + "\\anims");
+    (void)platform::makeFolder(taDir + "\\anims");
     const std::string from = resourceFolder(taDir, small);
     // The Core's general page takes the same layout as the Arm's: there is one source.
     files.CopyFile(from + "\\commongui.GAF", taDir + "\\anims\\commongui.gaf");

@@ -1,6 +1,5 @@
 #include "platform/AtomicWrite.h"
 
-#include "platform/Error.h"
 #include "platform/FaultSeam.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -35,39 +34,33 @@ namespace korvan::platform {
 
 using namespace detail;
 
-bool writeFileAtomic(std::string_view programPath, std::string_view bytes)
-{
-    return static_cast<bool>(atomicWrite(programPath, bytes));
-}
-
 Status atomicWrite(std::string_view programPath, std::string_view bytes)
 {
-    if (const int injected = faults::check(faults::Step::AtomicWrite, programPath)) {
-        Status status = Status::fromCode(std::error_code(injected, std::generic_category()),
-                                         "Cannot write", programPath);
-        fail(status.message());
-        return status;
-    }
+    if (const int injected = faults::check(faults::Step::AtomicWrite, programPath))
+        return Status::fromCode(std::error_code(injected, std::generic_category()), "Cannot write",
+                                programPath);
     const NativePath target = toNative(programPath);
     const NativePath temp =
         target.parent_path() /
         nativeOf(utf8Of(target.filename()) + ".kvn-new-" + std::to_string(currentProcessId()));
     LockedFile guard;
-    if (!holdOldFile(programPath, target, guard))
-        return Status::message(lastError());
+    if (Status held = holdOldFile(programPath, target, guard); !held)
+        return held;
     {
         LockedFile out;
-        if (!out.open(toProgramPath(temp), LockedFile::Mode::Write) || !out.write(bytes) ||
-            !out.flush()) {
+        Status written = out.open(toProgramPath(temp), LockedFile::Mode::Write);
+        if (written)
+            written = out.write(bytes);
+        if (written)
+            written = out.flush();
+        if (!written) {
             std::error_code ec;
             fs::remove(temp, ec);
             noteState(temp);
-            return Status::message(lastError());
+            return written;
         }
     }
-    if (!replaceWithTemp(programPath, target, temp))
-        return Status::message(lastError());
-    return Status();
+    return replaceWithTemp(programPath, target, temp);
 }
 
 } // namespace korvan::platform

@@ -9,7 +9,6 @@ namespace korvan::platform {
 
 // Writes a temporary file in the same folder, flushes it and renames it over the old
 // file, so a crash leaves the old or the new content whole.
-bool writeFileAtomic(std::string_view programPath, std::string_view bytes);
-Status atomicWrite(std::string_view programPath, std::string_view bytes); // with its reason
+Status atomicWrite(std::string_view programPath, std::string_view bytes);
 
 } // namespace korvan::platform

@@ -47,6 +47,7 @@ LockedFile& LockedFile::operator=(LockedFile&& other) noexcept
         handle_ = other.handle_;
         cutAtEnd_ = other.cutAtEnd_;
         written_ = other.written_;
+        path_ = std::move(other.path_);
         other.handle_ = -1;
     }
     return *this;
@@ -57,29 +58,34 @@ bool LockedFile::isOpen() const
     return handle_ != -1;
 }
 
-std::optional<std::string> readFile(std::string_view programPath)
+Result<std::string> readFile(std::string_view programPath)
 {
     LockedFile f;
-    if (!f.open(programPath, LockedFile::Mode::Read))
-        return std::nullopt;
+    if (Status opened = f.open(programPath, LockedFile::Mode::Read); !opened)
+        return opened;
     return f.readAll();
 }
 
-std::optional<std::vector<std::string>> readLines(std::string_view programPath)
+Result<std::vector<std::string>> readLines(std::string_view programPath)
 {
     auto bytes = readFile(programPath);
     if (!bytes)
-        return std::nullopt;
+        return bytes.status();
     return splitLines(*bytes);
 }
 
-bool writeFile(std::string_view programPath, std::string_view bytes)
+Status writeFile(std::string_view programPath, std::string_view bytes)
 {
     LockedFile f;
-    return f.open(programPath, LockedFile::Mode::Write) && f.write(bytes) && f.flush();
+    Status status = f.open(programPath, LockedFile::Mode::Write);
+    if (status)
+        status = f.write(bytes);
+    if (status)
+        status = f.flush();
+    return status;
 }
 
-bool writeLines(std::string_view programPath, const std::vector<std::string>& lines)
+Status writeLines(std::string_view programPath, const std::vector<std::string>& lines)
 {
     return writeFile(programPath, joinLines(lines));
 }

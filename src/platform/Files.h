@@ -2,10 +2,10 @@
 // interleave their writes to one file.
 #pragma once
 
+#include "platform/Status.h"
 #include "text/Lines.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,11 +33,11 @@ public:
     LockedFile(LockedFile&& other) noexcept;
     LockedFile& operator=(LockedFile&& other) noexcept;
 
-    bool open(std::string_view programPath, Mode mode);
+    Status open(std::string_view programPath, Mode mode);
     bool isOpen() const;
-    std::optional<std::string> readAll();
-    bool write(std::string_view bytes);
-    bool flush(); // to the disk
+    Result<std::string> readAll();
+    Status write(std::string_view bytes);
+    Status flush(); // to the disk
     void close();
 
 private:
@@ -46,14 +46,15 @@ private:
     // cut to what was written: cutting to zero first makes some file systems flush on close.
     bool cutAtEnd_ = false;
     std::uint64_t written_ = 0;
+    std::string path_; // for the messages of the calls after open
     bool cut();
 };
 
-// Reads a whole file under its lock; empty optional when it cannot be opened or read.
-std::optional<std::string> readFile(std::string_view programPath);
-std::optional<std::vector<std::string>> readLines(std::string_view programPath);
+// Reads a whole file under its lock.
+Result<std::string> readFile(std::string_view programPath);
+Result<std::vector<std::string>> readLines(std::string_view programPath);
 // Writes a whole file under its lock, replacing its content, flushed to the disk.
-bool writeFile(std::string_view programPath, std::string_view bytes);
-bool writeLines(std::string_view programPath, const std::vector<std::string>& lines);
+Status writeFile(std::string_view programPath, std::string_view bytes);
+Status writeLines(std::string_view programPath, const std::vector<std::string>& lines);
 
 } // namespace korvan::platform

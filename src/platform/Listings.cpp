@@ -45,28 +45,26 @@ void sortIgnoringCase(std::vector<std::string>& names)
         names[i] = std::move(keyed[i].second);
 }
 
-std::optional<std::vector<std::string>> listEntries(std::string_view programPath, bool folders)
+Result<std::vector<std::string>> listEntries(std::string_view programPath, bool folders)
 {
-    if (programPath.empty()) {
-        fail("No folder given");
-        return std::nullopt;
-    }
+    if (programPath.empty())
+        return failure("No folder given", std::errc::invalid_argument);
     const NativePath dir = toNative(programPath);
     std::vector<std::string> names;
-    if (!readNames(dir, programPath, folders, names))
-        return std::nullopt;
+    if (Status read = readNames(dir, programPath, folders, names); !read)
+        return read;
     sortIgnoringCase(names);
     return names;
 }
 
 } // namespace
 
-std::optional<std::vector<std::string>> listFolders(std::string_view programPath)
+Result<std::vector<std::string>> listFolders(std::string_view programPath)
 {
     return listEntries(programPath, true);
 }
 
-std::optional<std::vector<std::string>> listFiles(std::string_view programPath)
+Result<std::vector<std::string>> listFiles(std::string_view programPath)
 {
     return listEntries(programPath, false);
 }

@@ -1,7 +1,8 @@
 // Folder listings as the program sees them: visible names a program path can name.
 #pragma once
 
-#include <optional>
+#include "platform/Status.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,9 +11,8 @@ namespace korvan::platform {
 
 // Names of the sub-folders (or files) sorted ignoring case; hidden entries (dot names; on
 // Windows the hidden and system attributes) are left out, and so are names holding "\".
-// Empty optional when the folder cannot be listed.
-std::optional<std::vector<std::string>> listFolders(std::string_view programPath);
-std::optional<std::vector<std::string>> listFiles(std::string_view programPath);
+Result<std::vector<std::string>> listFolders(std::string_view programPath);
+Result<std::vector<std::string>> listFiles(std::string_view programPath);
 // Names of the entries that are symbolic links, to files or folders, in no order; empty when
 // there are none or the folder cannot be listed.
 std::vector<std::string> listLinks(std::string_view programPath);

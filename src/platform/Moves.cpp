@@ -1,6 +1,5 @@
 #include "platform/Moves.h"
 
-#include "platform/Error.h"
 #include "platform/FaultSeam.h"
 #include "platform/Files.h"
 #include "platform/detail/Disk.h"
@@ -43,32 +42,34 @@ using namespace detail;
 namespace {
 
 // Copies a file's bytes, permissions and times, and flushes the copy.
-bool copyOneFile(const NativePath& from, const NativePath& to)
+Status copyOneFile(const NativePath& from, const NativePath& to)
 {
-    if (!copyFileOver(from, to))
-        return false;
+    if (Status copied = copyFileOver(from, to); !copied)
+        return copied;
     std::error_code ec;
     auto t = fs::last_write_time(from, ec);
     if (!ec)
         fs::last_write_time(to, t, ec);
     syncFile(to);
-    return true;
+    return Status();
 }
 
-bool copyTree(const NativePath& from, const NativePath& to)
+// Copies all it can; the status is the last failure.
+Status copyTree(const NativePath& from, const NativePath& to)
 {
     std::error_code ec;
     if (!fs::is_directory(from, ec))
         return copyOneFile(from, to);
     fs::create_directories(to, ec);
     if (ec)
-        return failCode("Cannot make the folder", utf8Of(to), ec);
-    bool ok = true;
+        return codeFailure("Cannot make the folder", utf8Of(to), ec);
+    Status status;
     for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec))
-        ok = copyTree(it->path(), to / it->path().filename()) && ok;
+        if (Status copied = copyTree(it->path(), to / it->path().filename()); !copied)
+            status = std::move(copied);
     if (ec)
-        return failCode("Cannot list", utf8Of(from), ec);
-    return ok;
+        return codeFailure("Cannot list", utf8Of(from), ec);
+    return status;
 }
 
 // Makes the missing folders of `folder`, telling the resolver about each.
@@ -98,27 +99,18 @@ namespace {
 // The shared steps report errno values on every system (Windows codes are mapped to them).
 Status errnoStatus(int err, std::string_view what, std::string_view path)
 {
-    return Status::fromCode(std::error_code(err, std::generic_category()), what, path);
-}
-
-// The failure recorded for lastError() too, for callers not yet reading a Status.
-Status told(Status status)
-{
-    if (!status)
-        fail(status.message());
-    return status;
+    return Status::fromCode(std::error_code(err, std::generic_category()), what, shownPath(path));
 }
 
 Status sourceMissing(std::string_view from)
 {
-    return told(Status::message("The source \"" + std::string(from) + "\" is missing",
-                                std::errc::no_such_file_or_directory));
+    return failure("The source \"" + shownPath(from) + "\" is missing",
+                   std::errc::no_such_file_or_directory);
 }
 
 Status targetExists(std::string_view to)
 {
-    return told(Status::message("The target \"" + std::string(to) + "\" exists already",
-                                std::errc::file_exists));
+    return failure("The target \"" + shownPath(to) + "\" exists already", std::errc::file_exists);
 }
 
 // Another file system: copy beside the target under a temporary name, flush, check the
@@ -139,28 +131,27 @@ Status moveAcross(const NativePath& src, bool isDir, const NativePath& dst, std:
     };
     Status copied;
     if (isDir) {
-        if (!copyTree(src, temp))
-            copied = Status::message(lastError());
+        copied = copyTree(src, temp);
     } else {
         std::uint64_t written = 0;
         copied = copyBytes(src, temp, written);
         const auto expected = fs::file_size(src, ec);
         if (copied && (ec || written != expected || fs::file_size(temp, ec) != expected))
-            copied = Status::message("The copy of \"" + std::string(from) + "\" came out " +
+            copied = Status::message("The copy of \"" + shownPath(from) + "\" came out " +
                                          std::to_string(written) + " of " +
                                          std::to_string(expected) + " bytes long",
                                      std::errc::io_error);
     }
     if (!copied) {
         dropTemp();
-        return told(copied.prefixed("Cannot move \"" + std::string(from) + "\": "));
+        return copied.prefixed("Cannot move \"" + shownPath(from) + "\": ");
     }
     int err = 0;
     if (!renameNoReplace(temp, dst, err)) {
         dropTemp();
         if (err == EEXIST || err == ENOTEMPTY)
             return targetExists(to);
-        return told(errnoStatus(err, "Cannot move", from));
+        return errnoStatus(err, "Cannot move", from);
     }
     noteState(temp);
     noteState(dst);
@@ -181,10 +172,10 @@ Status moveAcross(const NativePath& src, bool isDir, const NativePath& dst, std:
         fs::remove(dst, ignored);
         noteState(dst);
         syncFile(dst.parent_path());
-        return told(Status::fromCode(ec, "Cannot remove the moved file", from));
+        return Status::fromCode(ec, "Cannot remove the moved file", shownPath(from));
     }
     if (ec)
-        return told(Status::fromCode(ec, "Moved, but cannot remove all of", from));
+        return Status::fromCode(ec, "Moved, but cannot remove all of", shownPath(from));
     syncFile(src.parent_path());
     return Status();
 }
@@ -195,15 +186,13 @@ Status moveItem(std::string_view from, std::string_view to)
 {
     // The common case, where the system has a quick way for it.
     if (const auto done = fastMove(from, to)) {
-        if (*done == MoveResult::Moved)
-            return Status();
-        return targetExists(to);
+        return *done;
     }
     const Resolved src = resolve(from, true, true);
     if (from.empty() || !src.exists)
         return sourceMissing(from);
     if (to.empty())
-        return told(Status::message("No target given", std::errc::invalid_argument));
+        return Status::message("No target given", std::errc::invalid_argument);
     const Resolved dstInfo = resolve(to, false);
     NativePath srcPath = nativeOf(src.native);
     NativePath dst = nativeOf(dstInfo.native);
@@ -229,11 +218,11 @@ Status moveItem(std::string_view from, std::string_view to)
         noteState(dst);
         if (ok)
             return Status();
-        return told(errnoStatus(err, "Cannot rename", from));
+        return errnoStatus(err, "Cannot rename", from);
     }
     if (!dstInfo.parentKnown && !makeParents(dst.parent_path()))
-        return told(Status::fromCode(std::make_error_code(std::errc::io_error),
-                                     "Cannot make the folder for", to));
+        return Status::fromCode(std::make_error_code(std::errc::io_error),
+                                "Cannot make the folder for", shownPath(to));
     if (src.isDir)
         forgetBelow(srcPath);
     int err = 0;
@@ -245,7 +234,7 @@ Status moveItem(std::string_view from, std::string_view to)
     if (err == EEXIST || err == ENOTEMPTY)
         return targetExists(to);
     if (err != EXDEV)
-        return told(errnoStatus(err, "Cannot move", from));
+        return errnoStatus(err, "Cannot move", from);
     return moveAcross(srcPath, src.isDir, dst, from, to);
 }
 
@@ -278,24 +267,8 @@ Status moveToExactName(std::string_view from, std::string_view to)
         return moveAcross(src.native, src.isDir, exact, from, to);
     if (err == EEXIST || err == ENOTEMPTY)
         return targetExists(to);
-    return told(errnoStatus(err, "Cannot move", from));
+    return errnoStatus(err, "Cannot move", from);
 #endif
-}
-
-MoveResult resultOf(const Status& status)
-{
-    if (status)
-        return MoveResult::Moved;
-    if (status.is(std::errc::no_such_file_or_directory))
-        return MoveResult::SourceMissing;
-    if (status.is(std::errc::file_exists))
-        return MoveResult::TargetExists;
-    return MoveResult::Failed;
-}
-
-MoveResult moveEntry(std::string_view from, std::string_view to)
-{
-    return resultOf(moveItem(from, to));
 }
 
 Status syncFolder(std::string_view programPath)
@@ -313,7 +286,7 @@ Status syncFolder(std::string_view programPath)
     // A file system that cannot flush a folder has nothing to flush.
     if (errno == EINVAL || errno == ENOTSUP || errno == EROFS)
         return Status();
-    return told(Status::system(errno, "Cannot flush the folder", programPath));
+    return Status::system(errno, "Cannot flush the folder", shownPath(programPath));
 #endif
 }
 
@@ -385,7 +358,7 @@ Status syncFolders(const std::vector<std::string>& programPaths)
             if (fd >= 0)
                 ::close(fd);
             if (status)
-                status = told(Status::system(err, "Cannot flush the file system of", path));
+                status = Status::system(err, "Cannot flush the file system of", shownPath(path));
             continue;
         }
         ::close(fd);
@@ -415,40 +388,37 @@ bool removeCopyLeftover(std::string_view programPath)
     return !ec;
 }
 
-bool movePath(std::string_view from, std::string_view to)
-{
-    return moveEntry(from, to) == MoveResult::Moved;
-}
-
-bool copyPath(std::string_view from, std::string_view to)
+Status copyPath(std::string_view from, std::string_view to)
 {
     const NativePath src = toNative(from);
     const NativePath dst = toNative(to);
     std::error_code ec;
     if (!fs::exists(src, ec))
-        return fail("The source \"" + std::string(from) + "\" is missing");
+        return sourceMissing(from);
     makeParents(dst.parent_path());
     forgetBelow(dst);
-    const bool ok = copyTree(src, dst);
+    Status status = copyTree(src, dst);
     noteState(dst);
-    return ok;
+    return status;
 }
 
-bool removeFile(std::string_view programPath)
+Status removeFile(std::string_view programPath)
 {
     const NativePath p = toNative(programPath);
     std::error_code ec;
     if (fs::is_directory(fs::symlink_status(p, ec)))
-        return fail("\"" + std::string(programPath) + "\" is a folder");
+        return failure("\"" + std::string(programPath) + "\" is a folder",
+                       std::errc::is_a_directory);
     const bool removed = fs::remove(p, ec);
     noteState(p);
-    if (!removed)
-        return ec ? failCode("Cannot delete", programPath, ec)
-                  : fail("\"" + std::string(programPath) + "\" is missing");
-    return true;
+    if (removed)
+        return Status();
+    return ec ? codeFailure("Cannot delete", programPath, ec)
+              : failure("\"" + std::string(programPath) + "\" is missing",
+                        std::errc::no_such_file_or_directory);
 }
 
-bool removeTree(std::string_view programPath)
+Status removeTree(std::string_view programPath)
 {
     const NativePath p = toNative(programPath);
     std::error_code ec;
@@ -456,44 +426,45 @@ bool removeTree(std::string_view programPath)
     forgetBelow(p);
     noteState(p);
     if (ec)
-        return failCode("Cannot delete", programPath, ec);
-    return true;
+        return codeFailure("Cannot delete", programPath, ec);
+    return Status();
 }
 
-bool makeFolder(std::string_view programPath)
+Status makeFolder(std::string_view programPath)
 {
     const NativePath p = toNative(programPath);
     std::error_code made, ec;
     fs::create_directory(p, made);
     noteState(p);
     if (fs::is_directory(p, ec))
-        return true;
+        return Status();
     // The reason is the creation's: the check after it would report its own success.
-    return failCode("Cannot make the folder", programPath,
-                    made ? made : std::make_error_code(std::errc::file_exists));
+    return codeFailure("Cannot make the folder", programPath,
+                       made ? made : std::make_error_code(std::errc::file_exists));
 }
 
-bool makeFolders(std::string_view programPath)
+Status makeFolders(std::string_view programPath)
 {
     const NativePath p = toNative(programPath);
     std::error_code why;
     if (makeParents(p, &why))
-        return true;
-    return failCode("Cannot make the folder", programPath, why);
+        return Status();
+    return codeFailure("Cannot make the folder", programPath, why);
 }
 
-bool removeFolder(std::string_view programPath)
+Status removeFolder(std::string_view programPath)
 {
     const NativePath p = toNative(programPath);
     std::error_code ec;
     if (!fs::is_directory(fs::symlink_status(p, ec)))
-        return fail("\"" + std::string(programPath) + "\" is no folder");
+        return failure("\"" + std::string(programPath) + "\" is no folder",
+                       std::errc::not_a_directory);
     const bool removed = fs::remove(p, ec);
     forgetBelow(p);
     noteState(p);
     if (!removed)
-        return failCode("Cannot remove the folder", programPath, ec);
-    return true;
+        return codeFailure("Cannot remove the folder", programPath, ec);
+    return Status();
 }
 
 } // namespace korvan::platform

@@ -10,20 +10,13 @@
 
 namespace korvan::platform {
 
-enum class MoveResult
-{
-    Moved,
-    SourceMissing,
-    TargetExists,
-    Failed
-};
-// Moves a file or folder and says how it went: the guard (source present, target absent,
-// checked ignoring letter case) and the move in one.
-MoveResult moveEntry(std::string_view from, std::string_view to);
-// The same move with its reason: std::errc::no_such_file_or_directory when the source is
-// missing, std::errc::file_exists when the target is there; any other code is the system's.
+// Moves a file or folder: the guard (source present, target absent, checked ignoring letter
+// case; a change of letter case of the same entry is allowed) and the move in one. Creates
+// the target's missing folders. Across file systems: copy beside the target, flush, check,
+// rename into place, then remove the source. std::errc::no_such_file_or_directory when the
+// source is missing, std::errc::file_exists when the target is there; any other code is the
+// system's.
 Status moveItem(std::string_view from, std::string_view to);
-MoveResult resultOf(const Status& status);
 // A move to `to` exactly as spelled when no entry has that exact name, even when one differs
 // from it only in letter case (putting back an entry that stood beside such a one); else
 // as moveItem.
@@ -41,16 +34,12 @@ Status syncFolder(std::string_view programPath);
 // The same for many folders (those that no longer exist are passed over); on Linux one flush
 // of each file system they lie on.
 Status syncFolders(const std::vector<std::string>& programPaths);
-// Moves a file or folder; refuses when the target exists (a change of letter case of the
-// same entry is allowed). Creates the target's missing folders. Across file systems:
-// copy beside the target, flush, check, rename into place, then remove the source.
-bool movePath(std::string_view from, std::string_view to);
 // Copies a file (or a folder with everything below it), replacing what is there.
-bool copyPath(std::string_view from, std::string_view to);
-bool removeFile(std::string_view programPath);   // a file only
-bool removeTree(std::string_view programPath);   // a file, or a folder with all below it
-bool makeFolder(std::string_view programPath);   // one level; true when it exists after
-bool makeFolders(std::string_view programPath);  // with every missing parent
-bool removeFolder(std::string_view programPath); // only when empty
+Status copyPath(std::string_view from, std::string_view to);
+Status removeFile(std::string_view programPath);   // a file only
+Status removeTree(std::string_view programPath);   // a file, or a folder with all below it
+Status makeFolder(std::string_view programPath);   // one level; success when it exists after
+Status makeFolders(std::string_view programPath);  // with every missing parent
+Status removeFolder(std::string_view programPath); // only when empty
 
 } // namespace korvan::platform

@@ -24,8 +24,7 @@ namespace korvan::platform {
 
 NewFile::~NewFile()
 {
-    std::string ignored;
-    close(0, ignored);
+    (void)close(0);
 }
 
 } // namespace korvan::platform

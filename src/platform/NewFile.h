@@ -4,15 +4,15 @@
 #pragma once
 
 #include "platform/Paths.h"
+#include "platform/Status.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 namespace korvan::platform {
 
-// Makes one folder; true also when a real folder (not a link) is there already.
-bool makeNewFolder(const NativePath& path, std::string& error);
+// Makes one folder; success also when a real folder (not a link) is there already.
+Status makeNewFolder(const NativePath& path);
 
 // A file that did not exist before, written front to back. Not flushed: the caller renames
 // the whole tree into place once every file is written.
@@ -24,10 +24,10 @@ public:
     NewFile(const NewFile&) = delete;
     NewFile& operator=(const NewFile&) = delete;
 
-    bool create(const NativePath& path, std::string& error);
-    bool write(const void* data, std::size_t size, std::string& error);
+    Status create(const NativePath& path);
+    Status write(const void* data, std::size_t size);
     // Sets the modification time (seconds since 1970) when `time` is not 0, then closes.
-    bool close(std::int64_t time, std::string& error);
+    Status close(std::int64_t time);
 
 private:
 #ifdef _WIN32

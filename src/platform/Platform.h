@@ -3,7 +3,6 @@
 #pragma once
 
 #include "platform/AtomicWrite.h"
-#include "platform/Error.h"
 #include "platform/Files.h"
 #include "platform/Listings.h"
 #include "platform/Moves.h"

@@ -76,12 +76,4 @@ bool ProcessLock::held() const
     return handle_ != -1;
 }
 
-bool ProcessLock::tryLock(std::string_view programPath)
-{
-    const Status status = acquire(programPath);
-    if (!status)
-        fail(status.message());
-    return static_cast<bool>(status);
-}
-
 } // namespace korvan::platform

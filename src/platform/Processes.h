@@ -17,9 +17,9 @@ std::string executablePath(); // program path of the running executable
 std::vector<std::string> programArguments(int argc, char** argv);
 std::optional<std::string> environment(const char* name);
 std::optional<std::string> findOnPath(std::string_view name);
-// Starts a program without waiting for it; false with lastError() when it cannot start.
-bool startDetached(const std::string& program, const std::vector<std::string>& args,
-                   const std::string& workingFolder = {});
+// Starts a program without waiting for it.
+Status startDetached(const std::string& program, const std::vector<std::string>& args,
+                     const std::string& workingFolder = {});
 bool isProcessAlive(std::int64_t pid);
 // A Windows build running under Wine (which draws some text only with Qt's FreeType engine).
 bool runningUnderWine();
@@ -36,9 +36,8 @@ public:
     ~ProcessLock();
     ProcessLock(const ProcessLock&) = delete;
     ProcessLock& operator=(const ProcessLock&) = delete;
-    bool tryLock(std::string_view programPath); // non-blocking
-    // The same, telling a lock held by another process (resource_unavailable_try_again) from
-    // a lock file that cannot be made (the system's reason).
+    // Never waits: a lock held by another process is resource_unavailable_try_again, a lock
+    // file that cannot be made the system's reason.
     Status acquire(std::string_view programPath);
     void release();
     bool held() const;

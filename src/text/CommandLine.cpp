@@ -24,4 +24,24 @@ std::string quoteWindowsArgument(std::string_view arg)
     return out;
 }
 
+std::vector<std::string> argumentsLeft(const std::vector<std::string>& all,
+                                       std::span<char* const> given, std::span<char* const> left)
+{
+    std::vector<std::string> out;
+    const bool matched = given.size() == all.size() + 1;
+    size_t at = 1;
+    for (size_t j = 1; j < left.size(); ++j) {
+        size_t i = at;
+        while (matched && i < given.size() && given[i] != left[j])
+            ++i;
+        if (matched && i < given.size()) {
+            out.push_back(all[i - 1]);
+            at = i + 1;
+        } else {
+            out.emplace_back(left[j]);
+        }
+    }
+    return out;
+}
+
 } // namespace korvan::text

@@ -159,32 +159,4 @@ INSTANTIATE_TEST_SUITE_P(
                     CompatCase{"emptyCodeMatchesAnEmptyTCCode", {"CC", ""}, {""}, true}),
     [](const testing::TestParamInfo<CompatCase>& info) { return std::string(info.param.name); });
 
-// --- summary boxes ----------------------------------------------------------------------
-
-TEST(Catalogue, summaryAfterAChangeCountsTheSelected)
-{
-    Catalogue cat;
-    cat.selRaces = {"Foo", "Bar"};
-    cat.selMods = {"Speed"};
-    cat.selUnits = {"tank.ufo", "Walker", "Other"};
-    for (auto kind : {ReleaseKind::Race, ReleaseKind::Mod, ReleaseKind::Map, ReleaseKind::Unit})
-        cat.writeSelectedSummary(kind);
-    EXPECT_EQ(cat.txtSelRaces, "2 3rd Party Races Selected");
-    EXPECT_EQ(cat.txtSelMods, "1 Modifications Selected");
-    EXPECT_EQ(cat.txtSelMaps, "0 3rd Party Maps Selected");
-    EXPECT_EQ(cat.txtSelUnits, "3 3rd Party Units Selected");
-
-    cat.selTC = "Zed";
-    cat.resetSelection();
-    EXPECT_EQ(cat.selTC, "Cavedog TA");
-    EXPECT_EQ(cat.selAI, "Cavedog AI");
-    EXPECT_TRUE(cat.selRaces.empty());
-    EXPECT_EQ(cat.txtSelTC, "Cavedog TA");
-    EXPECT_EQ(cat.txtSelAI, "Cavedog AI");
-    EXPECT_EQ(cat.txtSelRaces, "0 3rd Party Races Enabled");
-    EXPECT_EQ(cat.txtSelMods, "0 Modifications Enabled");
-    EXPECT_EQ(cat.txtSelMaps, "0 3rd Party Maps Enabled");
-    EXPECT_EQ(cat.txtSelUnits, "0 3rd Party Units Enabled");
-}
-
 } // namespace

@@ -21,8 +21,8 @@ TEST(ConflictRules, saveWritesCrLfLinesThatLoadBack)
     ConflictRules rules;
     rules.set(kRaceA, kGame);
     rules.set(kMapM, kRaceFooBar);
-    std::string error;
-    ASSERT_TRUE(rules.save(game.taDir(), error)) << error;
+    const auto saved = rules.save(game.taDir());
+    ASSERT_TRUE(saved) << saved.message();
     const std::string bytes = game.read(kFile);
     EXPECT_NE(bytes.find("\r\nRace\tA\tTC\tCavedog TA\r\nMap\tM\tRace\tFoo/Bar\r\n"),
               std::string::npos)

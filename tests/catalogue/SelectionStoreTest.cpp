@@ -33,17 +33,22 @@ Names namesIn(const stdfs::path& dir)
 const Names kSevenFiles{"selAI.txt", "selMaps.txt",  "selMods.txt", "selRaces.txt",
                         "selTC.txt", "selUnits.txt", "selZoXM.txt"};
 
+void chooseAll(Selection& selection, ReleaseKind kind, const Names& names)
+{
+    for (const auto& name : names)
+        selection.choose(kind, name);
+}
+
 Catalogue filledSelection(const GameFolder& g)
 {
     Catalogue cat;
     cat.taDir = g.taDir();
-    cat.selTC = "Core Contingency";
-    cat.selAI = "Smart~AI";
-    cat.selRaces = {"Foo/Bar", "Arm Plus", "Foo/Bar"};
-    cat.selMaps = {"a.ufo"};
-    cat.selUnits = {"Walker"};
-    cat.mnuMMenable = true;
-    cat.mnuMMsmall = true;
+    cat.selection.choose(ReleaseKind::TC, "Core Contingency");
+    cat.selection.choose(ReleaseKind::AI, "Smart/AI");
+    chooseAll(cat.selection, ReleaseKind::Race, {"Foo/Bar", "Arm Plus", "Foo/Bar"});
+    chooseAll(cat.selection, ReleaseKind::Map, {"a.ufo"});
+    chooseAll(cat.selection, ReleaseKind::Unit, {"Walker"});
+    cat.selection.setMenuMod({.mnuMMenable = true, .mnuMMsmall = true});
     return cat;
 }
 
@@ -88,19 +93,19 @@ TEST(SelectionStore, savedSelectionLoadsBackAsItWas)
     Catalogue cat;
     cat.taDir = g.taDir();
     loadSels(cat);
-    EXPECT_EQ(cat.selTC, saved.selTC);
-    EXPECT_EQ(cat.selAI, saved.selAI);
-    EXPECT_EQ(cat.selRaces, saved.selRaces);
-    EXPECT_EQ(cat.selMods, saved.selMods);
-    EXPECT_EQ(cat.selMaps, saved.selMaps);
-    EXPECT_EQ(cat.selUnits, saved.selUnits);
-    EXPECT_TRUE(cat.mnuMMenable);
-    EXPECT_FALSE(cat.mnuMMcompress);
-    EXPECT_TRUE(cat.mnuMMsmall);
-    EXPECT_EQ(cat.txtSelRaces, "3 3rd Party Races Enabled");
-    EXPECT_EQ(cat.txtSelMods, "0 Modifications Enabled");
-    EXPECT_EQ(cat.txtSelMaps, "1 3rd Party Maps Enabled");
-    EXPECT_EQ(cat.txtSelUnits, "1 3rd Party Units Enabled");
+    EXPECT_EQ(cat.selection.selTC(), saved.selection.selTC());
+    EXPECT_EQ(cat.selection.selAI(), saved.selection.selAI());
+    EXPECT_EQ(cat.selection.selRaces(), saved.selection.selRaces());
+    EXPECT_EQ(cat.selection.selMods(), saved.selection.selMods());
+    EXPECT_EQ(cat.selection.selMaps(), saved.selection.selMaps());
+    EXPECT_EQ(cat.selection.selUnits(), saved.selection.selUnits());
+    EXPECT_TRUE(cat.selection.menuMod().mnuMMenable);
+    EXPECT_FALSE(cat.selection.menuMod().mnuMMcompress);
+    EXPECT_TRUE(cat.selection.menuMod().mnuMMsmall);
+    EXPECT_EQ(cat.selection.summary(ReleaseKind::Race), "3 3rd Party Races Enabled");
+    EXPECT_EQ(cat.selection.summary(ReleaseKind::Mod), "0 Modifications Enabled");
+    EXPECT_EQ(cat.selection.summary(ReleaseKind::Map), "1 3rd Party Maps Enabled");
+    EXPECT_EQ(cat.selection.summary(ReleaseKind::Unit), "1 3rd Party Units Enabled");
 }
 
 TEST(SelectionStore, loadingEmptiesTheListsFirst)
@@ -108,14 +113,14 @@ TEST(SelectionStore, loadingEmptiesTheListsFirst)
     GameFolder g;
     Catalogue cat;
     cat.taDir = g.taDir();
-    cat.selRaces = {"Old"};
-    cat.selMaps = {"old.ufo"};
-    cat.selTC = "Old TC";
+    cat.selection.choose(ReleaseKind::Race, "Old");
+    cat.selection.choose(ReleaseKind::Map, "old.ufo");
+    cat.selection.choose(ReleaseKind::TC, "Old TC");
     loadSels(cat); // the cleared state
-    EXPECT_TRUE(cat.selRaces.empty());
-    EXPECT_TRUE(cat.selMaps.empty());
-    EXPECT_EQ(cat.selTC, "Cavedog TA");
-    EXPECT_EQ(cat.txtSelMaps, "0 3rd Party Maps Enabled");
+    EXPECT_TRUE(cat.selection.selRaces().empty());
+    EXPECT_TRUE(cat.selection.selMaps().empty());
+    EXPECT_EQ(cat.selection.selTC(), "Cavedog TA");
+    EXPECT_EQ(cat.selection.summary(ReleaseKind::Map), "0 3rd Party Maps Enabled");
 }
 
 TEST(SelectionStore, filesAreFoundAndReplacedInOtherLetterCase)
@@ -125,10 +130,10 @@ TEST(SelectionStore, filesAreFoundAndReplacedInOtherLetterCase)
     Catalogue cat;
     cat.taDir = g.taDir();
     loadSels(cat);
-    EXPECT_EQ(cat.selTC, "Zed");
-    EXPECT_EQ(cat.selRaces.names(), Names{"Foo"});
-    cat.selTC = "Other";
-    saveSels(cat);
+    EXPECT_EQ(cat.selection.selTC(), "Zed");
+    EXPECT_EQ(cat.selection.selRaces().names(), Names{"Foo"});
+    cat.selection.choose(ReleaseKind::TC, "Other");
+    (void)saveSels(cat);
     EXPECT_EQ(g.read("Korvan/kvn-sel/SELTC.TXT"), "Other\r\n");
     EXPECT_FALSE(g.exists("Korvan/KVN-Sel"));
     EXPECT_EQ(namesIn(g.root() / "Korvan/kvn-sel"),
@@ -188,15 +193,13 @@ TEST_P(LoadTable, loads)
     Catalogue cat;
     cat.taDir = g.taDir();
     loadSels(cat);
-    EXPECT_EQ(cat.selTC, c.selTC);
-    EXPECT_EQ(cat.selAI, c.selAI);
-    EXPECT_EQ(cat.selRaces.names(), c.races);
-    EXPECT_EQ(cat.txtSelRaces, c.racesSummary);
-    EXPECT_EQ(cat.mnuMMenable, c.enable);
-    EXPECT_EQ(cat.mnuMMcompress, c.compress);
-    EXPECT_EQ(cat.mnuMMsmall, c.small);
-    // The two options are available exactly when the modifier is on.
-    EXPECT_EQ(cat.mmOptionsEnabled(), c.enable);
+    EXPECT_EQ(cat.selection.selTC(), c.selTC);
+    EXPECT_EQ(cat.selection.selAI(), c.selAI);
+    EXPECT_EQ(cat.selection.selRaces().names(), c.races);
+    EXPECT_EQ(cat.selection.summary(ReleaseKind::Race), c.racesSummary);
+    EXPECT_EQ(cat.selection.menuMod().mnuMMenable, c.enable);
+    EXPECT_EQ(cat.selection.menuMod().mnuMMcompress, c.compress);
+    EXPECT_EQ(cat.selection.menuMod().mnuMMsmall, c.small);
 }
 
 std::map<std::string, std::optional<std::string>> allMissing()

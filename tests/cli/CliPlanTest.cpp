@@ -20,10 +20,8 @@ CliResult cli(const GameFolder& game, std::vector<std::string> args)
 
 void races(GameFolder& game)
 {
-    game.release(ReleaseKind::Race, "A",
-                 {{{"anims/x.gaf", "A"}, {"anims/y.gaf", "A"}}, "", {}, false, ""});
-    game.release(ReleaseKind::Race, "B",
-                 {{{"anims/x.gaf", "B"}, {"anims/y.gaf", "B"}}, "", {}, false, ""});
+    game.release(ReleaseKind::Race, "A", {.files = {{"anims/x.gaf", "A"}, {"anims/y.gaf", "A"}}});
+    game.release(ReleaseKind::Race, "B", {.files = {{"anims/x.gaf", "B"}, {"anims/y.gaf", "B"}}});
 }
 
 // The indented lines after the heading that starts with `heading`.

@@ -27,7 +27,7 @@ bool has(const std::string& text, const std::string& part)
 TEST(CliForce, anApplyRefusedByItsCheckGoesOnOnlyWithForce)
 {
     GameFolder game;
-    game.release(ReleaseKind::Unit, "U", {{{"u.ufo", "u"}}, "", {}, false, ""});
+    game.release(ReleaseKind::Unit, "U", {.files = {{"u.ufo", "u"}}});
     korvan::test::RunningGame running(game.root() / "totala.exe");
     if (!running.started())
         GTEST_SKIP() << "cannot start a stand-in game";
@@ -72,14 +72,34 @@ TEST(CliVerify, reportsWhatAppearedDisappearedAndChangedSinceTheFirstStart)
 TEST(CliVerify, aSetupLaidInByTheLastRunIsNoDifference)
 {
     GameFolder game;
-    game.release(
-        ReleaseKind::Race, "R",
-        {{{"r.ufo", "r"}, {"anims/r.gaf", "g"}, {"totala1.hpi", "mine"}}, "", {}, false, ""});
+    game.release(ReleaseKind::Race, "R",
+                 {.files = {{"r.ufo", "r"}, {"anims/r.gaf", "g"}, {"totala1.hpi", "mine"}}});
     ASSERT_EQ(cli(game, {"reset"}).code, 0);
     ASSERT_EQ(cli(game, {"--yes-all", "run", "--race", "R"}).code, 0);
     ASSERT_EQ(game.read("totala1.hpi"), "mine");
     CliResult r = cli(game, {"verify"});
     EXPECT_EQ(r.code, 0) << r.out;
+}
+
+TEST(CliVerify, theMenuModifiersFoldersAreNoDifferenceWhileItsRecordNamesThem)
+{
+    GameFolder game;
+    ASSERT_EQ(cli(game, {"reset"}).code, 0);
+    // As a run with the modifier leaves the game folder: its record, then what it wrote.
+    game.file("guis/ARMGEN.GUI", "menu").file("download/dlA.tdf", "d").folder("anims");
+    CliResult unrecorded = cli(game, {"verify"});
+    EXPECT_EQ(unrecorded.code, 1);
+    EXPECT_TRUE(has(unrecorded.out, "guis\\ARMGEN.GUI")) << unrecorded.out;
+
+    game.file("Korvan/KVN-Changes/zoMenuMod.txt",
+              "zoMenuMod made anims, download and guis\r\nanims\r\ndownload\r\nguis\r\n");
+    CliResult r = cli(game, {"verify"});
+    EXPECT_EQ(r.code, 0) << r.out;
+
+    game.file("guisx/stray.gui", "s"); // a name that merely begins like one of them
+    r = cli(game, {"verify"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(has(r.out, "guisx\\stray.gui")) << r.out;
 }
 
 TEST(CliVerify, withoutABaselineSaysHowToTakeOne)

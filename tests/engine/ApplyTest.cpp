@@ -33,7 +33,7 @@ TEST(Apply, releaseFilesGoToTheSameRelativePlaceAndTopTextFilesStay)
     r.readme = "readme";
     rig.game.release(ReleaseKind::Race, "A/B", r);
     rig.start();
-    rig.cat().selRaces.append("A/B");
+    rig.cat().selection.choose(ReleaseKind::Race, "A/B");
     ASSERT_TRUE(rig.session.moveFiles());
     EXPECT_EQ(rig.game.read("Korvan/KVN-Changes/Internal.txt"),
               "MKDIRS\r\nanims\r\nMOVES\r\n"
@@ -59,7 +59,7 @@ TEST(Apply, journalOfFoldersParkedFileAndAcceptedExe)
     mod.files = {{"maps/old.ufo", "mod map"}, {"run.exe", "mod exe"}};
     rig.game.release(ReleaseKind::Mod, "M", mod);
     rig.start();
-    rig.cat().selMods.append("M");
+    rig.cat().selection.choose(ReleaseKind::Mod, "M");
     rig.host.expectYesNo(true, conflictQuestion("M", "Modification", "Cavedog TA",
                                                 "Total Conversion", "maps\\old.ufo"));
     rig.host.expectYesNo(true, exeQuestion("M", "Modification", "run.exe"));
@@ -93,8 +93,8 @@ TEST(Apply, exeOfferEndsAtTheFirstYesAndGoesOnAfterNo)
         rig.game.release(ReleaseKind::Race, "R", {.files = {{"r.exe", "r"}}});
         rig.game.release(ReleaseKind::Mod, "M", {.files = {{"m.EXE", "m"}}});
         rig.start();
-        rig.cat().selRaces.append("R");
-        rig.cat().selMods.append("M");
+        rig.cat().selection.choose(ReleaseKind::Race, "R");
+        rig.cat().selection.choose(ReleaseKind::Mod, "M");
         rig.host.expectYesNo(firstAnswer, exeQuestion("R", "Race", "r.exe"));
         if (!firstAnswer)
             rig.host.expectYesNo(true, exeQuestion("M", "Modification", "m.EXE"));
@@ -110,7 +110,7 @@ TEST(Apply, acceptedExeWithoutAGameExecutableParksNothing)
     std::filesystem::remove(rig.game.root() / "totala.exe");
     rig.game.release(ReleaseKind::Mod, "M", {.files = {{"m.exe", "m"}}});
     rig.start();
-    rig.cat().selMods.append("M");
+    rig.cat().selection.choose(ReleaseKind::Mod, "M");
     rig.host.expectYesNo(true, exeQuestion("M", "Modification", "m.exe"));
     ASSERT_TRUE(rig.session.moveFiles());
     EXPECT_EQ(rig.game.read("Korvan/KVN-Changes/Internal.txt"),
@@ -122,7 +122,7 @@ TEST(Apply, looseMapComesFromTheMiscFolderWhateverItsCase)
     EngineRig rig;
     rig.game.loose(ReleaseKind::Map, "DESERT.UFO", "desert");
     rig.start();
-    rig.cat().selMaps.append("Desert.ufo");
+    rig.cat().selection.choose(ReleaseKind::Map, "Desert.ufo");
     ASSERT_TRUE(rig.session.moveFiles());
     EXPECT_EQ(rig.game.read("Korvan/KVN-Changes/Internal.txt"),
               "MKDIRS\r\nMOVES\r\nKorvan\\Map-Misc\\Desert.ufo\r\nDesert.ufo\r\n");
@@ -133,8 +133,8 @@ TEST(Apply, missingReleaseAndUnsafeNamesContributeNothing)
 {
     EngineRig rig;
     rig.start();
-    rig.cat().selRaces.append("Gone");
-    rig.cat().selMaps.append("..\\..\\etc");
+    rig.cat().selection.choose(ReleaseKind::Race, "Gone");
+    rig.cat().selection.choose(ReleaseKind::Map, "..\\..\\etc");
     ASSERT_TRUE(rig.session.moveFiles());
     EXPECT_EQ(rig.game.read("Korvan/KVN-Changes/Internal.txt"), "MKDIRS\r\nMOVES\r\n");
 }
@@ -145,7 +145,7 @@ TEST(Apply, unwritableJournalChangesNothingAndSaysSo)
     rig.game.release(ReleaseKind::Race, "R", {.files = {{"r.ufo", "r"}, {"anims/a.gaf", "a"}}});
     rig.start();
     std::filesystem::remove_all(rig.game.root() / "Korvan/KVN-Changes");
-    rig.cat().selRaces.append("R");
+    rig.cat().selection.choose(ReleaseKind::Race, "R");
     const auto before = rig.game.snapshot();
     const int opensBefore = rig.host.logOpens;
     EXPECT_FALSE(rig.session.moveFiles());
@@ -160,7 +160,7 @@ TEST(Apply, aSecondApplyWhileOneRunsIsRefused)
     EngineRig rig;
     rig.game.release(ReleaseKind::Race, "R", {.files = {{"r.ufo", "r"}}});
     rig.start();
-    rig.cat().selRaces.append("R");
+    rig.cat().selection.choose(ReleaseKind::Race, "R");
     int refused = 0;
     rig.host.onPump = [&] {
         if (rig.session.applying() && !rig.session.moveFiles())
@@ -180,10 +180,10 @@ TEST(Apply, refusedModifierIsSwitchedOffBeforeTheSave)
     EngineRig rig;
     rig.game.release(ReleaseKind::Mod, "G", {.files = {{"guis/x.gui", "x"}}});
     rig.start();
-    rig.cat().selMods.append("G");
-    rig.cat().mnuMMenable_Click();
+    rig.cat().selection.choose(ReleaseKind::Mod, "G");
+    rig.cat().selection.setMenuMod({.mnuMMenable = true});
     ASSERT_TRUE(rig.session.moveFiles());
-    EXPECT_FALSE(rig.cat().mnuMMenable);
+    EXPECT_FALSE(rig.cat().selection.menuMod().mnuMMenable);
     rig.session.saveSels();
     EXPECT_EQ(rig.game.read("Korvan/KVN-Sel/selZoXM.txt"), "False\r\nFalse\r\nFalse\r\n");
 }

@@ -30,7 +30,7 @@ TEST(Cleaner, movesEverythingButTheKeepListsAndTheDataDirectory)
         rig.game.file(f);
     rig.game.file("maps/a.ufo").file("guis/b.gui").folder("cleanedfiles");
     rig.start();
-    rig.cat().selRaces.append("R");
+    rig.cat().selection.choose(korvan::catalogue::ReleaseKind::Race, "R");
     rig.host.expectYesNo(true, kQuestion);
     rig.session.cmdClean_Click();
     for (const char* f : kept)
@@ -41,7 +41,7 @@ TEST(Cleaner, movesEverythingButTheKeepListsAndTheDataDirectory)
     EXPECT_TRUE(rig.game.exists("cleanedfiles/guis/b.gui"));
     EXPECT_TRUE(rig.game.exists("Korvan/KVN-Sel"));
     EXPECT_FALSE(rig.game.exists("CleanedFiles")); // the existing folder, in its own spelling
-    EXPECT_EQ(rig.cat().selRaces.count(), 0);
+    EXPECT_EQ(rig.cat().selection.selRaces().count(), 0);
     EXPECT_EQ(rig.host.workingShown, 1);
     EXPECT_EQ(rig.host.workingHidden, 1);
     // The question named each stranger, and the log lists what moved.
@@ -73,12 +73,12 @@ TEST(Cleaner, answeredNoChangesNothing)
     EngineRig rig;
     rig.game.file("extra.ufo");
     rig.start();
-    rig.cat().selRaces.append("R");
+    rig.cat().selection.choose(korvan::catalogue::ReleaseKind::Race, "R");
     const auto before = rig.game.snapshot();
     rig.host.expectYesNo(false, kQuestion);
     rig.session.cmdClean_Click();
     EXPECT_EQ(rig.game.snapshot(), before);
-    EXPECT_EQ(rig.cat().selRaces.count(), 1);
+    EXPECT_EQ(rig.cat().selection.selRaces().count(), 1);
 }
 
 TEST(Cleaner, aNameCleanedBeforeIsRefusedAndStays)

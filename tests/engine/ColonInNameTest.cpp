@@ -14,7 +14,7 @@ TEST(ColonInName, releaseFileGoesBackToItsReleaseAtTheNextStart)
     EngineRig rig;
     rig.game.release(ReleaseKind::Map, "M", {.files = {{"maps/a:b.ufo", "map"}}});
     rig.start();
-    rig.cat().selMaps.append("M");
+    rig.cat().selection.choose(ReleaseKind::Map, "M");
     rig.session.exitRun(); // the apply, the save, the run lock let go
     ASSERT_TRUE(rig.game.exists("maps/a:b.ufo"));
 

@@ -53,12 +53,12 @@ void buildSetup(GameFolder& game)
 void chooseSetup(Session& session, ScriptedHost& host)
 {
     auto& cat = session.cat();
-    cat.selMaps.append("Foo");
-    cat.selMaps.append("Desert.ufo");
-    cat.selUnits.append("U");
-    cat.selRaces.append("A");
-    cat.selRaces.append("B");
-    cat.selMods.append("M");
+    cat.selection.choose(ReleaseKind::Map, "Foo");
+    cat.selection.choose(ReleaseKind::Map, "Desert.ufo");
+    cat.selection.choose(ReleaseKind::Unit, "U");
+    cat.selection.choose(ReleaseKind::Race, "A");
+    cat.selection.choose(ReleaseKind::Race, "B");
+    cat.selection.choose(ReleaseKind::Mod, "M");
     host.expectYesNo(
         false, conflictQuestion("U", "Unit", "Cavedog TA", "Total Conversion", "totala1.hpi"));
     host.expectYesNo(true, conflictQuestion("B", "Race", "Cavedog TA", "Total Conversion",
@@ -215,7 +215,7 @@ TEST(CrashSafety, aKillInTheMiddleOfTheUndoIsFinishedByTheNextStart)
         EXPECT_EQ(game.contentSnapshot(), before) << "kill after undo " << j;
         EXPECT_TRUE(session.resetProblem().empty())
             << "kill after undo " << j << ": " << session.resetProblem();
-        EXPECT_EQ(session.cat().selRaces.count(), 2) << "kill after undo " << j;
+        EXPECT_EQ(session.cat().selection.selRaces().count(), 2) << "kill after undo " << j;
     }
 #endif
 }
@@ -267,7 +267,7 @@ TEST(CrashSafety, aKillDuringAMoveBetweenFileSystemsLeavesOneWholeCopy)
                     session.runLockWait = std::chrono::milliseconds(0);
                     if (session.Init(game.taDir(), "") != Next::Continue)
                         ::_exit(3);
-                    session.cat().selRaces.append("A");
+                    session.cat().selection.choose(ReleaseKind::Race, "A");
                     return session.moveFiles();
                 };
                 if (inUndo) {

@@ -22,7 +22,7 @@ TEST(Ends, launchAppliesStartsTheGameThroughTheLauncherAndSaves)
     EngineRig rig;
     rig.game.release(ReleaseKind::Race, "R", {.files = {{"r.ufo", "r"}}});
     rig.start();
-    rig.cat().selRaces.append("R");
+    rig.cat().selection.choose(ReleaseKind::Race, "R");
     EXPECT_EQ(rig.session.launch(), Next::EndProgram);
     ASSERT_EQ(rig.host.starts.size(), 1u);
 #ifdef _WIN32
@@ -45,7 +45,7 @@ TEST(Ends, aGameThatCannotStartIsNamedAndTheSelectionStillSaved)
     LauncherSetting launcher("my-launcher");
     EngineRig rig;
     rig.start();
-    rig.cat().selMods.append("Gone");
+    rig.cat().selection.choose(ReleaseKind::Mod, "Gone");
     rig.host.startFailure = [](const std::string&) { return std::string("no such program"); };
     EXPECT_EQ(rig.session.launch(), Next::EndProgram);
     ASSERT_EQ(rig.host.messages.size(), 1u);
@@ -76,7 +76,7 @@ TEST(Ends, exitLeavesTheSetupInPlaceAndTheNextStartRemovesIt)
     rig.game.release(ReleaseKind::Map, "Foo", {.files = {{"maps/foo.ufo", "foo"}}});
     const auto before = rig.game.contentSnapshot();
     rig.start();
-    rig.cat().selMaps.append("Foo");
+    rig.cat().selection.choose(ReleaseKind::Map, "Foo");
     EXPECT_EQ(rig.session.exitRun(), Next::EndProgram);
     EXPECT_TRUE(rig.game.exists("maps/foo.ufo"));
     EXPECT_EQ(rig.game.read("Korvan/KVN-Sel/selMaps.txt"), "Foo\r\n");
@@ -85,7 +85,7 @@ TEST(Ends, exitLeavesTheSetupInPlaceAndTheNextStartRemovesIt)
     korvan::engine::Session next(host);
     ASSERT_EQ(next.Init(rig.game.taDir(), ""), Next::Continue);
     EXPECT_EQ(rig.game.contentSnapshot(), before);
-    EXPECT_EQ(next.cat().selMaps.names(), std::vector<std::string>{"Foo"});
+    EXPECT_EQ(next.cat().selection.selMaps().names(), std::vector<std::string>{"Foo"});
 }
 
 TEST(Ends, revertThenExitJournalsNothing)
@@ -93,10 +93,10 @@ TEST(Ends, revertThenExitJournalsNothing)
     EngineRig rig;
     rig.game.release(ReleaseKind::Race, "R", {.files = {{"r.ufo", "r"}}});
     rig.start();
-    rig.cat().selRaces.append("R");
-    rig.cat().selTC = "Other";
+    rig.cat().selection.choose(ReleaseKind::Race, "R");
+    rig.cat().selection.choose(ReleaseKind::TC, "Other");
     rig.session.revert();
-    EXPECT_EQ(rig.cat().txtSelRaces, "0 3rd Party Races Enabled");
+    EXPECT_EQ(rig.cat().selection.summary(ReleaseKind::Race), "0 3rd Party Races Enabled");
     rig.session.exitRun();
     EXPECT_EQ(rig.game.read("Korvan/KVN-Changes/Internal.txt"), "MKDIRS\r\nMOVES\r\n");
 }
@@ -105,11 +105,11 @@ TEST(Ends, restartAnsweredNoChangesNothing)
 {
     EngineRig rig;
     rig.start();
-    rig.cat().selRaces.append("R");
+    rig.cat().selection.choose(ReleaseKind::Race, "R");
     rig.host.expectYesNo(false, "It is suggested that you close and then restart Korvan "
                                 "now.\r\n\r\nWould you like to do so?");
     EXPECT_EQ(rig.session.RestartKVN(true), Next::Continue);
-    EXPECT_EQ(rig.cat().selRaces.count(), 1);
+    EXPECT_EQ(rig.cat().selection.selRaces().count(), 1);
     EXPECT_TRUE(rig.host.starts.empty());
 }
 
@@ -118,8 +118,8 @@ TEST(Ends, restartSavesTheDefaultsAndStartsANewCopyWithoutApplying)
     EngineRig rig;
     rig.game.release(ReleaseKind::Race, "R", {.files = {{"r.ufo", "r"}}});
     rig.start();
-    rig.cat().selRaces.append("R");
-    rig.cat().mnuMMenable_Click();
+    rig.cat().selection.choose(ReleaseKind::Race, "R");
+    rig.cat().selection.setMenuMod({.mnuMMenable = true});
     rig.host.expectYesNo(true);
     EXPECT_EQ(rig.session.RestartKVN(true), Next::EndProgram);
     EXPECT_FALSE(rig.game.exists("r.ufo"));
@@ -134,7 +134,7 @@ TEST(Ends, weaponCommandAppliesSavesAndHandsOverWithTheSwitch)
     EngineRig rig;
     rig.game.release(ReleaseKind::Race, "R", {.files = {{"r.ufo", "r"}}});
     rig.start();
-    rig.cat().selRaces.append("R");
+    rig.cat().selection.choose(ReleaseKind::Race, "R");
     EXPECT_EQ(rig.session.mnuFCweapon_Click(), Next::EndProgram);
     EXPECT_TRUE(rig.game.exists("r.ufo"));
     EXPECT_EQ(rig.game.read("Korvan/KVN-Sel/selRaces.txt"), "R\r\n");

@@ -99,7 +99,7 @@ TEST_P(OneFault, losesNothingKeepsWhatIsLeftTellsAndIsMendedByTheNextStart)
         Session session(host);
         session.runLockWait = std::chrono::milliseconds(0);
         ASSERT_EQ(session.Init(game.taDir(), ""), Next::Continue);
-        session.cat().selRaces.append("A");
+        session.cat().selection.choose(ReleaseKind::Race, "A");
         if (!c.inUndo)
             faults::setHook(hook);
         const bool applied = session.moveFiles();
@@ -125,7 +125,7 @@ TEST_P(OneFault, losesNothingKeepsWhatIsLeftTellsAndIsMendedByTheNextStart)
         EXPECT_FALSE(session.resetProblem().empty());
         // A journal still to undo is never overwritten: the apply and the cleaner refuse.
         const auto stuck = game.snapshot();
-        session.cat().selRaces.append("A");
+        session.cat().selection.choose(ReleaseKind::Race, "A");
         EXPECT_FALSE(session.moveFiles());
         EXPECT_FALSE(session.cmdClean_Click());
         EXPECT_EQ(game.snapshot(), stuck);

@@ -86,7 +86,7 @@ TEST_P(HostileRelease, isPassedOverNamedAndUndoneWhole)
         Session session(host);
         session.runLockWait = std::chrono::milliseconds(0);
         ASSERT_EQ(session.Init(game.taDir(), ""), Next::Continue);
-        session.cat().selRaces.append("A");
+        session.cat().selection.choose(ReleaseKind::Race, "A");
         ASSERT_TRUE(session.moveFiles());
         EXPECT_EQ(anyMessageHas(host, "passed over"), c.passedOver != nullptr)
             << testing::PrintToString(host.messages);
@@ -185,7 +185,7 @@ TEST(HostileRelease, aReleaseWhoseNameHoldsALineFeedIsPassedOverWhole)
     a.files["a.ufo"] = "a";
     rig.game.release(ReleaseKind::Race, "A\nB", a);
     rig.start();
-    rig.cat().selRaces.append("A\nB");
+    rig.cat().selection.choose(ReleaseKind::Race, "A\nB");
     ASSERT_TRUE(rig.session.moveFiles());
     EXPECT_TRUE(anyMessageHas(rig.host, "control character"))
         << testing::PrintToString(rig.host.messages);

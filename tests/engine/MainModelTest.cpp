@@ -135,9 +135,9 @@ TEST(MainModel, startSelectsTheSavedTotalConversionWithoutResettingTheRest)
     EXPECT_EQ(rig.view().lblAbout, "About Foo/Bar:");
     EXPECT_EQ(rig.view().txtAbout, "About Foo\r\n");
     EXPECT_EQ(rig.view().cmdGo, "Apply Settings\r\nand Launch\r\nFoo~Bar");
-    EXPECT_EQ(rig.cat().txtSelTC, "Foo/Bar");
-    EXPECT_EQ(rig.cat().selRaces.names(), std::vector<std::string>{"R"});
-    EXPECT_EQ(rig.cat().txtSelRaces, "1 3rd Party Races Enabled");
+    EXPECT_EQ(rig.cat().selection.summary(ReleaseKind::TC), "Foo/Bar");
+    EXPECT_EQ(rig.cat().selection.selRaces().names(), std::vector<std::string>{"R"});
+    EXPECT_EQ(rig.cat().selection.summary(ReleaseKind::Race), "1 3rd Party Races Enabled");
 }
 
 TEST(MainModel, multiChoiceListShowsTheKindsOverviewAndDisablesTheReleaseButtons)
@@ -150,11 +150,11 @@ TEST(MainModel, multiChoiceListShowsTheKindsOverviewAndDisablesTheReleaseButtons
     EXPECT_EQ(rig.view().txtAbout.rfind("Modifications generally change something", 0), 0u);
     EXPECT_FALSE(rig.view().cmdExploreEnabled);
     EXPECT_FALSE(rig.view().cmdRemoveEnabled);
-    EXPECT_EQ(rig.cat().curIndex, -1);
+    EXPECT_EQ(rig.view().curIndex, -1);
     rig.click("M");
     EXPECT_TRUE(rig.view().cmdExploreEnabled);
     EXPECT_TRUE(rig.view().cmdRemoveEnabled);
-    EXPECT_EQ(rig.cat().txtSelMods, "1 Modifications Selected");
+    EXPECT_EQ(rig.cat().selection.summary(ReleaseKind::Mod), "1 Modifications Selected");
 }
 
 // --- Selection rules ------------------------------------------------------------------
@@ -172,11 +172,11 @@ TEST(SelectionRules, clickingTheMarkedTotalConversionAgainKeepsItButResetsEveryt
     ASSERT_EQ(rig.marked(), std::vector<std::string>{"Foo"});
     rig.click("Foo"); // the person clicks its mark off
     EXPECT_EQ(rig.marked(), std::vector<std::string>{"Foo"});
-    EXPECT_EQ(rig.cat().selTC, "Foo");
-    EXPECT_EQ(rig.cat().selAI, "Cavedog AI");
-    EXPECT_TRUE(rig.cat().selRaces.empty());
-    EXPECT_EQ(rig.cat().txtSelRaces, "0 3rd Party Races Enabled");
-    EXPECT_EQ(rig.cat().txtSelAI, "Cavedog AI");
+    EXPECT_EQ(rig.cat().selection.selTC(), "Foo");
+    EXPECT_EQ(rig.cat().selection.selAI(), "Cavedog AI");
+    EXPECT_TRUE(rig.cat().selection.selRaces().empty());
+    EXPECT_EQ(rig.cat().selection.summary(ReleaseKind::Race), "0 3rd Party Races Enabled");
+    EXPECT_EQ(rig.cat().selection.summary(ReleaseKind::AI), "Cavedog AI");
 }
 
 TEST(SelectionRules, markingASecondAIUnmarksTheFirst)
@@ -190,8 +190,8 @@ TEST(SelectionRules, markingASecondAIUnmarksTheFirst)
     rig.click("One");
     rig.click("Two");
     EXPECT_EQ(rig.marked(), std::vector<std::string>{"Two"});
-    EXPECT_EQ(rig.cat().selAI, "Two");
-    EXPECT_EQ(rig.cat().txtSelAI, "Two");
+    EXPECT_EQ(rig.cat().selection.selAI(), "Two");
+    EXPECT_EQ(rig.cat().selection.summary(ReleaseKind::AI), "Two");
     EXPECT_TRUE(rig.view().cmdRemoveEnabled);
     rig.click("Cavedog AI");
     EXPECT_EQ(rig.marked(), std::vector<std::string>{"Cavedog AI"});
@@ -208,10 +208,10 @@ TEST(SelectionRules, anyNumberOfRacesCanBeMarkedAndUnmarked)
     rig.click("B");
     rig.click("C");
     EXPECT_EQ(rig.marked(), (std::vector<std::string>{"A", "B", "C"}));
-    EXPECT_EQ(rig.cat().txtSelRaces, "3 3rd Party Races Selected");
+    EXPECT_EQ(rig.cat().selection.summary(ReleaseKind::Race), "3 3rd Party Races Selected");
     rig.click("B");
-    EXPECT_EQ(rig.cat().selRaces.names(), (std::vector<std::string>{"A", "C"}));
-    EXPECT_EQ(rig.cat().txtSelRaces, "2 3rd Party Races Selected");
+    EXPECT_EQ(rig.cat().selection.selRaces().names(), (std::vector<std::string>{"A", "C"}));
+    EXPECT_EQ(rig.cat().selection.summary(ReleaseKind::Race), "2 3rd Party Races Selected");
     EXPECT_FALSE(rig.model->selectRelease(ReleaseKind::Race, "Nope"));
 }
 
@@ -219,12 +219,17 @@ TEST(SelectionRules, clicksAreIgnoredWhileTheProgramSetsMarks)
 {
     ModelRig rig;
     rig.game.release(ReleaseKind::Race, "A");
+    rig.saveSelection("selRaces.txt", "Gone\r\n");
     rig.load();
+    // The message about the saved race that is gone comes while the list's marks are set.
+    bool clicked = false;
+    rig.host.onTell = [&](const std::string&) {
+        rig.click("A");
+        clicked = true;
+    };
     rig.model->selectTab(ReleaseKind::Race);
-    rig.cat().inListUpdate = true;
-    rig.click("A");
-    rig.cat().inListUpdate = false;
-    EXPECT_TRUE(rig.cat().selRaces.empty());
+    ASSERT_TRUE(clicked);
+    EXPECT_TRUE(rig.cat().selection.selRaces().empty());
 }
 
 TEST(SelectionRules, savedReleasesThatAreGoneAreReportedInOrderAndDropped)
@@ -242,9 +247,9 @@ TEST(SelectionRules, savedReleasesThatAreGoneAreReportedInOrderAndDropped)
               (std::vector<std::string>{
                   "The \"Foo\" race is listed as selected but could not be found." + removal,
                   "The \"Gone\" race is listed as selected but could not be found." + removal}));
-    EXPECT_EQ(rig.cat().selRaces.names(), std::vector<std::string>{"Kept"});
+    EXPECT_EQ(rig.cat().selection.selRaces().names(), std::vector<std::string>{"Kept"});
     EXPECT_EQ(rig.marked(), std::vector<std::string>{"Kept"});
-    EXPECT_EQ(rig.cat().txtSelRaces, "1 3rd Party Races Selected");
+    EXPECT_EQ(rig.cat().selection.summary(ReleaseKind::Race), "1 3rd Party Races Selected");
 }
 
 TEST(SelectionRules, aSavedTotalConversionOrAIThatIsGoneFallsBackToTheGamesOwn)
@@ -259,9 +264,9 @@ TEST(SelectionRules, aSavedTotalConversionOrAIThatIsGoneFallsBackToTheGamesOwn)
                   "Korvan has selected \"Cavedog AI\" in its place.",
                   "The \"Old/TC\" total conversion is listed as selected but could not be "
                   "found.\r\n\r\nKorvan has selected \"Cavedog TA\" in its place."}));
-    EXPECT_EQ(rig.cat().selTC, "Cavedog TA");
-    EXPECT_EQ(rig.cat().selAI, "Cavedog AI");
-    EXPECT_EQ(rig.cat().txtSelAI, "Cavedog AI");
+    EXPECT_EQ(rig.cat().selection.selTC(), "Cavedog TA");
+    EXPECT_EQ(rig.cat().selection.selAI(), "Cavedog AI");
+    EXPECT_EQ(rig.cat().selection.summary(ReleaseKind::AI), "Cavedog AI");
     EXPECT_EQ(rig.marked(), std::vector<std::string>{"Cavedog TA"});
 }
 
@@ -271,7 +276,7 @@ TEST(SelectionRules, aLooseMapIsSelectedByFileNameAndShowsItsMiscDescription)
     rig.game.loose(ReleaseKind::Map, "Foo.ufo").loose(ReleaseKind::Map, "Foo.txt", "A map\r\n");
     rig.load();
     ASSERT_TRUE(rig.model->selectRelease(ReleaseKind::Map, "Foo.ufo"));
-    EXPECT_EQ(rig.cat().selMaps.names(), std::vector<std::string>{"Foo.ufo"});
+    EXPECT_EQ(rig.cat().selection.selMaps().names(), std::vector<std::string>{"Foo.ufo"});
     EXPECT_EQ(rig.view().txtAbout, "A map\r\n");
     EXPECT_EQ(rig.view().cmdReadme, "No Readme Available");
     EXPECT_EQ(rig.view().txtCCodes, "* None Specified, Assuming Universal *");
@@ -346,14 +351,15 @@ TEST_P(CompatibilityQuestion, isAskedForAnIncompatibleReleaseAndFollowsTheAnswer
     rig.click("Odd");
     if (isAI) {
         EXPECT_EQ(rig.marked(), std::vector<std::string>{c.disable ? "Cavedog AI" : "Odd"});
-        EXPECT_EQ(rig.cat().selAI, c.disable ? "Cavedog AI" : "Odd");
-        EXPECT_EQ(rig.cat().txtSelAI, c.disable ? "Cavedog AI" : "Odd");
+        EXPECT_EQ(rig.cat().selection.selAI(), c.disable ? "Cavedog AI" : "Odd");
+        EXPECT_EQ(rig.cat().selection.summary(ReleaseKind::AI), c.disable ? "Cavedog AI" : "Odd");
     } else {
         const std::vector<std::string> kept =
             c.disable ? std::vector<std::string>{"Fits"} : std::vector<std::string>{"Fits", "Odd"};
         EXPECT_EQ(rig.marked(), kept);
-        EXPECT_EQ(rig.cat().selRaces.names(), kept);
-        EXPECT_EQ(rig.cat().txtSelRaces, std::to_string(kept.size()) + " 3rd Party Races Selected");
+        EXPECT_EQ(rig.cat().selection.selRaces().names(), kept);
+        EXPECT_EQ(rig.cat().selection.summary(ReleaseKind::Race),
+                  std::to_string(kept.size()) + " 3rd Party Races Selected");
     }
 }
 
@@ -377,7 +383,7 @@ TEST(InfoPanel, aTotalConversionWithoutCodesAcceptsEveryReleaseLater)
     rig.click("Open");
     EXPECT_TRUE(rig.cat().tcCodes.empty());
     rig.model->selectRelease(ReleaseKind::Race, "Odd"); // no question expected
-    EXPECT_EQ(rig.cat().selRaces.names(), std::vector<std::string>{"Odd"});
+    EXPECT_EQ(rig.cat().selection.selRaces().names(), std::vector<std::string>{"Odd"});
 }
 
 // --- Maintenance commands -----------------------------------------------------------
@@ -434,8 +440,8 @@ TEST(Remove, aReleaseFolderGoesWholeAndLeavesTheSelectionWithNoOtherChoiceLost)
     EXPECT_FALSE(rig.game.exists("Korvan/Race-R"));
     EXPECT_TRUE(rig.host.starts.empty()) << "no restart: the list is current";
     EXPECT_EQ(rig.view().entries, std::vector<std::string>{"S"});
-    EXPECT_EQ(rig.cat().selRaces.names(), std::vector<std::string>{"S"});
-    EXPECT_EQ(rig.cat().selMaps.names(), std::vector<std::string>{"M.ufo"});
+    EXPECT_EQ(rig.cat().selection.selRaces().names(), std::vector<std::string>{"S"});
+    EXPECT_EQ(rig.cat().selection.selMaps().names(), std::vector<std::string>{"M.ufo"});
 }
 
 TEST(Remove, theChosenTotalConversionGivesWayToTheGamesOwn)
@@ -447,8 +453,8 @@ TEST(Remove, theChosenTotalConversionGivesWayToTheGamesOwn)
     rig.model->setFocused(rig.indexOf("Big"));
     rig.host.expectYesNo(true, "Are you VERY VERY sure*");
     rig.model->cmdRemove_Click();
-    EXPECT_EQ(rig.cat().selTC, "Cavedog TA");
-    EXPECT_EQ(rig.cat().txtSelTC, "Cavedog TA");
+    EXPECT_EQ(rig.cat().selection.selTC(), "Cavedog TA");
+    EXPECT_EQ(rig.cat().selection.summary(ReleaseKind::TC), "Cavedog TA");
     EXPECT_EQ(rig.marked(), std::vector<std::string>{"Cavedog TA"});
     EXPECT_EQ(rig.host.messages,
               std::vector<std::string>{"The Big Total Conversion has been removed successfully."});
@@ -463,7 +469,7 @@ TEST(Remove, answeredNoChangesNothingNotEvenTheSelection)
     rig.host.expectYesNo(false, "Are you VERY VERY sure*");
     EXPECT_EQ(rig.model->cmdRemove_Click(), Next::Continue);
     EXPECT_TRUE(rig.game.exists("Korvan/Race-R"));
-    EXPECT_EQ(rig.cat().selRaces.names(), std::vector<std::string>{"R"});
+    EXPECT_EQ(rig.cat().selection.selRaces().names(), std::vector<std::string>{"R"});
 }
 
 TEST(Remove, whatCouldNotBeDeletedIsReportedInsteadOfSuccess)
@@ -496,7 +502,7 @@ TEST(Rename, aNameWithSlashRenamesTheFolderFormsAndTheListShowsItAtOnce)
     EXPECT_EQ(rig.host.messages,
               std::vector<std::string>{"\"Foo~Bar\" has been successfully renamed to \"Baz\"."});
     EXPECT_EQ(rig.marked(), std::vector<std::string>{"Baz"}) << "the chosen TC keeps its mark";
-    EXPECT_EQ(rig.cat().selTC, "Baz");
+    EXPECT_EQ(rig.cat().selection.selTC(), "Baz");
     EXPECT_EQ(rig.view().entries[static_cast<size_t>(rig.view().focused)], "Baz");
 }
 
@@ -545,7 +551,7 @@ TEST_P(RenameRefused, changesNothingNotEvenTheSelection)
     rig.host.expectText(c.answer, "Please Enter The New Name For The \"Old\" Race:");
     EXPECT_EQ(rig.model->lblRename_Click(), Next::Continue);
     EXPECT_TRUE(rig.game.exists("Korvan/Race-Old/a.ufo"));
-    EXPECT_EQ(rig.cat().selRaces.names(), std::vector<std::string>{"Old"});
+    EXPECT_EQ(rig.cat().selection.selRaces().names(), std::vector<std::string>{"Old"});
     if (c.message.empty())
         EXPECT_TRUE(rig.host.messages.empty());
     else
@@ -597,7 +603,7 @@ TEST(Rename, aLooseFileIsRefusedWithAClearMessage)
         std::vector<std::string>{"\"u.ufo\" is a loose file of \"Unit-Misc\" and has no folder "
                                  "of its own to rename.\r\n\r\nThe Unit has not been renamed."});
     EXPECT_TRUE(rig.game.exists("Korvan/Unit-Misc/u.ufo"));
-    EXPECT_EQ(rig.cat().selUnits.names(), std::vector<std::string>{"u.ufo"});
+    EXPECT_EQ(rig.cat().selection.selUnits().names(), std::vector<std::string>{"u.ufo"});
 }
 
 TEST(Rename, theGamesOwnEntriesAreNeverRenamed)
@@ -622,7 +628,7 @@ TEST(Add, runsTheWizardForTheTabsKindAndListsWhatItAddedWithEveryChoiceKept)
     }),
               Next::Continue);
     EXPECT_EQ(wizardKind, "Map");
-    EXPECT_EQ(rig.cat().selMaps.names(), std::vector<std::string>{"M"});
+    EXPECT_EQ(rig.cat().selection.selMaps().names(), std::vector<std::string>{"M"});
     EXPECT_EQ(rig.marked(), std::vector<std::string>{"M"});
     EXPECT_EQ(rig.view().entries, (std::vector<std::string>{"M", "N"}));
     EXPECT_EQ(rig.view().focused, 1);
@@ -686,7 +692,7 @@ TEST(Commands, revertOnTheTotalConversionTabShowsTheGamesOwnEntry)
     EXPECT_EQ(rig.marked(), std::vector<std::string>{"Cavedog TA"});
     EXPECT_EQ(rig.view().txtAbout, "The game as shipped.\r\n");
     EXPECT_EQ(rig.view().cmdGo, "Apply Settings\r\nand Launch\r\nCavedog TA");
-    EXPECT_TRUE(rig.cat().selMods.empty());
+    EXPECT_TRUE(rig.cat().selection.selMods().empty());
     EXPECT_FALSE(rig.view().cmdRemoveEnabled);
 }
 

@@ -75,8 +75,8 @@ std::ostream& operator<<(std::ostream& os, const RefusalCase& c)
 std::string unitWith(EngineRig& rig, const std::string& name,
                      std::map<std::string, std::string> files)
 {
-    rig.game.release(ReleaseKind::Unit, name, {std::move(files), "", {}, false, ""});
-    rig.cat().selUnits.append(name);
+    rig.game.release(ReleaseKind::Unit, name, {.files = std::move(files)});
+    rig.cat().selection.choose(ReleaseKind::Unit, name);
     return {};
 }
 
@@ -127,8 +127,8 @@ std::string twoSpellingsOnOnePlace(EngineRig& rig, Arranged&)
     if (!korvan::test::namesDifferInCase(rig.game.root()))
         return "the file system itself ignores letter case";
     rig.game.file("Lakes.ufo", "one").file("LAKES.UFO", "two");
-    rig.game.release(ReleaseKind::Map, "Lakes", {{{"lakes.ufo", "map"}}, "", {}, false, ""});
-    rig.cat().selMaps.append("Lakes");
+    rig.game.release(ReleaseKind::Map, "Lakes", {.files = {{"lakes.ufo", "map"}}});
+    rig.cat().selection.choose(ReleaseKind::Map, "Lakes");
     rig.host.expectYesNo(true); // the map's file wins over the game's first spelling
     return {};
 }

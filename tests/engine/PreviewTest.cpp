@@ -53,9 +53,9 @@ void setup(GameFolder& game)
 
 void choose(Session& session)
 {
-    session.cat().selRaces.append("A");
-    session.cat().selRaces.append("B");
-    session.cat().selMaps.append("Desert.ufo");
+    session.cat().selection.choose(ReleaseKind::Race, "A");
+    session.cat().selection.choose(ReleaseKind::Race, "B");
+    session.cat().selection.choose(ReleaseKind::Map, "Desert.ufo");
 }
 
 struct OneRun
@@ -158,8 +158,8 @@ TEST(Preview, theWeaponClashesAreTheFullChecksReport)
                      files({{"m.ufo", hpi({{"weapons\\m.tdf", "[BEAM]\r\nID=5\r\n"}})},
                             {"weapons/loose.tdf", "[LOOSE]\r\nid=5;\r\n"}}));
     rig.start();
-    rig.cat().selRaces.append("A");
-    rig.cat().selMods.append("M");
+    rig.cat().selection.choose(ReleaseKind::Race, "A");
+    rig.cat().selection.choose(ReleaseKind::Mod, "M");
     const SetupPreview p = rig.session.previewSetup();
     EXPECT_TRUE(rig.host.questions.empty());
 
@@ -184,7 +184,7 @@ TEST(Preview, anArchiveThatCannotBeReadHeadsTheWeaponReportAsInTheFullCheck)
     rig.game.release(ReleaseKind::Race, "A",
                      files({{"locked.ufo", hpi({{"weapons\\a.tdf", "[A]\r\nid=1;\r\n"}})}}));
     rig.start();
-    rig.cat().selRaces.append("A");
+    rig.cat().selection.choose(ReleaseKind::Race, "A");
     const auto locked = rig.game.root() / "Korvan" / "Race-A" / "locked.ufo";
     const int outcome = korvan::test::runUnprivileged({rig.game.root()}, [&] {
         std::filesystem::permissions(locked, std::filesystem::perms::none);

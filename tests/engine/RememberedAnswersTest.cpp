@@ -58,8 +58,8 @@ TEST_P(RuleDecides, withoutAskingAndTheMoveSaysWhichRule)
     rig.game.file(kRules, std::string(c.ruleLine) + "\r\n");
     rig.start();
     if (std::string(c.race) != "R")
-        rig.cat().selRaces.append("A");
-    rig.cat().selRaces.append(c.race);
+        rig.cat().selection.choose(ReleaseKind::Race, "A");
+    rig.cat().selection.choose(ReleaseKind::Race, c.race);
     ASSERT_TRUE(rig.session.moveFiles());
     EXPECT_TRUE(rig.host.questions.empty());
     EXPECT_EQ(rig.game.read(c.file), c.expected);
@@ -115,9 +115,9 @@ TEST(RememberedAnswers, withoutRulesEveryClashIsAskedAsBefore)
     clashes(rig.game);
     rig.game.release(ReleaseKind::Race, "C", files({{"anims/y.gaf", "C"}}));
     rig.start();
-    rig.cat().selRaces.append("B");
-    rig.cat().selRaces.append("C");
-    rig.cat().selRaces.append("A");
+    rig.cat().selection.choose(ReleaseKind::Race, "B");
+    rig.cat().selection.choose(ReleaseKind::Race, "C");
+    rig.cat().selection.choose(ReleaseKind::Race, "A");
     // An unticked box remembers nothing: the same pair is asked again.
     rig.host.expectYesNo(true, conflictQuestion("C", "Race", "B", "Race", "anims\\y.gaf"));
     rig.host.expectYesNo(false, conflictQuestion("A", "Race", "B", "Race", "anims\\x.gaf"));
@@ -140,8 +140,8 @@ TEST(RememberedAnswers, aTickedAnswerHoldsForTheRestOfTheRunAndAfterARestart)
         session.runLockWait = std::chrono::milliseconds(0);
         ASSERT_EQ(session.Init(game.taDir(), ""), korvan::engine::Next::Continue);
         if (run == 0) { // the second run starts with the selection the first saved
-            session.cat().selRaces.append("A");
-            session.cat().selRaces.append("B");
+            session.cat().selection.choose(ReleaseKind::Race, "A");
+            session.cat().selection.choose(ReleaseKind::Race, "B");
         }
         if (run == 0) // "B" first, "A" second: No keeps A, for both files
             host.expectYesNoRemember(false, true,
@@ -184,8 +184,8 @@ TEST(RememberedAnswers, aChoiceForTheNextApplyHoldsOnceAndOverRulesARule)
     rig.game.file(kRules, "Race\tA\tRace\tB\r\n");
     rig.start();
     rig.session.nextApplyChoices().set({4, "B"}, {4, "A"});
-    rig.cat().selRaces.append("A");
-    rig.cat().selRaces.append("B");
+    rig.cat().selection.choose(ReleaseKind::Race, "A");
+    rig.cat().selection.choose(ReleaseKind::Race, "B");
     ASSERT_TRUE(rig.session.moveFiles());
     EXPECT_TRUE(rig.host.questions.empty());
     EXPECT_EQ(rig.game.read("anims/x.gaf"), "B");
@@ -199,8 +199,8 @@ TEST(RememberedAnswers, aBadRuleLineIsToldAndTheGoodOnesStillDecide)
     clashes(rig.game);
     rig.game.file(kRules, "nonsense\r\nRace\tA\tRace\tB\r\n");
     rig.start();
-    rig.cat().selRaces.append("A");
-    rig.cat().selRaces.append("B");
+    rig.cat().selection.choose(ReleaseKind::Race, "A");
+    rig.cat().selection.choose(ReleaseKind::Race, "B");
     ASSERT_TRUE(rig.session.moveFiles());
     EXPECT_TRUE(rig.host.questions.empty());
     EXPECT_EQ(rig.game.read("anims/x.gaf"), "A");

@@ -46,11 +46,11 @@ TEST(ResetView, listsTheFolderAsTheRealResetLeavesIt)
         Session first(host);
         first.runLockWait = std::chrono::milliseconds(0);
         ASSERT_EQ(first.Init(game.taDir(), ""), Next::Continue);
-        first.cat().selRaces.append("R");
+        first.cat().selection.choose(ReleaseKind::Race, "R");
         host.answerAllWith(true); // the race's map and EXE take the game's places
         ASSERT_TRUE(first.moveFiles());
         // The modifier's folders, as it leaves them, with its check mark saved.
-        first.cat().mnuMMenable = true;
+        first.cat().selection.setMenuMod({.mnuMMenable = true});
         first.saveSels();
     }
     game.file("Korvan/KVN-Changes/zoMenuMod.txt", "made");

@@ -55,7 +55,7 @@ TEST(Startup, missingOrBrokenJournalLeavesEverythingAlone)
         rig.start();
         EXPECT_EQ(rig.host.logOpens, 0) << journal;
         EXPECT_EQ(rig.game.read("Korvan/KVN-Sel/selRaces.txt"), "Foo\r\n");
-        EXPECT_EQ(rig.cat().selRaces.names(), Lines{"Foo"});
+        EXPECT_EQ(rig.cat().selection.selRaces().names(), Lines{"Foo"});
     }
 }
 
@@ -66,8 +66,8 @@ TEST(Startup, clearsEverySelectionFileAfterLoadingIt)
         .file("Korvan/KVN-Sel/selMaps.txt", "a.ufo\r\nb.ufo\r\n");
     std::filesystem::remove(rig.game.root() / "Korvan/KVN-Sel/selMods.txt");
     rig.start();
-    EXPECT_EQ(rig.cat().selTC, "Big TC");
-    EXPECT_EQ(rig.cat().txtSelMaps, "2 3rd Party Maps Enabled");
+    EXPECT_EQ(rig.cat().selection.selTC(), "Big TC");
+    EXPECT_EQ(rig.cat().selection.summary(ReleaseKind::Map), "2 3rd Party Maps Enabled");
     for (const char* f : korvan::catalogue::selectionFiles())
         EXPECT_EQ(rig.game.read(std::string("Korvan/KVN-Sel/") + f), "\r\n") << f;
 }
@@ -196,9 +196,9 @@ TEST(Startup, whatTheModifierMadeGoesAtTheNextStartButARestartsMarkDeletesNothin
     ASSERT_TRUE(korvan::conflict::writeHpi(rig.game.path("totala1.hpi"),
                                            {{"guis\\ARMCON1.GUI", page}}, {}));
     rig.start();
-    rig.cat().mnuMMenable_Click();
+    rig.cat().selection.setMenuMod({.mnuMMenable = true});
     ASSERT_EQ(rig.session.exitRun(), Next::EndProgram);
-    ASSERT_TRUE(rig.cat().mnuMMenable);
+    ASSERT_TRUE(rig.cat().selection.menuMod().mnuMMenable);
     EXPECT_TRUE(rig.game.exists("guis/ARMCON1.GUI"));
     EXPECT_TRUE(rig.game.exists("Korvan/KVN-Changes/zoMenuMod.txt"));
 
@@ -210,7 +210,7 @@ TEST(Startup, whatTheModifierMadeGoesAtTheNextStartButARestartsMarkDeletesNothin
         EXPECT_FALSE(rig.game.exists("anims"));
         EXPECT_FALSE(rig.game.exists("download"));
         // A restart saves the mark without applying anything.
-        next.cat().mnuMMenable = true;
+        next.cat().selection.setMenuMod({.mnuMMenable = true});
         host.expectYesNo(true);
         EXPECT_EQ(next.RestartKVN(true), Next::EndProgram);
     }

@@ -26,7 +26,7 @@ void layIn(EngineRig& rig)
                       false,
                       ""});
     rig.start();
-    rig.cat().selUnits.append("U");
+    rig.cat().selection.choose(ReleaseKind::Unit, "U");
     rig.host.expectYesNo(true); // the unit's totala.ini wins; the game's is parked
     rig.session.exitRun();
     ASSERT_EQ(rig.game.read("totala.ini"), "mine");

@@ -6,8 +6,11 @@
 #include "ScriptedHost.h"
 #include "Unprivileged.h"
 #include "fs/clsFileAPI.h"
+#include "platform/FaultSeam.h"
 #include "platform/Platform.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -22,6 +25,7 @@ using korvan::fs::FileOps;
 using korvan::test::GameFolder;
 using korvan::test::ScriptedHost;
 namespace platform = korvan::platform;
+namespace faults = korvan::platform::faults;
 
 namespace {
 
@@ -131,7 +135,7 @@ protected:
 TEST_F(MoveFileTest, releaseFileLandsInTheGamesFolderOfOtherCase)
 {
     g.file("Maps/old.ufo", "O").file("Korvan/Map-Foo/maps/x.ufo", "X");
-    files.MoveFile(g.path("Korvan\\Map-Foo\\maps\\x.ufo"), g.path("maps\\x.ufo"));
+    (void)files.MoveFile(g.path("Korvan\\Map-Foo\\maps\\x.ufo"), g.path("maps\\x.ufo"));
     EXPECT_EQ(g.read("Maps/x.ufo"), "X");
     EXPECT_FALSE(g.exists("maps"));
     EXPECT_FALSE(g.exists("Korvan/Map-Foo/maps/x.ufo"));
@@ -143,7 +147,7 @@ TEST_F(MoveFileTest, targetInOtherCaseRefusesWithTheMessage)
     g.file("Maps/X.UFO", "game").file("Korvan/Map-Foo/maps/x.ufo", "release");
     const std::string from = g.path("Korvan\\Map-Foo\\maps\\x.ufo");
     const std::string to = g.path("maps\\x.ufo");
-    files.MoveFile(from, to);
+    (void)files.MoveFile(from, to);
     EXPECT_EQ(host.messages, std::vector<std::string>{moveMessage(from, to)});
     EXPECT_EQ(g.read("Maps/X.UFO"), "game");
     EXPECT_EQ(g.read("Korvan/Map-Foo/maps/x.ufo"), "release");
@@ -154,16 +158,35 @@ TEST_F(MoveFileTest, missingSourceRefusesWithTheMessage)
 {
     const std::string from = g.path("Korvan\\Map-Foo\\maps\\none.ufo");
     const std::string to = g.path("maps\\none.ufo");
-    files.MoveFile(from, to);
+    (void)files.MoveFile(from, to);
     EXPECT_EQ(host.messages, std::vector<std::string>{moveMessage(from, to)});
     EXPECT_FALSE(g.exists("maps"));
+}
+
+// The system's own code reaches the caller, and its words the person.
+TEST_F(MoveFileTest, aFailureOfTheSystemKeepsItsCodeAndIsToldWithItsReason)
+{
+    g.file("Korvan/Map-Foo/maps/x.ufo", "X").folder("Maps");
+    faults::setHook(faults::failFor(faults::Step::Rename, "x.ufo", ENOSPC));
+    const platform::Status moved =
+        files.MoveFile(g.path("Korvan\\Map-Foo\\maps\\x.ufo"), g.path("maps\\x.ufo"));
+    faults::setHook({});
+    EXPECT_TRUE(moved.is(std::errc::no_space_on_device)) << moved.message();
+    // The file as the person's system writes it, not the program's backslash form.
+    EXPECT_NE(moved.message().find(platform::shownPath(g.path("Korvan\\Map-Foo\\maps\\x.ufo"))),
+              std::string::npos)
+        << moved.message();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(host.messages[0].ends_with("\r\n\r\n" + moved.message())) << host.messages[0];
+    EXPECT_NE(host.messages[0].find(std::strerror(ENOSPC)), std::string::npos);
+    EXPECT_EQ(g.read("Korvan/Map-Foo/maps/x.ufo"), "X");
 }
 
 TEST_F(MoveFileTest, ontoItselfShowsNothingAndDoesNothing)
 {
     const auto before = g.snapshot();
-    files.MoveFile(g.path("totala.exe"), g.path("totala.exe"));
-    files.MoveFile(g.path("Korvan\\TC-Cavedog TA"), g.path("Korvan\\TC-Cavedog TA"));
+    (void)files.MoveFile(g.path("totala.exe"), g.path("totala.exe"));
+    (void)files.MoveFile(g.path("Korvan\\TC-Cavedog TA"), g.path("Korvan\\TC-Cavedog TA"));
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(g.snapshot(), before);
 }
@@ -172,8 +195,8 @@ TEST_F(MoveFileTest, ontoItselfShowsNothingAndDoesNothing)
 TEST_F(MoveFileTest, ontoItselfInOtherCaseThanOnDiskRenamesNothing)
 {
     const auto before = g.snapshot();
-    files.MoveFile(g.path("TOTALA.EXE"), g.path("TOTALA.EXE"));
-    files.MoveFile(g.path("korvan\\tc-cavedog ta"), g.path("korvan\\tc-cavedog ta"));
+    (void)files.MoveFile(g.path("TOTALA.EXE"), g.path("TOTALA.EXE"));
+    (void)files.MoveFile(g.path("korvan\\tc-cavedog ta"), g.path("korvan\\tc-cavedog ta"));
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(g.snapshot(), before);
 }
@@ -181,9 +204,9 @@ TEST_F(MoveFileTest, ontoItselfInOtherCaseThanOnDiskRenamesNothing)
 TEST_F(MoveFileTest, emptyPathsShowNothing)
 {
     const auto before = g.snapshot();
-    files.MoveFile("", g.path("x.txt"));
-    files.MoveFile(g.path("none.txt"), "");
-    files.MoveFile("", "");
+    (void)files.MoveFile("", g.path("x.txt"));
+    (void)files.MoveFile(g.path("none.txt"), "");
+    (void)files.MoveFile("", "");
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(g.snapshot(), before);
 }
@@ -191,7 +214,7 @@ TEST_F(MoveFileTest, emptyPathsShowNothing)
 TEST_F(MoveFileTest, folderIsAValidSource)
 {
     g.file("Korvan/Race-Foo/units/a.fbi", "A").file("Korvan/Race-Foo/info.txt", "I");
-    files.MoveFile(g.path("Korvan\\Race-Foo"), g.path("Korvan\\TC-Cavedog TA\\Race-Foo"));
+    (void)files.MoveFile(g.path("Korvan\\Race-Foo"), g.path("Korvan\\TC-Cavedog TA\\Race-Foo"));
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(g.read("Korvan/TC-Cavedog TA/Race-Foo/units/a.fbi"), "A");
     EXPECT_FALSE(g.exists("Korvan/Race-Foo"));
@@ -200,7 +223,7 @@ TEST_F(MoveFileTest, folderIsAValidSource)
 TEST_F(MoveFileTest, changeOfLetterCaseOnlyIsARename)
 {
     g.file("Korvan/race-foo/info.txt", "I");
-    files.MoveFile(g.path("Korvan\\race-foo"), g.path("Korvan\\Race-Foo"));
+    (void)files.MoveFile(g.path("Korvan\\race-foo"), g.path("Korvan\\Race-Foo"));
     EXPECT_TRUE(host.messages.empty());
     EXPECT_TRUE(g.exists("Korvan/Race-Foo/info.txt"));
     EXPECT_FALSE(g.exists("Korvan/race-foo"));
@@ -209,7 +232,7 @@ TEST_F(MoveFileTest, changeOfLetterCaseOnlyIsARename)
 TEST_F(MoveFileTest, makesTheTargetsMissingFolders)
 {
     g.file("Korvan/Unit-Foo/units/a.fbi", "A");
-    files.MoveFile(g.path("Korvan\\Unit-Foo\\units\\a.fbi"), g.path("units\\a.fbi"));
+    (void)files.MoveFile(g.path("Korvan\\Unit-Foo\\units\\a.fbi"), g.path("units\\a.fbi"));
     EXPECT_EQ(g.read("units/a.fbi"), "A");
     EXPECT_TRUE(host.messages.empty());
 }
@@ -238,7 +261,7 @@ TEST(MoveFileAcrossFileSystems, failedCopyLeavesTheSourceWholeAndNoHalfTarget)
         ::chmod(unreadable.string().c_str(), 0);
         ScriptedHost host;
         FileOps files(host);
-        files.MoveFile(g.path("Korvan\\Race-Foo"), to);
+        (void)files.MoveFile(g.path("Korvan\\Race-Foo"), to);
         return true;
     });
     ::chmod(unreadable.string().c_str(), 0644);

@@ -358,8 +358,8 @@ TEST_F(ArchiveInstallTest, killDuringUnpackingLeavesNoReleaseAfterTheNextStart)
 TEST_F(ArchiveInstallTest, leftoverOfARunningInstallerIsKept)
 {
     catalogue::StagingFolder busy;
-    std::string error;
-    ASSERT_TRUE(busy.make(game.taDir() + "\\Korvan", error)) << error;
+    const platform::Status made = busy.make(game.taDir() + "\\Korvan");
+    ASSERT_TRUE(made) << made.message();
     EXPECT_EQ(catalogue::removeLeftoverStaging(game.taDir() + "\\Korvan"), 0);
     EXPECT_TRUE(platform::isFolder(busy.path()));
 }

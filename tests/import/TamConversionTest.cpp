@@ -34,7 +34,7 @@ Snapshot changes(const Snapshot& before, const Snapshot& after)
 bool unlocked(const std::string& path)
 {
     platform::LockedFile f;
-    return f.open(path, platform::LockedFile::Mode::Read);
+    return f.open(path, platform::LockedFile::Mode::Read).ok();
 }
 
 class TamConversion : public ::testing::Test

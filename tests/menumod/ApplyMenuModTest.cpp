@@ -30,8 +30,7 @@ catalogue::Catalogue catalogueFor(const test::ModFolder& f, bool compress)
 {
     catalogue::Catalogue c;
     c.taDir = f.taDir();
-    c.mnuMMenable = true;
-    c.mnuMMcompress = compress;
+    c.selection.setMenuMod({.mnuMMenable = true, .mnuMMcompress = compress});
     return c;
 }
 

@@ -2,6 +2,7 @@
 // moves to another file system done as copy, flush, remove.
 #include "GameFolder.h"
 #include "Portable.h"
+#include "Succeeded.h"
 #include "platform/Platform.h"
 
 #include <filesystem>
@@ -14,6 +15,7 @@
 
 namespace stdfs = std::filesystem;
 using korvan::test::GameFolder;
+using korvan::test::succeeded;
 namespace platform = korvan::platform;
 
 namespace {
@@ -39,7 +41,7 @@ TEST(PlatformMove, makesTheTargetsMissingFolders)
 {
     GameFolder g(false);
     g.file("a.txt", "A");
-    ASSERT_TRUE(platform::movePath(g.path("a.txt"), g.path("New\\Sub\\a.txt")));
+    ASSERT_TRUE(platform::moveItem(g.path("a.txt"), g.path("New\\Sub\\a.txt")));
     EXPECT_EQ(g.read("New/Sub/a.txt"), "A");
     EXPECT_FALSE(g.exists("a.txt"));
 }
@@ -48,7 +50,7 @@ TEST(PlatformMove, targetFoldersInOtherCaseAreReused)
 {
     GameFolder g(false);
     g.file("a.txt", "A").folder("Korvan/TC-Cavedog TA");
-    ASSERT_TRUE(platform::movePath(g.path("a.txt"), g.path("KORVAN\\tc-cavedog ta\\Maps\\a.txt")));
+    ASSERT_TRUE(platform::moveItem(g.path("a.txt"), g.path("KORVAN\\tc-cavedog ta\\Maps\\a.txt")));
     EXPECT_EQ(g.read("Korvan/TC-Cavedog TA/Maps/a.txt"), "A");
     EXPECT_EQ(namesIn(g.root()), std::vector<std::string>{"Korvan"});
     EXPECT_EQ(namesIn(g.root() / "Korvan"), std::vector<std::string>{"TC-Cavedog TA"});
@@ -58,7 +60,7 @@ TEST(PlatformMove, neverReplacesAnExistingTarget)
 {
     GameFolder g(false);
     g.file("a.txt", "A").file("Maps/B.TXT", "B");
-    EXPECT_FALSE(platform::movePath(g.path("a.txt"), g.path("maps\\b.txt")));
+    EXPECT_FALSE(platform::moveItem(g.path("a.txt"), g.path("maps\\b.txt")));
     EXPECT_EQ(g.read("a.txt"), "A");
     EXPECT_EQ(g.read("Maps/B.TXT"), "B");
     EXPECT_EQ(namesIn(g.root() / "Maps"), std::vector<std::string>{"B.TXT"});
@@ -68,8 +70,7 @@ TEST(PlatformMove, sourceSpelledInOtherCaseIsFound)
 {
     GameFolder g(false);
     g.file("Maps/B.TXT", "B").folder("Korvan");
-    ASSERT_TRUE(platform::movePath(g.path("maps\\b.txt"), g.path("Korvan\\b.txt")))
-        << platform::lastError();
+    ASSERT_TRUE(succeeded(platform::moveItem(g.path("maps\\b.txt"), g.path("Korvan\\b.txt"))));
     EXPECT_EQ(g.read("Korvan/b.txt"), "B");
     EXPECT_TRUE(namesIn(g.root() / "Maps").empty());
 }
@@ -77,7 +78,7 @@ TEST(PlatformMove, sourceSpelledInOtherCaseIsFound)
 TEST(PlatformMove, missingSourceFails)
 {
     GameFolder g(false);
-    EXPECT_FALSE(platform::movePath(g.path("none.txt"), g.path("b.txt")));
+    EXPECT_FALSE(platform::moveItem(g.path("none.txt"), g.path("b.txt")));
     EXPECT_FALSE(g.exists("b.txt"));
 }
 
@@ -85,8 +86,8 @@ TEST(PlatformMove, changeOfLetterCaseRenamesTheEntry)
 {
     GameFolder g(false);
     g.file("Korvan/race-foo/info.txt", "I");
-    EXPECT_TRUE(platform::movePath(g.path("Korvan\\race-foo"), g.path("Korvan\\Race-Foo")))
-        << platform::lastError();
+    EXPECT_TRUE(
+        succeeded(platform::moveItem(g.path("Korvan\\race-foo"), g.path("Korvan\\Race-Foo"))));
     EXPECT_EQ(namesIn(g.root() / "Korvan"), std::vector<std::string>{"Race-Foo"});
     EXPECT_EQ(g.read("Korvan/Race-Foo/info.txt"), "I");
 }
@@ -100,11 +101,10 @@ TEST(PlatformNames, aFolderNamedWithNonAsciiLettersTakesMovesCopiesAndListings)
     std::ofstream(spiel / "Korvan/Race-Foo/a.ufo") << "A";
     const std::string ta = platform::toProgramPath(spiel);
     ASSERT_TRUE(ta.ends_with("Spiel-\xC3\x84")) << ta;
-    ASSERT_TRUE(platform::movePath(ta + "\\Korvan\\Race-Foo\\a.ufo", ta + "\\Maps\\a.ufo"))
-        << platform::lastError();
+    ASSERT_TRUE(
+        succeeded(platform::moveItem(ta + "\\Korvan\\Race-Foo\\a.ufo", ta + "\\Maps\\a.ufo")));
     EXPECT_EQ(readNative(spiel / "Maps/a.ufo"), "A");
-    ASSERT_TRUE(platform::copyPath(ta + "\\Maps\\a.ufo", ta + "\\\xC3\x9C\\b.ufo"))
-        << platform::lastError();
+    ASSERT_TRUE(succeeded(platform::copyPath(ta + "\\Maps\\a.ufo", ta + "\\\xC3\x9C\\b.ufo")));
     EXPECT_EQ(readNative(spiel / stdfs::path(u8"\u00DC") / "b.ufo"), "A");
     EXPECT_EQ(platform::listFolders(ta).value_or(std::vector<std::string>{}),
               (std::vector<std::string>{"Korvan", "Maps", "\xC3\x9C"}));
@@ -115,12 +115,11 @@ TEST(PlatformCopy, replacesWhatIsThere)
 {
     GameFolder g(false);
     g.file("D/src.txt", "new").file("D/dst.txt", "an older and longer content");
-    ASSERT_TRUE(platform::copyPath(g.path("D\\src.txt"), g.path("D\\dst.txt")))
-        << platform::lastError();
+    ASSERT_TRUE(succeeded(platform::copyPath(g.path("D\\src.txt"), g.path("D\\dst.txt"))));
     EXPECT_EQ(g.read("D/dst.txt"), "new");
     // A folder over a folder: its files replace theirs, the others stay.
     g.file("S/sub/a.txt", "A2").file("T/sub/a.txt", "A1, the old one").file("T/keep.txt", "k");
-    ASSERT_TRUE(platform::copyPath(g.path("S"), g.path("T"))) << platform::lastError();
+    ASSERT_TRUE(succeeded(platform::copyPath(g.path("S"), g.path("T"))));
     EXPECT_EQ(g.read("T/sub/a.txt"), "A2");
     EXPECT_EQ(g.read("T/keep.txt"), "k");
 }
@@ -134,10 +133,10 @@ TEST(PlatformNames, pathsPastTheOldWindowsLimitWork)
         deep += std::string(50, c) + "\\";
     const std::string file = g.path(deep + "file.txt");
     ASSERT_GT(file.size(), 300u);
-    ASSERT_TRUE(platform::makeFolders(g.path(deep))) << platform::lastError();
-    ASSERT_TRUE(platform::writeFile(file, "long")) << platform::lastError();
+    ASSERT_TRUE(succeeded(platform::makeFolders(g.path(deep))));
+    ASSERT_TRUE(succeeded(platform::writeFile(file, "long")));
     EXPECT_EQ(platform::readFile(file).value_or(""), "long");
-    ASSERT_TRUE(platform::movePath(file, g.path(deep + "moved.txt"))) << platform::lastError();
+    ASSERT_TRUE(succeeded(platform::moveItem(file, g.path(deep + "moved.txt"))));
     EXPECT_FALSE(platform::exists(file));
     EXPECT_EQ(platform::readFile(g.path(deep + "moved.txt")).value_or(""), "long");
     EXPECT_EQ(platform::listFiles(g.path(deep)).value_or(std::vector<std::string>{}),
@@ -186,8 +185,8 @@ TEST_F(CrossDeviceMove, fileArrivesWithItsTimesAndTheSourceGoes)
     const auto when = stdfs::last_write_time(g.root() / "Maps/x.ufo") - std::chrono::hours(50);
     stdfs::last_write_time(g.root() / "Maps/x.ufo", when);
 
-    ASSERT_TRUE(platform::movePath(g.path("Maps\\x.ufo"), otherPath("TC-Cavedog TA\\Maps\\x.ufo")))
-        << platform::lastError();
+    ASSERT_TRUE(succeeded(
+        platform::moveItem(g.path("Maps\\x.ufo"), otherPath("TC-Cavedog TA\\Maps\\x.ufo"))));
     EXPECT_FALSE(g.exists("Maps/x.ufo"));
     EXPECT_EQ(readNative(other / "TC-Cavedog TA/Maps/x.ufo"), std::string(300000, 'm'));
     EXPECT_EQ(stdfs::last_write_time(other / "TC-Cavedog TA/Maps/x.ufo"), when);
@@ -199,8 +198,7 @@ TEST_F(CrossDeviceMove, folderArrivesWholeAndTheSourceGoes)
         .file("Korvan/Race-Foo/units/b.fbi", "B")
         .file("Korvan/Race-Foo/info.txt", "I")
         .folder("Korvan/Race-Foo/empty");
-    ASSERT_TRUE(platform::movePath(g.path("Korvan\\Race-Foo"), otherPath("Race-Foo")))
-        << platform::lastError();
+    ASSERT_TRUE(succeeded(platform::moveItem(g.path("Korvan\\Race-Foo"), otherPath("Race-Foo"))));
     EXPECT_FALSE(g.exists("Korvan/Race-Foo"));
     EXPECT_EQ(readNative(other / "Race-Foo/units/a.fbi"), "A");
     EXPECT_EQ(readNative(other / "Race-Foo/units/b.fbi"), "B");
@@ -216,7 +214,7 @@ TEST_F(CrossDeviceMove, refusesAnExistingTargetThere)
     g.file("a.txt", "A");
     stdfs::create_directories(other / "Maps");
     std::ofstream(other / "Maps/A.TXT") << "other";
-    EXPECT_FALSE(platform::movePath(g.path("a.txt"), otherPath("maps\\a.txt")));
+    EXPECT_FALSE(platform::moveItem(g.path("a.txt"), otherPath("maps\\a.txt")));
     EXPECT_EQ(g.read("a.txt"), "A");
     EXPECT_EQ(readNative(other / "Maps/A.TXT"), "other");
 }

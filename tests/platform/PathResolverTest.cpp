@@ -127,12 +127,12 @@ TEST(PathResolver, followsTheProgramsOwnChanges)
 
         ASSERT_TRUE(platform::writeFile(g.path("D\\Bar.txt"), "bar"));
         EXPECT_EQ(native("D\\BAR.TXT"), g.root() / "D/Bar.txt");
-        ASSERT_TRUE(platform::movePath(g.path("D\\Bar.txt"), g.path("D\\Baz.txt")));
+        ASSERT_TRUE(platform::moveItem(g.path("D\\Bar.txt"), g.path("D\\Baz.txt")));
         EXPECT_EQ(native("D\\BAR.TXT"), g.root() / "D/BAR.TXT");
         EXPECT_EQ(native("D\\BAZ.TXT"), g.root() / "D/Baz.txt");
         ASSERT_TRUE(platform::copyPath(g.path("D\\Baz.txt"), g.path("D\\Qux.txt")));
         EXPECT_EQ(native("D\\QUX.TXT"), g.root() / "D/Qux.txt");
-        ASSERT_TRUE(platform::writeFileAtomic(g.path("D\\Atom.txt"), "atom"));
+        ASSERT_TRUE(platform::atomicWrite(g.path("D\\Atom.txt"), "atom"));
         EXPECT_EQ(native("D\\ATOM.TXT"), g.root() / "D/Atom.txt");
         ASSERT_TRUE(platform::removeFile(g.path("D\\Baz.txt")));
         ASSERT_TRUE(platform::removeFile(g.path("D\\Qux.txt")));
@@ -145,7 +145,7 @@ TEST(PathResolver, followsTheProgramsOwnChanges)
         ASSERT_TRUE(platform::makeFolders(g.path("D\\Src\\Inner")));
         ASSERT_TRUE(platform::writeFile(g.path("D\\Src\\Inner\\a.txt"), "a"));
         EXPECT_EQ(native("D\\SRC\\INNER\\A.TXT"), g.root() / "D/Src/Inner/a.txt");
-        ASSERT_TRUE(platform::movePath(g.path("D\\Src"), g.path("E\\Dst")));
+        ASSERT_TRUE(platform::moveItem(g.path("D\\Src"), g.path("E\\Dst")));
         EXPECT_EQ(native("E\\DST\\INNER\\A.TXT"), g.root() / "E/Dst/Inner/a.txt");
         EXPECT_FALSE(platform::exists(g.path("D\\SRC\\INNER\\A.TXT")));
         ASSERT_TRUE(platform::makeFolders(g.path("D\\Src\\Inner")));
@@ -172,7 +172,7 @@ TEST(PathResolver, followsNamesThatDifferInCaseOnly)
     EXPECT_EQ(native(), g.root() / "D/mAPS");
     ASSERT_TRUE(platform::removeFolder(g.path("D\\mAPS")));
     EXPECT_EQ(native(), g.root() / "D/maps");
-    ASSERT_TRUE(platform::movePath(g.path("D\\maps"), g.path("D\\Other")));
+    ASSERT_TRUE(platform::moveItem(g.path("D\\maps"), g.path("D\\Other")));
     EXPECT_EQ(native(), g.root() / "D/MAPS"); // none left: the spelling given
     ASSERT_TRUE(platform::makeFolder(g.path("D\\MaPs")));
     EXPECT_EQ(native(), g.root() / "D/MaPs");

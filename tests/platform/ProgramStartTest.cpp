@@ -2,6 +2,7 @@
 // the one asked for, and a failure says why.
 #include "GameFolder.h"
 #include "Portable.h"
+#include "Succeeded.h"
 #include "platform/Platform.h"
 
 #include <chrono>
@@ -14,6 +15,7 @@
 
 namespace stdfs = std::filesystem;
 using korvan::test::GameFolder;
+using korvan::test::succeeded;
 namespace platform = korvan::platform;
 
 TEST(ProgramStart, argumentsArriveAsGivenInTheWorkingFolderAsked)
@@ -29,8 +31,7 @@ TEST(ProgramStart, argumentsArriveAsGivenInTheWorkingFolderAsked)
                                            "",
                                            "a\\\"b",
                                            "Spiel-\xC3\x84"};
-    ASSERT_TRUE(platform::startDetached(KORVAN_ARGS_PROBE, args, g.path("Work Dir")))
-        << platform::lastError();
+    ASSERT_TRUE(succeeded(platform::startDetached(KORVAN_ARGS_PROBE, args, g.path("Work Dir"))));
     for (int i = 0; i < 300 && !g.exists("out.txt"); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ASSERT_TRUE(g.exists("out.txt")) << "the program did not run";
@@ -48,8 +49,9 @@ TEST(ProgramStart, aProgramThatCannotStartIsNamedWithTheReason)
     GameFolder g(false);
     g.folder("Folder.exe");
     for (const char* name : {"missing.exe", "Folder.exe"}) {
-        EXPECT_FALSE(platform::startDetached(g.path(name), {}));
-        const std::string& error = platform::lastError();
+        const platform::Status started = platform::startDetached(g.path(name), {});
+        EXPECT_FALSE(started);
+        const std::string& error = started.message();
         EXPECT_NE(error.find(std::string(name) + "\": "), std::string::npos) << error;
         EXPECT_GT(error.size(), error.find("\": ") + 4) << "no reason: " << error;
     }

@@ -71,9 +71,12 @@ TEST(TextFile, readsLinesOfAFileEditedAnywhere)
 {
     GameFolder g(false);
     g.file("Korvan/Race-Foo/CCodes.TXT", "ARM\nCORE\r\nAny\r");
-    EXPECT_EQ(platform::readLines(g.path("Korvan\\Race-Foo\\ccodes.txt")),
+    EXPECT_EQ(platform::readLines(g.path("Korvan\\Race-Foo\\ccodes.txt")).toOptional(),
               (Lines{"ARM", "CORE", "Any"}));
-    EXPECT_EQ(platform::readLines(g.path("Korvan\\Race-Foo\\none.txt")), std::nullopt);
+    const auto none = platform::readLines(g.path("Korvan\\Race-Foo\\none.txt"));
+    EXPECT_FALSE(none);
+    EXPECT_TRUE(none.status().is(std::errc::no_such_file_or_directory)) << none.message();
+    EXPECT_NE(none.message().find("none.txt"), std::string::npos) << none.message();
 }
 
 TEST(TextFile, writeReplacesTheFileInOtherCaseInsteadOfMakingASecond)
@@ -81,7 +84,7 @@ TEST(TextFile, writeReplacesTheFileInOtherCaseInsteadOfMakingASecond)
     GameFolder g(false);
     g.file("Korvan/KVN-Sel/selTC.txt", "old\r\n");
     ASSERT_TRUE(platform::writeFile(g.path("Korvan\\kvn-sel\\SELTC.TXT"), "new\r\n"));
-    ASSERT_TRUE(platform::writeFileAtomic(g.path("KORVAN\\KVN-SEL\\seltc.txt"), "newer\r\n"));
+    ASSERT_TRUE(platform::atomicWrite(g.path("KORVAN\\KVN-SEL\\seltc.txt"), "newer\r\n"));
     EXPECT_EQ(g.read("Korvan/KVN-Sel/selTC.txt"), "newer\r\n");
     std::vector<std::string> names;
     for (const auto& e : stdfs::directory_iterator(g.root() / "Korvan/KVN-Sel"))
@@ -97,7 +100,7 @@ class LockHolder
 public:
     explicit LockHolder(const std::string& programPath)
     {
-        locked_ = file_.open(programPath, platform::LockedFile::Mode::Read);
+        locked_ = file_.open(programPath, platform::LockedFile::Mode::Read).ok();
     }
     bool locked() const { return locked_; }
     void letGo() { file_.close(); }
@@ -165,18 +168,20 @@ TEST(LockedFile, lockHeldByAnotherProcessFailsQuickly)
 
     const auto start = std::chrono::steady_clock::now();
     platform::LockedFile f;
-    EXPECT_FALSE(f.open(path, platform::LockedFile::Mode::Write));
+    const platform::Status opened = f.open(path, platform::LockedFile::Mode::Write);
+    EXPECT_FALSE(opened);
     EXPECT_LT(secondsSince(start), 5.0);
     EXPECT_FALSE(f.isOpen());
-    EXPECT_EQ(platform::lastError(), "The file \"" + path + "\" is in use by another program");
-    EXPECT_EQ(platform::readFile(path), std::nullopt);
-    EXPECT_FALSE(platform::writeFileAtomic(path, "torn"));
+    EXPECT_EQ(opened.message(), "The file \"" + path + "\" is in use by another program");
+    EXPECT_TRUE(opened.is(std::errc::resource_unavailable_try_again));
+    EXPECT_FALSE(platform::readFile(path));
+    EXPECT_FALSE(platform::atomicWrite(path, "torn"));
     // The failed write mode open must not have emptied the file.
     EXPECT_EQ(g.read("Korvan/KVN-Changes/Internal.txt"), "MKDIRS\r\nMOVES\r\n");
 
     holder.letGo();
     EXPECT_TRUE(f.open(path, platform::LockedFile::Mode::Read));
-    EXPECT_EQ(f.readAll(), "MKDIRS\r\nMOVES\r\n");
+    EXPECT_EQ(f.readAll().toOptional(), "MKDIRS\r\nMOVES\r\n");
 }
 
 TEST(LockedFile, lockIsReleasedOnClose)
@@ -202,10 +207,10 @@ TEST(ProcessLock, secondHolderIsRefusedAtOnce)
     ASSERT_TRUE(holder.locked());
     platform::ProcessLock lock;
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(lock.tryLock(path));
+    EXPECT_FALSE(lock.acquire(path));
     EXPECT_LT(secondsSince(start), 0.5);
     holder.letGo();
-    EXPECT_TRUE(lock.tryLock(path));
+    EXPECT_TRUE(lock.acquire(path));
     EXPECT_TRUE(lock.held());
 }
 
@@ -228,7 +233,7 @@ TEST(LockedFile, theOldBytesStayUntilTheNewAreFlushed)
     g.file("g.txt", old);
     // The replacement's own file cannot be made: a folder holds its name.
     g.folder("g.txt.kvn-new-" + std::to_string(platform::currentProcessId()));
-    EXPECT_FALSE(platform::writeFileAtomic(g.path("g.txt"), "new"));
+    EXPECT_FALSE(platform::atomicWrite(g.path("g.txt"), "new"));
     EXPECT_EQ(g.read("g.txt"), old);
 }
 
@@ -242,7 +247,7 @@ TEST(AtomicReplace, killedWriterLeavesOldOrNewContent)
     g.folder("Korvan/KVN-Changes");
     const std::string path = g.path("Korvan\\KVN-Changes\\Internal.txt");
     const std::string a(200000, 'a'), b(150000, 'b');
-    ASSERT_TRUE(platform::writeFileAtomic(path, a));
+    ASSERT_TRUE(platform::atomicWrite(path, a));
     std::mt19937 rng(12345);
     for (int round = 0; round < 12; ++round) {
         int ready[2];
@@ -253,7 +258,7 @@ TEST(AtomicReplace, killedWriterLeavesOldOrNewContent)
             ::close(ready[0]);
             bool first = true;
             for (int i = 0;; ++i) {
-                platform::writeFileAtomic(path, i % 2 ? a : b);
+                (void)platform::atomicWrite(path, i % 2 ? a : b);
                 if (first) {
                     (void)!::write(ready[1], "x", 1);
                     first = false;
@@ -279,8 +284,8 @@ TEST(AtomicReplace, leavesNoTemporaryFileBehind)
 {
     GameFolder g(false);
     g.folder("KVN-Sel");
-    ASSERT_TRUE(platform::writeFileAtomic(g.path("KVN-Sel\\selTC.txt"), "Cavedog TA\r\n"));
-    ASSERT_TRUE(platform::writeFileAtomic(g.path("KVN-Sel\\selTC.txt"), "Other\r\n"));
+    ASSERT_TRUE(platform::atomicWrite(g.path("KVN-Sel\\selTC.txt"), "Cavedog TA\r\n"));
+    ASSERT_TRUE(platform::atomicWrite(g.path("KVN-Sel\\selTC.txt"), "Other\r\n"));
     std::vector<std::string> names;
     for (const auto& e : stdfs::directory_iterator(g.root() / "KVN-Sel"))
         names.push_back(e.path().filename().string());
@@ -291,7 +296,7 @@ TEST(AtomicReplace, leavesNoTemporaryFileBehind)
 TEST(AtomicReplace, failsWithoutItsFolderAndMakesNone)
 {
     GameFolder g(false);
-    EXPECT_FALSE(platform::writeFileAtomic(g.path("KVN-Sel\\selTC.txt"), "x"));
+    EXPECT_FALSE(platform::atomicWrite(g.path("KVN-Sel\\selTC.txt"), "x"));
     EXPECT_FALSE(g.exists("KVN-Sel"));
 }
 

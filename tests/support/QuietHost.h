@@ -30,10 +30,10 @@ public:
     void showWorking() override {}
     void hideWorking() override {}
     void showText(const std::string&, const std::string&, const std::string&) override {}
-    bool startProgram(const std::string&, const std::vector<std::string>&, const std::string&,
-                      std::string&) override
+    platform::Status startProgram(const std::string&, const std::vector<std::string>&,
+                                  const std::string&) override
     {
-        return false;
+        return platform::Status::message("No program is started here");
     }
     void openFolder(const std::string&) override {}
     void openDocument(const std::string&) override {}

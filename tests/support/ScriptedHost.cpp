@@ -95,6 +95,8 @@ bool ScriptedHost::askYesNo(const std::string& text)
 void ScriptedHost::tell(const std::string& text)
 {
     messages.push_back(text);
+    if (onTell)
+        onTell(text);
 }
 
 std::optional<std::string> ScriptedHost::askText(const std::string& prompt, const std::string&,
@@ -151,17 +153,16 @@ void ScriptedHost::showText(const std::string& caption, const std::string& headi
     shown.push_back({caption, heading, text});
 }
 
-bool ScriptedHost::startProgram(const std::string& program, const std::vector<std::string>& args,
-                                const std::string& workingFolder, std::string& error)
+platform::Status ScriptedHost::startProgram(const std::string& program,
+                                            const std::vector<std::string>& args,
+                                            const std::string& workingFolder)
 {
     if (startFailure) {
-        if (auto why = startFailure(program)) {
-            error = *why;
-            return false;
-        }
+        if (auto why = startFailure(program))
+            return platform::Status::message(*why);
     }
     starts.push_back({program, args, workingFolder});
-    return true;
+    return {};
 }
 
 std::vector<std::string> ScriptedHost::logLines() const

@@ -52,8 +52,8 @@ public:
     void hideWorking() override { ++workingHidden; }
     void showText(const std::string& caption, const std::string& heading,
                   const std::string& text) override;
-    bool startProgram(const std::string& program, const std::vector<std::string>& args,
-                      const std::string& workingFolder, std::string& error) override;
+    platform::Status startProgram(const std::string& program, const std::vector<std::string>& args,
+                                  const std::string& workingFolder) override;
     void openFolder(const std::string& folder) override { opened.push_back("folder:" + folder); }
     void openDocument(const std::string& path) override { opened.push_back("doc:" + path); }
     void editTextFile(const std::string& path) override { opened.push_back("edit:" + path); }
@@ -95,6 +95,8 @@ public:
     // Called on each pump and each log line (a crash test kills the process from here).
     std::function<void()> onPump;
     std::function<void(const std::string&)> onLogLine;
+    // Called on each message told, while it is shown (as events a modal box lets through).
+    std::function<void(const std::string&)> onTell;
 
 private:
     struct YesNo

@@ -9,6 +9,7 @@
 #include "ui/tools/ClickLabel.h"
 #include "ui/tools/CoreText.h"
 #include "ui/tools/Language.h"
+#include "ui/tools/ProgramIcon.h"
 #include "ui/tools/QtHost.h"
 
 #include <QAction>
@@ -91,43 +92,84 @@ TEST(Layout, theListAndTheAboutTextTakeTheSpaceOfALargeWindow)
     EXPECT_EQ(ui.txtAbout->height() % 4, 0);
 }
 
+// The application's font for as long as it lives.
+struct FontScale
+{
+    QFont before = QApplication::font();
+    explicit FontScale(double scale)
+    {
+        QFont f = before;
+        f.setPointSizeF(f.pointSizeF() * scale);
+        QApplication::setFont(f);
+    }
+    ~FontScale() { QApplication::setFont(before); }
+    FontScale(const FontScale&) = delete;
+    FontScale& operator=(const FontScale&) = delete;
+};
+
+// The minimum follows the captions as the fonts at hand measure them: a wider font (as
+// another system's or a translation's) gives a wider minimum, never overlapping controls.
 TEST(Layout, atTheMinimumSizeNothingOverlapsAndEveryCaptionFits)
 {
-    GameFolder game;
-    WindowRig rig(game);
-    rig.load();
-    const QSize designed = rig.window->size();
-    EXPECT_LE(rig.window->minimumWidth(), designed.width());
-    EXPECT_LT(rig.window->minimumHeight(), designed.height());
-    rig.window->resize(300, 200); // held at the minimum
-    QApplication::processEvents();
-    EXPECT_EQ(rig.window->size(), rig.window->minimumSize());
-    for (const char* tab : {"Total Conversions", "Races", "Units"}) {
-        rig.selectTab(tab);
+    int minimumWidth = 0;
+    for (const double scale : {1.0, 1.5}) {
+        SCOPED_TRACE("font scaled by " + std::to_string(scale));
+        const FontScale font(scale);
+        GameFolder game;
+        Release withReadme = about("A race with a readme");
+        withReadme.readme = "r";
+        game.release(ReleaseKind::Race, "With Readme", withReadme);
+        std::set<std::string> readmeCaptions;
+        WindowRig rig(game);
+        rig.load();
+        const QSize designed = rig.window->size();
+        EXPECT_LE(rig.window->minimumWidth(), designed.width());
+        EXPECT_LT(rig.window->minimumHeight(), designed.height());
+        EXPECT_GT(rig.window->minimumWidth(), minimumWidth);
+        minimumWidth = rig.window->minimumWidth();
+        rig.window->resize(300, 200); // held at the minimum
         QApplication::processEvents();
-        const auto controls = placed(*rig.window);
-        for (size_t i = 0; i < controls.size(); ++i) {
-            for (size_t j = i + 1; j < controls.size(); ++j)
-                EXPECT_FALSE(controls[i].second.intersects(controls[j].second))
-                    << controls[i].first.toStdString() << " and " << controls[j].first.toStdString()
-                    << " on " << tab;
+        EXPECT_EQ(rig.window->size(), rig.window->minimumSize());
+        for (const char* tab : {"Total Conversions", "Races", "Units"}) {
+            rig.selectTab(tab);
+            // Each entry's panel, with its readme button's caption ("Author Readme" or
+            // "No Readme Available").
+            for (int row = 0; row < rig.ui().lstList->count(); ++row) {
+                rig.ui().lstList->setCurrentRow(row);
+                QApplication::processEvents();
+                const std::string at =
+                    std::string(tab) + ", " + rig.ui().lstList->item(row)->text().toStdString();
+                readmeCaptions.insert(rig.ui().cmdReadme->text().toStdString());
+                const auto controls = placed(*rig.window);
+                for (size_t i = 0; i < controls.size(); ++i) {
+                    for (size_t j = i + 1; j < controls.size(); ++j)
+                        EXPECT_FALSE(controls[i].second.intersects(controls[j].second))
+                            << controls[i].first.toStdString() << " and "
+                            << controls[j].first.toStdString() << " on " << at;
+                }
+                for (auto* w : {static_cast<QWidget*>(rig.ui().cmdExplore),
+                                static_cast<QWidget*>(rig.ui().cmdRemove),
+                                static_cast<QWidget*>(rig.ui().cmdReadme),
+                                static_cast<QWidget*>(rig.ui().lblRename),
+                                static_cast<QWidget*>(rig.ui().lblList)})
+                    EXPECT_GE(w->width(), w->sizeHint().width())
+                        << w->objectName().toStdString() << " on " << at;
+            }
         }
-        for (auto* w :
-             {static_cast<QWidget*>(rig.ui().cmdExplore), static_cast<QWidget*>(rig.ui().cmdRemove),
-              static_cast<QWidget*>(rig.ui().lblRename), static_cast<QWidget*>(rig.ui().lblList)})
-            EXPECT_GE(w->width(), w->sizeHint().width()) << w->objectName().toStdString();
+        EXPECT_EQ(readmeCaptions, (std::set<std::string>{"Author Readme", "No Readme Available"}));
     }
 }
 
 TEST(Layout, sizePositionAndTabAreRememberedPerGameFolder)
 {
     GameFolder game, other;
-    QSize designed;
+    QSize designed, chosen;
     {
         WindowRig rig(game);
         rig.load();
         designed = rig.window->size();
-        rig.window->resize(1100, 800);
+        chosen = designed + QSize(140, 90); // above the minimum, whatever the fonts
+        rig.window->resize(chosen);
         rig.selectTab("Maps");
         rig.window->close();
         ASSERT_EQ(rig.ends, 1);
@@ -136,7 +178,7 @@ TEST(Layout, sizePositionAndTabAreRememberedPerGameFolder)
     {
         WindowRig rig(game);
         rig.load();
-        EXPECT_EQ(rig.window->size(), QSize(1100, 800));
+        EXPECT_EQ(rig.window->size(), chosen);
         EXPECT_EQ(rig.ui().tspMain->tabText(rig.ui().tspMain->currentIndex()).toStdString(),
                   "Maps");
         EXPECT_EQ(rig.ui().lblList->text().toStdString(), "Available Maps:");
@@ -200,6 +242,10 @@ TEST(Layout, theWindowCarriesTheProgramsIcon)
     GameFolder game;
     WindowRig rig(game);
     EXPECT_FALSE(rig.window->windowIcon().pixmap(32, 32).isNull());
+    // Where this Qt reads no SVG, the PNG renderings stand in, each size drawn as it is.
+    const QIcon pixels = korvan::ui::programIconPixels();
+    for (const int size : {16, 24, 32, 48, 256})
+        EXPECT_EQ(pixels.pixmap(size, size).size(), QSize(size, size)) << size;
 }
 
 // --- Filter and panel -------------------------------------------------------------------
@@ -296,11 +342,11 @@ TEST(Rename, carriesTheTickThePlaceInTheSelectionAndTheDescriptionToTheNewName)
     EXPECT_EQ(rig.host.messages,
               std::vector<std::string>{"\"Beta\" has been successfully renamed to \"Delta\"."});
     EXPECT_EQ(rig.marked(), (std::vector<std::string>{"Alpha", "Delta", "Gamma"}));
-    EXPECT_EQ(rig.session.cat().selRaces.names(),
+    EXPECT_EQ(rig.session.cat().selection.selRaces().names(),
               (std::vector<std::string>{"Alpha", "Delta", "Gamma"}));
     EXPECT_EQ(current(rig), "Delta");
     EXPECT_EQ(rig.ui().txtAbout->toPlainText().toStdString(), "Beta text\n");
-    EXPECT_EQ(rig.session.cat().selMaps.names(), std::vector<std::string>{"Isle.ufo"});
+    EXPECT_EQ(rig.session.cat().selection.selMaps().names(), std::vector<std::string>{"Isle.ufo"});
     EXPECT_EQ(rig.ends, 0);
     EXPECT_TRUE(rig.host.starts.empty());
 }
@@ -318,7 +364,7 @@ TEST(Rename, ofTheChosenTotalConversionKeepsItChosenUnderItsNewName)
     EXPECT_EQ(rig.marked(), std::vector<std::string>{"New/TC"});
     EXPECT_EQ(rig.ui().txtSelTC->text().toStdString(), "New/TC");
     EXPECT_EQ(rig.ui().cmdGo->text().toStdString(), "Apply Settings\nand Launch\nNew~TC");
-    EXPECT_EQ(rig.session.cat().selTC, "New~TC");
+    EXPECT_EQ(rig.session.cat().selection.selTC(), "New~TC");
 }
 
 TEST(Convert, aConvertedReleaseIsListedAtOnceWithTheChoicesKept)

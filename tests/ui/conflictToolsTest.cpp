@@ -80,8 +80,8 @@ struct PreviewRig
         b.files = {{"anims/x.gaf", "B"}, {"anims/y.gaf", "B"}};
         game.release(ReleaseKind::Race, "A", a).release(ReleaseKind::Race, "B", b);
         EXPECT_EQ(session.Init(game.taDir(), ""), korvan::engine::Next::Continue);
-        session.cat().selRaces.append("A");
-        session.cat().selRaces.append("B");
+        session.cat().selection.choose(ReleaseKind::Race, "A");
+        session.cat().selection.choose(ReleaseKind::Race, "B");
     }
     QComboBox* decision(const frmPreview& form, int row)
     {

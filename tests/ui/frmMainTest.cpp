@@ -320,7 +320,7 @@ TEST(MainWindow, menuModifierOptionsFollowItsSwitchAndKeepTheirMarks)
     EXPECT_TRUE(ui.mnuMMsmall->isEnabled());
     EXPECT_TRUE(ui.mnuMMcompress->isEnabled());
     ui.mnuMMsmall->trigger();
-    EXPECT_TRUE(rig.session.cat().mnuMMsmall);
+    EXPECT_TRUE(rig.session.cat().selection.menuMod().mnuMMsmall);
     ui.mnuMMenable->trigger();
     EXPECT_FALSE(ui.mnuMMsmall->isEnabled());
     EXPECT_FALSE(ui.mnuMMcompress->isEnabled());
@@ -341,7 +341,7 @@ TEST(MainWindow, addOpensTheWizardForTheTabsKindAndListsTheNewReleaseAtOnce)
     rig.window->openAddWizard = [&](const std::string& kind) {
         rig.wizards.push_back(kind);
         game.release(ReleaseKind::Unit, "Fresh",
-                     {{{"units/f.fbi", "f"}}, "Brand new\r\n", {}, false, ""});
+                     {.files = {{"units/f.fbi", "f"}}, .info = "Brand new\r\n"});
     };
     rig.ui().cmdAdd->click();
     EXPECT_EQ(rig.wizards, std::vector<std::string>{"Unit"});

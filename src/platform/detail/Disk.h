@@ -12,8 +12,8 @@ bool syncFile(const NativePath& path); // a file or folder, flushed to the disk
 // Renames without replacing what is at `to`; `err` an errno value on failure (EXDEV
 // across file systems, EEXIST when the target is there).
 bool renameNoReplace(const NativePath& from, const NativePath& to, int& err);
-// Copies one file's bytes over whatever file is at `to`; false with the failure noted.
-bool copyFileOver(const NativePath& from, const NativePath& to);
+// Copies one file's bytes over whatever file is at `to`.
+Status copyFileOver(const NativePath& from, const NativePath& to);
 // Copies a file's bytes, mode and times to a new file `to` (never replacing one) and flushes
 // it; `written` counts the bytes that reached it.
 Status copyBytes(const NativePath& from, const NativePath& to, std::uint64_t& written);

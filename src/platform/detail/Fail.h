@@ -1,5 +1,8 @@
-// How the platform layer records a failure for lastError(). Internal to platform/.
+// How the platform layer words a failure as a Status. Internal to platform/.
 #pragma once
+
+#include "platform/Paths.h"
+#include "platform/Status.h"
 
 #include <cerrno>
 #include <string>
@@ -8,8 +11,21 @@
 
 namespace korvan::platform::detail {
 
-bool fail(std::string text); // always false
-bool failErrno(std::string_view what, std::string_view path, int err = errno);
-bool failCode(std::string_view what, std::string_view path, const std::error_code& ec);
+// A failure the program finds itself, told in words.
+inline Status failure(std::string text, std::errc code = std::errc::io_error)
+{
+    return Status::message(std::move(text), code);
+}
+
+// A failed call with its errno value; the path as the person knows it.
+inline Status errnoFailure(std::string_view what, std::string_view path, int err = errno)
+{
+    return Status::fromCode(std::error_code(err, std::generic_category()), what, shownPath(path));
+}
+
+inline Status codeFailure(std::string_view what, std::string_view path, const std::error_code& ec)
+{
+    return Status::fromCode(ec, what, shownPath(path));
+}
 
 } // namespace korvan::platform::detail

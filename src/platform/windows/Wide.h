@@ -52,11 +52,6 @@ inline std::string windowsReason(DWORD code)
     return reason;
 }
 
-inline bool failWindows(std::string_view what, std::string_view path, DWORD code = GetLastError())
-{
-    return fail(std::string(what) + " \"" + std::string(path) + "\": " + windowsReason(code));
-}
-
 // The errno value the shared code tests for, from a Windows error code.
 inline int errnoOf(DWORD code)
 {
@@ -98,6 +93,12 @@ inline Status windowsStatus(DWORD code, std::string_view what, std::string_view 
         text += " \"" + std::string(path) + "\"";
     return Status::message(text + ": " + windowsReason(code),
                            static_cast<std::errc>(errnoOf(code)));
+}
+
+inline Status windowsFailure(std::string_view what, std::string_view path,
+                             DWORD code = GetLastError())
+{
+    return windowsStatus(code, what, path);
 }
 
 } // namespace korvan::platform::detail

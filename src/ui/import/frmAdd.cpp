@@ -4,6 +4,7 @@
 #include "ui/import/ArchiveImport.h"
 #include "ui/import/WizardWidgets.h"
 #include "ui/tools/ClickLabel.h"
+#include "ui/tools/CoreText.h"
 #include "ui/tools/TextCodec.h"
 
 #include <QComboBox>
@@ -42,7 +43,7 @@ frmAdd::frmAdd(const fs::FileOps& files, const std::string& taDir, catalogue::Re
 void frmAdd::createWidgets()
 {
     setObjectName(QStringLiteral("frmAdd"));
-    setWindowTitle(fromCore(wizard_.caption()));
+    setWindowTitle(trCore(wizard_.caption()));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
     setPalette(pal);
@@ -266,8 +267,8 @@ void frmAdd::cmd2Next_Click()
 void frmAdd::cmd3Browse_Click()
 {
     OpenFileRequest request;
-    request.title = QString::fromUtf8(importer::kReadMeDialogTitle);
-    request.filter = qtFilterList(QString::fromUtf8(importer::kReadMeDialogFilter));
+    request.title = trCore(QString::fromUtf8(importer::kReadMeDialogTitle));
+    request.filter = qtFilterList(trCore(QString::fromUtf8(importer::kReadMeDialogFilter)));
     request.startFolder = ui_.txt2Where->text();
     const std::optional<QString> chosen = openFile_(request, this);
     if (!chosen)

@@ -2,6 +2,7 @@
 
 #include "import/WizardRules.h"
 #include "ui/import/WizardWidgets.h"
+#include "ui/tools/CoreText.h"
 #include "ui/tools/TextCodec.h"
 
 #include <QComboBox>
@@ -45,7 +46,7 @@ void frmTAM::run(const fs::FileOps& files, const std::string& taDir, QWidget* pa
 void frmTAM::createWidgets()
 {
     setObjectName(QStringLiteral("frmTAM"));
-    setWindowTitle(QString::fromUtf8(importer::kTamWindowTitle));
+    setWindowTitle(trCore(QString::fromUtf8(importer::kTamWindowTitle)));
 
     ui_.fra1step = named(new QGroupBox(tr("Step 1: Select Types"), this), "fra1step");
     ui_.lbl1TAMtype = named(new QLabel(tr("TAM Release Type:"), ui_.fra1step), "lbl1TAMtype");
@@ -133,7 +134,7 @@ void frmTAM::pull()
 {
     ui_.txt2Loc->setText(!chosenProgramPath_.empty() && wizard_.txt2Loc == chosenProgramPath_
                              ? chosenNativePath_
-                             : fromCore(wizard_.txt2Loc));
+                             : trCoreExact(wizard_.txt2Loc));
     ui_.lst3files->clear();
     for (const auto& entry : wizard_.lst3files)
         ui_.lst3files->addItem(fromCore(entry));
@@ -172,7 +173,7 @@ void frmTAM::cmd2Browse_Click()
 {
     OpenFileRequest request;
     request.objectName = QStringLiteral("cdgTAM");
-    request.title = fromCore(wizard_.browseTitle());
+    request.title = trCore(wizard_.browseTitle());
     const QString pattern = fromCore(wizard_.tamPattern);
     request.filter = qtFilterList(fromCore(wizard_.browseFilterName()) + QChar(u'|') + pattern);
     request.defaultSuffix = pattern.startsWith(QStringLiteral("*.")) ? pattern.mid(2) : pattern;

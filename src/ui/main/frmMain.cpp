@@ -6,6 +6,7 @@
 #include "ui/tools/ClickLabel.h"
 #include "ui/tools/ConflictTools.h"
 #include "ui/tools/CoreText.h"
+#include "ui/tools/ProgramIcon.h"
 #include "ui/tools/TextCodec.h"
 #include "ui/tools/frmCheck.h"
 #include "ui/tools/frmFList.h"
@@ -39,14 +40,16 @@ using engine::Next;
 
 namespace {
 
+// The window's texts from the core hold names and the authors' descriptions: translated
+// only where they are the core's own.
 QString q(const std::string& text)
 {
-    return trCore(text);
+    return trCoreOrData(text);
 }
 
 QString qLines(const std::string& text)
 {
-    return trCoreLines(text);
+    return trCoreOrData(text);
 }
 
 template <class W> W* named(W* widget, const char* name)
@@ -96,7 +99,7 @@ frmMain::frmMain(engine::Session& session, QWidget* parent)
     : QMainWindow(parent), session_(session), model_(std::make_unique<engine::MainModel>(session))
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowIcon(QIcon(QStringLiteral(":/korvan/korvan.svg")));
+    setWindowIcon(programIcon());
     createWidgets();
     createMenus();
     connectWidgets();
@@ -251,6 +254,12 @@ void frmMain::createWidgets()
     auto* all = new QVBoxLayout(central);
     all->addLayout(top, 1);
     all->addLayout(bottom);
+    // The window's minimum is what its layout needs, measured anew whenever a caption or a
+    // font changes: captions are as wide as the fonts at hand make them (another system's
+    // fonts, a translation), never a number fixed once.
+    layout()->setSizeConstraint(QLayout::SetMinimumSize);
+    // A long release name is cut at the panel's edge rather than widening the window.
+    ui_.lblAbout->setMinimumWidth(1);
 
     // The frame's serif face is for its caption only: its boxes keep the window's face,
     // every property set so that nothing is taken from the frame.
@@ -417,6 +426,7 @@ void frmMain::reserveCaptionWidths()
     reserveWidth(ui_.cmdHelp, help);
     reserveWidth(ui_.lblRename, rename);
     reserveWidth(ui_.lblList, list);
+    reserveWidth(ui_.cmdReadme, {q("Author Readme"), q("No Readme Available")});
 }
 
 void frmMain::roundHeights()
@@ -445,7 +455,7 @@ void frmMain::roundHeights()
     ui_.lstList->parentWidget()->updateGeometry();
     ui_.txtAbout->parentWidget()->updateGeometry();
     centralWidget()->layout()->activate();
-    setMinimumSize(minimumSizeHint());
+    layout()->activate(); // sets the window's minimum (SetMinimumSize)
     resize(designed);
 }
 
@@ -518,7 +528,7 @@ void frmMain::mirror()
 {
     mirroring_ = true;
     const engine::MainView& v = model_->view();
-    const auto& cat = session_.cat();
+    const catalogue::Selection& selection = model_->selection();
 
     showModelTab();
     ui_.lblList->setText(q(v.lblList));
@@ -560,20 +570,22 @@ void frmMain::mirror()
     ui_.cmdReadme->setEnabled(v.cmdReadmeEnabled);
     ui_.cmdGo->setText(qLines(v.cmdGo));
 
-    const std::pair<QLineEdit*, const std::string*> boxes[] = {
-        {ui_.txtSelTC, &cat.txtSelTC},       {ui_.txtSelAI, &cat.txtSelAI},
-        {ui_.txtSelRaces, &cat.txtSelRaces}, {ui_.txtSelMods, &cat.txtSelMods},
-        {ui_.txtSelMaps, &cat.txtSelMaps},   {ui_.txtSelUnits, &cat.txtSelUnits}};
-    for (const auto& [box, text] : boxes) {
-        box->setText(q(*text));
+    using catalogue::ReleaseKind;
+    const std::pair<QLineEdit*, ReleaseKind> boxes[] = {
+        {ui_.txtSelTC, ReleaseKind::TC},      {ui_.txtSelAI, ReleaseKind::AI},
+        {ui_.txtSelRaces, ReleaseKind::Race}, {ui_.txtSelMods, ReleaseKind::Mod},
+        {ui_.txtSelMaps, ReleaseKind::Map},   {ui_.txtSelUnits, ReleaseKind::Unit}};
+    for (const auto& [box, kind] : boxes) {
+        box->setText(q(selection.summary(kind)));
         box->setCursorPosition(0);
     }
 
-    ui_.mnuMMenable->setChecked(cat.mnuMMenable);
-    ui_.mnuMMsmall->setChecked(cat.mnuMMsmall);
-    ui_.mnuMMsmall->setEnabled(cat.mmOptionsEnabled());
-    ui_.mnuMMcompress->setChecked(cat.mnuMMcompress);
-    ui_.mnuMMcompress->setEnabled(cat.mmOptionsEnabled());
+    const catalogue::MenuModMarks& marks = selection.menuMod();
+    ui_.mnuMMenable->setChecked(marks.mnuMMenable);
+    ui_.mnuMMsmall->setChecked(marks.mnuMMsmall);
+    ui_.mnuMMsmall->setEnabled(model_->mmOptionsEnabled());
+    ui_.mnuMMcompress->setChecked(marks.mnuMMcompress);
+    ui_.mnuMMcompress->setEnabled(model_->mmOptionsEnabled());
     mirroring_ = false;
 }
 
@@ -865,21 +877,21 @@ void frmMain::mnuUconverter_Click()
 void frmMain::mnuMMenable_Click()
 {
     if (!busy())
-        session_.cat().mnuMMenable_Click();
+        model_->mnuMMenable_Click();
     mirror();
 }
 
 void frmMain::mnuMMsmall_Click()
 {
     if (!busy())
-        session_.cat().mnuMMsmall_Click();
+        model_->mnuMMsmall_Click();
     mirror();
 }
 
 void frmMain::mnuMMcompress_Click()
 {
     if (!busy())
-        session_.cat().mnuMMcompress_Click();
+        model_->mnuMMcompress_Click();
     mirror();
 }
 

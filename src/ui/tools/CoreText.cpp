@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace korvan::ui {
@@ -13,9 +14,9 @@ namespace {
 
 constexpr const char* kContext = "Core";
 
-// Whole texts of the core that the window shows. Only the translation tools read this
-// table: at run time the text itself is the key.
-[[maybe_unused]] const char* const kTexts[] = {
+// Whole texts of the core that the window shows. At run time the text itself is the key:
+// the translation tools read this table, and the tests of its coverage.
+const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Core", "Total Conversions"),
     QT_TRANSLATE_NOOP("Core", "AIs"),
     QT_TRANSLATE_NOOP("Core", "Races"),
@@ -131,176 +132,333 @@ constexpr const char* kContext = "Core";
     QT_TRANSLATE_NOOP("Core", "Korvan could not lay in the whole setup:"),
     QT_TRANSLATE_NOOP("Core", "The cleaner could not finish:"),
     QT_TRANSLATE_NOOP("Core", "Install From Archive"),
+    // The system's reasons, the platform's and the core's own reasons, log lines.
+    QT_TRANSLATE_NOOP("Core", "Success"),
+    QT_TRANSLATE_NOOP("Core", "Operation not permitted"),
+    QT_TRANSLATE_NOOP("Core", "No such file or directory"),
+    QT_TRANSLATE_NOOP("Core", "No such process"),
+    QT_TRANSLATE_NOOP("Core", "Interrupted system call"),
+    QT_TRANSLATE_NOOP("Core", "Input/output error"),
+    QT_TRANSLATE_NOOP("Core", "No such device or address"),
+    QT_TRANSLATE_NOOP("Core", "Argument list too long"),
+    QT_TRANSLATE_NOOP("Core", "Exec format error"),
+    QT_TRANSLATE_NOOP("Core", "Bad file descriptor"),
+    QT_TRANSLATE_NOOP("Core", "Resource temporarily unavailable"),
+    QT_TRANSLATE_NOOP("Core", "Cannot allocate memory"),
+    QT_TRANSLATE_NOOP("Core", "Permission denied"),
+    QT_TRANSLATE_NOOP("Core", "Bad address"),
+    QT_TRANSLATE_NOOP("Core", "Device or resource busy"),
+    QT_TRANSLATE_NOOP("Core", "File exists"),
+    QT_TRANSLATE_NOOP("Core", "Invalid cross-device link"),
+    QT_TRANSLATE_NOOP("Core", "No such device"),
+    QT_TRANSLATE_NOOP("Core", "Not a directory"),
+    QT_TRANSLATE_NOOP("Core", "Is a directory"),
+    QT_TRANSLATE_NOOP("Core", "Invalid argument"),
+    QT_TRANSLATE_NOOP("Core", "Too many open files in system"),
+    QT_TRANSLATE_NOOP("Core", "Too many open files"),
+    QT_TRANSLATE_NOOP("Core", "Text file busy"),
+    QT_TRANSLATE_NOOP("Core", "File too large"),
+    QT_TRANSLATE_NOOP("Core", "No space left on device"),
+    QT_TRANSLATE_NOOP("Core", "Illegal seek"),
+    QT_TRANSLATE_NOOP("Core", "Read-only file system"),
+    QT_TRANSLATE_NOOP("Core", "Too many links"),
+    QT_TRANSLATE_NOOP("Core", "Broken pipe"),
+    QT_TRANSLATE_NOOP("Core", "File name too long"),
+    QT_TRANSLATE_NOOP("Core", "Directory not empty"),
+    QT_TRANSLATE_NOOP("Core", "Too many levels of symbolic links"),
+    QT_TRANSLATE_NOOP("Core", "Operation not supported"),
+    QT_TRANSLATE_NOOP("Core", "Operation canceled"),
+    QT_TRANSLATE_NOOP("Core", "Disk quota exceeded"),
+    QT_TRANSLATE_NOOP("Core", "Stale file handle"),
+    QT_TRANSLATE_NOOP("Core", "Connection timed out"),
+    QT_TRANSLATE_NOOP("Core", "Value too large for defined data type"),
+    QT_TRANSLATE_NOOP("Core", "Function not implemented"),
+    QT_TRANSLATE_NOOP("Core", "Invalid or incomplete multibyte or wide character"),
+    QT_TRANSLATE_NOOP("Core", "No locks available"),
+    QT_TRANSLATE_NOOP("Core", "No target given"),
+    QT_TRANSLATE_NOOP("Core", "No folder given"),
+    QT_TRANSLATE_NOOP("Core", "The file is not open"),
+    QT_TRANSLATE_NOOP("Core", "it is not an executable program"),
+    QT_TRANSLATE_NOOP("Core", "no such program on the PATH"),
+    QT_TRANSLATE_NOOP("Core", "it holds NUL bytes"),
+    QT_TRANSLATE_NOOP("Core", "it lacks its \"MKDIRS\" or \"MOVES\" line"),
+    QT_TRANSLATE_NOOP("Core", "the change journal cannot be read"),
+    QT_TRANSLATE_NOOP("Core", "the game"),
+    QT_TRANSLATE_NOOP("Core", "Creating Needed Subdirectories..."),
+    QT_TRANSLATE_NOOP("Core", "No record of the moved files' sizes and times was found: the files "
+                              "put back were not checked."),
+    QT_TRANSLATE_NOOP("Core", "Extracting Data Files"),
+    QT_TRANSLATE_NOOP("Core", "Enabling zoMenuMod..."),
+    QT_TRANSLATE_NOOP("Core", "Checking Folders"),
+    QT_TRANSLATE_NOOP("Core", "Copying Data Files"),
+    QT_TRANSLATE_NOOP("Core", "Converting GUI data to download TDF data"),
+    QT_TRANSLATE_NOOP("Core", "Writing download TDFs"),
+    QT_TRANSLATE_NOOP("Core", "Getting units from GUIs"),
+    QT_TRANSLATE_NOOP("Core", "Getting units from download TDFs"),
+    QT_TRANSLATE_NOOP("Core", "Compressing Menus"),
+    QT_TRANSLATE_NOOP("Core", "Not Compressing Menus"),
+    QT_TRANSLATE_NOOP(
+        "Core",
+        "Korvan has checked the setup before moving anything, and it would not go in whole:"),
+    QT_TRANSLATE_NOOP("Core",
+                      "Nothing has been moved yet. Cancel changes nothing; Continue lays the setup "
+                      "in all the same, and the moves that fail are skipped and told."),
+    QT_TRANSLATE_NOOP("Core",
+                      "These files differ only in letter case and would land on one place, which "
+                      "the game sees as one file. Keep one of each (remove or rename the other):"),
+    QT_TRANSLATE_NOOP("Core", "These files are no longer where the setup expects them (something "
+                              "changed the folders after Korvan listed them). Close Korvan and "
+                              "start it again, so that it lists the releases anew:"),
+    QT_TRANSLATE_NOOP("Core", "These places in the game folder are taken by files the setup does "
+                              "not move away. Move them out of the game folder (\"Clean TA "
+                              "Directory\" does it for files that are not the game's):"),
+    QT_TRANSLATE_NOOP("Core", "Korvan may not make or remove files in these folders. Give your "
+                              "user the right to write in them (or make the drive writable):"),
+    QT_TRANSLATE_NOOP("Core", "Korvan could not find out whether it may write in these folders:"),
+    QT_TRANSLATE_NOOP("Core", "Korvan could not find out how much room there is for the files it "
+                              "copies onto another drive:"),
+    QT_TRANSLATE_NOOP("Core",
+                      "Windows cannot hold these names. Rename the files in their release:"),
+    QT_TRANSLATE_NOOP("Core",
+                      "These paths are longer than the 259 characters the game and most Windows "
+                      "programs can open. Move the game to a shorter folder or shorten the names:"),
+    QT_TRANSLATE_NOOP("Core", "Korvan could not find out whether the game is running:"),
+    QT_TRANSLATE_NOOP(
+        "Core",
+        "The game is running from this game folder. Close it first, then lay the setup in:"),
+    QT_TRANSLATE_NOOP("Core",
+                      "The archive holds no file that can be installed. Nothing was installed."),
+    QT_TRANSLATE_NOOP("Core", "The installation was cancelled. Nothing was installed."),
+    QT_TRANSLATE_NOOP("Core", "The file is no HPI archive the game can read"),
+    QT_TRANSLATE_NOOP("Core", "The archive is damaged"),
+    QT_TRANSLATE_NOOP("Core", "The archive's data is damaged"),
+    QT_TRANSLATE_NOOP("Core", "The file cannot be read"),
+    QT_TRANSLATE_NOOP("Core", "The file is no archive Korvan can read"),
+    QT_TRANSLATE_NOOP("Core", "The archive cannot be read"),
+    QT_TRANSLATE_NOOP("Core", "These entries of the archive were not installed:"),
+    QT_TRANSLATE_NOOP("Core",
+                      "Please note that TAM Releases are not supported, and likely will NOT work "
+                      "unless you manually create a monolithic totala1.hpi file.  Also, any "
+                      "TAM-format release that includes a soft mutator will not work at all."),
+    QT_TRANSLATE_NOOP("Core", "Error: something bad happened"),
+    QT_TRANSLATE_NOOP("Core", "Error: TAM TC Data File does not contain a TC Name."),
+    QT_TRANSLATE_NOOP("Core", "Error: TAM TC Data File does not contain a TC Description."),
+    QT_TRANSLATE_NOOP("Core", "Error: TAM TC Data File does not contain any compatability codes."),
+    QT_TRANSLATE_NOOP("Core", "Error: TAM AI Data File does not contain an AI Name."),
+    QT_TRANSLATE_NOOP("Core", "Error: TAM AI Data File does not contain a AI Description."),
+    QT_TRANSLATE_NOOP("Core", "Error: TAM AI Data File does not contain any compatability codes."),
+    QT_TRANSLATE_NOOP("Core", "Error: TAM Mutator Data File does not contain a Mutator Name."),
+    QT_TRANSLATE_NOOP("Core",
+                      "Error: TAM Mutator Data File does not contain a Mutator Description."),
+    QT_TRANSLATE_NOOP("Core", "Error: TAM MUT Data File does not contain any compatability codes."),
+    QT_TRANSLATE_NOOP("Core", "Error: TAM Unit Pack Data File does not contain a Unit Pack Name."),
+    QT_TRANSLATE_NOOP("Core", "Error: TAM UP Data File does not contain a UP Description."),
+    QT_TRANSLATE_NOOP("Core", "These members were not copied, because their paths would lead "
+                              "outside the package or the release folder:"),
+    QT_TRANSLATE_NOOP("Core", "These members were not copied, because they are missing in the "
+                              "package or could not be read:"),
+    QT_TRANSLATE_NOOP("Core", "an empty path"),
+    QT_TRANSLATE_NOOP("Core", "an absolute path"),
+    QT_TRANSLATE_NOOP("Core", "a drive or \":\""),
+    QT_TRANSLATE_NOOP("Core", "a NUL character"),
+    QT_TRANSLATE_NOOP("Core", "an empty component"),
+    QT_TRANSLATE_NOOP("Core", "a \"..\" component"),
+    QT_TRANSLATE_NOOP("Core", "a \".\" component"),
+    QT_TRANSLATE_NOOP("Core", "four fields separated by tabs expected"),
+    QT_TRANSLATE_NOOP("Core", "a release cannot win over itself"),
+    QT_TRANSLATE_NOOP("Core", "no value"),
+    QT_TRANSLATE_NOOP("Core", "Releases:"),
+    QT_TRANSLATE_NOOP("Core", "will ask"),
+    QT_TRANSLATE_NOOP("Core", "none"),
+    QT_TRANSLATE_NOOP("Core", "Yes"),
+    QT_TRANSLATE_NOOP("Core", "No"),
+    QT_TRANSLATE_NOOP("Core", "The startup reset would not undo:"),
+    QT_TRANSLATE_NOOP("Core", "Nothing has appeared, disappeared or changed since."),
+    QT_TRANSLATE_NOOP("Core", "a file before, a folder now"),
+    QT_TRANSLATE_NOOP("Core", "a folder before, a file now"),
+    QT_TRANSLATE_NOOP("Core", "Add A TAM-Format Release"),
+    QT_TRANSLATE_NOOP("Core", "(TAM Data File Location)"),
+    QT_TRANSLATE_NOOP("Core", "Out of onscreen space.  Check file for more."),
+    QT_TRANSLATE_NOOP("Core", "Locate Readme File"),
+    QT_TRANSLATE_NOOP("Core", "Plain Text (*.txt)|*.txt|All Files (*.*)|*.*"),
+    QT_TRANSLATE_NOOP("Core", "Nothing is moved in a preview"),
 };
 
-// Texts with names or counts in them: each %N stands for one part, kept as it is unless it
-// is itself a whole text of the table above. `kindPart` names the part that is a kind word
-// ("Race", "Total Conversion"), so a name with blanks beside it splits in the right place.
+// Texts with names, counts or reasons in them. A part is kept as it stands (a name, a path)
+// unless its bit says otherwise: `counts` are numbers, `words` are whole texts of the table
+// above (a kind word, "the game"), `texts` are texts of the core themselves (a system's
+// reason, a nested message, a list of lines) and are translated in turn. `kindPart` names
+// the part that is a kind word ("Race", "Total Conversion"), so a name with blanks beside it
+// splits in the right place. `once`, when set, joins two program paths (the text holds a
+// backslash) and must stand exactly once in it, so that the paths cannot be split wrongly.
 struct PatternText
 {
     const char* text;
     int kindPart;
-    int countParts = 0; // bit N-1 set: part %N is a number
+    unsigned counts = 0; // bit N-1 set: part %N
+    unsigned words = 0;
+    unsigned texts = 0;
+    const char* once = nullptr;
 };
 const PatternText kPatterns[] = {
-    {QT_TRANSLATE_NOOP("Core", "%1 %2 of %3 files could not be moved:%4"), 0, 0b110},
+    {QT_TRANSLATE_NOOP("Core", "%1 %2 of %3 files could not be moved:%4"), 0, 0b110, 1, 0b1000},
     {QT_TRANSLATE_NOOP("Core", "Done, but %1 of %2 files could not be moved"), 0, 0b11},
     {QT_TRANSLATE_NOOP("Core", "Done, but %1 of %2 files could not be put back"), 0, 0b11},
-    {QT_TRANSLATE_NOOP("Core", "Could not move %1: %2"), 0},
+    {QT_TRANSLATE_NOOP("Core", "Could not move %1: %2"), 0, 0, 0, 0b11},
     {QT_TRANSLATE_NOOP("Core", "Installing %1"), 0},
-    {QT_TRANSLATE_NOOP("Core", "as the %1 \"%2\""), 1},
-    {QT_TRANSLATE_NOOP("Core", "Not installed: %1"), 0},
-    {QT_TRANSLATE_NOOP("Core", "Installed %1 files into %2"), 0, 0b1},
-    {QT_TRANSLATE_NOOP("Core", "Korvan could not save your selection in \"%1\", so your choice "
-                               "is not kept.\n\n%2"),
-     0},
-    {QT_TRANSLATE_NOOP("Core", "Korvan cannot write in its data directory \"%1\".\n\n%2"), 0},
-    {QT_TRANSLATE_NOOP("Core", "Korvan will not %1 while its last change journal is not "
-                               "undone:\n\n%2\n\nNothing was changed. Start Korvan again once "
-                               "the cause is mended."),
-     0},
+    {QT_TRANSLATE_NOOP("Core", "as the %1 \"%2\""), 1, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Not installed: %1"), 0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Installed %1 files into %2"), 0, 1},
+    {QT_TRANSLATE_NOOP(
+         "Core",
+         "Korvan could not save your selection in \"%1\", so your choice is not kept.\n\n%2"),
+     0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Korvan cannot write in its data directory \"%1\".\n\n%2"), 0, 0, 0,
+     0b10},
+    {QT_TRANSLATE_NOOP(
+         "Core", "Korvan will not %1 while its last change journal is not undone:\n\n%2\n\nNothing "
+                 "was changed. Start Korvan again once the cause is mended."),
+     0, 0, 1, 0b10},
     {QT_TRANSLATE_NOOP("Core", "These files were neither in the TA directory nor back where they "
                                "came from, so nothing could be put back for them:%1"),
-     0},
+     0, 0, 0, 1},
     {QT_TRANSLATE_NOOP("Core", "Korvan passed over these entries of the chosen releases; the "
                                "journal could not carry them back safely:%1"),
-     0},
+     0, 0, 0, 1},
     {QT_TRANSLATE_NOOP("Core", "The change journal holds entries that lead outside the TA "
                                "directory or into Korvan's own folders; they were left alone:%1"),
-     0},
-    {QT_TRANSLATE_NOOP("Core", "Korvan could not read its change journal \"%1\", so it has not "
+     0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Korvan could not read its change journal \"%1\", so it has not put "
+                               "your TA directory back as it was.\n%2"),
+     0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP(
+         "Core",
+         "Korvan's change journal \"%1\" cannot be undone (%2) and could not be kept aside.\n%3"),
+     0, 0, 0, 0b110},
+    {QT_TRANSLATE_NOOP("Core", "Korvan's change journal \"%1\" cannot be undone (%2); nothing was "
+                               "put back. It was kept as \"%3\".%4"),
+     0, 0, 0, 0b1010},
+    {QT_TRANSLATE_NOOP("Core", "Korvan cannot update its change journal in \"%1\", so it has not "
                                "put your TA directory back as it was.\n%2"),
-     0},
-    {QT_TRANSLATE_NOOP("Core", "Korvan's change journal \"%1\" cannot be undone (%2) and could "
-                               "not be kept aside.\n%3"),
-     0},
-    {QT_TRANSLATE_NOOP("Core", "Korvan's change journal \"%1\" cannot be undone (%2); nothing "
-                               "was put back. It was kept as \"%3\".%4"),
-     0},
-    {QT_TRANSLATE_NOOP("Core", "Korvan cannot update its change journal in \"%1\", so it has "
-                               "not put your TA directory back as it was.\n%2"),
-     0},
+     0, 0, 0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "Korvan could not update its change journal \"%1\" after putting "
                                "your TA directory back.\n%2"),
-     0},
-    {QT_TRANSLATE_NOOP("Core", "Both the \"%1\" %2 and the \"%3\" %4 include a file destined for "
-                               "\"%5\".\n\nDo you want to use the \"%6\" one instead of the "
-                               "\"%7\" one?\n(Choose Yes if you're not sure)"),
-     0},
-    {QT_TRANSLATE_NOOP("Core", "The \"%1\" %2 includes an EXE file.\n\nDo you want to use this "
-                               "EXE (%3) instead of the CaveDog one?"),
-     0},
+     0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP(
+         "Core",
+         "Both the \"%1\" %2 and the \"%3\" %4 include a file destined for \"%5\".\n\nDo you want "
+         "to use the \"%6\" one instead of the \"%7\" one?\n(Choose Yes if you're not sure)"),
+     0, 0, 0b1010},
+    {QT_TRANSLATE_NOOP("Core", "The \"%1\" %2 includes an EXE file.\n\nDo you want to use this EXE "
+                               "(%3) instead of the CaveDog one?"),
+     0, 0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "The change journal holds entries that lead outside the TA "
                                "directory; they were left alone:%1"),
-     0},
-    {QT_TRANSLATE_NOOP("Core", "%1 3rd Party Races Enabled"), 0},
-    {QT_TRANSLATE_NOOP("Core", "%1 3rd Party Races Selected"), 0},
-    {QT_TRANSLATE_NOOP("Core", "%1 Modifications Enabled"), 0},
-    {QT_TRANSLATE_NOOP("Core", "%1 Modifications Selected"), 0},
-    {QT_TRANSLATE_NOOP("Core", "%1 3rd Party Maps Enabled"), 0},
-    {QT_TRANSLATE_NOOP("Core", "%1 3rd Party Maps Selected"), 0},
-    {QT_TRANSLATE_NOOP("Core", "%1 3rd Party Units Enabled"), 0},
-    {QT_TRANSLATE_NOOP("Core", "%1 3rd Party Units Selected"), 0},
-    {QT_TRANSLATE_NOOP("Core", "%1 Mods Enabled"), 0},
-    {QT_TRANSLATE_NOOP("Core", "%1 Maps Enabled"), 0},
-    {QT_TRANSLATE_NOOP("Core", "%1 Units Enabled"), 0},
+     0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "%1 3rd Party Races Enabled"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "%1 3rd Party Races Selected"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "%1 Modifications Enabled"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "%1 Modifications Selected"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "%1 3rd Party Maps Enabled"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "%1 3rd Party Maps Selected"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "%1 3rd Party Units Enabled"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "%1 3rd Party Units Selected"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "%1 Mods Enabled"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "%1 Maps Enabled"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "%1 Units Enabled"), 0, 1},
     {QT_TRANSLATE_NOOP("Core", "Apply Settings\nand Launch\n%1"), 0},
     {QT_TRANSLATE_NOOP("Core", "About %1:"), 0},
     {QT_TRANSLATE_NOOP("Core", "* No Information Available (\"%1\" could not be read) *"), 0},
     {QT_TRANSLATE_NOOP("Core", "Author Readme for %1:"), 0},
     {QT_TRANSLATE_NOOP("Core", "List of Weapon IDs and their assignments: %1 IDs in conflict"), 0},
     {QT_TRANSLATE_NOOP("Core", "List of Weapon IDs and their assignments: %1 ID in conflict"), 0},
-    {QT_TRANSLATE_NOOP("Core", "Are you VERY VERY sure you want to remove the %1 %2?\n\nThis is "
-                               "an irreversible operation!\n\nKorvan will delete the folder "
-                               "\"%3\" with all its files."),
-     2},
-    {QT_TRANSLATE_NOOP("Core", "Are you VERY VERY sure you want to remove the %1 %2?\n\nThis is "
-                               "an irreversible operation!\n\nKorvan will delete the file \"%3\" "
-                               "and its description \"%4\"."),
-     2},
-    {QT_TRANSLATE_NOOP("Core", "Are you VERY VERY sure you want to remove the %1 %2?\n\nThis is "
-                               "an irreversible operation!\n\nKorvan will delete the file "
-                               "\"%3\"."),
-     2},
-    {QT_TRANSLATE_NOOP("Core", "Are you VERY VERY sure you want to remove the %1 %2?\n\nThis is "
-                               "an irreversible operation!"),
-     2},
-    {QT_TRANSLATE_NOOP("Core", "The %1 %2 has been removed successfully."), 2},
-    {QT_TRANSLATE_NOOP("Core", "Korvan could not remove all of the %1 %2: \"%3\" could not be "
-                               "deleted.\n\nClose any program that uses its files, then try "
-                               "again."),
-     2},
-    {QT_TRANSLATE_NOOP("Core", "Please Enter The New Name For The \"%1\" %2:"), 0},
-    {QT_TRANSLATE_NOOP("Core", "Rename This %1"), 0},
+    {QT_TRANSLATE_NOOP(
+         "Core", "Are you VERY VERY sure you want to remove the %1 %2?\n\nThis is an irreversible "
+                 "operation!\n\nKorvan will delete the folder \"%3\" with all its files."),
+     2, 0, 0b10},
+    {QT_TRANSLATE_NOOP(
+         "Core", "Are you VERY VERY sure you want to remove the %1 %2?\n\nThis is an irreversible "
+                 "operation!\n\nKorvan will delete the file \"%3\" and its description \"%4\"."),
+     2, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Are you VERY VERY sure you want to remove the %1 %2?\n\nThis is an "
+                               "irreversible operation!\n\nKorvan will delete the file \"%3\"."),
+     2, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Are you VERY VERY sure you want to remove the %1 %2?\n\nThis is an "
+                               "irreversible operation!"),
+     2, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "The %1 %2 has been removed successfully."), 2, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core",
+                       "Korvan could not remove all of the %1 %2: \"%3\" could not be "
+                       "deleted.\n\nClose any program that uses its files, then try again."),
+     2, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Please Enter The New Name For The \"%1\" %2:"), 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Rename This %1"), 0, 0, 1},
     {QT_TRANSLATE_NOOP("Core", "\"%1\" has been successfully renamed to \"%2\"."), 0},
-    {QT_TRANSLATE_NOOP("Core", "Korvan could not rename \"%1\" to \"%2\".\n\nThe %3 has not been "
-                               "renamed."),
-     0},
+    {QT_TRANSLATE_NOOP("Core",
+                       "Korvan could not rename \"%1\" to \"%2\".\n\nThe %3 has not been renamed."),
+     0, 0, 0b100},
     {QT_TRANSLATE_NOOP("Core", "\"%1\" cannot be the name of a %2: a name needs letters or "
                                "digits.\n\nThe %3 has not been renamed."),
-     0},
-    {QT_TRANSLATE_NOOP("Core", "The folder \"%1\" could not be found.\n\nThe %2 has not been "
-                               "renamed."),
-     0},
-    {QT_TRANSLATE_NOOP("Core", "The folder \"%1\" exists already.\n\nThe %2 has not been "
-                               "renamed."),
-     0},
+     0, 0, 0b110},
+    {QT_TRANSLATE_NOOP("Core",
+                       "The folder \"%1\" could not be found.\n\nThe %2 has not been renamed."),
+     0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "The folder \"%1\" exists already.\n\nThe %2 has not been renamed."),
+     0, 0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "\"%1\" is a loose file of \"%2\" and has no folder of its own to "
                                "rename.\n\nThe %3 has not been renamed."),
-     0},
+     0, 0, 0b100},
     {QT_TRANSLATE_NOOP("Core", "The selected %1 is not listed as compatible with the currently "
                                "selected TC.\n\nWould you like to disable it?"),
+     0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core",
+                       "The \"%1\" race is listed as selected but could not be found.\n\nKorvan "
+                       "has removed it from the selected races list, but reminds you that you "
+                       "should disable ALL races before adding or removing any."),
      0},
-    {QT_TRANSLATE_NOOP("Core", "The \"%1\" race is listed as selected but could not be found.\n\n"
-                               "Korvan has removed it from the selected races list, but reminds "
-                               "you that you should disable ALL races before adding or removing "
-                               "any."),
+    {QT_TRANSLATE_NOOP(
+         "Core", "The \"%1\" modification is listed as selected but could not be found.\n\nKorvan "
+                 "has removed it from the selected modifications list, but reminds you that you "
+                 "should disable ALL modifications before adding or removing any."),
      0},
-    {QT_TRANSLATE_NOOP("Core", "The \"%1\" modification is listed as selected but could not be "
-                               "found.\n\nKorvan has removed it from the selected modifications "
-                               "list, but reminds you that you should disable ALL modifications "
-                               "before adding or removing any."),
+    {QT_TRANSLATE_NOOP("Core",
+                       "The \"%1\" map is listed as selected but could not be found.\n\nKorvan has "
+                       "removed it from the selected maps list, but reminds you that you should "
+                       "disable ALL maps before adding or removing any."),
      0},
-    {QT_TRANSLATE_NOOP("Core", "The \"%1\" map is listed as selected but could not be found.\n\n"
-                               "Korvan has removed it from the selected maps list, but reminds "
-                               "you that you should disable ALL maps before adding or removing "
-                               "any."),
+    {QT_TRANSLATE_NOOP("Core",
+                       "The \"%1\" unit is listed as selected but could not be found.\n\nKorvan "
+                       "has removed it from the selected units list, but reminds you that you "
+                       "should disable ALL units before adding or removing any."),
      0},
-    {QT_TRANSLATE_NOOP("Core", "The \"%1\" unit is listed as selected but could not be found.\n\n"
-                               "Korvan has removed it from the selected units list, but reminds "
-                               "you that you should disable ALL units before adding or removing "
-                               "any."),
+    {QT_TRANSLATE_NOOP("Core", "The \"%1\" %2 is listed as selected but could not be "
+                               "found.\n\nKorvan has selected \"%3\" in its place."),
+     0, 0, 0b10},
+    {QT_TRANSLATE_NOOP(
+         "Core",
+         "This will move ALL non-CD/non-KVN files from your TA Directory into a CleanedFiles "
+         "subdirectory.\n\nThese will be moved:%1\n\nAre you sure you want to do this?"),
+     0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Another copy of Korvan is running on this game folder "
+                               "(\"%1\").\n\nClose it first, then start Korvan again."),
      0},
-    {QT_TRANSLATE_NOOP("Core", "The \"%1\" %2 is listed as selected but could not be found.\n\n"
-                               "Korvan has selected \"%3\" in its place."),
-     0},
-    {QT_TRANSLATE_NOOP("Core", "This will move ALL non-CD/non-KVN files from your TA Directory "
-                               "into a CleanedFiles subdirectory.\n\nThese will be moved:%1\n\n"
-                               "Are you sure you want to do this?"),
-     0},
-    {QT_TRANSLATE_NOOP("Core", "Another copy of Korvan is running on this game folder (\"%1\")."
-                               "\n\nClose it first, then start Korvan again."),
-     0},
-    {QT_TRANSLATE_NOOP("Core", "Korvan could not start the game \"%1\".\n\nThe file is missing "
-                               "from the TA directory."),
+    {QT_TRANSLATE_NOOP(
+         "Core",
+         "Korvan could not start the game \"%1\".\n\nThe file is missing from the TA directory."),
      0},
     {QT_TRANSLATE_NOOP("Core", "I was trying to move \"%1\" to \"%2\" and failed.\n\nEither the "
-                               "source file was not found, or the destination file already "
-                               "exists"),
+                               "source file was not found, or the destination file already exists"),
      0},
     {QT_TRANSLATE_NOOP("Core", "The file \"%1\" exists already.\n\nReplace it?"), 0},
     {QT_TRANSLATE_NOOP("Core", "The readme \"%1\" could not be read."), 0},
-    {QT_TRANSLATE_NOOP("Core", "The %1 %2 has been added successfully!"), 1},
-    {QT_TRANSLATE_NOOP(
-         "Core",
-         "Not all ASCII characters are permitted in display names.\n\nThe offending characters "
-         "have been removed, but you may want to change it."),
+    {QT_TRANSLATE_NOOP("Core", "The %1 %2 has been added successfully!"), 1, 0, 1},
+    {QT_TRANSLATE_NOOP("Core",
+                       "Not all ASCII characters are permitted in display names.\n\nThe offending "
+                       "characters have been removed, but you may want to change it."),
      0},
     {QT_TRANSLATE_NOOP("Core", "You have to enter a display name.\n\nPlease do so now."), 0},
-    {QT_TRANSLATE_NOOP(
-         "Core",
-         "The folder \"%1\" could not be made.\n\nPlease choose a different display name, or "
-         "check that the Korvan folder can be written to."),
+    {QT_TRANSLATE_NOOP("Core", "The folder \"%1\" could not be made.\n\nPlease choose a different "
+                               "display name, or check that the Korvan folder can be written to."),
      0},
     {QT_TRANSLATE_NOOP("Core", "The about text could not be written to \"%1\"."), 0},
     {QT_TRANSLATE_NOOP("Core",
@@ -315,39 +473,237 @@ const PatternText kPatterns[] = {
     {QT_TRANSLATE_NOOP(
          "Core", "Illegal characters found in name \"%1\".\n\nIt has been changed to \"%2\"."),
      0},
-    {QT_TRANSLATE_NOOP(
-         "Core", "You have selected a Mutator that includes a Soft Mutator.\n\nKorvan cannot yet "
-                 "process .sm files, so this %1 will most likely not work."),
+    {QT_TRANSLATE_NOOP("Core",
+                       "You have selected a Mutator that includes a Soft Mutator.\n\nKorvan cannot "
+                       "yet process .sm files, so this %1 will most likely not work."),
+     0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "One of the conversions you have enabled includes a \"%1\" "
+                               "folder.\n\nThe zoMenuMod requires that this folder NOT EXIST in "
+                               "order to work, and therefore is NOT being activated."),
      0},
+    {QT_TRANSLATE_NOOP(
+         "Core", "Korvan could not start the game \"%1\".\n\nNo launcher was found: install Wine, "
+                 "or name the program that starts the game in the setting KORVAN_LAUNCHER."),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "A name may not hold \"\\\" or \":\": \"%1\" cannot be used.\n\nThe "
+                               "%2 has not been renamed."),
+     0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "\"%1\" is a loose file of \"%2\": loose files have no "
+                               "compatibility codes and are taken as universal."),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "Cannot write \"%1\": %2"), 0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Cannot read \"%1\": %2"), 0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Cannot make the folder \"%1\": %2"), 0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Cannot make the folder for \"%1\": %2"), 0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Cannot list \"%1\": %2"), 0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Cannot list the folder \"%1\": %2"), 0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Cannot start \"%1\": %2"), 0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Cannot move \"%1\": %2"), 0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Cannot copy \"%1\": %2"), 0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Cannot replace \"%1\": %2"), 0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Cannot open \"%1\": %2"), 0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Cannot create \"%1\": %2"), 0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Cannot create the lock file \"%1\": %2"), 0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Cannot lock \"%1\": %2"), 0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Cannot close \"%1\": %2"), 0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Cannot delete \"%1\": %2"), 0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Cannot rename \"%1\": %2"), 0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Cannot remove the moved file \"%1\": %2"), 0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Cannot remove the folder \"%1\": %2"), 0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Moved, but cannot remove all of \"%1\": %2"), 0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Cannot flush \"%1\": %2"), 0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Cannot flush the folder \"%1\": %2"), 0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Cannot flush the file system of \"%1\": %2"), 0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Cannot look at \"%1\": %2"), 0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Cannot look at the drive of \"%1\": %2"), 0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Cannot check the rights on \"%1\": %2"), 0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Cannot ask for the free space of \"%1\": %2"), 0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Cannot list the processes in \"%1\": %2"), 0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Cannot write: %1"), 0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Cannot close: %1"), 0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Cannot list the processes: %1"), 0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "The source \"%1\" is missing"), 0},
+    {QT_TRANSLATE_NOOP("Core", "The target \"%1\" exists already"), 0},
+    {QT_TRANSLATE_NOOP("Core", "The copy of \"%1\" came out %2 of %3 bytes long"), 0, 0b110},
+    {QT_TRANSLATE_NOOP("Core", "The file \"%1\" is in use by another program"), 0},
+    {QT_TRANSLATE_NOOP("Core", "\"%1\" is locked by another program"), 0},
+    {QT_TRANSLATE_NOOP("Core", "Unknown error %1"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Korvan could not write its change journal in \"%1\", so it has "
+                               "changed nothing in your TA directory.\n\n%2"),
+     0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Korvan could not start %1 \"%2\".\n\n%3"), 0, 0, 1, 0b100},
+    {QT_TRANSLATE_NOOP("Core",
+                       "Korvan skipped what it could not read in its conflict rules \"%1\":%2"),
+     0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Korvan could not save its conflict rules in \"%1\".\n\n%2"), 0, 0,
+     0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "%1 of %2 files could not be put back; they stay in the change "
+                               "journal and the next start tries again."),
+     0, 0b11},
+    {QT_TRANSLATE_NOOP("Core", "The journal was kept as \"%1\"."), 0},
+    {QT_TRANSLATE_NOOP("Core", "The journal could not be kept aside: %1"), 0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "The moves could not be flushed to the disk: %1"), 0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "... and %1 more"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "%1 (decided by the rule: %2)"), 0, 0, 0, 0b11},
+    {QT_TRANSLATE_NOOP("Core", "\"%1\" %2 wins over \"%3\" %4"), 0, 0, 0b1010},
+    {QT_TRANSLATE_NOOP("Core", "line %1: %2"), 0, 1, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "\"%1\" cannot be read: %2"), 0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "unknown release kind \"%1\""), 0},
+    {QT_TRANSLATE_NOOP("Core", "\"%1\" cannot name a release"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1 (its name holds a control character)"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1 (another entry differs from it only in letter case)"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1 (it is a link to a folder)"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1 (it is a link)"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1 (ends in a dot or a blank)"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1 (holds a character Windows refuses)"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1 (a name Windows keeps for a device)"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1 (process %2)"), 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core",
+                       "There is not enough room on the drive of \"%1\": the setup copies %2 "
+                       "file(s) of %3 there from another drive, and %4 are free (Korvan keeps %5 "
+                       "spare). Free some room, or keep the releases on the game's drive:"),
+     0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "%1 to %2: %3"), 0, 0, 0, 0b100, " to "},
+    {QT_TRANSLATE_NOOP("Core", "Checked %1 file(s) put back: all are as they were."), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Checked %1 file(s) put back: %2 are not as they were:"), 0, 0b11},
+    {QT_TRANSLATE_NOOP("Core", "Changed: %1"), 0},
+    {QT_TRANSLATE_NOOP("Core", "Not back: %1"), 0},
+    {QT_TRANSLATE_NOOP("Core", "changed: %1"), 0},
+    {QT_TRANSLATE_NOOP("Core", "not back: %1"), 0},
+    {QT_TRANSLATE_NOOP("Core", "These files are not as they were when the setup was laid in: the "
+                               "game or another program changed them while the setup was in, or "
+                               "they could not be put back. Korvan has left them as they are.%1"),
+     0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Korvan could not write the file list \"%1\".\n\n%2\n\nThe list is "
+                               "shown all the same; copy it with \"Copy To Clipboard\"."),
+     0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Removing Directory \"%1\""), 0},
+    {QT_TRANSLATE_NOOP("Core", "Build menu of %1 is full: %2 left out"), 0},
+    {QT_TRANSLATE_NOOP("Core", "Korvan could not record the folders of the build menu modifier, so "
+                               "it is not being activated.\n\n%1"),
+     0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "\"%1\" cannot be installed:\n\n%2."), 0, 0, 0, 0b10},
     {QT_TRANSLATE_NOOP(
          "Core",
-         "One of the conversions you have enabled includes a \"%1\" folder.\n\nThe zoMenuMod "
-         "requires that this folder NOT EXIST in order to work, and "
-         "therefore is NOT being activated."),
+         "\"%1\" is no display name: use blanks, letters A to Z, digits and ( ) - . / _ only."),
      0},
+    {QT_TRANSLATE_NOOP("Core", "A %1 named \"%2\" exists already. Please choose another name."), 1,
+     0, 1},
+    {QT_TRANSLATE_NOOP("Core", "The archive unpacks to %1, more than %2, the limit of one release "
+                               "(the setting KORVAN_INSTALL_LIMIT)."),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "The archive unpacks to %1 from %2, far more than any release packs "
+                               "to: it looks like an archive bomb."),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "The free space on the disk of \"%1\" cannot be told."), 0},
+    {QT_TRANSLATE_NOOP(
+         "Core", "The release needs %1 on the disk, which has %2 free. Nothing was installed."),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "A temporary folder could not be made: %1"), 0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "The release could not be put in place: %1"), 0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "The archive ended before \"%1\""), 0},
+    {QT_TRANSLATE_NOOP("Core", "The archive changed while it was installed (\"%1\")"), 0},
+    {QT_TRANSLATE_NOOP("Core", "\"%1\" holds more than the archive says it does"), 0},
+    {QT_TRANSLATE_NOOP("Core", "The archive unpacks to more than %1, the limit of one release (the "
+                               "setting KORVAN_INSTALL_LIMIT)"),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "The archive unpacks to far more than any release packs to (%1 "
+                               "times its size): it looks like an archive bomb"),
+     0, 1},
+    {QT_TRANSLATE_NOOP("Core", "The file \"%1\" cannot be opened"), 0},
+    {QT_TRANSLATE_NOOP("Core", "Error: A %1 with this name already exists."), 1, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "No free name for a temporary folder in \"%1\""), 0},
+    {QT_TRANSLATE_NOOP("Core", "Unit name \"%1\" is no file name: no download file"), 0},
+    {QT_TRANSLATE_NOOP("Core", "Cannot write the baseline \"%1\": %2"), 0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "The archive \"%1\" could not be opened: %2"), 0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "%1 to %2"), 0, 0, 0, 0, " to "},
+    {QT_TRANSLATE_NOOP(
+         "Core", "The apply would refuse to run: the last change journal is not undone (%1)."),
+     0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "\"%1\" %2"), 2, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "%1: %2 file(s)"), 0, 0b10, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Clashes: %1"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "%1: %2 / %3: %4"), 0, 0, 0, 0b1110},
+    {QT_TRANSLATE_NOOP("Core", "%1 wins (rule)"), 0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "%1 wins (this time)"), 0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "%1 wins (answered)"), 0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "%1 wins"), 0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Decided by the rule: %1"), 0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Game files parked: %1"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "EXE in place of the game's: %1 (will ask)"), 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "EXE in place of the game's: %1"), 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Questions the apply will ask: %1 (the moves below assume %2)"), 0,
+     1, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Questions the apply will ask: %1"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Folders made: %1"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Moves: %1"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Not checked for weapon IDs: %1"), 0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Weapon ID clashes: %1"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core",
+                       "the whole journal, which makes no sense (%1): the start keeps it aside"),
+     0, 0, 0, 1},
     {QT_TRANSLATE_NOOP(
          "Core",
-         "Korvan could not start the game \"%1\".\n\nNo launcher was found: install Wine, or "
-         "name the program that starts the game in the setting "
-         "KORVAN_LAUNCHER."),
+         "There is no baseline of the game folder \"%1\" yet. Take one (\"verify --rebase\", or "
+         "\"New Baseline\" in the window) while the folder is as it should be."),
      0},
-    {QT_TRANSLATE_NOOP(
-         "Core", "A name may not hold \"\\\" or \":\": \"%1\" cannot be used.\n\nThe %2 has not "
-                 "been renamed."),
-     0},
+    {QT_TRANSLATE_NOOP("Core", "The game folder \"%1\" compared with its baseline of %2 (%3 "
+                               "entries, the data directory left out):"),
+     0, 0b100},
+    {QT_TRANSLATE_NOOP("Core", "The folder could not be read: %1"), 0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Appeared (%1):"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Disappeared (%1):"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Changed (%1):"), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "%1  (%2)  [the cleaner would move it]"), 0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "%1  [the cleaner would move it]"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1  (%2)"), 0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "%1 bytes before, %2 now"), 0, 0b11},
+    {QT_TRANSLATE_NOOP("Core", "modified %1 before, %2 now"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1 difference(s) since the baseline."), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "%1 difference(s) since the baseline. \"Clean TA Directory\" moves "
+                               "what is marked into \"CleanedFiles\"."),
+     0, 1},
+    {QT_TRANSLATE_NOOP("Core", "A new baseline was taken: %1 entries."), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "No new baseline was taken: %1"), 0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Add A %1"), 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Select %1 Data File:"), 0},
     {QT_TRANSLATE_NOOP(
          "Core",
-         "\"%1\" is a loose file of \"%2\": loose files have no compatibility codes and are "
-         "taken as universal."),
-     0},
+         "Both the \"%1\" %2 and the \"%3\" %4 include a file destined for \"%5\". Do you want to "
+         "use the \"%6\" one instead of the \"%7\" one? (Choose Yes if you're not sure)"),
+     0, 0, 0b1010},
+    {QT_TRANSLATE_NOOP("Core", "The \"%1\" %2 includes an EXE file. Do you want to use this EXE "
+                               "(%3) instead of the CaveDog one?"),
+     0, 0, 0b10},
+    // The widest patterns, tried only when no other fits.
+    {QT_TRANSLATE_NOOP("Core", "%1. Nothing was installed."), 0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "\"%1\": %2"), 0, 0, 0, 0b10},
+    // Why an entry of an archive was not installed, after its path.
+    {QT_TRANSLATE_NOOP("Core", "%1: a link"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1: a device"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1: a pipe"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1: a socket"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1: neither a file nor a folder"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1: encrypted"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1: no name that can be read"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1: an absolute path"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1: a control character in its name"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1: a \"..\" in its path"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1: a \":\" in its name"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1: an empty name in its path"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1: a folder of the name of the file \"%2\""), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1: differs only in letter case from \"%2\""), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1: a file of the name of the folder \"%2\""), 0},
 };
 
 struct Pattern
 {
-    const char* source;
+    const PatternText* source;
     QString prefix; // the text before the first part: most texts are told apart by it alone
+    QString needle; // the longest fixed piece, for the texts that open with a part
     QRegularExpression match;
     int parts;
+    bool opensFixed; // with words or a number, not with a name
 };
 
 const std::vector<Pattern>& patterns()
@@ -356,30 +712,45 @@ const std::vector<Pattern>& patterns()
         std::vector<Pattern> out;
         static const QRegularExpression marker(QStringLiteral("%([1-9])"));
         for (const PatternText& pattern : kPatterns) {
-            const char* source = pattern.text;
-            const QString text = QString::fromUtf8(source);
+            const QString text = QString::fromUtf8(pattern.text);
             QString expression = QStringLiteral("^");
+            QString needle;
             int at = 0, parts = 0;
+            // A name never holds a line break; a nested text may, where the pattern itself
+            // has lines or where a list closes it after a fixed piece ("...:%1").
+            const qsizetype first = text.indexOf(QLatin1Char('%'));
+            const qsizetype lastMarker = text.lastIndexOf(QLatin1Char('%'));
+            const bool linesAround = text.contains(QLatin1Char('\n'));
+            auto fixed = [&](const QString& piece) {
+                expression += QRegularExpression::escape(piece);
+                if (piece.size() > needle.size())
+                    needle = piece;
+            };
             for (auto it = marker.globalMatch(text); it.hasNext();) {
                 const auto m = it.next();
-                const QString between = text.mid(at, m.capturedStart() - at);
-                expression += QRegularExpression::escape(between);
+                fixed(text.mid(at, m.capturedStart() - at));
                 const int part = m.captured(1).toInt();
                 const bool kindWord = part == pattern.kindPart;
-                const bool count = (pattern.countParts >> (part - 1)) & 1;
+                const bool count = (pattern.counts >> (part - 1)) & 1U;
+                const bool nested = (pattern.texts >> (part - 1)) & 1U;
+                const bool lines =
+                    nested &&
+                    (linesAround || (m.capturedStart() == lastMarker && m.capturedStart() > at));
                 expression += count      ? QStringLiteral("(\\d+)")
-                              : kindWord ? QStringLiteral("(Total Conversion|Modification|AI|Race|"
-                                                          "Mod|Map|Unit|TC)")
-                                         : QStringLiteral("(.+?)");
-                at = m.capturedEnd();
+                              : kindWord ? QStringLiteral("(Total Conversion|total conversion|"
+                                                          "Modification|AI|Race|Mod|Map|Unit|TC)")
+                              : lines    ? QStringLiteral("(.*?)")
+                                         : QStringLiteral("([^\\n]*?)");
+                at = static_cast<int>(m.capturedEnd());
                 ++parts;
             }
-            expression += QRegularExpression::escape(text.mid(at)) + QStringLiteral("$");
-            const qsizetype first = text.indexOf(QLatin1Char('%'));
+            fixed(text.mid(at));
+            expression += QStringLiteral("$");
+            const bool opensFixed = first != 0 || (pattern.counts & 1U) != 0;
             out.push_back(
-                {source, first < 0 ? text : text.left(first),
+                {&pattern, first < 0 ? text : text.left(first), needle,
                  QRegularExpression(expression, QRegularExpression::DotMatchesEverythingOption),
-                 parts});
+                 parts, opensFixed});
         }
         return out;
     }();
@@ -392,41 +763,99 @@ QString whole(const QString& english)
     return QCoreApplication::translate(kContext, key.constData());
 }
 
-} // namespace
+QString translated(const QString& english, bool byLines);
 
-QString trCore(const QString& english)
+// The first pattern the text fits, filled with its parts; nothing when none fits. With
+// `fixedOpening`, only the patterns that open with words or a number: a name or an author's
+// text is never taken for one of the core's lists.
+std::optional<QString> byPattern(const QString& english, bool fixedOpening = false)
+{
+    for (const Pattern& p : patterns()) {
+        if (fixedOpening && !p.opensFixed)
+            continue;
+        if (!english.startsWith(p.prefix) || !english.contains(p.needle))
+            continue;
+        if (p.source->once && (english.count(QString::fromUtf8(p.source->once)) != 1 ||
+                               !english.contains(QLatin1Char('\\'))))
+            continue;
+        const auto m = p.match.match(english);
+        if (!m.hasMatch())
+            continue;
+        // Without a translation the pattern itself comes back: the parts fill it as they
+        // came, so the text stays as the core wrote it.
+        const QString target = QCoreApplication::translate(kContext, p.source->text);
+        QStringList parts;
+        for (int i = 1; i <= p.parts; ++i) {
+            const QString part = m.captured(i);
+            const unsigned bit = 1U << (i - 1);
+            parts << ((p.source->texts & bit)   ? translated(part, true)
+                      : (p.source->words & bit) ? whole(part)
+                                                : part);
+        }
+        // Each part replaces its own marker once, so a "%2" inside a name stays as written.
+        QString out;
+        static const QRegularExpression marker(QStringLiteral("%([1-9])"));
+        qsizetype at = 0;
+        for (auto it = marker.globalMatch(target); it.hasNext();) {
+            const auto mm = it.next();
+            out += target.mid(at, mm.capturedStart() - at);
+            const int n = mm.captured(1).toInt();
+            out += n <= parts.size() ? parts[n - 1] : mm.captured(0);
+            at = mm.capturedEnd();
+        }
+        return out + target.mid(at);
+    }
+    return std::nullopt;
+}
+
+// A whole text, else a pattern; else, for a text of several lines that no pattern takes
+// as a whole (a heading and its list), each line by itself, its indent kept.
+QString translated(const QString& english, bool byLines)
 {
     if (english.isEmpty())
         return english;
     QString exact = whole(english);
     if (exact != english)
         return exact;
-    for (const Pattern& p : patterns()) {
-        if (!english.startsWith(p.prefix))
-            continue;
-        const auto m = p.match.match(english);
-        if (!m.hasMatch())
-            continue;
-        const QString translated = QCoreApplication::translate(kContext, p.source);
-        if (translated == QString::fromUtf8(p.source))
-            return english; // no translation of this pattern: the text as the core wrote it
-        QStringList parts;
-        for (int i = 1; i <= p.parts; ++i)
-            parts << whole(m.captured(i));
-        // Each part replaces its own marker once, so a "%2" inside a name stays as written.
-        QString out;
-        static const QRegularExpression marker(QStringLiteral("%([1-9])"));
-        int at = 0;
-        for (auto it = marker.globalMatch(translated); it.hasNext();) {
-            const auto mm = it.next();
-            out += translated.mid(at, mm.capturedStart() - at);
-            const int n = mm.captured(1).toInt();
-            out += n <= parts.size() ? parts[n - 1] : mm.captured(0);
-            at = mm.capturedEnd();
+    if (auto filled = byPattern(english))
+        return *filled;
+    if (!english.contains(QLatin1Char('\n'))) {
+        // "<name>: <a failure of the platform>": the failure translated, the name as it is.
+        const QString colon = QStringLiteral(": ");
+        for (qsizetype at = english.indexOf(colon); at >= 0; at = english.indexOf(colon, at + 1)) {
+            const QString tail = english.mid(at + 2);
+            if (auto filled = byPattern(tail); filled && *filled != tail)
+                return english.left(at + 2) + *filled;
         }
-        return out + translated.mid(at);
+        return english;
     }
-    return english;
+    if (!byLines)
+        return english;
+    QStringList lines = english.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        qsizetype indent = 0;
+        while (indent < line.size() && line[indent] == QLatin1Char(' '))
+            ++indent;
+        line = line.left(indent) + translated(line.mid(indent), false);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+QString trCore(const QString& english)
+{
+    return translated(english, true);
+}
+
+QString trCoreOrData(std::string_view bytes)
+{
+    QString text = fromCoreLines(bytes);
+    if (text.isEmpty())
+        return text;
+    if (QString exact = whole(text); exact != text)
+        return exact;
+    return byPattern(text, true).value_or(text);
 }
 
 QString trCore(std::string_view bytes)
@@ -445,6 +874,16 @@ QString trCoreExact(std::string_view bytes)
     const std::string key(bytes);
     const QString translated = QCoreApplication::translate(kContext, key.c_str());
     return translated == QString::fromUtf8(key.c_str()) ? shown : translated;
+}
+
+QStringList coreTableTexts()
+{
+    QStringList out;
+    for (const char* text : kTexts)
+        out << QString::fromUtf8(text);
+    for (const PatternText& pattern : kPatterns)
+        out << QString::fromUtf8(pattern.text);
+    return out;
 }
 
 } // namespace korvan::ui

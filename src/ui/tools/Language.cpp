@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <clocale>
 
 namespace korvan::ui {
 
@@ -17,6 +18,12 @@ QLocale wantedLocale()
 
 bool installTranslations(QCoreApplication& app, const QLocale& locale)
 {
+#ifndef _WIN32
+    // The system's reasons inside the core's messages ("No space left on device") stay in
+    // the C library's English, like every other text of the core, so that they reach the
+    // window in its language through the same table, whatever the system's language is.
+    std::setlocale(LC_MESSAGES, "C");
+#endif
     auto* own = new QTranslator(&app);
     if (!own->load(locale, QStringLiteral("korvan"), QStringLiteral("_"),
                    QStringLiteral(":/i18n"))) {

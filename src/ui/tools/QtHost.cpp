@@ -15,7 +15,6 @@
 #include <windows.h>
 #endif
 
-#include "host/ProgramStart.h"
 #include "platform/Platform.h"
 #include "ui/tools/CoreText.h"
 #include "ui/tools/TextCodec.h"
@@ -144,7 +143,7 @@ void QtHost::logOpen(const std::string& title, const std::string& heading,
     // the log is not blocked by it.
     QWidget* over = QApplication::activeModalWidget();
     log_ = new frmShowReadme(over ? over : main_ ? main_->window() : nullptr);
-    log_->setContent(title, heading, firstText);
+    log_->setLog(title, heading, firstText);
     log_->setProgress(0, 0);
     log_->show();
     log_->raise();
@@ -228,10 +227,11 @@ void QtHost::showText(const std::string& caption, const std::string& heading,
     viewer.exec();
 }
 
-bool QtHost::startProgram(const std::string& program, const std::vector<std::string>& args,
-                          const std::string& workingFolder, std::string& error)
+platform::Status QtHost::startProgram(const std::string& program,
+                                      const std::vector<std::string>& args,
+                                      const std::string& workingFolder)
 {
-    return startProgramDirect(program, args, workingFolder, error);
+    return platform::startDetached(program, args, workingFolder);
 }
 
 void QtHost::openFolder(const std::string& folder)
@@ -260,7 +260,7 @@ void QtHost::editTextFile(const std::string& path)
     // The desktop's default editor. Desktop openers cannot open a file that is missing, as
     // Notepad offers to, so an empty one is made first (only in a folder that exists).
     if (!platform::exists(path))
-        platform::writeFile(path, "");
+        (void)platform::writeFile(path, ""); // the opener then tells what went wrong
     QDesktopServices::openUrl(QUrl::fromLocalFile(nativeFromProgramPath(path)));
 #endif
 }

@@ -52,8 +52,8 @@ public:
     void hideWorking() override;
     void showText(const std::string& caption, const std::string& heading,
                   const std::string& text) override;
-    bool startProgram(const std::string& program, const std::vector<std::string>& args,
-                      const std::string& workingFolder, std::string& error) override;
+    platform::Status startProgram(const std::string& program, const std::vector<std::string>& args,
+                                  const std::string& workingFolder) override;
     void openFolder(const std::string& folder) override;
     void openDocument(const std::string& path) override;
     void editTextFile(const std::string& path) override;

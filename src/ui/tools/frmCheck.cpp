@@ -2,6 +2,7 @@
 
 #include "engine/FolderBaseline.h"
 #include "host/Host.h"
+#include "ui/tools/CoreText.h"
 #include "ui/tools/TextCodec.h"
 
 #include <QAction>
@@ -59,7 +60,7 @@ void frmCheck::connectWidgets()
 void frmCheck::refresh(const std::string& before)
 {
     const engine::FolderCheck check = engine::checkGameFolder(taDir_, selfProgram_);
-    ui_.txtReport->setPlainText(fromCoreLines(before + check.text(taDir_)));
+    ui_.txtReport->setPlainText(trCoreLines(before + check.text(taDir_)));
 }
 
 void frmCheck::cmdRebase_Click()

@@ -1,5 +1,6 @@
 #include "ui/tools/frmFList.h"
 
+#include "ui/tools/CoreText.h"
 #include "ui/tools/TextCodec.h"
 
 #include <QFontDatabase>
@@ -83,7 +84,13 @@ void frmFList::loadList(const std::string& taDir)
     const bool written = lister.run();
     outOfSpace_ = lister.outOfSpace();
     // The window is not shown while it lists, so the tree goes in whole at the end.
-    ui_.txtFList->setPlainText(fromCoreLines(lister.screenText()));
+    QString shown = fromCoreLines(lister.screenText());
+    // The tree is names as they are; only the closing note of a cut list is a text of ours.
+    const QString cut = QString::fromUtf8(engine::kOutOfSpaceLine) + QLatin1Char('\n');
+    if (outOfSpace_ && shown.endsWith(cut))
+        shown = shown.left(shown.size() - cut.size()) +
+                trCore(QString::fromUtf8(engine::kOutOfSpaceLine)) + QLatin1Char('\n');
+    ui_.txtFList->setPlainText(shown);
     if (!written)
         files_.host().tell("Korvan could not write the file list \"" +
                            platform::shownPath(lister.fileListPath()) + "\".\r\n\r\n" +

@@ -1,5 +1,6 @@
 #include "ui/tools/frmPreview.h"
 
+#include "ui/tools/CoreText.h"
 #include "ui/tools/TextCodec.h"
 
 #include <QCheckBox>
@@ -118,20 +119,25 @@ void frmPreview::fill()
     size_t open = 0;
     for (const auto& c : p.clashes)
         open += c.by == ClashDecision::By::WillAsk ? 1 : 0;
-    std::string summary =
-        std::to_string(files) + " file(s) from " + std::to_string(p.releases.size()) +
-        " release(s); " + std::to_string(p.clashes.size()) + " clash(es), " + std::to_string(open) +
-        " to be asked; " + std::to_string(p.parked.size()) + " game file(s) parked; " +
-        std::to_string(p.weapons.clashes.size()) + " weapon ID clash(es).";
+    QString summary = tr("%1 file(s) from %2 release(s); %3 clash(es), %4 to be asked; %5 game "
+                         "file(s) parked; %6 weapon ID clash(es).")
+                          .arg(files)
+                          .arg(p.releases.size())
+                          .arg(p.clashes.size())
+                          .arg(open)
+                          .arg(p.parked.size())
+                          .arg(p.weapons.clashes.size());
     if (!p.resetProblem.empty())
-        summary = "The apply would refuse to run: the last change journal is not undone (" +
-                  p.resetProblem + "). " + summary;
+        summary = tr("The apply would refuse to run: the last change journal is not undone "
+                     "(%1). ")
+                      .arg(trCoreLines(p.resetProblem)) +
+                  summary;
     for (const auto& problem : p.weapons.problems)
-        summary += " Not checked for weapon IDs: " + problem;
+        summary += tr(" Not checked for weapon IDs: %1").arg(trCore(problem));
     if (!p.exeOffers.empty())
-        summary += " A release EXE is offered in place of the game's (" + p.exeReplacement +
-                   "); the apply will ask.";
-    ui_.lblSummary->setText(fromCore(summary));
+        summary += tr(" A release EXE is offered in place of the game's (%1); the apply will ask.")
+                       .arg(fromCore(p.exeReplacement));
+    ui_.lblSummary->setText(summary);
 
     ui_.tblClashes->setRowCount(static_cast<int>(p.clashes.size()));
     rowPair_.clear();
@@ -141,15 +147,15 @@ void frmPreview::fill()
         const int pair = pairOf(c);
         rowPair_.push_back(pair);
         ui_.tblClashes->setItem(row, 0, new QTableWidgetItem(fromCore(c.file)));
-        ui_.tblClashes->setItem(row, 1, new QTableWidgetItem(fromCore(c.first.describe())));
-        ui_.tblClashes->setItem(row, 2, new QTableWidgetItem(fromCore(c.second.describe())));
+        ui_.tblClashes->setItem(row, 1, new QTableWidgetItem(trCore(c.first.describe())));
+        ui_.tblClashes->setItem(row, 2, new QTableWidgetItem(trCore(c.second.describe())));
         // Choices name the pair in this row's order; a pair's rows move together.
         const bool flipped = !pairs_[static_cast<size_t>(pair)].first.sameAs(c.first);
         auto* choice = new QComboBox;
         choice->setObjectName(QStringLiteral("cboDecision%1").arg(row));
         choice->addItem(tr("Will ask"));
-        choice->addItem(fromCore(c.first.describe() + " wins"));
-        choice->addItem(fromCore(c.second.describe() + " wins"));
+        choice->addItem(trCore(c.first.describe() + " wins"));
+        choice->addItem(trCore(c.second.describe() + " wins"));
         int chosen = pairs_[static_cast<size_t>(pair)].chosen;
         if (flipped && chosen != kAsk)
             chosen = chosen == kFirst ? kSecond : kFirst;
@@ -161,7 +167,7 @@ void frmPreview::fill()
                     (c.by == ClashDecision::By::Rule ? tr(" (rule)") : tr(" (this time)")));
         choice->setCurrentIndex(chosen);
         if (c.by == ClashDecision::By::Rule)
-            choice->setToolTip(fromCore("Decided by the rule: " + c.rule));
+            choice->setToolTip(trCore("Decided by the rule: " + c.rule));
         ui_.tblClashes->setCellWidget(row, 3, choice);
         connect(choice, &QComboBox::currentIndexChanged, this,
                 [this, row](int index) { pairChanged(row, index); });
@@ -177,7 +183,7 @@ void frmPreview::fill()
         ui_.tblWeapons->setItem(row, 0, new QTableWidgetItem(QString::number(c.id)));
         ui_.tblWeapons->setItem(row, 1, new QTableWidgetItem(fromCore(uses)));
     }
-    ui_.txtPlan->setPlainText(fromCore(engine::previewText(p)));
+    ui_.txtPlan->setPlainText(trCoreLines(engine::previewText(p)));
 }
 
 void frmPreview::pairChanged(int row, int choice)

@@ -118,6 +118,13 @@ void frmShowReadme::setContent(const std::string& title, const std::string& head
     ui_.txtReadme->moveCursor(QTextCursor::Start);
 }
 
+void frmShowReadme::setLog(const std::string& title, const std::string& heading,
+                           const std::string& first)
+{
+    setContent(title, heading, {});
+    ui_.txtReadme->setPlainText(trCoreLines(first));
+}
+
 void frmShowReadme::insertAtEnd(const QString& text)
 {
     QPlainTextEdit* box = ui_.txtReadme;
@@ -129,7 +136,7 @@ void frmShowReadme::insertAtEnd(const QString& text)
 
 void frmShowReadme::appendText(const std::string& text)
 {
-    pending_ += fromCoreLines(text);
+    pending_ += trCoreLines(text);
     flushSoon();
 }
 

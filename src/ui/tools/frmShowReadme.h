@@ -36,6 +36,8 @@ public:
 
     // Title, heading and text (core bytes), the text shown from its top.
     void setContent(const std::string& title, const std::string& heading, const std::string& text);
+    // The same for a log, whose first text is one of the program's own (translated).
+    void setLog(const std::string& title, const std::string& heading, const std::string& first);
     // Appends text as it stands and keeps the end in view.
     void appendText(const std::string& text);
     // Appends a line break and the line, and keeps the end in view.

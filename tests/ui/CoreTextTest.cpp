@@ -1,0 +1,287 @@
+// The core's messages in German: each one the core really writes in a failure (a move, the
+// journal, a start, an archive, a TAM package) comes out with no English sentence of the
+// "Core" table left in it, the system's reason included; and a pattern keeps its names,
+// paths and lines as they were written.
+#include "ui/tools/CoreText.h"
+
+#include "ArchiveMaker.h"
+#include "GameFolder.h"
+#include "Portable.h"
+#include "ScriptedHost.h"
+#include "TamPackage.h"
+#include "engine/FolderBaseline.h"
+#include "engine/Session.h"
+#include "engine/SetupPreview.h"
+#include "fs/FileOps.h"
+#include "import/ArchiveInstall.h"
+#include "import/TamConversion.h"
+#include "platform/FaultSeam.h"
+#include "platform/Platform.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <cerrno>
+#include <gtest/gtest.h>
+
+namespace faults = korvan::platform::faults;
+using korvan::catalogue::ReleaseKind;
+using korvan::engine::Next;
+using korvan::engine::Session;
+using korvan::test::GameFolder;
+using korvan::test::PackFormat;
+using korvan::test::PackItem;
+using korvan::test::ScriptedHost;
+using korvan::ui::trCore;
+
+namespace {
+
+class InGerman : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(translator_.load(QStringLiteral(":/i18n/korvan_de.qm")));
+        QCoreApplication::installTranslator(&translator_);
+    }
+    void TearDown() override
+    {
+        QCoreApplication::removeTranslator(&translator_);
+        faults::setHook({});
+    }
+
+    // The pieces of the table's English (between its parts) of two words or more that
+    // are still in the German of `english`: none, when every sentence was translated.
+    static QStringList englishLeft(const std::string& english)
+    {
+        static const QStringList pieces = [] {
+            QStringList out;
+            static const QRegularExpression marker(QStringLiteral("%[1-9]"));
+            for (const QString& text : korvan::ui::coreTableTexts())
+                for (const QString& piece : text.split(marker))
+                    for (const QString& line : piece.split(QLatin1Char('\n')))
+                        if (line.count(QLatin1Char(' ')) >= 1 && line.trimmed().size() >= 10)
+                            out << line.trimmed();
+            out.removeDuplicates();
+            return out;
+        }();
+        const QString shown =
+            QString::fromStdString(english).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        const QString german = trCore(shown);
+        QStringList left;
+        for (const QString& piece : pieces)
+            if (shown.contains(piece) && german.contains(piece))
+                left << piece;
+        return left;
+    }
+
+    // Every text the host was given: messages, questions and the log's lines.
+    static void expectAllGerman(const ScriptedHost& host)
+    {
+        std::vector<std::string> texts = host.messages;
+        texts.insert(texts.end(), host.questions.begin(), host.questions.end());
+        for (const auto& line : host.logLines())
+            texts.push_back(line);
+        for (const auto& text : texts)
+            EXPECT_TRUE(englishLeft(text).isEmpty())
+                << text << "\n  left in English: "
+                << englishLeft(text).join(QStringLiteral(" | ")).toStdString();
+    }
+
+    QTranslator translator_;
+};
+
+void raceOfThree(GameFolder& game)
+{
+    GameFolder::Release a;
+    a.files = {{"a1.ufo", "1"}, {"a2.ufo", "2"}, {"anims/a.gaf", "g"}};
+    game.release(ReleaseKind::Race, "A", a);
+}
+
+TEST_F(InGerman, theApplysAndTheResetsFailuresWithTheSystemsReasons)
+{
+    GameFolder game;
+    raceOfThree(game);
+    {
+        ScriptedHost host;
+        Session session(host);
+        session.runLockWait = std::chrono::milliseconds(0);
+        ASSERT_EQ(session.Init(game.taDir(), ""), Next::Continue);
+        session.cat().selection.choose(ReleaseKind::Race, "A");
+        faults::setHook(faults::failFor(faults::Step::Rename, "a1.ufo", ENOSPC));
+        EXPECT_FALSE(session.moveFiles());
+        faults::setHook({});
+        ASSERT_FALSE(host.messages.empty());
+        expectAllGerman(host);
+    }
+    // The next start cannot put a file back: the reset's failure, then the refusals.
+    ScriptedHost host;
+    Session session(host);
+    session.runLockWait = std::chrono::milliseconds(0);
+    faults::setHook(faults::failFor(faults::Step::Rename, "a2.ufo", EACCES));
+    ASSERT_EQ(session.Init(game.taDir(), ""), Next::Continue);
+    faults::setHook({});
+    session.cat().selection.choose(ReleaseKind::Race, "A");
+    EXPECT_FALSE(session.moveFiles());
+    EXPECT_FALSE(session.cmdClean_Click());
+    ASSERT_GE(host.messages.size(), 3u);
+    expectAllGerman(host);
+}
+
+TEST_F(InGerman, theJournalThatCannotBeWrittenAndTheGameThatCannotStart)
+{
+    GameFolder game;
+    raceOfThree(game);
+    ScriptedHost host;
+    Session session(host);
+    session.runLockWait = std::chrono::milliseconds(0);
+    ASSERT_EQ(session.Init(game.taDir(), ""), Next::Continue);
+    session.cat().selection.choose(ReleaseKind::Race, "A");
+    faults::setHook(faults::failNth(faults::Step::AtomicWrite, 1, EROFS));
+    EXPECT_FALSE(session.moveFiles());
+    faults::setHook({});
+
+    // The reason the platform gives for a program that is not there.
+    host.startFailure = [&](const std::string&) -> std::optional<std::string> {
+        const korvan::platform::Status started =
+            korvan::platform::startDetached(game.path("no such launcher"), {}, game.taDir());
+        EXPECT_FALSE(started);
+        return started.message();
+    };
+    korvan::test::setEnv("KORVAN_LAUNCHER", "launcher");
+    EXPECT_FALSE(session.startGame());
+    korvan::test::unsetEnv("KORVAN_LAUNCHER");
+    ASSERT_EQ(host.messages.size(), 2u);
+    expectAllGerman(host);
+}
+
+TEST_F(InGerman, theArchiveInstallersRefusalsAndTheTamConversionsReport)
+{
+    GameFolder game;
+    const auto download = game.root() / "Downloads" / "lake.zip";
+    korvan::test::writeArchive(
+        download, PackFormat::Zip,
+        {{.path = "maps/lake.ufo", .bytes = "map"},
+         {.path = "maps/link", .kind = PackItem::Symlink, .linkTarget = "/etc"},
+         {.path = "maps/a:b.ufo", .bytes = "x"}});
+    std::string error;
+    auto plan = korvan::importer::scanArchive(korvan::platform::toProgramPath(download), error);
+    ASSERT_TRUE(plan) << error;
+    ScriptedHost host;
+    korvan::importer::InstallOptions noRoom;
+    noRoom.freeSpace = [](const std::string&) { return std::optional<std::uint64_t>(0); };
+    for (const auto& name : {std::string("Lake Side"), std::string("Lake Side"),
+                             std::string("Lake|Side"), std::string("Lake Two")}) {
+        const auto result = korvan::importer::installArchive(
+            host, game.taDir(), *plan, ReleaseKind::Map, name,
+            name == "Lake Two" ? noRoom : korvan::importer::InstallOptions{});
+        if (result.status != korvan::importer::InstallStatus::Installed)
+            host.tell(result.message);
+    }
+    EXPECT_EQ(host.messages.size(), 3u);
+
+    korvan::test::TamPackage pkg{game.root() / "Downloads" / "pkg"};
+    pkg.dataFile("x.tc", {"X", "d", "c", "gone.hpi gone.hpi", "a ..\\evil", "a /evil"});
+    korvan::importer::TamJob job;
+    job.taDir = game.taDir();
+    job.targetKind = ReleaseKind::TC;
+    job.dataFile = pkg.path("x.tc");
+    job.dataFileName = "x.tc";
+    korvan::fs::FileOps files{host};
+    korvan::importer::convertTAMTC(job, files);
+    EXPECT_EQ(host.messages.size(), 4u);
+    expectAllGerman(host);
+}
+
+TEST_F(InGerman, thePreviewsPlanAndTheCheckOfTheGameFolder)
+{
+    GameFolder game;
+    GameFolder::Release a, b;
+    a.files = {{"anims/x.gaf", "a"}};
+    b.files = {{"anims/x.gaf", "b"}, {"units/y.fbi", "y"}, {"b.exe", "e"}};
+    game.release(ReleaseKind::Race, "A", a).release(ReleaseKind::Race, "B", b);
+    game.file("Korvan/ConflictRules.txt", "Race\tA\tRace\tB\r\n");
+    ScriptedHost host;
+    Session session(host);
+    session.runLockWait = std::chrono::milliseconds(0);
+    ASSERT_EQ(session.Init(game.taDir(), ""), Next::Continue);
+    session.cat().selection.choose(ReleaseKind::Race, "B");
+    session.cat().selection.choose(ReleaseKind::Race, "A");
+    const std::string plan = korvan::engine::previewText(session.previewSetup());
+    EXPECT_TRUE(englishLeft(plan).isEmpty())
+        << plan
+        << "\n  left in English: " << englishLeft(plan).join(QStringLiteral(" | ")).toStdString();
+
+    ASSERT_TRUE(korvan::engine::takeBaseline(game.taDir()));
+    game.file("stray.txt").file("totala.exe", "changed");
+    const std::string report = korvan::engine::checkGameFolder(game.taDir(), "").text(game.taDir());
+    EXPECT_TRUE(englishLeft(report).isEmpty())
+        << report
+        << "\n  left in English: " << englishLeft(report).join(QStringLiteral(" | ")).toStdString();
+}
+
+// What a pattern must leave as it stands: a name that looks like a part or a kind word, the
+// lines around a text it knows, a separator it cannot place.
+TEST_F(InGerman, patternsKeepNamesPathsAndLinesAsWritten)
+{
+    struct Case
+    {
+        const char* english;
+        const char* german;
+    };
+    const Case cases[] = {
+        {"Cannot write \"/home/p/100%1 %2/KVN-Sel\": No space left on device",
+         "„/home/p/100%1 %2/KVN-Sel“ lässt sich nicht schreiben: Auf dem Gerät ist kein "
+         "Speicherplatz mehr frei"},
+        // A release named like a kind word stays a name; the kind word is translated.
+        {"The \"Map\" total conversion is listed as selected but could not be found.\n\n"
+         "Korvan has selected \"Cavedog TA\" in its place.",
+         "„Map“ (Komplettumbau) ist ausgewählt, wurde aber nicht gefunden.\n\nKorvan hat "
+         "stattdessen „Cavedog TA“ ausgewählt."},
+        // A heading and its list: each line by itself, the unknown ones as written.
+        {"These entries of the archive were not installed:\n\nmaps/link: a link\nDone\n"
+         "    Cannot move \"a\": Permission denied\nsomething else: Maps",
+         "Diese Einträge des Archivs wurden nicht installiert:\n\nmaps/link: eine "
+         "Verknüpfung\nFertig\n    „a“ lässt sich nicht verschieben: Keine Berechtigung\n"
+         "something else: Maps"},
+        // Nested: the journal's problem inside the refusal, the reason inside the problem.
+        {"Korvan will not start the game while its last change journal is not undone:\n\n"
+         "Korvan cannot update its change journal in \"C:\\TA\\Korvan\\KVN-Changes\", so it "
+         "has not put your TA directory back as it was.\nCannot lock \"x\": Resource "
+         "temporarily unavailable\n\nNothing was changed. Start Korvan again once the cause "
+         "is mended.",
+         "Korvan wird nicht das Spiel starten, solange sein letztes Änderungsprotokoll nicht "
+         "rückgängig gemacht ist:\n\nKorvan kann sein Änderungsprotokoll in "
+         "„C:\\TA\\Korvan\\KVN-Changes“ nicht aktualisieren und hat Ihr TA-Verzeichnis darum "
+         "nicht wiederhergestellt.\n„x“ lässt sich nicht sperren: Die Ressource ist zurzeit "
+         "nicht verfügbar\n\nEs wurde nichts geändert. Starten Sie Korvan erneut, sobald die "
+         "Ursache behoben ist."},
+        // Two " to " and two names: no place to split them, so the move stays as written.
+        {"Back to Basics\\a.ufo to units\\a.ufo: Cannot move \"a\": Is a directory",
+         "Back to Basics\\a.ufo to units\\a.ufo: „a“ lässt sich nicht verschieben: Ist ein "
+         "Verzeichnis"},
+        {"Korvan\\Race-A\\a.ufo to a.ufo: Cannot move \"a\": Is a directory",
+         "Korvan\\Race-A\\a.ufo nach a.ufo: „a“ lässt sich nicht verschieben: Ist ein "
+         "Verzeichnis"},
+        {"Unknown error 9999", "Unbekannter Fehler 9999"},
+        {"totala.exe  (15 bytes before, 7 now)", "totala.exe  (zuvor 15 Bytes, jetzt 7)"},
+        {"A Map named \"%2 Maps\" exists already. Please choose another name.",
+         "Karte „%2 Maps“ existiert bereits. Bitte wählen Sie einen anderen Namen."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(trCore(QString::fromUtf8(c.english)).toStdString(), c.german);
+
+    // An author's description is no list of the core's: only its own texts change.
+    const Case data[] = {
+        {"Copy the maps to C:\\TA\\maps\r\nDone\r\nUnits: a link",
+         "Copy the maps to C:\\TA\\maps\nDone\nUnits: a link"},
+        {"* No Information Available (\"Korvan\\Map-X\\info.txt\" could not be read) *",
+         "* Keine Informationen vorhanden („Korvan\\Map-X\\info.txt“ konnte nicht gelesen "
+         "werden) *"},
+        {"12 3rd Party Maps Enabled", "12 Karten von Drittanbietern aktiviert"},
+    };
+    for (const Case& c : data)
+        EXPECT_EQ(korvan::ui::trCoreOrData(c.english).toStdString(), c.german);
+}
+
+} // namespace
