@@ -7,7 +7,7 @@
 // order, as the undo goes, with the folders the apply makes made before and removed after. (The
 // order matters: ext4 takes about 1.6 times as long for that sequence as for one that goes back in
 // the same order, so a floor in another order would not measure Korvan.) No watch of Korvan's
-// is left while the floor runs. Target: at most 1.5x.
+// is left while the floor runs. Target: at most 1.3x.
 // Plan/korvan: building a move plan of 100,000 entries with the conflict check of each;
 // Plan/floor: the same for 10,000 entries. Target: at most 12x (linear).
 #include "QuietHost.h"
