@@ -575,8 +575,11 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
     {
         fs::NameList onDisk;
         files.fileArray(onDisk, scratch + "\\weapons");
+        // A leftover the removal could not take is replaced by a copy kept here, as a write
+        // would replace it.
         for (const auto& name : onDisk)
-            weaponFiles.push_back({platform::asciiLower(name), name, nullptr});
+            if (std::string lower = platform::asciiLower(name); !scanned.files.count(lower))
+                weaponFiles.push_back({std::move(lower), name, nullptr});
         for (auto& [lower, file] : scanned.files)
             weaponFiles.push_back({lower, file.name, &file});
         std::sort(weaponFiles.begin(), weaponFiles.end());
