@@ -100,8 +100,10 @@ void UndoCheckKorvan(benchmark::State& state)
     auto& g = game();
     // The record of that journal, the files where the undo puts them.
     const auto report = engine::preflight(g.taDir, g.plan);
-    std::string error;
-    engine::writeUndoRecord(g.taDir, g.folders, g.plan, report.stamps, error);
+    if (!engine::writeUndoRecord(g.taDir, g.folders, g.plan, report.stamps)) {
+        state.SkipWithError("the record could not be written");
+        return;
+    }
     for (auto _ : state) {
         const auto result = engine::checkUndoneFiles(g.taDir, g.journal);
         if (result.checked != g.journal.moves.size() || !result.changed.empty())

@@ -45,8 +45,8 @@ std::string internalJournalText(const fs::NameList& neededDirs, const MovePlan& 
     return textOfExactSize([&](auto&& emit) { emitInternalJournal(neededDirs, plan, emit); });
 }
 
-bool writeJournal(const std::string& taDir, const fs::NameList& neededDirs, const MovePlan& plan,
-                  std::string& error)
+platform::Status writeJournal(const std::string& taDir, const fs::NameList& neededDirs,
+                              const MovePlan& plan)
 {
     // Each file is replaced whole (temporary file, flush, rename), so a crash leaves the old
     // journal or the new one, never a torn one; Internal.txt, which the undo reads, last.
@@ -55,9 +55,7 @@ bool writeJournal(const std::string& taDir, const fs::NameList& neededDirs, cons
     if (written)
         written = platform::atomicWrite(journalPath(taDir, "Internal.txt"),
                                         internalJournalText(neededDirs, plan));
-    if (!written)
-        error = written.message();
-    return static_cast<bool>(written);
+    return written;
 }
 
 std::optional<Journal> parseJournal(const std::string& text)
@@ -196,16 +194,6 @@ bool isUndoablePath(const std::string& path)
     if (cut == std::string::npos)
         return false; // the data directory itself
     return !platform::startsWithIgnoreCase(std::string_view(path).substr(cut + 1), "KVN-");
-}
-
-platform::Status markJournalUndone(const std::string& taDir)
-{
-    // Internal.txt first: once it holds nothing to undo, a torn Human.txt harms nothing.
-    platform::Status status =
-        platform::atomicWrite(journalPath(taDir, "Internal.txt"), "MKDIRS\r\nMOVES\r\n");
-    if (status)
-        status = platform::atomicWrite(journalPath(taDir, "Human.txt"), "");
-    return status;
 }
 
 } // namespace korvan::engine

@@ -56,17 +56,14 @@ template <class Produce> std::string textOfExactSize(Produce&& produce)
     return out;
 }
 
-// Writes "Human.txt" then "Internal.txt", each replaced whole and flushed to the disk; false
-// with the reason in `error` when either cannot be written. Never asks.
-bool writeJournal(const std::string& taDir, const fs::NameList& neededDirs, const MovePlan& plan,
-                  std::string& error);
+// Writes "Human.txt" then "Internal.txt", each replaced whole and flushed to the disk; the
+// reason when either cannot be written. Never asks.
+platform::Status writeJournal(const std::string& taDir, const fs::NameList& neededDirs,
+                              const MovePlan& plan);
 
 // Reads "Internal.txt"; empty optional when it is missing, unreadable, or ends before its
 // "MKDIRS" or "MOVES" line. Never asks.
 std::optional<Journal> readJournal(const std::string& taDir);
-
-// Rewrites the journal as one that undoes nothing, once it has been undone. Never asks.
-platform::Status markJournalUndone(const std::string& taDir);
 
 // What the startup finds: no journal, one it can undo, or one it cannot read (held by another
 // program, a read error) or make sense of (no section words, NUL bytes).

@@ -587,13 +587,15 @@ bool Session::moveFiles()
     nextApply_.clear();
 
     // The journal is on the disk before the first change, or nothing changes at all.
-    std::string error;
-    const bool recorded = writeUndoRecord(taDir, neededDirs_, plan_, checked->stamps, error);
+    platform::Status written = writeUndoRecord(taDir, neededDirs_, plan_, checked->stamps);
     std::vector<platform::FileStamp>().swap(checked->stamps); // in the record now
-    if (!recorded || !writeJournal(taDir, neededDirs_, plan_, error)) {
+    if (written)
+        written = writeJournal(taDir, neededDirs_, plan_);
+    if (!written) {
         host_.tell("Korvan could not write its change journal in \"" +
                    platform::shownPath(cat_.dataDir() + "\\KVN-Changes") +
-                   "\", so it has changed nothing in your TA directory.\r\n\r\n" + error);
+                   "\", so it has changed nothing in your TA directory.\r\n\r\n" +
+                   written.message());
         return false;
     }
 

@@ -105,14 +105,10 @@ std::string undoRecordText(const fs::NameList& neededDirs, const MovePlan& plan,
     });
 }
 
-bool writeUndoRecord(const std::string& taDir, const fs::NameList& neededDirs, const MovePlan& plan,
-                     const std::vector<FileStamp>& stamps, std::string& error)
+platform::Status writeUndoRecord(const std::string& taDir, const fs::NameList& neededDirs,
+                                 const MovePlan& plan, const std::vector<FileStamp>& stamps)
 {
-    const platform::Status written =
-        platform::atomicWrite(recordPath(taDir), undoRecordText(neededDirs, plan, stamps));
-    if (!written)
-        error = written.message();
-    return written.ok();
+    return platform::atomicWrite(recordPath(taDir), undoRecordText(neededDirs, plan, stamps));
 }
 
 UndoCheckResult checkUndoneFiles(const std::string& taDir, const Journal& journal)

@@ -18,9 +18,10 @@ namespace korvan::engine {
 std::string undoRecordText(const fs::NameList& neededDirs, const MovePlan& plan,
                            const std::vector<platform::FileStamp>& stamps);
 // Replaces the record whole (before the journal is written, so a record that does not name
-// the journal on the disk is never trusted); false with the reason. Never asks.
-bool writeUndoRecord(const std::string& taDir, const fs::NameList& neededDirs, const MovePlan& plan,
-                     const std::vector<platform::FileStamp>& stamps, std::string& error);
+// the journal on the disk is never trusted); the reason when it cannot. Never asks.
+platform::Status writeUndoRecord(const std::string& taDir, const fs::NameList& neededDirs,
+                                 const MovePlan& plan,
+                                 const std::vector<platform::FileStamp>& stamps);
 
 struct UndoCheckResult
 {
