@@ -39,6 +39,53 @@ template <typename V>
 using NoCaseMap = std::unordered_map<std::string_view, V, NoCaseHash, NoCaseEq>;
 using NoCaseSet = std::unordered_set<std::string_view, NoCaseHash, NoCaseEq>;
 
+// The first move to each place, ignoring case: a flat table of plan indices, as a map's
+// nodes for an apply's hundred thousand moves would be the largest part of the check.
+class FirstArrivals
+{
+public:
+    explicit FirstArrivals(const MovePlan& plan) : plan_(plan) {}
+
+    void reserve(std::size_t moves)
+    {
+        std::size_t size = 16;
+        while (size < moves * 2)
+            size <<= 1;
+        slots_.assign(size, 0); // 0 is empty: plan indices start at 1
+    }
+    // The first move to the place of `index`, or 0 when `index` is the first (now kept).
+    int add(int index)
+    {
+        const std::string_view to = plan_[index].toPath;
+        for (std::size_t at = slotOf(to);; at = (at + 1) & (slots_.size() - 1)) {
+            if (slots_[at] == 0) {
+                slots_[at] = index;
+                return 0;
+            }
+            if (platform::equalsIgnoreCase(plan_[slots_[at]].toPath, to))
+                return slots_[at];
+        }
+    }
+    // The first move to `place`, or 0 when none goes there.
+    int find(std::string_view place) const
+    {
+        if (slots_.empty())
+            return 0;
+        for (std::size_t at = slotOf(place);; at = (at + 1) & (slots_.size() - 1)) {
+            if (slots_[at] == 0 || platform::equalsIgnoreCase(plan_[slots_[at]].toPath, place))
+                return slots_[at];
+        }
+    }
+
+private:
+    std::size_t slotOf(std::string_view place) const
+    {
+        return NoCaseHash{}(place) & (slots_.size() - 1);
+    }
+    const MovePlan& plan_;
+    std::vector<int> slots_;
+};
+
 std::string_view folderOf(std::string_view path)
 {
     const size_t cut = path.find_last_of('\\');
@@ -116,25 +163,23 @@ private:
     void findCaseClashes()
     {
         // The first entry at each place; the rare others beside it.
-        arriving_.reserve(moves_.size() * 2);
+        arriving_.reserve(moves_.size());
         std::vector<std::pair<std::string_view, int>> more;
-        for (int i : moves_) {
-            const auto [it, fresh] = arriving_.try_emplace(plan_[i].toPath, i);
-            if (!fresh)
-                more.emplace_back(it->first, i);
-        }
+        for (int i : moves_)
+            if (const int first = arriving_.add(i))
+                more.emplace_back(plan_[first].toPath, i);
         for (int i = 1; i <= plan_.count(); ++i) {
             const MoveEntry& e = plan_[i];
             if (!e.stays() || e.toPath.empty())
                 continue;
-            if (auto it = arriving_.find(e.toPath); it != arriving_.end())
-                more.emplace_back(it->first, i);
+            if (const int first = arriving_.find(e.toPath))
+                more.emplace_back(plan_[first].toPath, i);
         }
         NoCaseMap<std::vector<int>> at;
         for (const auto& [to, i] : more) {
             auto& entries = at[to];
             if (entries.empty())
-                entries.push_back(arriving_.at(to));
+                entries.push_back(arriving_.find(to));
             entries.push_back(i);
         }
         std::vector<std::string> files;
@@ -187,7 +232,7 @@ private:
                 for (const FileStamp& stamp : stamps) {
                     const MoveEntry& e = plan_[moves_[k]];
                     report_.stamps[k++] = stamp;
-                    if ((!stamp.found || stamp.folder) && !arriving_.count(e.fromPath))
+                    if ((!stamp.found || stamp.folder) && !arriving_.find(e.fromPath))
                         missing.push_back(shown(taDir_, e.fromPath));
                 }
             }
@@ -408,7 +453,7 @@ private:
     const PreflightOptions& options_;
     PreflightReport report_;
     std::vector<int> moves_;
-    NoCaseMap<int> arriving_; // place -> the first move there
+    FirstArrivals arriving_{plan_}; // place -> the first move there
     NoCaseSet clashing_, leaving_;
     std::deque<std::string> folderKeys_; // the folders_ keys' text, never moved
     NoCaseMap<FolderFacts> folders_;

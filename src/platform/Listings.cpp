@@ -73,11 +73,33 @@ std::vector<std::string> listLinks(std::string_view programPath)
 {
     // The listing's own entry types: no look at each entry on its own.
     std::vector<std::string> links;
+#ifndef _WIN32
+    DIR* d = ::opendir(toNative(programPath).c_str());
+    if (!d)
+        return links;
+    const int fd = ::dirfd(d);
+    while (const dirent* e = ::readdir(d)) {
+        const char* name = e->d_name;
+        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+            continue;
+        bool link = e->d_type == DT_LNK;
+        if (e->d_type == DT_UNKNOWN) {
+            struct stat st
+            {
+            };
+            link = ::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
+        }
+        if (link)
+            links.emplace_back(name);
+    }
+    ::closedir(d);
+#else
     std::error_code ec;
     for (std::filesystem::directory_iterator it(toNative(programPath), ec), end; !ec && it != end;
          it.increment(ec))
         if (it->is_symlink(ec))
             links.push_back(it->path().filename().string());
+#endif
     return links;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Paths.h"
+#include "text/Case.h"
 
 #include <algorithm>
 #include <chrono>
@@ -13,6 +14,7 @@
 #include <string_view>
 #include <sys/stat.h>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace korvan::platform::detail {
@@ -32,64 +34,34 @@ namespace korvan::platform::detail {
 struct Entry
 {
     std::string name;
-    signed char dir = 0; // 1 a folder (a link to one counts), 0 not, -1 not known yet
+    mutable signed char dir = 0; // 1 a folder (a link to one counts), 0 not, -1 not known yet
 };
 
-inline bool byName(const Entry& a, const Entry& b)
+// Entries are kept by their own name and found ignoring case: no second, lower-case copy of
+// each name, and no node beyond the entry's own (a folder the apply fills holds thousands).
+struct LowerHash
 {
-    return a.name < b.name;
-}
-
-// The entries whose names are one name ignoring case, in name order: nearly always a single
-// one, which is kept in place (no allocation of its own, no pointer to follow).
-class Variants
-{
-public:
-    Entry* begin() { return more_.empty() ? &one_ : more_.data(); }
-    Entry* end()
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const noexcept
     {
-        return more_.empty() ? &one_ + (one_.name.empty() ? 0 : 1) : more_.data() + more_.size();
+        std::uint64_t h = 14695981039346656037ull; // FNV-1a over the lower-case bytes
+        for (const char c : name)
+            h = (h ^ static_cast<unsigned char>(text::lowerByte(c))) * 1099511628211ull;
+        return static_cast<size_t>(h);
     }
-    bool empty() const { return more_.empty() && one_.name.empty(); }
-    Entry& front() { return *begin(); }
-
-    // Adds an entry, or sets the kind of the one of that name.
-    void put(Entry e)
-    {
-        for (Entry& known : *this)
-            if (known.name == e.name) {
-                known.dir = e.dir;
-                return;
-            }
-        if (empty()) {
-            one_ = std::move(e);
-            return;
-        }
-        if (more_.empty()) {
-            more_.push_back(std::move(one_));
-            one_.name.clear();
-        }
-        more_.push_back(std::move(e));
-        std::sort(more_.begin(), more_.end(), byName);
-    }
-    void drop(const std::string& name)
-    {
-        if (more_.empty()) {
-            if (one_.name == name)
-                one_.name.clear();
-            return;
-        }
-        std::erase_if(more_, [&](const Entry& e) { return e.name == name; });
-        if (more_.size() == 1) {
-            one_ = std::move(more_.front());
-            more_.clear();
-        }
-    }
-
-private:
-    Entry one_; // the only one while `more_` is empty
-    std::vector<Entry> more_;
+    size_t operator()(const Entry& e) const noexcept { return (*this)(std::string_view(e.name)); }
 };
+struct LowerEqual
+{
+    using is_transparent = void;
+    static std::string_view of(const Entry& e) { return e.name; }
+    static std::string_view of(std::string_view name) { return name; }
+    template <class A, class B> bool operator()(const A& a, const B& b) const noexcept
+    {
+        return equalsIgnoreCase(of(a), of(b));
+    }
+};
+using Entries = std::unordered_multiset<Entry, LowerHash, LowerEqual>;
 
 struct FolderIndex
 {
@@ -105,7 +77,7 @@ struct FolderIndex
     int wd = -1;                        // the watch, when watched
     std::chrono::nanoseconds boundAt{}; // on the trust clock
     std::uint64_t lastUse = 0;
-    std::unordered_map<std::string, Variants> byLower;
+    Entries entries;
     // What this program put there, by name, until its report comes: a report does not tell
     // a file from a link to a folder. A hint taken by another report that came first
     // (an outside change) only gives a name that is gone or is looked up again anyway.
@@ -120,16 +92,41 @@ struct FolderIndex
 
     void add(const std::string& name, signed char dir)
     {
-        byLower[asciiLower(name)].put(Entry{name, dir});
+        auto [at, end] = entries.equal_range(std::string_view(name));
+        for (; at != end; ++at)
+            if (at->name == name) {
+                at->dir = dir;
+                return;
+            }
+        entries.insert(Entry{name, dir});
     }
     void remove(const std::string& name)
     {
-        auto it = byLower.find(asciiLower(name));
-        if (it == byLower.end())
-            return;
-        it->second.drop(name);
-        if (it->second.empty())
-            byLower.erase(it);
+        auto [at, end] = entries.equal_range(std::string_view(name));
+        for (; at != end; ++at)
+            if (at->name == name) {
+                entries.erase(at);
+                return;
+            }
+    }
+    // The entries that `name` names ignoring case, in name order, until `take` says enough;
+    // nearly always one.
+    template <class Take> const Entry* firstOf(std::string_view name, Take take) const
+    {
+        auto [at, end] = entries.equal_range(name);
+        if (at == end)
+            return nullptr;
+        if (std::next(at) == end)
+            return take(*at) ? &*at : nullptr;
+        std::vector<const Entry*> same;
+        for (; at != end; ++at)
+            same.push_back(&*at);
+        std::sort(same.begin(), same.end(),
+                  [](const Entry* a, const Entry* b) { return a->name < b->name; });
+        for (const Entry* e : same)
+            if (take(*e))
+                return e;
+        return nullptr;
     }
     signed char kindOfNew(const std::string& name)
     {
@@ -141,7 +138,7 @@ struct FolderIndex
         return dir;
     }
     // Whether an entry is a folder, looked up the first time it is asked.
-    bool isFolder(Entry& e) const
+    bool isFolder(const Entry& e) const
     {
         if (e.dir < 0) {
             struct stat st
