@@ -53,7 +53,7 @@ std::vector<std::vector<FileStamp>> stampFolders(const std::vector<NamesInFolder
         names += f.names.size();
     constexpr size_t kNamesPerThread = 2000; // below this a thread costs more than it saves
     const size_t threads = std::min<size_t>(
-        {4, std::max(1u, std::thread::hardware_concurrency()), names / kNamesPerThread + 1});
+        {8, std::max(1u, std::thread::hardware_concurrency()), names / kNamesPerThread + 1});
     std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t i = next++; i < batch.size(); i = next++)

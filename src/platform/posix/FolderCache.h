@@ -49,7 +49,9 @@ struct LowerHash
             h = (h ^ static_cast<unsigned char>(text::lowerByte(c))) * 1099511628211ull;
         return static_cast<size_t>(h);
     }
-    size_t operator()(const Entry& e) const noexcept { return (*this)(std::string_view(e.name)); }
+    // Not noexcept on purpose: the table then keeps each entry's hash beside it (in the
+    // allocation's slack), and walking a bucket does not hash every name on the way again.
+    size_t operator()(const Entry& e) const { return (*this)(std::string_view(e.name)); }
 };
 struct LowerEqual
 {
