@@ -330,6 +330,22 @@ bool storedAsSpelled(std::string_view name)
              stem[3] >= '0' && stem[3] <= '9');
 }
 
+// The worker's part of a scan: the decoded pieces fed to a scanner, its result left in
+// `scan` (empty when the file was too large to scan).
+auto scanInto(const std::shared_ptr<std::optional<WeaponScan>>& scan)
+{
+    return [scan](const std::vector<std::string>& pieces) {
+        try {
+            WeaponScanner scanner;
+            for (const auto& piece : pieces)
+                scanner.feed(piece);
+            *scan = scanner.finish();
+        } catch (const std::bad_alloc&) {
+            scan->reset();
+        }
+    };
+}
+
 // The scratch folder's "weapons" as the extraction leaves it, kept here instead of on the
 // disk for the names it stores as spelled: those files are scanned as they decode and never
 // written. Which name, which copy and which failure count is what the disk would give: the
@@ -422,16 +438,7 @@ void extractFolder(const fs::FileOps& files, const std::string& taDir, WorkerPoo
                         it->second.name = spelled;
                     it->second.scan = std::move(*scan);
                 },
-                [scan](const std::vector<std::string>& pieces) {
-                    try {
-                        WeaponScanner scanner;
-                        for (const auto& piece : pieces)
-                            scanner.feed(piece);
-                        *scan = scanner.finish();
-                    } catch (const std::bad_alloc&) {
-                        scan->reset();
-                    }
-                });
+                scanInto(scan));
             continue;
         }
         Scanned* scanned = &scratch->onDisk;
@@ -446,16 +453,7 @@ void extractFolder(const fs::FileOps& files, const std::string& taDir, WorkerPoo
                 else
                     scanned->erase(key); // the disk holds what a failed write left: read it
             },
-            [scan](const std::vector<std::string>& pieces) {
-                try {
-                    WeaponScanner scanner;
-                    for (const auto& piece : pieces)
-                        scanner.feed(piece);
-                    *scan = scanner.finish();
-                } catch (const std::bad_alloc&) {
-                    scan->reset();
-                }
-            });
+            scanInto(scan));
     }
     queue.finish();
 }
