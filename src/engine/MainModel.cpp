@@ -825,25 +825,26 @@ void MainModel::mnuHAboutKVN_Click()
     session_.host().showText("About", "About Korvan", text);
 }
 
-void MainModel::mnuMMenable_Click()
+void MainModel::flipMenuMark(bool catalogue::MenuModMarks::*mark)
 {
     auto marks = selection().menuMod();
-    marks.mnuMMenable = !marks.mnuMMenable;
+    marks.*mark = !(marks.*mark);
     sel().setMenuMod(marks);
+}
+
+void MainModel::mnuMMenable_Click()
+{
+    flipMenuMark(&catalogue::MenuModMarks::mnuMMenable);
 }
 
 void MainModel::mnuMMcompress_Click()
 {
-    auto marks = selection().menuMod();
-    marks.mnuMMcompress = !marks.mnuMMcompress;
-    sel().setMenuMod(marks);
+    flipMenuMark(&catalogue::MenuModMarks::mnuMMcompress);
 }
 
 void MainModel::mnuMMsmall_Click()
 {
-    auto marks = selection().menuMod();
-    marks.mnuMMsmall = !marks.mnuMMsmall;
-    sel().setMenuMod(marks);
+    flipMenuMark(&catalogue::MenuModMarks::mnuMMsmall);
 }
 
 } // namespace korvan::engine

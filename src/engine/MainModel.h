@@ -176,6 +176,7 @@ private:
     void rebuildLists(const std::string& focus);
 
     catalogue::Selection& sel() { return session_.cat().selection; }
+    void flipMenuMark(bool catalogue::MenuModMarks::*mark);
 
     Session& session_;
     MainView view_;

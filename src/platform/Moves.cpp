@@ -96,12 +96,6 @@ bool makeParents(const NativePath& folder, std::error_code* why = nullptr)
 
 namespace {
 
-// The shared steps report errno values on every system (Windows codes are mapped to them).
-Status errnoStatus(int err, std::string_view what, std::string_view path)
-{
-    return Status::fromCode(std::error_code(err, std::generic_category()), what, shownPath(path));
-}
-
 Status sourceMissing(std::string_view from)
 {
     return failure("The source \"" + shownPath(from) + "\" is missing",
@@ -151,7 +145,7 @@ Status moveAcross(const NativePath& src, bool isDir, const NativePath& dst, std:
         dropTemp();
         if (err == EEXIST || err == ENOTEMPTY)
             return targetExists(to);
-        return errnoStatus(err, "Cannot move", from);
+        return errnoFailure("Cannot move", from, err);
     }
     noteState(temp);
     noteState(dst);
@@ -172,10 +166,10 @@ Status moveAcross(const NativePath& src, bool isDir, const NativePath& dst, std:
         fs::remove(dst, ignored);
         noteState(dst);
         syncFile(dst.parent_path());
-        return Status::fromCode(ec, "Cannot remove the moved file", shownPath(from));
+        return codeFailure("Cannot remove the moved file", from, ec);
     }
     if (ec)
-        return Status::fromCode(ec, "Moved, but cannot remove all of", shownPath(from));
+        return codeFailure("Moved, but cannot remove all of", from, ec);
     syncFile(src.parent_path());
     return Status();
 }
@@ -218,11 +212,11 @@ Status moveItem(std::string_view from, std::string_view to)
         noteState(dst);
         if (ok)
             return Status();
-        return errnoStatus(err, "Cannot rename", from);
+        return errnoFailure("Cannot rename", from, err);
     }
     if (!dstInfo.parentKnown && !makeParents(dst.parent_path()))
-        return Status::fromCode(std::make_error_code(std::errc::io_error),
-                                "Cannot make the folder for", shownPath(to));
+        return codeFailure("Cannot make the folder for", to,
+                           std::make_error_code(std::errc::io_error));
     if (src.isDir)
         forgetBelow(srcPath);
     int err = 0;
@@ -234,7 +228,7 @@ Status moveItem(std::string_view from, std::string_view to)
     if (err == EEXIST || err == ENOTEMPTY)
         return targetExists(to);
     if (err != EXDEV)
-        return errnoStatus(err, "Cannot move", from);
+        return errnoFailure("Cannot move", from, err);
     return moveAcross(srcPath, src.isDir, dst, from, to);
 }
 
@@ -267,7 +261,7 @@ Status moveToExactName(std::string_view from, std::string_view to)
         return moveAcross(src.native, src.isDir, exact, from, to);
     if (err == EEXIST || err == ENOTEMPTY)
         return targetExists(to);
-    return errnoStatus(err, "Cannot move", from);
+    return errnoFailure("Cannot move", from, err);
 #endif
 }
 
@@ -286,7 +280,7 @@ Status syncFolder(std::string_view programPath)
     // A file system that cannot flush a folder has nothing to flush.
     if (errno == EINVAL || errno == ENOTSUP || errno == EROFS)
         return Status();
-    return Status::system(errno, "Cannot flush the folder", shownPath(programPath));
+    return errnoFailure("Cannot flush the folder", programPath);
 #endif
 }
 
@@ -358,7 +352,7 @@ Status syncFolders(const std::vector<std::string>& programPaths)
             if (fd >= 0)
                 ::close(fd);
             if (status)
-                status = Status::system(err, "Cannot flush the file system of", shownPath(path));
+                status = errnoFailure("Cannot flush the file system of", path, err);
             continue;
         }
         ::close(fd);
