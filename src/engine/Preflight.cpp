@@ -56,31 +56,23 @@ public:
     // The first move to the place of `index`, or 0 when `index` is the first (now kept).
     int add(int index)
     {
-        const std::string_view to = plan_[index].toPath;
-        for (std::size_t at = slotOf(to);; at = (at + 1) & (slots_.size() - 1)) {
-            if (slots_[at] == 0) {
-                slots_[at] = index;
-                return 0;
-            }
-            if (platform::equalsIgnoreCase(plan_[slots_[at]].toPath, to))
-                return slots_[at];
-        }
+        int& slot = slots_[probe(plan_[index].toPath)];
+        if (slot != 0)
+            return slot;
+        slot = index;
+        return 0;
     }
     // The first move to `place`, or 0 when none goes there.
-    int find(std::string_view place) const
-    {
-        if (slots_.empty())
-            return 0;
-        for (std::size_t at = slotOf(place);; at = (at + 1) & (slots_.size() - 1)) {
-            if (slots_[at] == 0 || platform::equalsIgnoreCase(plan_[slots_[at]].toPath, place))
-                return slots_[at];
-        }
-    }
+    int find(std::string_view place) const { return slots_.empty() ? 0 : slots_[probe(place)]; }
 
 private:
-    std::size_t slotOf(std::string_view place) const
+    // The slot that holds `place`, or the empty one where it would go.
+    std::size_t probe(std::string_view place) const
     {
-        return NoCaseHash{}(place) & (slots_.size() - 1);
+        for (std::size_t at = NoCaseHash{}(place) & (slots_.size() - 1);;
+             at = (at + 1) & (slots_.size() - 1))
+            if (slots_[at] == 0 || platform::equalsIgnoreCase(plan_[slots_[at]].toPath, place))
+                return at;
     }
     const MovePlan& plan_;
     std::vector<int> slots_;
