@@ -408,6 +408,19 @@ bool holdsControlChar(const std::string& name)
     return false;
 }
 
+// Why a release folder (or loose-file folder) that is a link may not be taken: one leading
+// to Korvan's own folders, or to a folder that holds the data directory, would send their
+// files into the TA directory with the setup, the journal among them. Null when it may.
+const char* unsafeLinkTarget(const std::string& folder, const std::string& dataDir)
+{
+    if (platform::placeInside(dataDir, folder))
+        return "it leads to a folder that holds Korvan's data directory";
+    if (const auto below = platform::placeInside(folder, dataDir);
+        below && platform::startsWithIgnoreCase(*below, "KVN-"))
+        return "it leads into Korvan's own folders";
+    return nullptr;
+}
+
 } // namespace
 
 bool Session::takeReleaseEntry(const std::string& folderRel, const std::string& name,
@@ -446,6 +459,10 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
     // Misc folder.
     const bool miscName = looseFolder[0] != '\0' &&
                           platform::equalsIgnoreCase(prefix + fs::toFolderForm(name), looseFolder);
+    if (const char* why = miscName ? nullptr : unsafeLinkTarget(releaseAbs, cat_.dataDir())) {
+        passedOver_.push_back(releaseRel + " (" + why + ")");
+        return;
+    }
     fs::NameList subFolders;
     if (!miscName)
         files_.folderArray(subFolders, releaseAbs);
@@ -483,9 +500,11 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
             const std::string folderName = looseFolder;
             const std::string looseAbs = cat_.dataDir() + "\\" + folderName;
             std::string none;
-            if (files_.fileArray(loose, looseAbs) && fs::findInArray(loose, name) != -1 &&
-                takeReleaseEntry("Korvan\\" + folderName, fs::toFolderForm(name), none,
-                                 platform::listLinks(looseAbs), false)) {
+            if (const char* why = unsafeLinkTarget(looseAbs, cat_.dataDir())) {
+                passedOver_.push_back("Korvan\\" + folderName + " (" + why + ")");
+            } else if (files_.fileArray(loose, looseAbs) && fs::findInArray(loose, name) != -1 &&
+                       takeReleaseEntry("Korvan\\" + folderName, fs::toFolderForm(name), none,
+                                        platform::listLinks(looseAbs), false)) {
                 const int n = plan_.addMove("Korvan\\" + folderName + "\\" + fs::toFolderForm(name),
                                             name, kindWord, name);
                 if (recording_)

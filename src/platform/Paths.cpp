@@ -83,4 +83,30 @@ std::optional<std::uint64_t> fileSize(std::string_view programPath)
         return std::nullopt;
     return size;
 }
+
+std::optional<std::string> placeInside(std::string_view path, std::string_view folder)
+{
+    std::error_code ec;
+    const NativePath inner = fs::canonical(toNative(path), ec);
+    if (ec)
+        return std::nullopt;
+    const NativePath outer = fs::canonical(toNative(folder), ec);
+    if (ec)
+        return std::nullopt;
+    auto i = inner.begin();
+    for (auto o = outer.begin(); o != outer.end(); ++o, ++i) {
+#ifdef _WIN32
+        const bool same = i != inner.end() && equalsIgnoreCase(utf8Of(*i), utf8Of(*o));
+#else
+        const bool same = i != inner.end() && *i == *o;
+#endif
+        if (!same)
+            return std::nullopt;
+    }
+    std::string below;
+    for (; i != inner.end(); ++i)
+        if (!i->empty())
+            below += (below.empty() ? "" : "\\") + utf8Of(*i);
+    return below;
+}
 } // namespace korvan::platform
