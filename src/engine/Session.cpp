@@ -195,8 +195,12 @@ void Session::undoJournal()
     const std::string journalFile =
         platform::shownPath(cat_.dataDir() + "\\KVN-Changes\\Internal.txt");
     JournalState state = loadJournal(cat_.taDir);
-    if (state.kind == JournalState::Kind::Missing)
-        return; // nothing is undone and the selection files keep their content
+    if (state.kind == JournalState::Kind::Missing) {
+        // Nothing is undone and the selection files keep their content; what the modifier
+        // made, by its record, goes all the same.
+        menumod::removeMadeFolders(files_, cat_.taDir);
+        return;
+    }
     if (state.kind == JournalState::Kind::Unreadable) {
         // Kept where it is: the next start, once it can be read, undoes it.
         resetProblem_ = "Korvan could not read its change journal \"" + journalFile +
@@ -221,6 +225,8 @@ void Session::undoJournal()
                    (cleared ? "" : "\r\n" + cleared.message()));
         if (!cleared)
             resetProblem_ = cleared.message();
+        else
+            menumod::removeMadeFolders(files_, cat_.taDir);
         return;
     }
     Journal& journal = state.journal;
@@ -368,7 +374,11 @@ void Session::undoJournal()
     }
 
     host_.logLine("Removing zoMenuMod Data Files...");
-    menumod::removeMadeFolders(files_, cat_.taDir);
+    // A file that could not be put back from one of those folders keeps them for the start
+    // that puts it back.
+    if (std::none_of(remaining.moves.begin(), remaining.moves.end(),
+                     [](const auto& m) { return menumod::liesInMadeFolder(m.second); }))
+        menumod::removeMadeFolders(files_, cat_.taDir);
     if (!refused.empty()) {
         std::string list;
         for (const auto& r : refused)
@@ -592,6 +602,9 @@ bool Session::moveFiles()
 
     applyCancelled_ = false;
     failedMoves_.clear();
+    // What the modifier made, by its record, goes before the plan: once release files are
+    // moved in, those folders may hold them.
+    menumod::removeMadeFolders(files_, cat_.taDir);
     RuleDecider decider(rules(), nextApply_, true);
     decider.remembered = [this] { saveRules(); };
     buildPlan(decider, [this](const std::string& question) { return host_.askYesNo(question); });
