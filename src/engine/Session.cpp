@@ -190,6 +190,7 @@ bool Session::refuseWhileUnclean(const std::string& what)
 void Session::undoJournal()
 {
     resetProblem_.clear();
+    resetIncomplete_ = false;
     failedMoves_.clear();
     // Named in messages, so in the system's form.
     const std::string journalFile =
@@ -210,6 +211,7 @@ void Session::undoJournal()
         return;
     }
     if (state.kind == JournalState::Kind::Malformed) {
+        resetIncomplete_ = true;
         auto aside = keepJournalAside(cat_.taDir);
         if (!aside) {
             resetProblem_ = "Korvan's change journal \"" + journalFile + "\" cannot be undone (" +
@@ -354,6 +356,7 @@ void Session::undoJournal()
             flusher.join();
     }
     std::string asideNote;
+    resetIncomplete_ = !refused.empty() || !lost.empty();
     if (!refused.empty()) {
         auto aside = keepJournalAside(cat_.taDir);
         asideNote = aside
