@@ -792,6 +792,14 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>These members could not be written into the release folder, so the conversion was taken back:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the copy came out of another size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>an empty path</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1526,6 +1534,14 @@ The %2 has not been renamed.</source>
     </message>
     <message>
         <source>%1 (it is a link)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (it leads to a folder that holds Korvan&apos;s data directory)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (it leads into Korvan&apos;s own folders)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1306,6 +1306,14 @@ Es wurde nichts geändert. Starten Sie Korvan erneut, sobald die Ursache behoben
         <translation>Diese Teile wurden nicht kopiert, weil sie im Paket fehlen oder nicht gelesen werden konnten:</translation>
     </message>
     <message>
+        <source>These members could not be written into the release folder, so the conversion was taken back:</source>
+        <translation>Diese Bestandteile konnten nicht in den Release-Ordner geschrieben werden, daher wurde die Umwandlung zurückgenommen:</translation>
+    </message>
+    <message>
+        <source>the copy came out of another size</source>
+        <translation>die Kopie hat eine andere Größe</translation>
+    </message>
+    <message>
         <source>an empty path</source>
         <translation>ein leerer Pfad</translation>
     </message>
@@ -1576,6 +1584,14 @@ Es wurde nichts geändert. Starten Sie Korvan erneut, sobald die Ursache behoben
     <message>
         <source>%1 (it is a link)</source>
         <translation>%1 (es ist eine Verknüpfung)</translation>
+    </message>
+    <message>
+        <source>%1 (it leads to a folder that holds Korvan&apos;s data directory)</source>
+        <translation>%1 (es führt zu einem Ordner, der das Datenverzeichnis von Korvan enthält)</translation>
+    </message>
+    <message>
+        <source>%1 (it leads into Korvan&apos;s own folders)</source>
+        <translation>%1 (es führt in Korvans eigene Ordner)</translation>
     </message>
     <message>
         <source>%1 (ends in a dot or a blank)</source>

@@ -257,6 +257,9 @@ const char* const kTexts[] = {
                               "outside the package or the release folder:"),
     QT_TRANSLATE_NOOP("Core", "These members were not copied, because they are missing in the "
                               "package or could not be read:"),
+    QT_TRANSLATE_NOOP("Core", "These members could not be written into the release folder, so "
+                              "the conversion was taken back:"),
+    QT_TRANSLATE_NOOP("Core", "the copy came out of another size"),
     QT_TRANSLATE_NOOP("Core", "an empty path"),
     QT_TRANSLATE_NOOP("Core", "an absolute path"),
     QT_TRANSLATE_NOOP("Core", "a drive or \":\""),
@@ -554,6 +557,8 @@ const PatternText kPatterns[] = {
     {QT_TRANSLATE_NOOP("Core", "%1 (another entry differs from it only in letter case)"), 0},
     {QT_TRANSLATE_NOOP("Core", "%1 (it is a link to a folder)"), 0},
     {QT_TRANSLATE_NOOP("Core", "%1 (it is a link)"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1 (it leads to a folder that holds Korvan's data directory)"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1 (it leads into Korvan's own folders)"), 0},
     {QT_TRANSLATE_NOOP("Core", "%1 (ends in a dot or a blank)"), 0},
     {QT_TRANSLATE_NOOP("Core", "%1 (holds a character Windows refuses)"), 0},
     {QT_TRANSLATE_NOOP("Core", "%1 (a name Windows keeps for a device)"), 0},
