@@ -436,6 +436,12 @@ const char* unsafeLinkTarget(const std::string& folder, const std::string& dataD
 
 } // namespace
 
+bool Session::isDataDirLink(const std::string& folder) const
+{
+    return std::any_of(dataDirLinks_.begin(), dataDirLinks_.end(),
+                       [&](const std::string& l) { return platform::equalsIgnoreCase(l, folder); });
+}
+
 bool Session::takeReleaseEntry(const std::string& folderRel, const std::string& name,
                                std::string& previous, const std::vector<std::string>& links,
                                bool folder)
@@ -472,7 +478,9 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
     // Misc folder.
     const bool miscName = looseFolder[0] != '\0' &&
                           platform::equalsIgnoreCase(prefix + fs::toFolderForm(name), looseFolder);
-    if (const char* why = miscName ? nullptr : unsafeLinkTarget(releaseAbs, cat_.dataDir())) {
+    if (const char* why = miscName || !isDataDirLink(prefix + fs::toFolderForm(name))
+                              ? nullptr
+                              : unsafeLinkTarget(releaseAbs, cat_.dataDir())) {
         passedOver_.push_back(releaseRel + " (" + why + ")");
         return;
     }
@@ -513,7 +521,9 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
             const std::string folderName = looseFolder;
             const std::string looseAbs = cat_.dataDir() + "\\" + folderName;
             std::string none;
-            if (const char* why = unsafeLinkTarget(looseAbs, cat_.dataDir())) {
+            if (const char* why = isDataDirLink(folderName)
+                                      ? unsafeLinkTarget(looseAbs, cat_.dataDir())
+                                      : nullptr) {
                 passedOver_.push_back("Korvan\\" + folderName + " (" + why + ")");
             } else if (files_.fileArray(loose, looseAbs) && fs::findInArray(loose, name) != -1 &&
                        takeReleaseEntry("Korvan\\" + folderName, fs::toFolderForm(name), none,
@@ -533,6 +543,7 @@ int Session::buildPlan(RuleDecider& decider, const std::function<bool(const std:
     plan_.clear();
     neededDirs_.clear();
     passedOver_.clear();
+    dataDirLinks_ = platform::listLinks(cat_.dataDir());
     plan_.setDecider(&decider);
     const std::string& taDir = cat_.taDir;
     int acceptedExe = -1;

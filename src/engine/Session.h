@@ -165,6 +165,10 @@ private:
     std::vector<std::string> failedMoves_;
     // What the release listing passed over (links, control characters, case doubles).
     std::vector<std::string> passedOver_;
+    // The data directory's entries that are links, listed once per plan: only those release
+    // folders can lead elsewhere.
+    std::vector<std::string> dataDirLinks_;
+    bool isDataDirLink(const std::string& folder) const;
     catalogue::ConflictRules rules_;
     bool rulesLoaded_ = false;
     catalogue::ConflictRules nextApply_;
