@@ -207,6 +207,10 @@ UndoCheckResult checkUndoneFiles(const std::string& taDir, const Journal& journa
 
 void reportUndoCheck(Host& host, const std::string& taDir, const Journal& journal)
 {
+    if (journal.moves.empty()) {
+        (void)platform::removeFile(recordPath(taDir));
+        return; // nothing was put back, so there is nothing to prove
+    }
     const UndoCheckResult r = checkUndoneFiles(taDir, journal);
     (void)platform::removeFile(recordPath(taDir)); // one left names another journal next time
     if (!r.recorded) {

@@ -51,11 +51,18 @@ TEST(UndoCheck, everyFilePutBackIsCheckedAndTheRecordGoesWithTheJournal)
 {
     EngineRig first;
     layIn(first);
-    NextStart next(first);
-    EXPECT_TRUE(hasLine(next.host.logLines(), "Checked 4 file(s) put back: all are as they were."))
-        << ::testing::PrintToString(next.host.logLines());
-    EXPECT_TRUE(next.host.messages.empty());
-    EXPECT_FALSE(first.game.exists("Korvan/KVN-Changes/Check.txt"));
+    {
+        NextStart next(first);
+        EXPECT_TRUE(
+            hasLine(next.host.logLines(), "Checked 4 file(s) put back: all are as they were."))
+            << ::testing::PrintToString(next.host.logLines());
+        EXPECT_TRUE(next.host.messages.empty());
+        EXPECT_FALSE(first.game.exists("Korvan/KVN-Changes/Check.txt"));
+    }
+    // The start after it puts nothing back and so claims no check, neither done nor missed.
+    NextStart third(first);
+    for (const auto& line : third.host.logLines())
+        EXPECT_TRUE(line.rfind("Checked", 0) != 0 && line.rfind("No record", 0) != 0) << line;
 }
 
 TEST(UndoCheck, aFileChangedWhileTheSetupWasInIsNamedAndLeftAsItIs)
