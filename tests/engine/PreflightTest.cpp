@@ -142,12 +142,18 @@ std::string theGameRunning(EngineRig& rig, Arranged& a)
 
 std::string theGameRunningUnderWine(EngineRig& rig, Arranged& a)
 {
+#ifdef _WIN32
+    (void)rig;
+    (void)a;
+    return "Wine's command lines are seen from Linux";
+#else
     // Wine's loader is the image; the command line names the game as Windows sees it.
     std::string word = "Z:" + (rig.game.root() / "totala.exe").string();
     std::replace(word.begin(), word.end(), '/', '\\');
     a.game = std::make_unique<RunningGame>(rig.game.root() / "wine-preloader", word);
     unitWith(rig, "U", {{"u.ufo", "u"}});
     return a.game->started() ? "" : "cannot start a stand-in game";
+#endif
 }
 
 class ApplyRefusedBeforeTheFirstMove : public ::testing::TestWithParam<RefusalCase>
@@ -243,6 +249,35 @@ TEST(Preflight, aPlanWithoutFaultsAsksNothingAndHandsOverEverySourcesStamp)
     ASSERT_EQ(report.stamps.size(), 2u);
     EXPECT_EQ(report.stamps[0].size, 5u);
     EXPECT_EQ(report.stamps[1].size, 1u);
+}
+
+TEST(Preflight, aSourceGoneAndAPlaceTakenAreNamedButNotWhatAnEarlierMoveMends)
+{
+    korvan::test::GameFolder game;
+    game.file("Korvan/Unit-U/u.ufo", "u")
+        .file("Korvan/Unit-U/free.ufo", "f")
+        .file("Korvan/Unit-U/chain.ufo", "c")
+        .file("u.ufo", "the user's own")         // not moved away: taken
+        .file("free.ufo", "a game file parked"); // moved away first: free
+    korvan::engine::MovePlan plan;
+    plan.addMove("Korvan\\Unit-U\\gone.ufo", "gone.ufo", "Unit", "U"); // listed, then deleted
+    plan.addMove("Korvan\\Unit-U\\u.ufo", "u.ufo", "Unit", "U");
+    plan.addMove("free.ufo", "Korvan\\TC-Cavedog TA\\free.ufo", "TC", "Cavedog TA");
+    plan.addMove("Korvan\\Unit-U\\free.ufo", "free.ufo", "Unit", "U");
+    // A source that an earlier move brings is there when its turn comes.
+    plan.addMove("Korvan\\Unit-U\\chain.ufo", "Korvan\\Unit-U\\step.ufo", "Unit", "U");
+    plan.addMove("Korvan\\Unit-U\\step.ufo", "chain.ufo", "Unit", "U");
+    const auto report = korvan::engine::preflight(game.taDir(), plan);
+    const auto native = [&](const char* relative) {
+        return (game.root() / relative).make_preferred().string();
+    };
+    ASSERT_EQ(report.problems.size(), 2u) << report.message();
+    EXPECT_NE(report.problems[0].text.find("no longer where the setup expects them"),
+              std::string::npos);
+    EXPECT_EQ(report.problems[0].files, std::vector<std::string>{native("Korvan/Unit-U/gone.ufo")});
+    EXPECT_NE(report.problems[1].text.find("taken by files the setup does not move away"),
+              std::string::npos);
+    EXPECT_EQ(report.problems[1].files, std::vector<std::string>{native("u.ufo")});
 }
 
 TEST(Preflight, windowsNameRules)
