@@ -38,8 +38,10 @@ public:
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION started{};
+        // No console of its own: a console host made for it can outlive it, holding the
+        // test's output open.
         if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
-                            CREATE_NO_WINDOW, nullptr, nullptr, &startup, &started))
+                            DETACHED_PROCESS, nullptr, nullptr, &startup, &started))
             return;
         ::CloseHandle(started.hThread);
         process_ = started.hProcess;
