@@ -668,6 +668,10 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>These files stand where the setup needs a folder. Move them out of the game folder (&quot;Clean TA Directory&quot; does it for files that are not the game&apos;s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Korvan may not make or remove files in these folders. Give your user the right to write in them (or make the drive writable):</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1182,6 +1182,10 @@ Es wurde nichts geändert. Starten Sie Korvan erneut, sobald die Ursache behoben
         <translation>Diese Stellen im Spielordner sind von Dateien belegt, die die Zusammenstellung nicht wegräumt. Verschieben Sie sie aus dem Spielordner („TA-Verzeichnis aufräumen“ erledigt das für Dateien, die nicht zum Spiel gehören):</translation>
     </message>
     <message>
+        <source>These files stand where the setup needs a folder. Move them out of the game folder (&quot;Clean TA Directory&quot; does it for files that are not the game&apos;s):</source>
+        <translation>Diese Dateien stehen dort, wo die Zusammenstellung einen Ordner braucht. Verschieben Sie sie aus dem Spielordner („TA-Verzeichnis aufräumen“ erledigt das für Dateien, die nicht zum Spiel gehören):</translation>
+    </message>
+    <message>
         <source>Korvan may not make or remove files in these folders. Give your user the right to write in them (or make the drive writable):</source>
         <translation>Korvan darf in diesen Ordnern keine Dateien anlegen oder entfernen. Geben Sie Ihrem Benutzer das Recht, darin zu schreiben (oder machen Sie das Laufwerk beschreibbar):</translation>
     </message>

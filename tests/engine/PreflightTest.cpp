@@ -112,6 +112,12 @@ std::string readOnlyTargetFolder(EngineRig& rig, Arranged&)
     return {};
 }
 
+std::string aFileWhereAFolderMustGo(EngineRig& rig, Arranged&)
+{
+    rig.game.file("objects3d", "a file, not a folder");
+    return unitWith(rig, "F", {{"objects3d/f.3do", "f"}});
+}
+
 std::string namesWindowsRefuses(EngineRig& rig, Arranged&)
 {
 #ifdef _WIN32
@@ -205,6 +211,9 @@ INSTANTIATE_TEST_SUITE_P(
                     .arrange = readOnlyTargetFolder,
                     .says = {"Korvan may not make or remove files in these folders", "objects3d"},
                     .unprivileged = true},
+        RefusalCase{.name = "AFileWhereAFolderMustGo",
+                    .arrange = aFileWhereAFolderMustGo,
+                    .says = {"These files stand where the setup needs a folder", "objects3d\r\n"}},
         RefusalCase{.name = "NamesWindowsRefuses",
                     .arrange = namesWindowsRefuses,
                     .says = {"Windows cannot hold these names",

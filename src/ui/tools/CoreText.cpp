@@ -212,6 +212,9 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Core", "These places in the game folder are taken by files the setup does "
                               "not move away. Move them out of the game folder (\"Clean TA "
                               "Directory\" does it for files that are not the game's):"),
+    QT_TRANSLATE_NOOP("Core", "These files stand where the setup needs a folder. Move them out "
+                              "of the game folder (\"Clean TA Directory\" does it for files "
+                              "that are not the game's):"),
     QT_TRANSLATE_NOOP("Core", "Korvan may not make or remove files in these folders. Give your "
                               "user the right to write in them (or make the drive writable):"),
     QT_TRANSLATE_NOOP("Core", "Korvan could not find out whether it may write in these folders:"),
