@@ -124,7 +124,12 @@ std::string namesWindowsRefuses(EngineRig& rig, Arranged&)
     (void)rig;
     return "Windows itself makes no such names";
 #else
-    return unitWith(rig, "Dev", {{"objects3d/con.3do", "c"}, {"tail.", "t"}, {"fine.ufo", "f"}});
+    // A name of 244 characters in a sub-folder: past 259 with any game folder before it.
+    return unitWith(rig, "Dev",
+                    {{"objects3d/con.3do", "c"},
+                     {"tail.", "t"},
+                     {"fine.ufo", "f"},
+                     {"objects3d/" + std::string(240, 'n') + ".3do", "n"}});
 #endif
 }
 
@@ -218,7 +223,9 @@ INSTANTIATE_TEST_SUITE_P(
                     .arrange = namesWindowsRefuses,
                     .says = {"Windows cannot hold these names",
                              "con.3do (a name Windows keeps for a device)",
-                             "tail. (ends in a dot or a blank)"},
+                             "tail. (ends in a dot or a blank)",
+                             "These paths are longer than the 259 characters",
+                             std::string(240, 'n') + ".3do\r\n"},
                     .windowsNames = true},
         RefusalCase{.name = "TwoSpellingsOnOnePlace",
                     .arrange = twoSpellingsOnOnePlace,
