@@ -59,10 +59,10 @@ TEST(UndoCheck, everyFilePutBackIsCheckedAndTheRecordGoesWithTheJournal)
         EXPECT_TRUE(next.host.messages.empty());
         EXPECT_FALSE(first.game.exists("Korvan/KVN-Changes/Check.txt"));
     }
-    // The start after it puts nothing back and so claims no check, neither done nor missed.
+    // The start after it puts nothing back: none checked, and no record missed.
     NextStart third(first);
-    for (const auto& line : third.host.logLines())
-        EXPECT_TRUE(line.rfind("Checked", 0) != 0 && line.rfind("No record", 0) != 0) << line;
+    EXPECT_TRUE(hasLine(third.host.logLines(), "Checked 0 file(s) put back: all are as they were."))
+        << ::testing::PrintToString(third.host.logLines());
 }
 
 TEST(UndoCheck, aFileChangedWhileTheSetupWasInIsNamedAndLeftAsItIs)
