@@ -3,6 +3,7 @@
 #include "ArchiveMaker.h"
 #include "GameFolder.h"
 #include "ScriptedHost.h"
+#include "conflict/HpiWriter.h"
 #include "engine/Session.h"
 #include "ui/import/ArchiveImport.h"
 #include "ui/import/frmAdd.h"
@@ -17,10 +18,13 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
+#include <fstream>
 #include <gtest/gtest.h>
 
 using namespace korvan::ui;
@@ -104,6 +108,107 @@ TEST(ArchiveWindow, droppedDownloadOpensTheFilledWizardAndShowsInTheListAtOnce)
         if (ui.tspMain->tabText(i) == QStringLiteral("Races"))
             ui.tspMain->setCurrentIndex(i);
     EXPECT_EQ(ui.lstList->findItems(QStringLiteral("Core Prime"), Qt::MatchExactly).size(), 1);
+}
+
+// A drop as the desktop delivers it: to the window at a point over `target`, which hands it
+// to the widget there. Browsers and some file managers send the addresses as text as well.
+void dropOn(QWidget* window, QWidget* target, const QStringList& files)
+{
+    QMimeData mime;
+    QList<QUrl> urls;
+    QStringList text;
+    for (const QString& f : files) {
+        urls << QUrl::fromLocalFile(f);
+        text << urls.back().toString();
+    }
+    mime.setUrls(urls);
+    mime.setText(text.join(u'\n'));
+    const QPointF at = target->mapTo(window, target->rect().center());
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->windowHandle(), &enter);
+    EXPECT_TRUE(enter.isAccepted()) << target->objectName().toStdString();
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->windowHandle(), &drop);
+}
+
+TEST(ArchiveWindow, severalDroppedDownloadsOpenOneWizardAfterTheOther)
+{
+    GameFolder game;
+    ScriptedHost host;
+    korvan::engine::Session session{host};
+    session.runLockWait = std::chrono::milliseconds(0);
+    session.selfProgram = game.taDir() + "\\korvan";
+    frmMain window(session);
+    window.endProgram = [] {};
+    ASSERT_EQ(window.Form_Load(game.taDir(), ""), korvan::engine::Next::Continue);
+    window.show();
+    const auto& ui = window.controls();
+    for (int i = 0; i < ui.tspMain->count(); ++i)
+        if (ui.tspMain->tabText(i) == QStringLiteral("Races"))
+            ui.tspMain->setCurrentIndex(i);
+
+    const QString race = QString::fromStdString(raceZip(game));
+    const auto dl = game.root() / "downloads";
+    std::ofstream(dl / "broken.zip", std::ios::binary) << "no archive at all";
+    std::ofstream(dl / "Lakes.ufo", std::ios::binary)
+        << korvan::conflict::buildHpi({{.path = "maps\\Lakes.tnt", .bytes = "tnt"}}, {});
+    korvan::test::writeArchive(dl / "Tanks.zip", PackFormat::Zip,
+                               {{.path = "units/armtank.fbi", .bytes = "t"}});
+    const QStringList dropped = {race, QString::fromStdString((dl / "broken.zip").string()),
+                                 QString::fromStdString((dl / "Lakes.ufo").string()),
+                                 QString::fromStdString((dl / "Tanks.zip").string())};
+
+    // Each wizard as it comes up: what it proposes, and what the races list shows meanwhile.
+    struct Seen
+    {
+        std::string kind, name;
+        bool racesListed;
+    };
+    std::vector<Seen> seen;
+    QPointer<frmAdd> current;
+    auto* poll = new QTimer(&window);
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [&] {
+        auto* wizard = qobject_cast<frmAdd*>(QApplication::activeModalWidget());
+        if (!wizard || wizard == current)
+            return;
+        current = wizard;
+        const auto& c = wizard->controls();
+        seen.push_back(
+            {c.cbo1Type->currentText().toStdString(), c.txt1Name->text().toStdString(),
+             !ui.lstList->findItems(QStringLiteral("Core Prime"), Qt::MatchExactly).isEmpty()});
+        if (seen.size() == 2) { // the map is not wanted after all
+            c.cmd1Prev->click();
+            return;
+        }
+        c.cmd1Next->click();
+        c.cmd2Next->click();
+        c.cmd3next->click();
+    });
+    poll->start();
+
+    // On the filter box, which would otherwise take the addresses as text.
+    dropOn(&window, ui.txtFilter, dropped);
+    for (int i = 0; i < 1000 && !game.exists("Korvan/Unit-Tanks/units/armtank.fbi"); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::processEvents();
+    poll->stop();
+
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].kind + " " + seen[0].name, "Race Core Prime");
+    EXPECT_FALSE(seen[0].racesListed);
+    EXPECT_EQ(seen[1].kind + " " + seen[1].name, "Map Lakes");
+    EXPECT_TRUE(seen[1].racesListed); // the first release shows before the next wizard
+    EXPECT_EQ(seen[2].kind + " " + seen[2].name, "Unit Tanks");
+    EXPECT_TRUE(ui.txtFilter->text().isEmpty());
+    EXPECT_TRUE(game.exists("Korvan/Race-Core Prime/units/CORPCOM.fbi"));
+    EXPECT_FALSE(game.exists("Korvan/Map-Lakes"));
+    EXPECT_TRUE(game.exists("Korvan/Unit-Tanks/units/armtank.fbi"));
+    // The download that is no archive is told and passed over.
+    bool toldBroken = false;
+    for (const auto& m : host.messages)
+        toldBroken |= m.find("broken.zip\" cannot be installed") != std::string::npos;
+    EXPECT_TRUE(toldBroken);
 }
 
 TEST(ArchiveWindow, utilitiesMenuHasTheInstallEntryAndOtherDropsAreIgnored)
