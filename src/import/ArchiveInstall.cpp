@@ -423,8 +423,10 @@ std::optional<ArchivePlan> scanArchive(ArchiveSource& source, const std::string&
         target = (target.empty() ? "" : target + "\\") + s.names.back();
         const std::string lower = platform::asciiLower(target);
         if (auto f = fileTargets.find(lower); f != fileTargets.end()) {
-            plan.refused.push_back(shown(s.entry.path) + ": differs only in letter case from \"" +
-                                   f->second + "\"");
+            plan.refused.push_back(
+                shown(s.entry.path) +
+                (f->second == target ? std::string(": the path of an earlier entry")
+                                     : ": differs only in letter case from \"" + f->second + "\""));
             continue;
         }
         if (auto d = folderSpelling.find(lower); d != folderSpelling.end()) {
