@@ -8,6 +8,8 @@
 #include "ui/import/ArchiveImport.h"
 #include "ui/import/frmAdd.h"
 #include "ui/main/frmMain.h"
+#include "ui/tools/QtHost.h"
+#include "ui/tools/frmShowReadme.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,14 +18,17 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -252,6 +257,65 @@ TEST(ArchiveWindow, wizardButtonTakesADownload)
     wizard.controls().cmd1Next->click();
     EXPECT_TRUE(wizard.installed());
     EXPECT_TRUE(game.exists("Korvan/Race-Core Prime/info.txt"));
+}
+
+// The real progress window over the modal wizard: it shows the unpacking, and closing it
+// cancels the install, leaves nothing and keeps the wizard in step 1 for another try.
+TEST(ArchiveWindow, closingTheProgressWindowOverTheWizardCancelsTheInstall)
+{
+    GameFolder game;
+    korvan::ui::QtHost host;
+    korvan::fs::FileOps files{host};
+    std::vector<PackItem> items;
+    for (int i = 0; i < 40; ++i)
+        items.push_back({.path = "maps/m" + std::to_string(i) + ".tnt",
+                         .bytes = std::string(20000, static_cast<char>('a' + i % 26))});
+    const auto zip = game.root() / "downloads" / "Many Maps.zip";
+    korvan::test::writeArchive(zip, PackFormat::Zip, items);
+    std::string error;
+    auto plan = korvan::importer::scanArchive(korvan::platform::toProgramPath(zip), error);
+    ASSERT_TRUE(plan) << error;
+
+    frmAdd wizard(files, game.taDir(), ReleaseKind::Map);
+    wizard.takeArchive(std::move(*plan));
+    int filesWhenClosed = -1;
+    bool progressShown = false;
+    QString told;
+    auto* poll = new QTimer(&wizard);
+    poll->setInterval(0); // at every pump of the install, however fast it goes
+    QObject::connect(poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            told = box->text();
+            box->accept();
+            return;
+        }
+        auto* log = wizard.findChild<frmShowReadme*>();
+        if (filesWhenClosed < 0 && log && log->isVisible()) {
+            progressShown = log->controls().prgProgress->maximum() > 0;
+            int n = 0;
+            for (const auto& e : std::filesystem::recursive_directory_iterator(game.root()))
+                n += e.is_regular_file() && e.path().extension() == ".tnt";
+            filesWhenClosed = n;
+            log->close();
+        }
+    });
+    poll->start();
+    QTimer::singleShot(0, &wizard, [&] {
+        wizard.controls().cmd1Next->click();
+        wizard.controls().cmd1Prev->click(); // "Cancel" once the install has come back
+    });
+    wizard.exec();
+    poll->stop();
+
+    // Closed half-way, with files in the temporary folder already.
+    EXPECT_GT(filesWhenClosed, 0);
+    EXPECT_LT(filesWhenClosed, 40);
+    EXPECT_TRUE(progressShown);
+    EXPECT_NE(told.indexOf(QStringLiteral("cancelled")), -1) << told.toStdString();
+    EXPECT_FALSE(wizard.installed());
+    EXPECT_FALSE(game.exists("Korvan/Map-Many Maps"));
+    for (const auto& e : std::filesystem::directory_iterator(game.root() / "Korvan"))
+        EXPECT_EQ(e.path().filename().string().find("Installing"), std::string::npos) << e.path();
 }
 
 } // namespace
