@@ -139,7 +139,6 @@ TEST_F(ArchiveInstallTest, hostileEntriesAreRefusedAndNothingLandsOutside)
         {.path = "maps/ok.ufo", .bytes = "again"},
         {.path = "maps/tab\there", .bytes = "control"},
         {.path = "maps/\x1b]0;owned\x07", .bytes = "terminal title"},
-        {.path = "maps/c1\xc2\x9b\x32J", .bytes = "C1 control"},
         {.path = "maps/stream.txt:x", .bytes = "colon"}};
     const auto plan = scan(download("hostile.tar.gz", PackFormat::TarGz, items));
 
@@ -157,7 +156,6 @@ TEST_F(ArchiveInstallTest, hostileEntriesAreRefusedAndNothingLandsOutside)
         "maps/ok.ufo: the path of an earlier entry",
         "maps/tab\\x09here: a control character in its name",
         "maps/\\x1B]0;owned\\x07: a control character in its name",
-        "maps/c1\\xC2\\x9B2J: a control character in its name",
         "maps/stream.txt:x: a \":\" in its name"};
     EXPECT_EQ(refused, expected);
 

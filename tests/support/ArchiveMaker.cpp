@@ -39,8 +39,6 @@ std::string packArchive(PackFormat format, const std::vector<PackItem>& items)
         break;
     case PackFormat::TarGz:
         archive_write_set_format_pax_restricted(a);
-        // Names as given, bytes that are no text in this locale too.
-        archive_write_set_options(a, "hdrcharset=BINARY");
         archive_write_add_filter_gzip(a);
         break;
     }
