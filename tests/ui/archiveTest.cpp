@@ -112,7 +112,11 @@ TEST(ArchiveWindow, droppedDownloadOpensTheFilledWizardAndShowsInTheListAtOnce)
     for (int i = 0; i < ui.tspMain->count(); ++i)
         if (ui.tspMain->tabText(i) == QStringLiteral("Races"))
             ui.tspMain->setCurrentIndex(i);
-    EXPECT_EQ(ui.lstList->findItems(QStringLiteral("Core Prime"), Qt::MatchExactly).size(), 1);
+    const auto found = ui.lstList->findItems(QStringLiteral("Core Prime"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    // Ready to be ticked like any race.
+    EXPECT_TRUE(found[0]->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_TRUE(found[0]->flags() & Qt::ItemIsEnabled);
 }
 
 // A drop as the desktop delivers it: to the window at a point over `target`, which hands it
