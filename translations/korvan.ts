@@ -1913,6 +1913,10 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1: the path of an earlier entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1: a file of the name of the folder &quot;%2&quot;</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1782,6 +1782,10 @@ Die Liste wird trotzdem angezeigt; kopieren Sie sie mit „In die Zwischenablage
         <translation>%1: unterscheidet sich nur in der Groß-/Kleinschreibung von „%2“</translation>
     </message>
     <message>
+        <source>%1: the path of an earlier entry</source>
+        <translation>%1: der Pfad eines früheren Eintrags</translation>
+    </message>
+    <message>
         <source>%1: a file of the name of the folder &quot;%2&quot;</source>
         <translation>%1: eine Datei mit dem Namen des Ordners „%2“</translation>
     </message>

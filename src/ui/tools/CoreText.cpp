@@ -696,6 +696,7 @@ const PatternText kPatterns[] = {
     {QT_TRANSLATE_NOOP("Core", "%1: an empty name in its path"), 0},
     {QT_TRANSLATE_NOOP("Core", "%1: a folder of the name of the file \"%2\""), 0},
     {QT_TRANSLATE_NOOP("Core", "%1: differs only in letter case from \"%2\""), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1: the path of an earlier entry"), 0},
     {QT_TRANSLATE_NOOP("Core", "%1: a file of the name of the folder \"%2\""), 0},
 };
 
