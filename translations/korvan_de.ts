@@ -1182,6 +1182,10 @@ Es wurde nichts geändert. Starten Sie Korvan erneut, sobald die Ursache behoben
         <translation>Diese Stellen im Spielordner sind von Dateien belegt, die die Zusammenstellung nicht wegräumt. Verschieben Sie sie aus dem Spielordner („TA-Verzeichnis aufräumen“ erledigt das für Dateien, die nicht zum Spiel gehören):</translation>
     </message>
     <message>
+        <source>These files stand where the setup needs a folder. Move them out of the game folder (&quot;Clean TA Directory&quot; does it for files that are not the game&apos;s):</source>
+        <translation>Diese Dateien stehen dort, wo die Zusammenstellung einen Ordner braucht. Verschieben Sie sie aus dem Spielordner („TA-Verzeichnis aufräumen“ erledigt das für Dateien, die nicht zum Spiel gehören):</translation>
+    </message>
+    <message>
         <source>Korvan may not make or remove files in these folders. Give your user the right to write in them (or make the drive writable):</source>
         <translation>Korvan darf in diesen Ordnern keine Dateien anlegen oder entfernen. Geben Sie Ihrem Benutzer das Recht, darin zu schreiben (oder machen Sie das Laufwerk beschreibbar):</translation>
     </message>
@@ -1792,6 +1796,10 @@ Die Liste wird trotzdem angezeigt; kopieren Sie sie mit „In die Zwischenablage
     <message>
         <source>%1: differs only in letter case from &quot;%2&quot;</source>
         <translation>%1: unterscheidet sich nur in der Groß-/Kleinschreibung von „%2“</translation>
+    </message>
+    <message>
+        <source>%1: the path of an earlier entry</source>
+        <translation>%1: der Pfad eines früheren Eintrags</translation>
     </message>
     <message>
         <source>%1: a file of the name of the folder &quot;%2&quot;</source>

@@ -1,5 +1,6 @@
 #include "cli/InstallCommand.h"
 
+#include "catalogue/InstallStaging.h"
 #include "cli/ImportCommands.h"
 #include "import/ArchiveInstall.h"
 #include "import/WizardRules.h"
@@ -40,6 +41,9 @@ int installCommand(const std::string& taDir, TerminalHost& host,
     std::optional<catalogue::ReleaseKind> kind;
     if (kindWord && !(kind = catalogue::kindFromName(*kindWord)))
         return usage(err, "Unknown release kind \"" + *kindWord + "\".");
+
+    // What an install killed here (Ctrl+C) left: this start removes it, as the window's does.
+    catalogue::removeLeftoverStaging(taDir + "\\Korvan");
 
     std::error_code ec;
     const auto absolute = std::filesystem::absolute(words[0], ec);

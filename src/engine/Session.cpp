@@ -135,7 +135,9 @@ Next Session::Init(const std::string& programFolder, const std::string& argument
     files_.folderArray(cat_.dataFolders, cat_.dataDir());
     catalogue::loadSels(cat_);
     undoJournal();
-    takeBaselineIfMissing(cat_.taDir);
+    // Only a folder with nothing of a setup left in it is the one later checks compare with.
+    if (resetProblem_.empty())
+        takeBaselineIfMissing(cat_.taDir);
     return Next::Continue;
 }
 

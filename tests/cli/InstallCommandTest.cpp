@@ -35,12 +35,15 @@ TEST_F(InstallCommand, certainGuessInstallsWithoutAskingAndPrintsTheFolder)
     const auto zip = download("Arm Plus.zip", {{.path = "units/ARMPCOM.fbi", .bytes = "c"},
                                                {.path = "gamedata/sidedata.tdf", .bytes = "s"},
                                                {.path = "info.txt", .bytes = "Arm"}});
+    // What an install killed half-way left goes at this start.
+    game.file("Korvan/KVN-Installing-99-1-1/units/ARMPCOM.fbi", "half");
     const auto r = cli({"install", zip});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, (game.root() / "Korvan" / "Race-Arm Plus").string() + "\n");
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(game.read("Korvan/Race-Arm Plus/units/ARMPCOM.fbi"), "c");
     EXPECT_NE(cli({"list", "race"}).out.find("Arm Plus"), std::string::npos);
+    EXPECT_FALSE(game.exists("Korvan/KVN-Installing-99-1-1"));
 
     // The same again: the release is there and stays as it is.
     const auto again = cli({"install", zip});

@@ -136,11 +136,14 @@ TEST_F(ArchiveInstallTest, hostileEntriesAreRefusedAndNothingLandsOutside)
         {.path = "maps/fifo", .kind = PackItem::Fifo},
         {.path = "maps/null", .kind = PackItem::CharDevice},
         {.path = "maps/OK.UFO", .bytes = "other case"},
+        {.path = "maps/ok.ufo", .bytes = "again"},
         {.path = "maps/tab\there", .bytes = "control"},
+        {.path = "maps/\x1b]0;owned\x07", .bytes = "terminal title"},
         {.path = "maps/stream.txt:x", .bytes = "colon"}};
     const auto plan = scan(download("hostile.tar.gz", PackFormat::TarGz, items));
 
     std::vector<std::string> refused = plan.refused;
+    // Names shown escaped: they are printed on the player's terminal.
     const std::vector<std::string> expected = {
         "../../escape.txt: a \"..\" in its path",
         "/tmp/korvan-absolute.txt: an absolute path",
@@ -150,7 +153,9 @@ TEST_F(ArchiveInstallTest, hostileEntriesAreRefusedAndNothingLandsOutside)
         "maps/fifo: a pipe",
         "maps/null: a device",
         "maps/OK.UFO: differs only in letter case from \"maps\\ok.ufo\"",
-        "maps/tab\there: a control character in its name",
+        "maps/ok.ufo: the path of an earlier entry",
+        "maps/tab\\x09here: a control character in its name",
+        "maps/\\x1B]0;owned\\x07: a control character in its name",
         "maps/stream.txt:x: a \":\" in its name"};
     EXPECT_EQ(refused, expected);
 

@@ -227,6 +227,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{.name = "control",
                     .entry = file("maps/x\ty"),
                     .refusal = "a control character in its name"},
+        // A C1 control as UTF-8 spells it (a name's bytes are UTF-8 wherever they can be).
+        RefusalCase{.name = "controlC1",
+                    .entry = file("maps/x\xc2\x9b"
+                                  "2J"),
+                    .refusal = "a control character in its name"},
+        RefusalCase{.name = "latinLetterIsNoControl",
+                    .entry = file("maps/\xc3\xa9t\xc3\xa9"),
+                    .refusal = {}},
         RefusalCase{.name = "link", .entry = typed(ArchiveEntryType::Link), .refusal = "a link"},
         RefusalCase{
             .name = "device", .entry = typed(ArchiveEntryType::Device), .refusal = "a device"},

@@ -70,9 +70,9 @@ std::optional<importer::ArchivePlan> readArchive(const fs::FileOps& files,
     return plan;
 }
 
-bool installFromArchives(engine::Session& session, const QStringList& archives, QWidget* parent)
+void installFromArchives(engine::Session& session, const QStringList& archives, QWidget* parent,
+                         const std::function<void()>& added)
 {
-    bool added = false;
     for (const QString& path : archives) {
         auto plan = readArchive(session.files(), path);
         if (!plan)
@@ -80,9 +80,9 @@ bool installFromArchives(engine::Session& session, const QStringList& archives, 
         frmAdd wizard(session.files(), session.cat().taDir, plan->kind.kind, parent);
         wizard.takeArchive(std::move(*plan));
         wizard.exec();
-        added |= wizard.installed();
+        if (wizard.installed() && added)
+            added();
     }
-    return added;
 }
 
 ArchivePanel::ArchivePanel(QWidget* parent) : QWidget(parent)

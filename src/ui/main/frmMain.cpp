@@ -676,6 +676,19 @@ void frmMain::lstList_CurrentChanged(int row)
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
+    // A download dropped on the filter box is installed, not typed into it as its address.
+    const auto type = event->type();
+    if (watched == ui_.txtFilter &&
+        (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop)) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (!droppedArchives(drop->mimeData()).isEmpty()) {
+            if (type == QEvent::Drop)
+                dropEvent(drop);
+            else if (!busy())
+                drop->acceptProposedAction();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         // The space bar toggles the focused entry's mark, as a click on its box does.
@@ -902,8 +915,7 @@ void frmMain::mnuUarchive_Click()
     if (busy())
         return;
     if (auto chosen = runOpenFileDialog(archiveFileRequest(), this))
-        if (installFromArchives(session_, {*chosen}, this))
-            model_->releasesChanged();
+        installFromArchives(session_, {*chosen}, this, [this] { releasesAdded(); });
     mirror();
 }
 
@@ -923,10 +935,15 @@ void frmMain::dropEvent(QDropEvent* event)
     QTimer::singleShot(0, this, [this, archives] {
         if (busy())
             return;
-        if (installFromArchives(session_, archives, this))
-            model_->releasesChanged();
+        installFromArchives(session_, archives, this, [this] { releasesAdded(); });
         mirror();
     });
+}
+
+void frmMain::releasesAdded()
+{
+    model_->releasesChanged();
+    mirror();
 }
 
 } // namespace korvan::ui

@@ -151,6 +151,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // A release installed from its download: the lists show it at once.
+    void releasesAdded();
     void createWidgets();
     void createMenus();
     void connectWidgets();

@@ -212,6 +212,9 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Core", "These places in the game folder are taken by files the setup does "
                               "not move away. Move them out of the game folder (\"Clean TA "
                               "Directory\" does it for files that are not the game's):"),
+    QT_TRANSLATE_NOOP("Core", "These files stand where the setup needs a folder. Move them out "
+                              "of the game folder (\"Clean TA Directory\" does it for files "
+                              "that are not the game's):"),
     QT_TRANSLATE_NOOP("Core", "Korvan may not make or remove files in these folders. Give your "
                               "user the right to write in them (or make the drive writable):"),
     QT_TRANSLATE_NOOP("Core", "Korvan could not find out whether it may write in these folders:"),
@@ -698,6 +701,7 @@ const PatternText kPatterns[] = {
     {QT_TRANSLATE_NOOP("Core", "%1: an empty name in its path"), 0},
     {QT_TRANSLATE_NOOP("Core", "%1: a folder of the name of the file \"%2\""), 0},
     {QT_TRANSLATE_NOOP("Core", "%1: differs only in letter case from \"%2\""), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1: the path of an earlier entry"), 0},
     {QT_TRANSLATE_NOOP("Core", "%1: a file of the name of the folder \"%2\""), 0},
 };
 
