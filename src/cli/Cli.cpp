@@ -145,7 +145,8 @@ int listCommand(catalogue::Catalogue& cat, fs::FileOps& files, const std::vector
             std::fprintf(out, "%s:\n", k.tabCaption);
         for (const auto& name : catalogue::listReleases(cat, files, kind))
             std::fprintf(out, "%s%s%s\n", wanted.size() > 1 ? "  " : "",
-                         cat.selection.isChosen(kind, name) ? "* " : "  ", name.c_str());
+                         cat.selection.isChosen(kind, name) ? "* " : "  ",
+                         platform::printable(name).c_str());
     }
     return 0;
 }
@@ -156,13 +157,13 @@ int statusCommand(catalogue::Catalogue& cat, std::FILE* out)
     const catalogue::Selection& saved = cat.selection;
     std::fprintf(out, "Game folder: %s\n", platform::toNative(cat.taDir).string().c_str());
     std::fprintf(out, "Saved selection:\n  TC: %s\n  AI: %s\n",
-                 fs::toDisplayForm(saved.selTC()).c_str(),
-                 fs::toDisplayForm(saved.selAI()).c_str());
+                 platform::printable(fs::toDisplayForm(saved.selTC())).c_str(),
+                 platform::printable(fs::toDisplayForm(saved.selAI())).c_str());
     for (ReleaseKind kind :
          {ReleaseKind::Race, ReleaseKind::Mod, ReleaseKind::Map, ReleaseKind::Unit}) {
         std::fprintf(out, "  %s:", catalogue::info(kind).tabCaption);
         for (const auto& name : saved.chosen(kind))
-            std::fprintf(out, " \"%s\"", name.c_str());
+            std::fprintf(out, " \"%s\"", platform::printable(name).c_str());
         std::fprintf(out, "\n");
     }
     const catalogue::MenuModMarks& marks = saved.menuMod();
@@ -193,9 +194,10 @@ int statusCommand(catalogue::Catalogue& cat, std::FILE* out)
     std::fprintf(out, "The next start undoes %zu move(s) and removes up to %zu folder(s):\n",
                  journal->moves.size(), journal->folders.size());
     for (auto it = journal->moves.rbegin(); it != journal->moves.rend(); ++it)
-        std::fprintf(out, "  %s to %s\n", it->second.c_str(), it->first.c_str());
+        std::fprintf(out, "  %s to %s\n", platform::printable(it->second).c_str(),
+                     platform::printable(it->first).c_str());
     for (const auto& folder : journal->folders)
-        std::fprintf(out, "  folder %s\n", folder.c_str());
+        std::fprintf(out, "  folder %s\n", platform::printable(folder).c_str());
     return 0;
 }
 
@@ -208,7 +210,7 @@ bool choose(engine::MainModel& model, ReleaseKind kind, const std::string& name,
     if (model.selectRelease(kind, name))
         return true;
     std::fprintf(err, "There is no %s \"%s\" in the data directory.\n",
-                 catalogue::info(kind).longWord, name.c_str());
+                 catalogue::info(kind).longWord, platform::printable(name).c_str());
     return false;
 }
 
@@ -312,7 +314,7 @@ int runCommand(engine::Session& session, TerminalHost& host, const std::vector<s
             const auto names = catalogue::listReleases(cat, session.files(), *kind);
             if (fs::findInList(names, c.value) == -1) {
                 std::fprintf(err, "There is no %s \"%s\" in the data directory.\n",
-                             catalogue::info(*kind).longWord, c.value.c_str());
+                             catalogue::info(*kind).longWord, platform::printable(c.value).c_str());
                 known = false;
             }
         }

@@ -136,8 +136,9 @@ void TerminalHost::logOpen(const std::string& title, const std::string& heading,
 
 void TerminalHost::logLine(const std::string& line)
 {
+    // A log line names release files as they are on disk; a control in one is a hostile name.
     if (!quietLog)
-        std::fprintf(out_, "%s\n", line.c_str());
+        std::fprintf(out_, "%s\n", platform::printable(line).c_str());
 }
 
 void TerminalHost::logAppend(const std::string& text)

@@ -279,7 +279,7 @@ int MainModel::checkSavedChoice(ReleaseKind kind, const std::vector<std::string>
     // The saved choice's folder was deleted outside the program: the game's own entry
     // takes its place (saved with the next save), so the single choice is never empty and
     // the summary never names a release that is gone.
-    session_.host().tell("The \"" + fs::toDisplayForm(saved) + "\" " +
+    session_.host().tell("The \"" + platform::printable(fs::toDisplayForm(saved)) + "\" " +
                          (isTC ? "total conversion" : "AI") +
                          " is listed as selected but could not be found." + kBreak +
                          "Korvan has selected \"" + fallback + "\" in its place.");
@@ -315,7 +315,8 @@ void MainModel::doMultiList(ReleaseKind kind)
     view_.marks.assign(view_.entries.size(), false);
     // A saved name that is not listed any more is told, in list order, and dropped.
     for (const auto& gone : sel().dropUnlisted(kind, view_.entries))
-        session_.host().tell("The \"" + gone + "\"" + texts.notFound + kBreak + texts.removal);
+        session_.host().tell("The \"" + platform::printable(gone) + "\"" + texts.notFound + kBreak +
+                             texts.removal);
     for (const auto& name : selection().chosen(kind)) {
         view_.curIndex = fs::findInList(view_.entries, name);
         setMark(view_.curIndex, true);
@@ -634,9 +635,9 @@ Next MainModel::cmdRemove_Click()
                (aboutGoes ? " and its description \"" + platform::shownPath(misc + about) + "\""
                           : std::string()) +
                ".";
-    if (!session_.host().askYesNoDefaultNo("Are you VERY VERY sure you want to remove the " + name +
-                                           " " + longWord + "?" + kBreak +
-                                           "This is an irreversible operation!" +
+    if (!session_.host().askYesNoDefaultNo("Are you VERY VERY sure you want to remove the " +
+                                           platform::printable(name) + " " + longWord + "?" +
+                                           kBreak + "This is an irreversible operation!" +
                                            (goes.empty() ? std::string() : kBreak + goes)))
         return Next::Continue;
 
@@ -674,11 +675,13 @@ Next MainModel::cmdRemove_Click()
     rebuildLists(left.empty() ? std::string() : name);
 
     if (left.empty())
-        session_.host().tell("The " + name + " " + longWord + " has been removed successfully.");
+        session_.host().tell("The " + platform::printable(name) + " " + longWord +
+                             " has been removed successfully.");
     else
-        session_.host().tell("Korvan could not remove all of the " + name + " " + longWord +
-                             ": \"" + platform::shownPath(left) + "\" could not be deleted." +
-                             kBreak + "Close any program that uses its files, then try again.");
+        session_.host().tell("Korvan could not remove all of the " + platform::printable(name) +
+                             " " + longWord + ": \"" + platform::shownPath(left) +
+                             "\" could not be deleted." + kBreak +
+                             "Close any program that uses its files, then try again.");
     return Next::Continue;
 }
 
@@ -724,7 +727,7 @@ Next MainModel::lblRename_Click()
     const std::string newFolder = cat.dataDir() + "\\" + newFolderName;
     if (isLooseEntry(*kind, name) || !files.DoesFolderExist(oldFolder)) {
         if (isLooseEntry(*kind, name))
-            host.tell("\"" + name + "\" is a loose file of \"" +
+            host.tell("\"" + platform::printable(name) + "\" is a loose file of \"" +
                       catalogue::info(*kind).looseFolder +
                       "\" and has no folder of its own to rename." + notRenamed);
         else
@@ -754,10 +757,11 @@ Next MainModel::lblRename_Click()
     }
     rebuildLists(renamed ? newName : name);
     if (renamed)
-        host.tell("\"" + oldForm + "\" has been successfully renamed to \"" + newForm + "\".");
+        host.tell("\"" + platform::printable(oldForm) + "\" has been successfully renamed to \"" +
+                  platform::printable(newForm) + "\".");
     else
-        host.tell("Korvan could not rename \"" + oldForm + "\" to \"" + newForm + "\"." +
-                  notRenamed);
+        host.tell("Korvan could not rename \"" + platform::printable(oldForm) + "\" to \"" +
+                  platform::printable(newForm) + "\"." + notRenamed);
     return Next::Continue;
 }
 
@@ -781,7 +785,7 @@ void MainModel::lblEditCCodes_Click()
     if (!kind || name.empty())
         return;
     if (isLooseEntry(*kind, name)) {
-        session_.host().tell("\"" + name + "\" is a loose file of \"" +
+        session_.host().tell("\"" + platform::printable(name) + "\" is a loose file of \"" +
                              catalogue::info(*kind).looseFolder +
                              "\": loose files have no compatibility codes and are taken as "
                              "universal.");

@@ -271,7 +271,7 @@ void Session::undoJournal()
         // Journal lines are read from disk: none may lead out of the TA directory or into
         // Korvan's own folders.
         if (!isUndoablePath(source) || !isUndoablePath(destination)) {
-            refused.push_back(destination + " to " + source);
+            refused.push_back(platform::printable(destination + " to " + source));
             continue;
         }
         line.assign(destination).append(" to ").append(source);
@@ -328,7 +328,7 @@ void Session::undoJournal()
     host_.logLine("Removing Extra Subdirectories...");
     for (const auto& folder : journal.folders) {
         if (!isUndoablePath(folder)) {
-            refused.push_back(folder);
+            refused.push_back(platform::printable(folder));
             continue;
         }
         host_.logLine(folder);
@@ -459,7 +459,7 @@ bool Session::takeReleaseEntry(const std::string& folderRel, const std::string& 
         previous = name;
     if (!why)
         return true;
-    passedOver_.push_back(folderRel + "\\" + name + " (" + why + ")");
+    passedOver_.push_back(platform::printable(folderRel + "\\" + name) + " (" + why + ")");
     return false;
 }
 
@@ -472,7 +472,8 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
         recording_->releases.push_back({{catalogue::kindCodeOf(kindWord), name}, {}});
     const std::string releaseRel = "Korvan\\" + prefix + fs::toFolderForm(name);
     if (holdsControlChar(name)) {
-        passedOver_.push_back(releaseRel + " (its name holds a control character)");
+        passedOver_.push_back(platform::printable(releaseRel) +
+                              " (its name holds a control character)");
         return;
     }
     const std::string releaseAbs = cat_.taDir + "\\" + releaseRel;
@@ -483,7 +484,7 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
     if (const char* why = miscName || !isDataDirLink(prefix + fs::toFolderForm(name))
                               ? nullptr
                               : unsafeLinkTarget(releaseAbs, cat_.dataDir())) {
-        passedOver_.push_back(releaseRel + " (" + why + ")");
+        passedOver_.push_back(platform::printable(releaseRel) + " (" + why + ")");
         return;
     }
     fs::NameList subFolders;

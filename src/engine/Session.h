@@ -163,7 +163,8 @@ private:
     std::string resetProblem_;
     bool resetIncomplete_ = false;
     std::vector<std::string> failedMoves_;
-    // What the release listing passed over (links, control characters, case doubles).
+    // What the release listing passed over (links, control characters, case doubles), each
+    // as a message shows it.
     std::vector<std::string> passedOver_;
     // The data directory's entries that are links, listed once per plan: only those release
     // folders can lead elsewhere.

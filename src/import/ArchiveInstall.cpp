@@ -199,29 +199,6 @@ std::string join(const std::vector<std::string>& names, std::size_t from, char s
     return out;
 }
 
-// An entry's path as the player reads it: control characters (and the C1 controls UTF-8 can
-// spell) as "\xNN", so a hostile name cannot drive the terminal it is printed on.
-std::string shown(const std::string& path)
-{
-    static const char hex[] = "0123456789ABCDEF";
-    std::string out;
-    auto escape = [&](unsigned char b) { out += {'\\', 'x', hex[b >> 4], hex[b & 15]}; };
-    for (std::size_t i = 0; i < path.size(); ++i) {
-        const auto c = static_cast<unsigned char>(path[i]);
-        const auto after = i + 1 < path.size() ? static_cast<unsigned char>(path[i + 1]) : 0;
-        if (c == 0xC2 && after >= 0x80 && after <= 0x9F) {
-            escape(c);
-            escape(after);
-            ++i;
-        } else if (c < 0x20 || c == 0x7F) {
-            escape(c);
-        } else {
-            out += path[i];
-        }
-    }
-    return out;
-}
-
 struct Scanned
 {
     ArchiveEntry entry;
@@ -406,7 +383,7 @@ std::optional<ArchivePlan> scanArchive(ArchiveSource& source, const std::string&
     for (std::size_t i = 0; i < entries.size(); ++i) {
         auto& s = entries[i];
         if (s.refusal) {
-            plan.refused.push_back(shown(s.entry.path) + ": " + *s.refusal);
+            plan.refused.push_back(platform::printable(s.entry.path) + ": " + *s.refusal);
             continue;
         }
         if (s.names.size() <= strip)
@@ -415,7 +392,7 @@ std::optional<ArchivePlan> scanArchive(ArchiveSource& source, const std::string&
         const bool folder = s.entry.type == ArchiveEntryType::Folder;
         const std::size_t parentEnd = folder ? s.names.size() : s.names.size() - 1;
         if (auto clash = addFolder(s.names, parentEnd, target)) {
-            plan.refused.push_back(shown(s.entry.path) + ": " + *clash);
+            plan.refused.push_back(platform::printable(s.entry.path) + ": " + *clash);
             continue;
         }
         if (folder)
@@ -424,14 +401,14 @@ std::optional<ArchivePlan> scanArchive(ArchiveSource& source, const std::string&
         const std::string lower = platform::asciiLower(target);
         if (auto f = fileTargets.find(lower); f != fileTargets.end()) {
             plan.refused.push_back(
-                shown(s.entry.path) +
+                platform::printable(s.entry.path) +
                 (f->second == target ? std::string(": the path of an earlier entry")
                                      : ": differs only in letter case from \"" + f->second + "\""));
             continue;
         }
         if (auto d = folderSpelling.find(lower); d != folderSpelling.end()) {
-            plan.refused.push_back(shown(s.entry.path) + ": a file of the name of the folder \"" +
-                                   d->second + "\"");
+            plan.refused.push_back(platform::printable(s.entry.path) +
+                                   ": a file of the name of the folder \"" + d->second + "\"");
             continue;
         }
         fileTargets.emplace(lower, target);
@@ -525,8 +502,8 @@ public:
             ++next;
             // The download may have changed since it was read: take only what was planned.
             if (entry.path != file.source || entry.type != ArchiveEntryType::File) {
-                error =
-                    "The archive changed while it was installed (\"" + shown(entry.path) + "\")";
+                error = "The archive changed while it was installed (\"" +
+                        platform::printable(entry.path) + "\")";
                 return false;
             }
             if (!unpack(*source, file, error, cancelled))
@@ -561,7 +538,7 @@ private:
         for (;;) {
             std::string_view piece;
             if (!source.read(piece, error)) {
-                error = "\"" + shown(file.source) + "\": " + error;
+                error = "\"" + platform::printable(file.source) + "\": " + error;
                 return false;
             }
             if (piece.empty())
@@ -569,7 +546,8 @@ private:
             fileBytes += piece.size();
             total_ += piece.size();
             if (file.sizeKnown && fileBytes > file.size) {
-                error = "\"" + shown(file.source) + "\" holds more than the archive says it does";
+                error = "\"" + platform::printable(file.source) +
+                        "\" holds more than the archive says it does";
                 return false;
             }
             if (total_ > limits_.maxBytes) {

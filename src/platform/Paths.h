@@ -6,6 +6,7 @@
 
 #include "text/Case.h"
 #include "text/PathRules.h"
+#include "text/Printable.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -22,6 +23,7 @@ using text::endsWithIgnoreCase;
 using text::equalsIgnoreCase;
 using text::isSafeJournalPath;
 using text::isSafeRelativePath;
+using text::printable;
 using text::startsWithIgnoreCase;
 
 // The native form of a program path: each component resolved ignoring case (exact name
@@ -36,7 +38,8 @@ NativePath fromUtf8(std::string_view text);
 // A native path as a program path ("\" separators), for the folder the program runs in.
 std::string toProgramPath(const NativePath& native);
 // A program path as a message shows it to the person: the system's own separators, the
-// spelling as given (journal and log lines keep program paths).
+// spelling as given, control characters as printable() shows them (journal and log lines
+// keep program paths).
 std::string shownPath(std::string_view programPath);
 
 // Forgets what the resolver remembers of folders (tests that change folders behind its back).

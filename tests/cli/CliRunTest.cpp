@@ -5,6 +5,7 @@
 #include "platform/FaultSeam.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -235,4 +236,47 @@ TEST(CliRun, aResetOfAJournalThatMakesNoSenseFailsOnceAndKeepsItAside)
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.err.find("It was kept as"), std::string::npos) << r.err;
     EXPECT_EQ(cli(game, {"reset"}).code, 0); // the next start is a clean one
+}
+
+// A name holding control characters reaches the terminal as escapes wherever korvan-cli
+// prints it: listed, named as passed over, in the log, in the saved selection.
+TEST(CliRun, namesWithControlCharactersReachTheTerminalAsEscapes)
+{
+    KORVAN_POSIX_ONLY("Windows allows no control character in a name");
+    GameFolder game;
+    const std::string clear = "A\x1B[2JB"; // an escape sequence that clears the screen
+    game.release(ReleaseKind::Race, clear, {.files = {{"a.ufo", "a"}}});
+    game.release(ReleaseKind::Race, "C",
+                 {.files = {{"c\xC2\x9B"
+                             "2J.ufo",
+                             "c"}}}); // C1 CSI
+    auto noControls = [](const std::string& text) {
+        return std::all_of(text.begin(), text.end(),
+                           [](char c) {
+                               const auto b = static_cast<unsigned char>(c);
+                               return b == '\n' || (b >= 0x20 && b != 0x7F && b != 0x9B);
+                           }) &&
+               text.find("\xC2\x9B") == std::string::npos;
+    };
+
+    const CliResult listed = cli(game, {"list", "race"});
+    EXPECT_EQ(listed.out, "  A\\x1B[2JB\n  C\n");
+
+    const CliResult run = cli(game, {"--answers", "n", "run", "--race", clear, "--race", "C"});
+    EXPECT_EQ(run.code, 0) << run.err << run.out;
+    EXPECT_TRUE(noControls(run.out)) << run.out;
+    EXPECT_TRUE(noControls(run.err)) << run.err;
+    EXPECT_NE(run.err.find("Korvan\\Race-A\\x1B[2JB (its name holds a control character)"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.out.find("Korvan\\Race-C\\c\\xC2\\x9B2J.ufo to c\\xC2\\x9B2J.ufo"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(game.read("c\xC2\x9B"
+                        "2J.ufo"),
+              "c"); // the journal carries it: it is laid in
+
+    const CliResult status = cli(game, {"status"});
+    EXPECT_TRUE(noControls(status.out)) << status.out;
+    EXPECT_NE(status.out.find("\"A\\x1B[2JB\""), std::string::npos) << status.out;
 }

@@ -411,3 +411,45 @@ TEST(RunLock, aDataDirectoryThatCannotBeWrittenIsToldAtOnceNotAsAnotherCopy)
 }
 
 } // namespace
+
+// The message that names what was passed over shows a name's control characters as escapes:
+// a line feed would split one entry into two lines, an escape sequence would reach the
+// terminal korvan-cli prints it on.
+TEST(HostileRelease, controlCharactersInPassedOverNamesAreShownAsEscapes)
+{
+    KORVAN_POSIX_ONLY("Windows allows no control character in a name");
+    const struct
+    {
+        const char* release; // race folder name after "Race-"
+        const char* entry;   // a file made in it
+        const char* line;    // the message's line for it
+    } cases[] = {
+        {"A\nB", "a.ufo", "Korvan\\Race-A\\x0AB (its name holds a control character)"},
+        {"A", "\x1B]0;owned\x07.ufo",
+         "Korvan\\Race-A\\\\x1B]0;owned\\x07.ufo (its name holds a control character)"},
+        {"A", "maps\t/m.ufo", "Korvan\\Race-A\\maps\\x09 (its name holds a control character)"},
+        {"A", "csi\xC2\x9B.ufo", nullptr}, // a C1 control is no byte below 0x20: it is taken
+    };
+    for (const auto& c : cases) {
+        EngineRig rig;
+        GameFolder::Release a;
+        a.files[c.entry] = "x";
+        a.files["good.ufo"] = "g";
+        rig.game.release(ReleaseKind::Race, c.release, a);
+        rig.start();
+        rig.cat().selection.choose(ReleaseKind::Race, c.release);
+        ASSERT_TRUE(rig.session.moveFiles()) << c.entry;
+        std::string all;
+        for (const auto& m : rig.host.messages)
+            all += m;
+        for (const unsigned char b : all)
+            EXPECT_TRUE(b >= 0x20 || b == '\r' || b == '\n') << c.entry << ": " << all;
+        if (!c.line) {
+            EXPECT_TRUE(rig.host.messages.empty()) << all;
+            continue;
+        }
+        ASSERT_EQ(rig.host.messages.size(), 1u) << all;
+        EXPECT_NE(rig.host.messages[0].find("\r\n" + std::string(c.line)), std::string::npos)
+            << rig.host.messages[0];
+    }
+}

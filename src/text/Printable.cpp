@@ -1,0 +1,27 @@
+#include "text/Printable.h"
+
+namespace korvan::text {
+
+std::string printable(std::string_view name)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(name.size());
+    auto escape = [&](unsigned char b) { out += {'\\', 'x', hex[b >> 4], hex[b & 15]}; };
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        const auto after = i + 1 < name.size() ? static_cast<unsigned char>(name[i + 1]) : 0;
+        if (c == 0xC2 && after >= 0x80 && after <= 0x9F) {
+            escape(c);
+            escape(after);
+            ++i;
+        } else if (c < 0x20 || c == 0x7F) {
+            escape(c);
+        } else {
+            out += name[i];
+        }
+    }
+    return out;
+}
+
+} // namespace korvan::text
