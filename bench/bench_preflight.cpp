@@ -105,7 +105,7 @@ void UndoCheckKorvan(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        const auto result = engine::checkUndoneFiles(g.taDir, g.journal);
+        const auto result = engine::checkUndoneFiles(g.taDir, g.journal, {});
         if (result.checked != g.journal.moves.size() || !result.changed.empty())
             state.SkipWithError("the files put back did not all check");
         platform::forgetFolderCache();

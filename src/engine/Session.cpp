@@ -353,7 +353,7 @@ void Session::undoJournal()
         } catch (const std::system_error&) {
             flushed = platform::syncFolders(changedFolders);
         }
-        reportUndoCheck(host_, cat_.taDir, journal);
+        reportUndoCheck(host_, cat_.taDir, journal, remaining);
         if (flusher.joinable())
             flusher.join();
     }
@@ -374,8 +374,14 @@ void Session::undoJournal()
         resetProblem_ = "Korvan could not update its change journal \"" + journalFile +
                         "\" after putting your TA directory back.\r\n" + rewritten.message();
         host_.tell(resetProblem_);
-    } else if (undoesSomething) {
-        endUndo(cat_.taDir);
+    } else {
+        // The record follows the journal on the disk, not ahead of it: a rewrite that failed
+        // leaves both naming the old journal, so its next undo still checks every file. A
+        // record that cannot follow names no journal, and that undo says its files were not
+        // checked.
+        (void)followJournalWithRecord(cat_.taDir, journal, remaining);
+        if (undoesSomething)
+            endUndo(cat_.taDir);
     }
 
     host_.logLine("Removing zoMenuMod Data Files...");

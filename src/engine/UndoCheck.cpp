@@ -67,6 +67,18 @@ template <typename T> bool parseNumber(std::string_view text, T& value)
     return ec == std::errc() && end == text.data() + text.size();
 }
 
+// One file's line: size, tab, time, tab, the place the undo puts it back.
+template <class Emit> void emitRecordLine(Emit& emit, const FileStamp& s, std::string_view path)
+{
+    char number[24];
+    emit(std::string_view(number, std::to_chars(number, number + sizeof number, s.size).ptr));
+    emit(std::string_view("\t"));
+    emit(std::string_view(number, std::to_chars(number, number + sizeof number, s.modified).ptr));
+    emit(std::string_view("\t"));
+    emit(path);
+    emit(std::string_view("\r\n"));
+}
+
 std::string_view folderOf(std::string_view path)
 {
     const size_t cut = path.find_last_of('\\');
@@ -84,7 +96,6 @@ std::string undoRecordText(const fs::NameList& neededDirs, const MovePlan& plan,
     return textOfExactSize([&](auto&& emit) {
         emit(std::string_view(head));
         size_t k = 0;
-        char number[24];
         for (int i = 1; i <= plan.count(); ++i) {
             const MoveEntry& e = plan[i];
             if (e.stays())
@@ -93,14 +104,7 @@ std::string undoRecordText(const fs::NameList& neededDirs, const MovePlan& plan,
             ++k;
             if (!s.found || s.folder)
                 continue; // nothing there to prove
-            emit(std::string_view(number,
-                                  std::to_chars(number, number + sizeof number, s.size).ptr));
-            emit(std::string_view("\t"));
-            emit(std::string_view(number,
-                                  std::to_chars(number, number + sizeof number, s.modified).ptr));
-            emit(std::string_view("\t"));
-            emit(e.fromPath);
-            emit(std::string_view("\r\n"));
+            emitRecordLine(emit, s, e.fromPath);
         }
     });
 }
@@ -111,13 +115,19 @@ platform::Status writeUndoRecord(const std::string& taDir, const fs::NameList& n
     return platform::atomicWrite(recordPath(taDir), undoRecordText(neededDirs, plan, stamps));
 }
 
-UndoCheckResult checkUndoneFiles(const std::string& taDir, const Journal& journal)
+namespace {
+
+struct RecordLine
 {
-    UndoCheckResult result;
-    const auto text = platform::readFile(recordPath(taDir));
-    if (!text)
-        return result;
-    std::string_view rest = *text;
+    std::string_view path;
+    FileStamp stamp;
+};
+
+// The lines of `text` when it is the record of `journal`; nothing when it names another.
+// The record is read from disk: a line that does not parse proves nothing and is passed
+// over; its paths are only matched against the journal's, never used as they stand.
+std::optional<std::vector<RecordLine>> recordLines(std::string_view rest, const Journal& journal)
+{
     auto nextLine = [&rest]() -> std::optional<std::string_view> {
         if (rest.empty())
             return std::nullopt;
@@ -132,29 +142,38 @@ UndoCheckResult checkUndoneFiles(const std::string& taDir, const Journal& journa
     };
     const auto head = nextLine();
     if (!head || *head != std::string(kRecordWord) + "\t" + keyOf(journal))
-        return result; // the record of another journal
-    result.recorded = true;
-
-    // The record is read from disk: a line that does not parse proves nothing and is passed
-    // over; its paths are only matched against the journal's, never used as they stand.
-    struct Line
-    {
-        std::string_view path;
-        FileStamp stamp;
-    };
-    std::vector<Line> lines;
+        return std::nullopt; // the record of another journal
+    std::vector<RecordLine> lines;
     lines.reserve(journal.moves.size());
     while (const auto line = nextLine()) {
         const size_t a = line->find('\t');
         const size_t b = a == std::string_view::npos ? a : line->find('\t', a + 1);
         if (b == std::string_view::npos)
             continue;
-        Line l{line->substr(b + 1), {}};
+        RecordLine l{line->substr(b + 1), {}};
         l.stamp.found = true;
         if (parseNumber(line->substr(0, a), l.stamp.size) &&
             parseNumber(line->substr(a + 1, b - a - 1), l.stamp.modified))
             lines.push_back(l);
     }
+    return lines;
+}
+
+} // namespace
+
+UndoCheckResult checkUndoneFiles(const std::string& taDir, const Journal& journal,
+                                 const Journal& remaining)
+{
+    UndoCheckResult result;
+    const auto text = platform::readFile(recordPath(taDir));
+    if (!text)
+        return result;
+    const auto parsed = recordLines(*text, journal);
+    if (!parsed)
+        return result;
+    result.recorded = true;
+    const std::vector<RecordLine>& lines = *parsed;
+
     // The record follows the journal's order; a record out of step is looked up by path.
     std::unordered_map<std::string_view, const FileStamp*> byPath;
     size_t at = 0;
@@ -174,10 +193,16 @@ UndoCheckResult checkUndoneFiles(const std::string& taDir, const Journal& journa
     std::vector<const std::string*> sources;
     std::vector<const FileStamp*> expected;
     const auto& moves = journal.moves;
+    // The moves still to undo are in the journal's order: passed over as they come.
+    size_t left = 0;
     for (size_t k = 0; k < moves.size();) {
         const std::string_view folder = folderOf(moves[k].first);
         platform::NamesInFolder group{base + std::string(folder), {}};
         for (; k < moves.size() && folderOf(moves[k].first) == folder; ++k) {
+            if (left < remaining.moves.size() && remaining.moves[left] == moves[k]) {
+                ++left;
+                continue;
+            }
             const std::string& source = moves[k].first;
             const FileStamp* was = recorded(source);
             if (!was || !platform::isSafeJournalPath(source))
@@ -205,14 +230,14 @@ UndoCheckResult checkUndoneFiles(const std::string& taDir, const Journal& journa
     return result;
 }
 
-void reportUndoCheck(Host& host, const std::string& taDir, const Journal& journal)
+void reportUndoCheck(Host& host, const std::string& taDir, const Journal& journal,
+                     const Journal& remaining)
 {
     UndoCheckResult r;
-    if (journal.moves.empty())
+    if (journal.moves.size() == remaining.moves.size())
         r.recorded = true; // nothing put back: none to check, and no record to miss
     else
-        r = checkUndoneFiles(taDir, journal);
-    (void)platform::removeFile(recordPath(taDir)); // one left names another journal next time
+        r = checkUndoneFiles(taDir, journal, remaining);
     if (!r.recorded) {
         host.logLine("No record of the moved files' sizes and times was found: the files put "
                      "back were not checked.");
@@ -239,6 +264,29 @@ void reportUndoCheck(Host& host, const std::string& taDir, const Journal& journa
               "program changed them while the setup was in, or they could not be put back. "
               "Korvan has left them as they are." +
               list);
+}
+
+platform::Status followJournalWithRecord(const std::string& taDir, const Journal& undone,
+                                         const Journal& remaining)
+{
+    const std::string path = recordPath(taDir);
+    if (remaining.moves.empty())
+        return platform::removeFile(path); // one left would name another journal next time
+    const auto text = platform::readFile(path);
+    const auto lines = text ? recordLines(*text, undone) : std::nullopt;
+    if (!lines)
+        return platform::removeFile(path); // nothing of this journal to keep
+    std::unordered_map<std::string_view, const FileStamp*> byPath;
+    for (const auto& l : *lines)
+        byPath.emplace(l.path, &l.stamp);
+    const std::string head = std::string(kRecordWord) + "\t" + keyOf(remaining) + "\r\n";
+    return platform::atomicWrite(path, textOfExactSize([&](auto&& emit) {
+                                     emit(std::string_view(head));
+                                     for (const auto& move : remaining.moves)
+                                         if (const auto it = byPath.find(move.first);
+                                             it != byPath.end())
+                                             emitRecordLine(emit, *it->second, move.first);
+                                 }));
 }
 
 } // namespace korvan::engine

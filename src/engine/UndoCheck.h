@@ -30,11 +30,20 @@ struct UndoCheckResult
     std::vector<std::string> changed; // program paths relative to the game folder
     std::vector<std::string> missing; // not back where they were
 };
-// Compares every file the undo put back with the record of that journal. Never asks.
-UndoCheckResult checkUndoneFiles(const std::string& taDir, const Journal& journal);
+// Compares every file the undo put back (the journal's moves that `remaining`, the moves
+// still to undo, no longer holds) with the record of that journal. Never asks.
+UndoCheckResult checkUndoneFiles(const std::string& taDir, const Journal& journal,
+                                 const Journal& remaining);
 
-// After the undo: the comparison, its outcome in the log (and told when files differ), and
-// the record removed. Never asks.
-void reportUndoCheck(Host& host, const std::string& taDir, const Journal& journal);
+// After the undo: the comparison and its outcome in the log (and told when files differ).
+// Never asks.
+void reportUndoCheck(Host& host, const std::string& taDir, const Journal& journal,
+                     const Journal& remaining);
+
+// Once the journal `undone` was rewritten as `remaining`: the record keeps the lines of the
+// moves still to undo, named by the rewritten journal, so the start that undoes them checks
+// them; with none left it goes. The reason when it cannot. Never asks.
+platform::Status followJournalWithRecord(const std::string& taDir, const Journal& undone,
+                                         const Journal& remaining);
 
 } // namespace korvan::engine

@@ -1,6 +1,8 @@
 #include "EngineRig.h"
+#include "platform/FaultSeam.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -113,5 +115,54 @@ TEST(UndoCheck, aTimeRoundedToWholeSecondsByTheDriveIsNoChangeButAnotherTimeIs)
         EXPECT_EQ(hasLine(next.host.logLines(), "Changed: Korvan\\Unit-U\\u.ufo"), changed)
             << ::testing::PrintToString(next.host.logLines());
         EXPECT_EQ(next.host.messages.size(), changed ? 1u : 0u);
+    }
+}
+
+// An undo that cannot put everything back keeps the record of what stays in the journal, so
+// the start that puts the rest back checks it too.
+TEST(UndoCheck, whatAFaultKeptInTheJournalIsCheckedByTheStartThatPutsItBack)
+{
+    namespace faults = korvan::platform::faults;
+    const struct
+    {
+        const char* name;
+        faults::Step step;
+        const char* entry; // the fault hits it in the first undo
+        const char* firstCheck;
+        const char* changed; // changed between the two starts (a game folder path)
+        const char* secondCheck;
+        const char* named; // as the second check names it
+    } cases[] = {
+        {"oneMoveFails", faults::Step::Rename, "u.3do",
+         "Checked 3 file(s) put back: all are as they were.", "objects3d/u.3do",
+         "Checked 1 file(s) put back: 1 are not as they were:",
+         "Changed: Korvan\\Unit-U\\objects3d\\u.3do"},
+        // The journal still names every move; the record stays with it.
+        {"journalNotRewritten", faults::Step::AtomicWrite, "Internal.txt",
+         "Checked 4 file(s) put back: all are as they were.", "Korvan/Unit-U/u.ufo",
+         "Checked 4 file(s) put back: 1 are not as they were:", "Changed: Korvan\\Unit-U\\u.ufo"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineRig first;
+        layIn(first);
+        faults::setHook(faults::failFor(c.step, c.entry, EACCES));
+        {
+            NextStart stuck(first);
+            faults::setHook({});
+            EXPECT_FALSE(stuck.session.resetProblem().empty());
+            EXPECT_TRUE(hasLine(stuck.host.logLines(), c.firstCheck))
+                << ::testing::PrintToString(stuck.host.logLines());
+            EXPECT_TRUE(first.game.exists("Korvan/KVN-Changes/Check.txt"));
+        }
+        first.game.file(c.changed, "changed while the fault lasted");
+        NextStart next(first);
+        EXPECT_TRUE(next.session.resetProblem().empty()) << next.session.resetProblem();
+        const auto log = next.host.logLines();
+        EXPECT_TRUE(hasLine(log, c.secondCheck)) << ::testing::PrintToString(log);
+        EXPECT_TRUE(hasLine(log, c.named)) << ::testing::PrintToString(log);
+        EXPECT_EQ(next.host.messages.size(), 1u) << ::testing::PrintToString(next.host.messages);
+        EXPECT_FALSE(first.game.exists("Korvan/KVN-Changes/Check.txt"));
+        EXPECT_EQ(first.game.read("totala.ini"), "game settings");
     }
 }
