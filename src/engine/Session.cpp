@@ -306,8 +306,9 @@ void Session::undoJournal()
             noteFolder(changedFolders, parentOf(destination));
             noteFolder(sourceFolders, parentOf(source));
         } else {
-            failedMoves_.push_back(destination + " to " + source + ": " + moved.message());
-            host_.logLine("Could not move " + line + ": " + moved.message());
+            const std::string why = platform::afterMoveLine(moved, from); // as in the apply
+            failedMoves_.push_back(destination + " to " + source + ": " + why);
+            host_.logLine("Could not move " + line + ": " + why);
             remaining.moves.push_back(*it);
         }
         host_.logProgress(done, total);
@@ -684,8 +685,15 @@ bool Session::moveFiles()
         from.assign(base).append(e.fromPath);
         to.assign(base).append(e.toPath);
         if (const platform::Status s = platform::moveItem(from, to); !s) {
-            failedMoves_.push_back(line + ": " + s.message());
-            host_.logLine("Could not move " + line + ": " + s.message());
+            // The line names both files as the player knows them, inside the game folder; a
+            // full path of the source in front of the reason would say it again, and would
+            // point at the file when the system refused a folder (a rename's "Permission
+            // denied" is about the folder it leaves or enters). So only what the line does
+            // not say follows it: the reason, or the other file a step failed on (a folder
+            // that could not be made, a copy's temporary).
+            const std::string why = platform::afterMoveLine(s, from);
+            failedMoves_.push_back(line + ": " + why);
+            host_.logLine("Could not move " + line + ": " + why);
         }
         host_.logProgress(++moved, total);
         host_.pump();

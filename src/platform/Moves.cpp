@@ -395,6 +395,13 @@ Status copyPath(std::string_view from, std::string_view to)
     return status;
 }
 
+std::string afterMoveLine(const Status& failure, std::string_view from)
+{
+    const std::string head = "Cannot move \"" + shownPath(from) + "\": ";
+    const std::string& text = failure.message();
+    return text.rfind(head, 0) == 0 ? text.substr(head.size()) : text;
+}
+
 Status removeFile(std::string_view programPath)
 {
     const NativePath p = toNative(programPath);

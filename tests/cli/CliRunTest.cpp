@@ -280,3 +280,42 @@ TEST(CliRun, namesWithControlCharactersReachTheTerminalAsEscapes)
     EXPECT_TRUE(noControls(status.out)) << status.out;
     EXPECT_NE(status.out.find("\"A\\x1B[2JB\""), std::string::npos) << status.out;
 }
+
+// What a failed move says past the check before the apply (--force): the move's line names
+// both files inside the game folder, then the system's own reason, never a guess.
+TEST(CliRun, aForcedFailedMoveNamesBothFilesAndTheSystemsReason)
+{
+    namespace faults = korvan::platform::faults;
+    const struct
+    {
+        const char* name;
+        const char* inTheWay;     // a file of the game folder, or nullptr
+        const char* failedRename; // a fault on this entry's rename, or nullptr
+        const char* line;         // the failure as told, after the game folder's path
+    } cases[] = {
+        {"aFileWhereAFolderMustGo", "anims", nullptr,
+         "Korvan\\Race-A\\anims\\x.gaf to anims\\x.gaf: Cannot make the folder for "
+         "\"@/anims/x.gaf\": Not a directory"},
+        {"aRenameRefused", nullptr, "a.ufo", "Korvan\\Race-A\\a.ufo to a.ufo: Permission denied"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameFolder game;
+        buildClash(game);
+        if (c.inTheWay)
+            game.file(c.inTheWay, "the game's own");
+        if (c.failedRename)
+            faults::setHook(faults::failFor(faults::Step::Rename, c.failedRename, EACCES));
+        const CliResult r = cli(game, {"--no-all", "--force", "run", "--race", "A"});
+        faults::setHook({});
+        EXPECT_EQ(r.code, 1);
+        std::string line = c.line;
+        if (const auto at = line.find('@'); at != std::string::npos)
+            line.replace(at, 1, korvan::test::utf8Of(game.root()));
+        EXPECT_NE(r.err.find("\n" + line + "\n"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("Input/output error"), std::string::npos) << r.err;
+        if (c.inTheWay) {
+            EXPECT_EQ(game.read(c.inTheWay), "the game's own");
+        }
+    }
+}

@@ -110,6 +110,10 @@ TEST_P(OneFault, losesNothingKeepsWhatIsLeftTellsAndIsMendedByTheNextStart)
             EXPECT_EQ(host.logLines().back().rfind("Done, but 1 of 3 files", 0), 0u);
             ASSERT_EQ(session.failedMoves().size(), 1u);
             EXPECT_NE(session.failedMoves()[0].find(c.entry), std::string::npos);
+            // The move's line names both files; what follows it is the failure, not the
+            // source's path again.
+            EXPECT_EQ(session.failedMoves()[0].find("Cannot move"), std::string::npos)
+                << session.failedMoves()[0];
         }
         EXPECT_FALSE(anyLeftover(game.root()));
     }
