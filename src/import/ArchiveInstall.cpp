@@ -478,13 +478,21 @@ std::optional<ArchivePlan> scanArchive(ArchiveSource& source, const std::string&
         const bool maps = std::any_of(inner.begin(), inner.end(), [](const std::string& p) {
             return platform::equalsIgnoreCase(p.substr(0, p.find('\\')), "maps");
         });
-        plan.kind = {maps ? ReleaseKind::Map : ReleaseKind::Unit, true};
+        const ReleaseKind kind = maps ? ReleaseKind::Map : ReleaseKind::Unit;
+        plan.kind = {kind, true, {kind}};
     }
     std::string fileName = archivePath.substr(archivePath.find_last_of("\\/") + 1);
     plan.name = guessName(plan.wrapFolder, fileName);
-    if (plan.name.kind) {
-        plan.kind.certain = plan.kind.kind == *plan.name.kind || !plan.kind.certain;
-        plan.kind.kind = *plan.name.kind;
+    // A folder spelled as a release folder is the author's word for the kind: it settles a
+    // guess that had nothing or several kinds to go on; beside contents of another kind it
+    // is proposed first, not taken as certain.
+    if (const auto named = plan.name.kind) {
+        auto& c = plan.kind.candidates;
+        const bool agrees = c.empty() || std::find(c.begin(), c.end(), *named) != c.end();
+        if (agrees)
+            c.clear();
+        c.insert(c.begin(), *named);
+        plan.kind = {*named, agrees, c};
     }
     return plan;
 }

@@ -311,6 +311,24 @@ TEST_F(ArchiveInstallTest, mapArchiveInsideAZipIsAMap)
     EXPECT_EQ(maps.files.at(0).target, "maps\\a.tnt");
 }
 
+TEST_F(ArchiveInstallTest, releaseFolderNameSettlesTheKindOrStandsBesideTheContents)
+{
+    // A race bringing AI scripts, named a race by its folder: no doubt left.
+    auto plan = scan(download("corp.zip", PackFormat::Zip,
+                              {{.path = "Race-Core Prime/units/CORPCOM.fbi", .bytes = "c"},
+                               {.path = "Race-Core Prime/ai/CORPHARD.ai", .bytes = "a"}}));
+    EXPECT_EQ(plan.kind.kind, ReleaseKind::Race);
+    EXPECT_TRUE(plan.kind.certain);
+    EXPECT_FALSE(plan.kind.ambiguous());
+    // Named a map, holding a race: the name's kind first, the contents' beside it.
+    plan = scan(download("odd.zip", PackFormat::Zip,
+                         {{.path = "Map-Odd/units/CORPCOM.fbi", .bytes = "c"}}));
+    EXPECT_EQ(plan.kind.kind, ReleaseKind::Map);
+    EXPECT_FALSE(plan.kind.certain);
+    EXPECT_EQ(plan.kind.candidates,
+              (std::vector<ReleaseKind>{ReleaseKind::Map, ReleaseKind::Race}));
+}
+
 TEST_F(ArchiveInstallTest, foldersInOtherLetterCaseAreOneFolder)
 {
     const auto plan = scan(
