@@ -497,6 +497,43 @@ std::optional<ArchivePlan> scanArchive(ArchiveSource& source, const std::string&
     return plan;
 }
 
+ScanResult readDownload(Host& host, const std::string& archivePath, const ScanOptions& options)
+{
+    ScanResult result;
+    const std::uint64_t size = platform::fileSize(archivePath).value_or(0);
+    bool logShown = false;
+    // Quick reads stay under the working window; a long one would be a frozen window.
+    host.showWorking();
+    host.pump(); // to paint it
+    const auto start = std::chrono::steady_clock::now();
+    auto onRead = [&](std::uint64_t bytesRead) {
+        if (!logShown) {
+            if (std::chrono::steady_clock::now() - start < options.progressAfter)
+                return true;
+            host.hideWorking();
+            host.logOpen("Install From Archive",
+                         "Reading " + platform::toNative(archivePath).string(), "");
+            logShown = true;
+        }
+        host.logProgress(static_cast<std::size_t>(bytesRead >> 10),
+                         static_cast<std::size_t>(std::max(size, bytesRead) >> 10));
+        host.pump();
+        result.cancelled = !host.logVisible();
+        return !result.cancelled;
+    };
+    if (auto source = ArchiveSource::open(archivePath, result.error, onRead))
+        result.plan = scanArchive(*source, archivePath, size, result.error);
+    if (result.cancelled) {
+        result.plan.reset();
+        result.error.clear();
+    }
+    if (logShown)
+        host.logClose();
+    else
+        host.hideWorking();
+    return result;
+}
+
 namespace {
 
 // Unpacks the planned files below `root`; false with the reason (and `cancelled`).

@@ -268,6 +268,67 @@ TEST_F(ArchiveInstallTest, closingTheProgressWindowCancelsAndLeavesNothing)
     EXPECT_EQ(game.snapshot(), before);
 }
 
+// A solid 7z and a tar.gz are listed by decompressing them whole: the read shows its
+// progress in the log window, and closing it stops the read with nothing left behind.
+class LongRead : public ArchiveInstallTest, public ::testing::WithParamInterface<PackFormat>
+{
+};
+
+TEST_P(LongRead, showsItsProgressAndClosingTheLogCancelsIt)
+{
+    const auto archive =
+        download(std::string("big.") + test::packFormatName(GetParam()), GetParam(),
+                 {{.path = "units/ARMPCOM.fbi", .bytes = "c"},
+                  {.path = "anims/big.gaf", .bytes = test::incompressibleBytes(3 << 20)},
+                  {.path = "info.txt", .bytes = "read after the big file"}});
+    const auto downloadsBefore = std::distance(sfs::directory_iterator(downloads_), {});
+    const auto before = game.snapshot();
+
+    // Quick enough: the working window only.
+    auto read = readDownload(host, archive, {.progressAfter = std::chrono::hours(1)});
+    ASSERT_TRUE(read.plan) << read.error;
+    EXPECT_EQ(host.logOpens, 0);
+    EXPECT_TRUE(host.progress.empty());
+    EXPECT_EQ(host.workingShown, 1);
+    EXPECT_EQ(host.workingHidden, 1);
+
+    const ScanOptions atOnce{.progressAfter = std::chrono::milliseconds(0)};
+    read = readDownload(host, archive, atOnce);
+    ASSERT_TRUE(read.plan) << read.error;
+    EXPECT_EQ(read.plan->files.size(), 3u);
+    EXPECT_EQ(read.plan->kind.kind, ReleaseKind::Race);
+    EXPECT_EQ(host.logOpens, 1);
+    EXPECT_EQ(host.logHeading, "Reading " + platform::toNative(archive).string());
+    EXPECT_FALSE(host.logVisible()); // closed again for the wizard
+    EXPECT_EQ(host.workingHidden, 2);
+    const auto wholeRead = host.progress;
+    ASSERT_GE(wholeRead.size(), 4u) << "read in pieces, each one shown";
+    EXPECT_LT(wholeRead.front().first, wholeRead.back().first);
+    EXPECT_GE(wholeRead.back().first * 10, wholeRead.back().second * 9);
+
+    host.progress.clear();
+    const int pumpsBefore = host.pumps;
+    host.onPump = [&] {
+        if (host.pumps == pumpsBefore + 2)
+            host.logClose();
+    };
+    read = readDownload(host, archive, atOnce);
+    EXPECT_TRUE(read.cancelled);
+    EXPECT_FALSE(read.plan);
+    EXPECT_EQ(read.error, "");
+    EXPECT_LT(host.progress.size(), wholeRead.size()) << "the read stopped at the close";
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(game.snapshot(), before);
+    EXPECT_EQ(std::distance(sfs::directory_iterator(downloads_), {}), downloadsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Downloads, LongRead,
+                         ::testing::Values(PackFormat::SevenZip, PackFormat::TarGz),
+                         [](const auto& info) {
+                             return info.param == PackFormat::TarGz ? std::string("targz")
+                                                                    : std::string("f7z");
+                         });
+
 TEST_F(ArchiveInstallTest, bareGameArchivesAreMapsOrUnitsByWhatTheyHold)
 {
     conflict::HpiWriteOptions options;
