@@ -668,6 +668,10 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>These files stand where the setup needs a folder. Move them out of the game folder (&quot;Clean TA Directory&quot; does it for files that are not the game&apos;s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Korvan may not make or remove files in these folders. Give your user the right to write in them (or make the drive writable):</source>
         <translation type="unfinished"></translation>
     </message>
@@ -789,6 +793,14 @@ Please reinstall KVN.</source>
     </message>
     <message>
         <source>These members were not copied, because they are missing in the package or could not be read:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These members could not be written into the release folder, so the conversion was taken back:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the copy came out of another size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1530,6 +1542,14 @@ The %2 has not been renamed.</source>
     </message>
     <message>
         <source>%1 (it is a link)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (it leads to a folder that holds Korvan&apos;s data directory)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (it leads into Korvan&apos;s own folders)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
