@@ -390,6 +390,18 @@ TEST_F(ArchiveInstallTest, releaseFolderNameSettlesTheKindOrStandsBesideTheConte
               (std::vector<ReleaseKind>{ReleaseKind::Map, ReleaseKind::Race}));
 }
 
+// Downloads are opened by Korvan's own reader: on Windows by their UTF-16 name.
+TEST_F(ArchiveInstallTest, downloadNamedBeyondAsciiIsRead)
+{
+    const auto file = downloads_ / sfs::path(u8"Seen f\u00fcr Zwei.7z");
+    test::writeArchive(file, PackFormat::SevenZip, {{.path = "maps/a.tnt", .bytes = "t"}});
+    const auto plan = scan(platform::toProgramPath(file));
+    ASSERT_EQ(plan.files.size(), 1u);
+    EXPECT_EQ(plan.name.name, "Seen fr Zwei"); // through the display-name rule
+    ASSERT_EQ(install(plan, ReleaseKind::Map, "Seen").status, InstallStatus::Installed);
+    EXPECT_EQ(game.read("Korvan/Map-Seen/maps/a.tnt"), "t");
+}
+
 TEST_F(ArchiveInstallTest, foldersInOtherLetterCaseAreOneFolder)
 {
     const auto plan = scan(
