@@ -924,6 +924,10 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Reading %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>as the %1 &quot;%2&quot;</source>
         <translation type="unfinished"></translation>
     </message>

@@ -830,6 +830,10 @@ Möchten Sie diese EXE (%3) statt der von Cavedog verwenden?</translation>
         <translation>Installiert wird %1</translation>
     </message>
     <message>
+        <source>Reading %1</source>
+        <translation>Gelesen wird %1</translation>
+    </message>
+    <message>
         <source>as the %1 &quot;%2&quot;</source>
         <translation>als %1 „%2“</translation>
     </message>

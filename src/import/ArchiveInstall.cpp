@@ -455,15 +455,60 @@ std::optional<ArchivePlan> scanArchive(ArchiveSource& source, const std::string&
         const bool maps = std::any_of(inner.begin(), inner.end(), [](const std::string& p) {
             return platform::equalsIgnoreCase(p.substr(0, p.find('\\')), "maps");
         });
-        plan.kind = {maps ? ReleaseKind::Map : ReleaseKind::Unit, true};
+        const ReleaseKind kind = maps ? ReleaseKind::Map : ReleaseKind::Unit;
+        plan.kind = {kind, true, {kind}};
     }
     std::string fileName = archivePath.substr(archivePath.find_last_of("\\/") + 1);
     plan.name = guessName(plan.wrapFolder, fileName);
-    if (plan.name.kind) {
-        plan.kind.certain = plan.kind.kind == *plan.name.kind || !plan.kind.certain;
-        plan.kind.kind = *plan.name.kind;
+    // A folder spelled as a release folder is the author's word for the kind: it settles a
+    // guess that had nothing or several kinds to go on; beside contents of another kind it
+    // is proposed first, not taken as certain.
+    if (const auto named = plan.name.kind) {
+        auto& c = plan.kind.candidates;
+        const bool agrees = c.empty() || std::find(c.begin(), c.end(), *named) != c.end();
+        if (agrees)
+            c.clear();
+        c.insert(c.begin(), *named);
+        plan.kind = {*named, agrees, c};
     }
     return plan;
+}
+
+ScanResult readDownload(Host& host, const std::string& archivePath, const ScanOptions& options)
+{
+    ScanResult result;
+    const std::uint64_t size = platform::fileSize(archivePath).value_or(0);
+    bool logShown = false;
+    // Quick reads stay under the working window; a long one would be a frozen window.
+    host.showWorking();
+    host.pump(); // to paint it
+    const auto start = std::chrono::steady_clock::now();
+    auto onRead = [&](std::uint64_t bytesRead) {
+        if (!logShown) {
+            if (std::chrono::steady_clock::now() - start < options.progressAfter)
+                return true;
+            host.hideWorking();
+            host.logOpen("Install From Archive",
+                         "Reading " + platform::toNative(archivePath).string(), "");
+            logShown = true;
+        }
+        host.logProgress(static_cast<std::size_t>(bytesRead >> 10),
+                         static_cast<std::size_t>(std::max(size, bytesRead) >> 10));
+        host.pump();
+        result.cancelled = !host.logVisible();
+        return !result.cancelled;
+    };
+    if (auto source = ArchiveSource::open(archivePath, result.error, onRead))
+        result.plan = scanArchive(*source, archivePath, size, result.error);
+    if (result.cancelled) {
+        result.plan.reset();
+        result.error.clear();
+    }
+    if (logShown)
+        host.logClose();
+    else
+        host.hideWorking();
+    return result;
 }
 
 namespace {

@@ -70,6 +70,30 @@ TEST_F(InstallCommand, uncertainGuessAsksUnlessKindAndNameAreGiven)
     EXPECT_TRUE(game.exists("Korvan/Mod-stuff/bitmaps/x.pcx"));
 }
 
+TEST_F(InstallCommand, contentsOfSeveralKindsStopUntilTheKindIsGiven)
+{
+    const auto zip = download("Core Prime.zip", {{.path = "units/CORPCOM.fbi", .bytes = "c"},
+                                                 {.path = "ai/CORPHARD.ai", .bytes = "a"},
+                                                 {.path = "maps/Try.tnt", .bytes = "t"}});
+    const auto before = game.snapshot();
+    // Not on --yes-all either: that answers questions, and no question can settle this.
+    for (const auto& yes : {std::vector<std::string>{}, std::vector<std::string>{"--yes-all"}}) {
+        auto args = yes;
+        args.insert(args.end(), {"install", zip});
+        const auto r = cli(args);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "\"" + zip +
+                             "\" holds files of more than one kind of release (Race, Map, AI; "
+                             "most likely a Race). Nothing was installed: choose the kind with "
+                             "--kind race, --kind map or --kind ai.\n");
+        EXPECT_EQ(game.snapshot(), before);
+    }
+    const auto r = cli({"install", zip, "--kind", "ai"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(game.exists("Korvan/AI-Core Prime/ai/CORPHARD.ai"));
+}
+
 TEST_F(InstallCommand, refusedEntriesAreNamedAndFailTheCommand)
 {
     const auto zip =

@@ -42,6 +42,9 @@ struct PackItem
     std::string linkTarget = {};
 };
 
+// Bytes no compressor shrinks (always the same ones), for a download as large as what it holds.
+std::string incompressibleBytes(std::size_t size);
+
 // The archive's bytes.
 std::string packArchive(PackFormat format, const std::vector<PackItem>& items);
 // Writes it to a file (missing folders made).

@@ -220,6 +220,132 @@ TEST(ArchiveWindow, severalDroppedDownloadsOpenOneWizardAfterTheOther)
     EXPECT_TRUE(toldBroken);
 }
 
+// A download listed by decompressing it whole, large enough to be read in several pieces.
+std::string bigRace(GameFolder& game, PackFormat format)
+{
+    const auto file = game.root() / "downloads" /
+                      (std::string("Big Race.") + korvan::test::packFormatName(format));
+    korvan::test::writeArchive(
+        file, format,
+        {{.path = "units/BIGCOM.fbi", .bytes = "c"},
+         {.path = "anims/big.gaf", .bytes = korvan::test::incompressibleBytes(3 << 20)},
+         {.path = "info.txt", .bytes = "read after the big file"}});
+    return file.string();
+}
+
+// Tests read every download with its progress shown from the first piece.
+struct ProgressAtOnce
+{
+    ProgressAtOnce() { archiveScanOptions.progressAfter = std::chrono::milliseconds(0); }
+    ~ProgressAtOnce() { archiveScanOptions = {}; }
+};
+
+TEST(ArchiveWindow, closingTheLogWhileADroppedDownloadIsReadOpensNoWizardAndGoesOn)
+{
+    ProgressAtOnce atOnce;
+    GameFolder game;
+    ScriptedHost host;
+    korvan::engine::Session session{host};
+    session.runLockWait = std::chrono::milliseconds(0);
+    session.selfProgram = game.taDir() + "\\korvan";
+    frmMain window(session);
+    window.endProgram = [] {};
+    ASSERT_EQ(window.Form_Load(game.taDir(), ""), korvan::engine::Next::Continue);
+    window.show();
+    const QString big = QString::fromStdString(bigRace(game, PackFormat::TarGz));
+    const auto tanks = game.root() / "downloads" / "Tanks.zip";
+    korvan::test::writeArchive(tanks, PackFormat::Zip,
+                               {{.path = "units/armtank.fbi", .bytes = "t"}});
+    const auto before = game.snapshot();
+
+    bool lockedWhileRead = false;
+    host.onPump = [&] {
+        if (host.logVisible() && host.logHeading.find("Big Race") != std::string::npos) {
+            lockedWhileRead = !window.controls().lstList->isEnabled();
+            host.logClose();
+        }
+    };
+    std::vector<std::string> wizards;
+    auto* poll = new QTimer(&window);
+    poll->setInterval(5);
+    QPointer<frmAdd> current;
+    QObject::connect(poll, &QTimer::timeout, [&] {
+        auto* wizard = qobject_cast<frmAdd*>(QApplication::activeModalWidget());
+        if (!wizard || wizard == current)
+            return;
+        current = wizard;
+        wizards.push_back(wizard->controls().txt1Name->text().toStdString());
+        wizard->controls().cmd1Next->click();
+        wizard->controls().cmd2Next->click();
+        wizard->controls().cmd3next->click();
+    });
+    poll->start();
+    dropOn(&window, window.controls().lstList, {big, QString::fromStdString(tanks.string())});
+    for (int i = 0; i < 1000 && !game.exists("Korvan/Unit-Tanks/units/armtank.fbi"); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::processEvents();
+    poll->stop();
+
+    EXPECT_EQ(wizards, std::vector<std::string>{"Tanks"});
+    EXPECT_TRUE(lockedWhileRead);
+    EXPECT_TRUE(window.controls().lstList->isEnabled());
+    EXPECT_FALSE(host.progress.empty());
+    for (const auto& m : host.messages) // a cancel is not told
+        EXPECT_EQ(m.find("Big Race"), std::string::npos) << m;
+    auto after = game.snapshot();
+    for (auto it = after.begin(); it != after.end();)
+        it = it->first.rfind("Korvan/Unit-Tanks/", 0) == 0 ? after.erase(it) : ++it;
+    EXPECT_EQ(after, before);
+}
+
+// The real log window over the wizard while "From Archive..." reads a solid 7z.
+TEST(ArchiveWindow, closingTheLogWhileTheWizardReadsADownloadLeavesTheWizardAsItWas)
+{
+    ProgressAtOnce atOnce;
+    GameFolder game;
+    korvan::ui::QtHost host;
+    korvan::fs::FileOps files{host};
+    const std::string big = bigRace(game, PackFormat::SevenZip);
+    frmAdd wizard(files, game.taDir(), ReleaseKind::Map);
+    auto* panel = wizard.controls().fra1Archive;
+    panel->openFile = [&](const OpenFileRequest&, QWidget*) -> std::optional<QString> {
+        return QString::fromStdString(big);
+    };
+    bool progressShown = false, stepLocked = false;
+    QString told;
+    auto* poll = new QTimer(&wizard);
+    poll->setInterval(0); // at every pump of the read
+    QObject::connect(poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            told = box->text();
+            box->accept();
+            return;
+        }
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* log = qobject_cast<frmShowReadme*>(w); log && log->isVisible()) {
+                progressShown = log->controls().prgProgress->maximum() > 0;
+                stepLocked = !wizard.controls().cmd1Next->isEnabled();
+                log->close();
+            }
+    });
+    poll->start();
+    QTimer::singleShot(0, &wizard, [&] {
+        panel->cmd1Archive->click();
+        wizard.reject();
+    });
+    wizard.exec();
+    poll->stop();
+
+    EXPECT_TRUE(progressShown);
+    EXPECT_TRUE(stepLocked);
+    EXPECT_TRUE(told.isEmpty()) << told.toStdString();
+    EXPECT_FALSE(panel->lst1Files->isVisibleTo(&wizard));
+    EXPECT_EQ(wizard.controls().cbo1Type->currentText().toStdString(), "Map");
+    EXPECT_TRUE(wizard.controls().txt1Name->text().isEmpty());
+    EXPECT_TRUE(wizard.controls().cmd1Next->isEnabled());
+    EXPECT_FALSE(wizard.installed());
+}
+
 TEST(ArchiveWindow, utilitiesMenuHasTheInstallEntryAndOtherDropsAreIgnored)
 {
     GameFolder game;

@@ -60,14 +60,12 @@ QStringList droppedArchives(const QMimeData* mime)
 std::optional<importer::ArchivePlan> readArchive(const fs::FileOps& files,
                                                  const QString& nativePath)
 {
-    std::string error;
-    files.showWorking();
-    auto plan = importer::scanArchive(programPathFromNative(nativePath), error);
-    files.hideWorking();
-    if (!plan)
-        files.host().tell("\"" + toCore(nativePath) + "\" cannot be installed:\r\n\r\n" + error +
-                          ".");
-    return plan;
+    auto read =
+        importer::readDownload(files.host(), programPathFromNative(nativePath), archiveScanOptions);
+    if (!read.plan && !read.cancelled)
+        files.host().tell("\"" + toCore(nativePath) + "\" cannot be installed:\r\n\r\n" +
+                          read.error + ".");
+    return std::move(read.plan);
 }
 
 void installFromArchives(engine::Session& session, const QStringList& archives, QWidget* parent,

@@ -26,7 +26,12 @@ OpenFileRequest archiveFileRequest();
 // The local files of a drop that look like downloads (by their extension).
 QStringList droppedArchives(const QMimeData* mime);
 
-// Reads a download under the working window; tells why when it cannot be read.
+// How downloads are read before their wizard opens (tests show the progress at once).
+inline importer::ScanOptions archiveScanOptions;
+
+// Reads a download under the working window, or with its progress in the log window when
+// that takes long (closing it cancels: nothing, and nothing told); tells why when it cannot
+// be read. The caller keeps its own controls from being used meanwhile.
 std::optional<importer::ArchivePlan> readArchive(const fs::FileOps& files,
                                                  const QString& nativePath);
 

@@ -512,7 +512,7 @@ engine::Next frmMain::Form_Load(const std::string& programFolder, const std::str
 
 bool frmMain::busy() const
 {
-    return !loaded_ || ending_ || session_.applying();
+    return !loaded_ || ending_ || installing_ || session_.applying();
 }
 
 void frmMain::showModelTab()
@@ -915,8 +915,19 @@ void frmMain::mnuUarchive_Click()
     if (busy())
         return;
     if (auto chosen = runOpenFileDialog(archiveFileRequest(), this))
-        installFromArchives(session_, {*chosen}, this, [this] { releasesAdded(); });
+        installDownloads({*chosen});
     mirror();
+}
+
+void frmMain::installDownloads(const QStringList& archives)
+{
+    // A long read pumps events under the log window, as an apply does.
+    installing_ = true;
+    runLocked([&] {
+        installFromArchives(session_, archives, this, [this] { releasesAdded(); });
+        return Next::Continue;
+    });
+    installing_ = false;
 }
 
 void frmMain::dragEnterEvent(QDragEnterEvent* event)
@@ -935,7 +946,7 @@ void frmMain::dropEvent(QDropEvent* event)
     QTimer::singleShot(0, this, [this, archives] {
         if (busy())
             return;
-        installFromArchives(session_, archives, this, [this] { releasesAdded(); });
+        installDownloads(archives);
         mirror();
     });
 }

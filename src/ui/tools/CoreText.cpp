@@ -312,6 +312,7 @@ const PatternText kPatterns[] = {
     {QT_TRANSLATE_NOOP("Core", "Done, but %1 of %2 files could not be put back"), 0, 0b11},
     {QT_TRANSLATE_NOOP("Core", "Could not move %1: %2"), 0, 0, 0, 0b11},
     {QT_TRANSLATE_NOOP("Core", "Installing %1"), 0},
+    {QT_TRANSLATE_NOOP("Core", "Reading %1"), 0},
     {QT_TRANSLATE_NOOP("Core", "as the %1 \"%2\""), 1, 0, 1},
     {QT_TRANSLATE_NOOP("Core", "Not installed: %1"), 0, 0, 0, 1},
     {QT_TRANSLATE_NOOP("Core", "Installed %1 files into %2"), 0, 1},
