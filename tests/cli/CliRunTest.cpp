@@ -291,11 +291,11 @@ TEST(CliRun, aForcedFailedMoveNamesBothFilesAndTheSystemsReason)
         const char* name;
         const char* inTheWay;     // a file of the game folder, or nullptr
         const char* failedRename; // a fault on this entry's rename, or nullptr
-        const char* line;         // the failure as told, after the game folder's path
+        const char* line;         // the failure as told; "@": the game folder's anims/x.gaf
     } cases[] = {
         {"aFileWhereAFolderMustGo", "anims", nullptr,
          "Korvan\\Race-A\\anims\\x.gaf to anims\\x.gaf: Cannot make the folder for "
-         "\"@/anims/x.gaf\": Not a directory"},
+         "\"@\": Not a directory"},
         {"aRenameRefused", nullptr, "a.ufo", "Korvan\\Race-A\\a.ufo to a.ufo: Permission denied"},
     };
     for (const auto& c : cases) {
@@ -311,7 +311,8 @@ TEST(CliRun, aForcedFailedMoveNamesBothFilesAndTheSystemsReason)
         EXPECT_EQ(r.code, 1);
         std::string line = c.line;
         if (const auto at = line.find('@'); at != std::string::npos)
-            line.replace(at, 1, korvan::test::utf8Of(game.root()));
+            line.replace(at, 1,
+                         korvan::test::utf8Of((game.root() / "anims" / "x.gaf").make_preferred()));
         EXPECT_NE(r.err.find("\n" + line + "\n"), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find("Input/output error"), std::string::npos) << r.err;
         if (c.inTheWay) {
