@@ -41,6 +41,23 @@ using korvan::test::ScriptedHost;
 
 namespace {
 
+// The main window after a start on a fresh game folder, as the drop tests need it.
+struct StartedWindow
+{
+    GameFolder game;
+    ScriptedHost host;
+    korvan::engine::Session session{host};
+    frmMain window{session};
+
+    bool load()
+    {
+        session.runLockWait = std::chrono::milliseconds(0);
+        session.selfProgram = game.taDir() + "\\korvan";
+        window.endProgram = [] {};
+        return window.Form_Load(game.taDir(), "") == korvan::engine::Next::Continue;
+    }
+};
+
 std::string raceZip(GameFolder& game)
 {
     const auto file = game.root() / "downloads" / "Core Prime.zip";
@@ -55,14 +72,10 @@ std::string raceZip(GameFolder& game)
 
 TEST(ArchiveWindow, droppedDownloadOpensTheFilledWizardAndShowsInTheListAtOnce)
 {
-    GameFolder game;
-    ScriptedHost host;
-    korvan::engine::Session session{host};
-    session.runLockWait = std::chrono::milliseconds(0);
-    session.selfProgram = game.taDir() + "\\korvan";
-    frmMain window(session);
-    window.endProgram = [] {};
-    ASSERT_EQ(window.Form_Load(game.taDir(), ""), korvan::engine::Next::Continue);
+    StartedWindow started;
+    ASSERT_TRUE(started.load());
+    GameFolder& game = started.game;
+    frmMain& window = started.window;
     const std::string zip = raceZip(game);
 
     QString kindShown, nameShown, aboutShown;
@@ -142,14 +155,11 @@ void dropOn(QWidget* window, QWidget* target, const QStringList& files)
 
 TEST(ArchiveWindow, severalDroppedDownloadsOpenOneWizardAfterTheOther)
 {
-    GameFolder game;
-    ScriptedHost host;
-    korvan::engine::Session session{host};
-    session.runLockWait = std::chrono::milliseconds(0);
-    session.selfProgram = game.taDir() + "\\korvan";
-    frmMain window(session);
-    window.endProgram = [] {};
-    ASSERT_EQ(window.Form_Load(game.taDir(), ""), korvan::engine::Next::Continue);
+    StartedWindow started;
+    ASSERT_TRUE(started.load());
+    GameFolder& game = started.game;
+    ScriptedHost& host = started.host;
+    frmMain& window = started.window;
     window.show();
     const auto& ui = window.controls();
     for (int i = 0; i < ui.tspMain->count(); ++i)
@@ -243,14 +253,11 @@ struct ProgressAtOnce
 TEST(ArchiveWindow, closingTheLogWhileADroppedDownloadIsReadOpensNoWizardAndGoesOn)
 {
     ProgressAtOnce atOnce;
-    GameFolder game;
-    ScriptedHost host;
-    korvan::engine::Session session{host};
-    session.runLockWait = std::chrono::milliseconds(0);
-    session.selfProgram = game.taDir() + "\\korvan";
-    frmMain window(session);
-    window.endProgram = [] {};
-    ASSERT_EQ(window.Form_Load(game.taDir(), ""), korvan::engine::Next::Continue);
+    StartedWindow started;
+    ASSERT_TRUE(started.load());
+    GameFolder& game = started.game;
+    ScriptedHost& host = started.host;
+    frmMain& window = started.window;
     window.show();
     const QString big = QString::fromStdString(bigRace(game, PackFormat::TarGz));
     const auto tanks = game.root() / "downloads" / "Tanks.zip";
