@@ -668,6 +668,10 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>These files stand where the setup needs a folder. Move them out of the game folder (&quot;Clean TA Directory&quot; does it for files that are not the game&apos;s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Korvan may not make or remove files in these folders. Give your user the right to write in them (or make the drive writable):</source>
         <translation type="unfinished"></translation>
     </message>
@@ -792,6 +796,14 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>These members could not be written into the release folder, so the conversion was taken back:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the copy came out of another size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>an empty path</source>
         <translation type="unfinished"></translation>
     </message>
@@ -909,6 +921,10 @@ Please reinstall KVN.</source>
     </message>
     <message>
         <source>Installing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1529,6 +1545,14 @@ The %2 has not been renamed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1 (it leads to a folder that holds Korvan&apos;s data directory)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (it leads into Korvan&apos;s own folders)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1 (ends in a dot or a blank)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1906,6 +1930,10 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
     </message>
     <message>
         <source>%1: differs only in letter case from &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the path of an earlier entry</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -830,6 +830,10 @@ Möchten Sie diese EXE (%3) statt der von Cavedog verwenden?</translation>
         <translation>Installiert wird %1</translation>
     </message>
     <message>
+        <source>Reading %1</source>
+        <translation>Gelesen wird %1</translation>
+    </message>
+    <message>
         <source>as the %1 &quot;%2&quot;</source>
         <translation>als %1 „%2“</translation>
     </message>
@@ -1182,6 +1186,10 @@ Es wurde nichts geändert. Starten Sie Korvan erneut, sobald die Ursache behoben
         <translation>Diese Stellen im Spielordner sind von Dateien belegt, die die Zusammenstellung nicht wegräumt. Verschieben Sie sie aus dem Spielordner („TA-Verzeichnis aufräumen“ erledigt das für Dateien, die nicht zum Spiel gehören):</translation>
     </message>
     <message>
+        <source>These files stand where the setup needs a folder. Move them out of the game folder (&quot;Clean TA Directory&quot; does it for files that are not the game&apos;s):</source>
+        <translation>Diese Dateien stehen dort, wo die Zusammenstellung einen Ordner braucht. Verschieben Sie sie aus dem Spielordner („TA-Verzeichnis aufräumen“ erledigt das für Dateien, die nicht zum Spiel gehören):</translation>
+    </message>
+    <message>
         <source>Korvan may not make or remove files in these folders. Give your user the right to write in them (or make the drive writable):</source>
         <translation>Korvan darf in diesen Ordnern keine Dateien anlegen oder entfernen. Geben Sie Ihrem Benutzer das Recht, darin zu schreiben (oder machen Sie das Laufwerk beschreibbar):</translation>
     </message>
@@ -1304,6 +1312,14 @@ Es wurde nichts geändert. Starten Sie Korvan erneut, sobald die Ursache behoben
     <message>
         <source>These members were not copied, because they are missing in the package or could not be read:</source>
         <translation>Diese Teile wurden nicht kopiert, weil sie im Paket fehlen oder nicht gelesen werden konnten:</translation>
+    </message>
+    <message>
+        <source>These members could not be written into the release folder, so the conversion was taken back:</source>
+        <translation>Diese Bestandteile konnten nicht in den Release-Ordner geschrieben werden, daher wurde die Umwandlung zurückgenommen:</translation>
+    </message>
+    <message>
+        <source>the copy came out of another size</source>
+        <translation>die Kopie hat eine andere Größe</translation>
     </message>
     <message>
         <source>an empty path</source>
@@ -1578,6 +1594,14 @@ Es wurde nichts geändert. Starten Sie Korvan erneut, sobald die Ursache behoben
         <translation>%1 (es ist eine Verknüpfung)</translation>
     </message>
     <message>
+        <source>%1 (it leads to a folder that holds Korvan&apos;s data directory)</source>
+        <translation>%1 (es führt zu einem Ordner, der das Datenverzeichnis von Korvan enthält)</translation>
+    </message>
+    <message>
+        <source>%1 (it leads into Korvan&apos;s own folders)</source>
+        <translation>%1 (es führt in Korvans eigene Ordner)</translation>
+    </message>
+    <message>
         <source>%1 (ends in a dot or a blank)</source>
         <translation>%1 (endet auf einen Punkt oder ein Leerzeichen)</translation>
     </message>
@@ -1776,6 +1800,10 @@ Die Liste wird trotzdem angezeigt; kopieren Sie sie mit „In die Zwischenablage
     <message>
         <source>%1: differs only in letter case from &quot;%2&quot;</source>
         <translation>%1: unterscheidet sich nur in der Groß-/Kleinschreibung von „%2“</translation>
+    </message>
+    <message>
+        <source>%1: the path of an earlier entry</source>
+        <translation>%1: der Pfad eines früheren Eintrags</translation>
     </message>
     <message>
         <source>%1: a file of the name of the folder &quot;%2&quot;</source>

@@ -323,7 +323,10 @@ int runCommand(engine::Session& session, TerminalHost& host, const std::vector<s
     if (session.Init(ta, "") == engine::Next::EndProgram)
         return 1;
     if (!session.resetProblem().empty()) {
-        // Told by the startup; a setup laid over a journal still to undo would lose it.
+        // A setup laid over a journal still to undo would lose it: the apply refuses with its
+        // reason, and the selection the reset cleared is saved as it was loaded.
+        (void)session.moveFiles();
+        (void)session.saveSels();
         return 1;
     }
     engine::MainModel model(session);
@@ -367,7 +370,7 @@ int resetCommand(engine::Session& session)
         return 1;
     // The reset clears the saved selection; a command-line reset keeps what was chosen.
     const bool saved = session.saveSels();
-    return saved && session.resetProblem().empty() ? 0 : 1;
+    return saved && session.resetProblem().empty() && !session.resetIncomplete() ? 0 : 1;
 }
 
 int cleanCommand(engine::Session& session, TerminalHost& host, std::FILE* err)

@@ -21,7 +21,8 @@ inline constexpr const char* kImportUsage =
     "  install ARCHIVE [--kind KIND] [--name NAME]\n"
     "                  installs a release from its download (zip, 7z, rar, tar, or a bare\n"
     "                  .ufo/.hpi) into a new release folder (printed); asks only when the\n"
-    "                  kind or name it proposes is uncertain and not given\n";
+    "                  kind or name it proposes is uncertain and not given; contents of\n"
+    "                  several kinds need --kind\n";
 
 // `import-tam TYPE KIND FILE` (args after the command word). 0 when every member was
 // converted, 1 when the conversion stopped or left members out, 2 on a usage error.

@@ -1,5 +1,6 @@
 #include "cli/InstallCommand.h"
 
+#include "catalogue/InstallStaging.h"
 #include "cli/ImportCommands.h"
 #include "import/ArchiveInstall.h"
 #include "import/WizardRules.h"
@@ -41,14 +42,41 @@ int installCommand(const std::string& taDir, TerminalHost& host,
     if (kindWord && !(kind = catalogue::kindFromName(*kindWord)))
         return usage(err, "Unknown release kind \"" + *kindWord + "\".");
 
+    // What an install killed here (Ctrl+C) left: this start removes it, as the window's does.
+    catalogue::removeLeftoverStaging(taDir + "\\Korvan");
+
     std::error_code ec;
     const auto absolute = std::filesystem::absolute(words[0], ec);
     const std::string archive =
         platform::toProgramPath(ec ? std::filesystem::path(words[0]) : absolute);
-    std::string error;
-    const auto plan = importer::scanArchive(archive, error);
+    // Read through the host as the window reads it: Ctrl+C during a long read leaves nothing,
+    // for nothing is written before the install.
+    host.quietLog = true;
+    const auto read = importer::readDownload(host, archive);
+    host.quietLog = false;
+    const auto& plan = read.plan;
     if (!plan) {
-        std::fprintf(err, "\"%s\" cannot be installed: %s.\n", words[0].c_str(), error.c_str());
+        std::fprintf(err, "\"%s\" cannot be installed: %s.\n", words[0].c_str(),
+                     read.error.c_str());
+        return 1;
+    }
+    // Contents of several kinds are never installed as the likeliest unasked, nor on --yes-all.
+    if (!kind && plan->kind.ambiguous()) {
+        std::string names, options;
+        const auto& candidates = plan->kind.candidates;
+        for (size_t i = 0; i < candidates.size(); ++i) {
+            const auto& k = catalogue::info(candidates[i]);
+            const char* between = i == 0 ? "" : i + 1 == candidates.size() ? " or " : ", ";
+            names += std::string(i ? ", " : "") + k.messageName;
+            options += between + std::string("--kind ") + platform::asciiLower(k.shortWord);
+        }
+        const std::string likeliest = catalogue::info(plan->kind.kind).messageName;
+        const bool vowel = std::string("AEIOU").find(likeliest[0]) != std::string::npos;
+        std::fprintf(err,
+                     "\"%s\" holds files of more than one kind of release (%s; most likely %s "
+                     "%s). Nothing was installed: choose the kind with %s.\n",
+                     words[0].c_str(), names.c_str(), vowel ? "an" : "a", likeliest.c_str(),
+                     options.c_str());
         return 1;
     }
     const bool kindSure = kind || plan->kind.certain;

@@ -10,7 +10,8 @@
 namespace korvan::cli {
 
 // `install ARCHIVE [--kind KIND] [--name NAME]` (args after the command word). Asks only
-// when the guess of kind or name is uncertain and the option is not given. Prints the
+// when the guess of kind or name is uncertain and the option is not given; contents of
+// several kinds stop it until --kind is given. Prints the
 // release folder. 0 when every entry was installed, 1 when nothing was installed or entries
 // were refused, 2 on a usage error.
 int installCommand(const std::string& taDir, TerminalHost& host,

@@ -16,7 +16,8 @@ std::string baselinePath(const std::string& taDir);
 // Takes a new baseline of the folder as it stands and replaces the old one whole; the number
 // of entries recorded. Never asks.
 platform::Result<std::size_t> takeBaseline(const std::string& taDir);
-// The first start takes one when there is none yet. Never asks.
+// The first start whose reset left nothing of a setup behind takes one when there is none
+// yet. Never asks.
 void takeBaselineIfMissing(const std::string& taDir);
 
 struct FolderDifference

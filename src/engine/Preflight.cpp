@@ -115,6 +115,7 @@ struct FolderFacts
     std::optional<std::uint64_t> device;
     std::optional<NoCaseSet> names; // what is in it, ignoring case; empty when missing
     std::vector<std::string> nameStore;
+    std::optional<std::string> inTheWay; // a file at it or above it, where a folder must be
 };
 
 class Checker
@@ -245,11 +246,37 @@ private:
         return it->second;
     }
 
+    // A file that stands at `folder` or at a folder above it, so that the folder cannot be
+    // made; empty when each part is a folder or still to be made.
+    const std::string& fileInTheWay(std::string_view folder)
+    {
+        FolderFacts& f = facts(folder); // map references outlive a rehash
+        if (!f.inTheWay) {
+            f.inTheWay.emplace();
+            if (!folder.empty()) {
+                const FileStamp stamp = platform::stampOf(under(taDir_, folder));
+                if (stamp.found && !stamp.folder)
+                    *f.inTheWay = folder;
+                else if (!stamp.found)
+                    *f.inTheWay = fileInTheWay(folderOf(folder));
+            }
+        }
+        return *f.inTheWay;
+    }
+
     void checkTargets()
     {
         std::vector<std::string> taken;
+        std::vector<std::string> inTheWay;
+        std::string_view lastFolder = "\n";
         for (int i : moves_) {
             const MoveEntry& e = plan_[i];
+            if (folderOf(e.toPath) != lastFolder) { // a release's files share their folders
+                lastFolder = folderOf(e.toPath);
+                const std::string& file = fileInTheWay(lastFolder);
+                if (!file.empty() && !leaves(file))
+                    inTheWay.push_back(shown(taDir_, file));
+            }
             FolderFacts& f = facts(folderOf(e.toPath));
             if (!f.names) {
                 f.names.emplace();
@@ -268,6 +295,11 @@ private:
                 "away. Move them out of the game folder (\"Clean TA Directory\" does it for "
                 "files that are not the game's):",
                 std::move(taken));
+        std::sort(inTheWay.begin(), inTheWay.end());
+        inTheWay.erase(std::unique(inTheWay.begin(), inTheWay.end()), inTheWay.end());
+        problem("These files stand where the setup needs a folder. Move them out of the game "
+                "folder (\"Clean TA Directory\" does it for files that are not the game's):",
+                std::move(inTheWay));
     }
 
     void checkFolders()

@@ -70,14 +70,34 @@ ResetView::ResetView(const std::string& taDir) : taDir_(normal(taDir))
     if (state.kind == JournalState::Kind::Malformed)
         refused_.push_back("the whole journal, which makes no sense (" + state.reason +
                            "): the start keeps it aside");
+    const std::string base = taDir + "\\";
+    // The build menu modifier's folders go when its record says it made them: those it names
+    // after its first line, or all three for a record that names none.
+    auto removeModifierFolders = [&] {
+        auto lines = platform::readLines(menumod::madeFoldersMarker(taDir));
+        if (!lines)
+            return;
+        static const char* const kMade[] = {"anims", "download", "guis"};
+        std::vector<std::string> made(lines->size() > 1 ? lines->begin() + 1 : lines->end(),
+                                      lines->end());
+        if (made.empty())
+            made.assign(std::begin(kMade), std::end(kMade));
+        for (const auto& folder : made)
+            if (std::find(std::begin(kMade), std::end(kMade), folder) != std::end(kMade) &&
+                isFolder(base + folder))
+                removeTree(base + folder);
+    };
+    if (state.kind == JournalState::Kind::Missing || state.kind == JournalState::Kind::Malformed)
+        removeModifierFolders();
     if (state.kind != JournalState::Kind::Read)
         return;
     const Journal& journal = state.journal;
-    const std::string base = taDir + "\\";
+    bool modifierFolderKept = false;
     for (auto it = journal.moves.rbegin(); it != journal.moves.rend(); ++it) {
         const auto& [source, destination] = *it;
-        if (isUndoablePath(source) && isUndoablePath(destination))
-            move(base + destination, base + source);
+        if (isUndoablePath(source) && isUndoablePath(destination) &&
+            !move(base + destination, base + source))
+            modifierFolderKept |= menumod::liesInMadeFolder(destination);
     }
     for (const auto& [source, destination] : journal.moves) {
         if (destination.rfind(kParking, 0) != 0 || !platform::isSafeJournalPath(destination))
@@ -89,19 +109,9 @@ ResetView::ResetView(const std::string& taDir) : taDir_(normal(taDir))
     for (const auto& folder : journal.folders)
         if (isUndoablePath(folder))
             removeFolder(base + folder);
-    // The build menu modifier's folders go when its record says it made them: those it names
-    // after its first line, or all three for a record that names none.
-    if (auto lines = platform::readLines(menumod::madeFoldersMarker(taDir))) {
-        static const char* const kMade[] = {"anims", "download", "guis"};
-        std::vector<std::string> made(lines->size() > 1 ? lines->begin() + 1 : lines->end(),
-                                      lines->end());
-        if (made.empty())
-            made.assign(std::begin(kMade), std::end(kMade));
-        for (const auto& folder : made)
-            if (std::find(std::begin(kMade), std::end(kMade), folder) != std::end(kMade) &&
-                isFolder(base + folder))
-                removeTree(base + folder);
-    }
+    // A file not put back from one of them keeps them for the start that puts it back.
+    if (!modifierFolderKept)
+        removeModifierFolders();
 }
 
 bool ResetView::killed(const std::string& lowerPath) const
@@ -189,7 +199,7 @@ void ResetView::makeFolders(const std::string& path)
     at(path).exists = true;
 }
 
-void ResetView::move(const std::string& from, const std::string& to)
+bool ResetView::move(const std::string& from, const std::string& to)
 {
     // The journal moves files only; a move the reset would refuse changes nothing.
     const auto [fromParent, fromName] = splitLast(from);
@@ -197,7 +207,7 @@ void ResetView::move(const std::string& from, const std::string& to)
     auto it = src.exists ? findName(src.files, fromName) : src.files.end();
     if (it == src.files.end() || exists(to)) {
         refused_.push_back(from + " to " + to);
-        return;
+        return it == src.files.end();
     }
     src.files.erase(it);
     changed_ = true;
@@ -207,6 +217,7 @@ void ResetView::move(const std::string& from, const std::string& to)
     const auto [toParent, toName] = splitLast(to);
     makeFolders(toParent);
     insertSorted(at(toParent).files, toName);
+    return true;
 }
 
 std::string ResetView::whereNow(const std::string& given) const

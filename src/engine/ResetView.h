@@ -48,7 +48,8 @@ private:
     Folder& at(const std::string& given) const;
     bool killed(const std::string& lowerPath) const;
     void makeFolders(const std::string& path);
-    void move(const std::string& from, const std::string& to);
+    // False when a file at `from` stays there (its target is taken).
+    bool move(const std::string& from, const std::string& to);
     void removeFolder(const std::string& path);
     void removeTree(const std::string& path);
 

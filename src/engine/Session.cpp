@@ -135,7 +135,9 @@ Next Session::Init(const std::string& programFolder, const std::string& argument
     files_.folderArray(cat_.dataFolders, cat_.dataDir());
     catalogue::loadSels(cat_);
     undoJournal();
-    takeBaselineIfMissing(cat_.taDir);
+    // Only a folder with nothing of a setup left in it is the one later checks compare with.
+    if (resetProblem_.empty())
+        takeBaselineIfMissing(cat_.taDir);
     return Next::Continue;
 }
 
@@ -190,13 +192,18 @@ bool Session::refuseWhileUnclean(const std::string& what)
 void Session::undoJournal()
 {
     resetProblem_.clear();
+    resetIncomplete_ = false;
     failedMoves_.clear();
     // Named in messages, so in the system's form.
     const std::string journalFile =
         platform::shownPath(cat_.dataDir() + "\\KVN-Changes\\Internal.txt");
     JournalState state = loadJournal(cat_.taDir);
-    if (state.kind == JournalState::Kind::Missing)
-        return; // nothing is undone and the selection files keep their content
+    if (state.kind == JournalState::Kind::Missing) {
+        // Nothing is undone and the selection files keep their content; what the modifier
+        // made, by its record, goes all the same.
+        menumod::removeMadeFolders(files_, cat_.taDir);
+        return;
+    }
     if (state.kind == JournalState::Kind::Unreadable) {
         // Kept where it is: the next start, once it can be read, undoes it.
         resetProblem_ = "Korvan could not read its change journal \"" + journalFile +
@@ -206,6 +213,7 @@ void Session::undoJournal()
         return;
     }
     if (state.kind == JournalState::Kind::Malformed) {
+        resetIncomplete_ = true;
         auto aside = keepJournalAside(cat_.taDir);
         if (!aside) {
             resetProblem_ = "Korvan's change journal \"" + journalFile + "\" cannot be undone (" +
@@ -221,6 +229,8 @@ void Session::undoJournal()
                    (cleared ? "" : "\r\n" + cleared.message()));
         if (!cleared)
             resetProblem_ = cleared.message();
+        else
+            menumod::removeMadeFolders(files_, cat_.taDir);
         return;
     }
     Journal& journal = state.journal;
@@ -348,6 +358,7 @@ void Session::undoJournal()
             flusher.join();
     }
     std::string asideNote;
+    resetIncomplete_ = !refused.empty() || !lost.empty();
     if (!refused.empty()) {
         auto aside = keepJournalAside(cat_.taDir);
         asideNote = aside
@@ -368,7 +379,11 @@ void Session::undoJournal()
     }
 
     host_.logLine("Removing zoMenuMod Data Files...");
-    menumod::removeMadeFolders(files_, cat_.taDir);
+    // A file that could not be put back from one of those folders keeps them for the start
+    // that puts it back.
+    if (std::none_of(remaining.moves.begin(), remaining.moves.end(),
+                     [](const auto& m) { return menumod::liesInMadeFolder(m.second); }))
+        menumod::removeMadeFolders(files_, cat_.taDir);
     if (!refused.empty()) {
         std::string list;
         for (const auto& r : refused)
@@ -408,7 +423,26 @@ bool holdsControlChar(const std::string& name)
     return false;
 }
 
+// Why a release folder (or loose-file folder) that is a link may not be taken: one leading
+// to Korvan's own folders, or to a folder that holds the data directory, would send their
+// files into the TA directory with the setup, the journal among them. Null when it may.
+const char* unsafeLinkTarget(const std::string& folder, const std::string& dataDir)
+{
+    if (platform::placeInside(dataDir, folder))
+        return "it leads to a folder that holds Korvan's data directory";
+    if (const auto below = platform::placeInside(folder, dataDir);
+        below && platform::startsWithIgnoreCase(*below, "KVN-"))
+        return "it leads into Korvan's own folders";
+    return nullptr;
+}
+
 } // namespace
+
+bool Session::isDataDirLink(const std::string& folder) const
+{
+    return std::any_of(dataDirLinks_.begin(), dataDirLinks_.end(),
+                       [&](const std::string& l) { return platform::equalsIgnoreCase(l, folder); });
+}
 
 bool Session::takeReleaseEntry(const std::string& folderRel, const std::string& name,
                                std::string& previous, const std::vector<std::string>& links,
@@ -446,6 +480,12 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
     // Misc folder.
     const bool miscName = looseFolder[0] != '\0' &&
                           platform::equalsIgnoreCase(prefix + fs::toFolderForm(name), looseFolder);
+    if (const char* why = miscName || !isDataDirLink(prefix + fs::toFolderForm(name))
+                              ? nullptr
+                              : unsafeLinkTarget(releaseAbs, cat_.dataDir())) {
+        passedOver_.push_back(releaseRel + " (" + why + ")");
+        return;
+    }
     fs::NameList subFolders;
     if (!miscName)
         files_.folderArray(subFolders, releaseAbs);
@@ -485,9 +525,13 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
             const std::string folderName = looseFolder;
             const std::string looseAbs = cat_.dataDir() + "\\" + folderName;
             std::string none;
-            if (files_.fileArray(loose, looseAbs) && fs::findInArray(loose, name) != -1 &&
-                takeReleaseEntry("Korvan\\" + folderName, fs::toFolderForm(name), none,
-                                 platform::listLinks(looseAbs), false)) {
+            if (const char* why = isDataDirLink(folderName)
+                                      ? unsafeLinkTarget(looseAbs, cat_.dataDir())
+                                      : nullptr) {
+                passedOver_.push_back("Korvan\\" + folderName + " (" + why + ")");
+            } else if (files_.fileArray(loose, looseAbs) && fs::findInArray(loose, name) != -1 &&
+                       takeReleaseEntry("Korvan\\" + folderName, fs::toFolderForm(name), none,
+                                        platform::listLinks(looseAbs), false)) {
                 const int n = plan_.addMove("Korvan\\" + folderName + "\\" + fs::toFolderForm(name),
                                             name, kindWord, name);
                 if (topLevelFile_)
@@ -505,6 +549,7 @@ int Session::buildPlan(RuleDecider& decider, const std::function<bool(const std:
     plan_.clear();
     neededDirs_.clear();
     passedOver_.clear();
+    dataDirLinks_ = platform::listLinks(cat_.dataDir());
     plan_.setDecider(&decider);
     const std::string& taDir = cat_.taDir;
     int acceptedExe = -1;
@@ -579,6 +624,9 @@ bool Session::moveFiles()
 
     applyCancelled_ = false;
     failedMoves_.clear();
+    // What the modifier made, by its record, goes before the plan: once release files are
+    // moved in, those folders may hold them.
+    menumod::removeMadeFolders(files_, cat_.taDir);
     RuleDecider decider(rules(), nextApply_, true);
     decider.remembered = [this] { saveRules(); };
     buildPlan(decider, [this](const std::string& question) { return host_.askYesNo(question); });

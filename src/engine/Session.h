@@ -80,6 +80,9 @@ public:
     // the cleaner and the weapon check then refuse, so a journal still to undo is never
     // overwritten.
     const std::string& resetProblem() const { return resetProblem_; }
+    // The startup found a journal it could not trust whole (kept aside) or files gone from
+    // both places: told, and nothing waits for it, but the TA directory may not be as it was.
+    bool resetIncomplete() const { return resetIncomplete_; }
     // The moves of the last apply that failed, as told in its summary.
     const std::vector<std::string>& failedMoves() const { return failedMoves_; }
 
@@ -159,9 +162,14 @@ private:
     bool applyCancelled_ = false;
     platform::ProcessLock runLock_;
     std::string resetProblem_;
+    bool resetIncomplete_ = false;
     std::vector<std::string> failedMoves_;
     // What the release listing passed over (links, control characters, case doubles).
     std::vector<std::string> passedOver_;
+    // The data directory's entries that are links, listed once per plan: only those release
+    // folders can lead elsewhere.
+    std::vector<std::string> dataDirLinks_;
+    bool isDataDirLink(const std::string& folder) const;
     catalogue::ConflictRules rules_;
     bool rulesLoaded_ = false;
     catalogue::ConflictRules nextApply_;

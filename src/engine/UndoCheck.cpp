@@ -207,7 +207,11 @@ UndoCheckResult checkUndoneFiles(const std::string& taDir, const Journal& journa
 
 void reportUndoCheck(Host& host, const std::string& taDir, const Journal& journal)
 {
-    const UndoCheckResult r = checkUndoneFiles(taDir, journal);
+    UndoCheckResult r;
+    if (journal.moves.empty())
+        r.recorded = true; // nothing put back: none to check, and no record to miss
+    else
+        r = checkUndoneFiles(taDir, journal);
     (void)platform::removeFile(recordPath(taDir)); // one left names another journal next time
     if (!r.recorded) {
         host.logLine("No record of the moved files' sizes and times was found: the files put "

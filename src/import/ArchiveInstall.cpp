@@ -199,6 +199,29 @@ std::string join(const std::vector<std::string>& names, std::size_t from, char s
     return out;
 }
 
+// An entry's path as the player reads it: control characters (and the C1 controls UTF-8 can
+// spell) as "\xNN", so a hostile name cannot drive the terminal it is printed on.
+std::string shown(const std::string& path)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    auto escape = [&](unsigned char b) { out += {'\\', 'x', hex[b >> 4], hex[b & 15]}; };
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const auto c = static_cast<unsigned char>(path[i]);
+        const auto after = i + 1 < path.size() ? static_cast<unsigned char>(path[i + 1]) : 0;
+        if (c == 0xC2 && after >= 0x80 && after <= 0x9F) {
+            escape(c);
+            escape(after);
+            ++i;
+        } else if (c < 0x20 || c == 0x7F) {
+            escape(c);
+        } else {
+            out += path[i];
+        }
+    }
+    return out;
+}
+
 struct Scanned
 {
     ArchiveEntry entry;
@@ -265,9 +288,13 @@ std::optional<std::string> entryRefusal(const ArchiveEntry& entry)
     if (p[0] == '/' || p[0] == '\\' ||
         (p.size() >= 2 && p[1] == ':' && std::isalpha(static_cast<unsigned char>(p[0]))))
         return "an absolute path";
-    for (unsigned char c : p)
-        if (c < 0x20 || c == 0x7F)
+    // C0 controls, DEL, and the C1 controls as UTF-8 spells them.
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const auto c = static_cast<unsigned char>(p[i]);
+        const auto after = i + 1 < p.size() ? static_cast<unsigned char>(p[i + 1]) : 0;
+        if (c < 0x20 || c == 0x7F || (c == 0xC2 && after >= 0x80 && after <= 0x9F))
             return "a control character in its name";
+    }
     const auto names = namesOf(p);
     for (const auto& n : names) {
         if (n == "..")
@@ -379,7 +406,7 @@ std::optional<ArchivePlan> scanArchive(ArchiveSource& source, const std::string&
     for (std::size_t i = 0; i < entries.size(); ++i) {
         auto& s = entries[i];
         if (s.refusal) {
-            plan.refused.push_back(s.entry.path + ": " + *s.refusal);
+            plan.refused.push_back(shown(s.entry.path) + ": " + *s.refusal);
             continue;
         }
         if (s.names.size() <= strip)
@@ -388,7 +415,7 @@ std::optional<ArchivePlan> scanArchive(ArchiveSource& source, const std::string&
         const bool folder = s.entry.type == ArchiveEntryType::Folder;
         const std::size_t parentEnd = folder ? s.names.size() : s.names.size() - 1;
         if (auto clash = addFolder(s.names, parentEnd, target)) {
-            plan.refused.push_back(s.entry.path + ": " + *clash);
+            plan.refused.push_back(shown(s.entry.path) + ": " + *clash);
             continue;
         }
         if (folder)
@@ -396,12 +423,14 @@ std::optional<ArchivePlan> scanArchive(ArchiveSource& source, const std::string&
         target = (target.empty() ? "" : target + "\\") + s.names.back();
         const std::string lower = platform::asciiLower(target);
         if (auto f = fileTargets.find(lower); f != fileTargets.end()) {
-            plan.refused.push_back(s.entry.path + ": differs only in letter case from \"" +
-                                   f->second + "\"");
+            plan.refused.push_back(
+                shown(s.entry.path) +
+                (f->second == target ? std::string(": the path of an earlier entry")
+                                     : ": differs only in letter case from \"" + f->second + "\""));
             continue;
         }
         if (auto d = folderSpelling.find(lower); d != folderSpelling.end()) {
-            plan.refused.push_back(s.entry.path + ": a file of the name of the folder \"" +
+            plan.refused.push_back(shown(s.entry.path) + ": a file of the name of the folder \"" +
                                    d->second + "\"");
             continue;
         }
@@ -449,15 +478,60 @@ std::optional<ArchivePlan> scanArchive(ArchiveSource& source, const std::string&
         const bool maps = std::any_of(inner.begin(), inner.end(), [](const std::string& p) {
             return platform::equalsIgnoreCase(p.substr(0, p.find('\\')), "maps");
         });
-        plan.kind = {maps ? ReleaseKind::Map : ReleaseKind::Unit, true};
+        const ReleaseKind kind = maps ? ReleaseKind::Map : ReleaseKind::Unit;
+        plan.kind = {kind, true, {kind}};
     }
     std::string fileName = archivePath.substr(archivePath.find_last_of("\\/") + 1);
     plan.name = guessName(plan.wrapFolder, fileName);
-    if (plan.name.kind) {
-        plan.kind.certain = plan.kind.kind == *plan.name.kind || !plan.kind.certain;
-        plan.kind.kind = *plan.name.kind;
+    // A folder spelled as a release folder is the author's word for the kind: it settles a
+    // guess that had nothing or several kinds to go on; beside contents of another kind it
+    // is proposed first, not taken as certain.
+    if (const auto named = plan.name.kind) {
+        auto& c = plan.kind.candidates;
+        const bool agrees = c.empty() || std::find(c.begin(), c.end(), *named) != c.end();
+        if (agrees)
+            c.clear();
+        c.insert(c.begin(), *named);
+        plan.kind = {*named, agrees, c};
     }
     return plan;
+}
+
+ScanResult readDownload(Host& host, const std::string& archivePath, const ScanOptions& options)
+{
+    ScanResult result;
+    const std::uint64_t size = platform::fileSize(archivePath).value_or(0);
+    bool logShown = false;
+    // Quick reads stay under the working window; a long one would be a frozen window.
+    host.showWorking();
+    host.pump(); // to paint it
+    const auto start = std::chrono::steady_clock::now();
+    auto onRead = [&](std::uint64_t bytesRead) {
+        if (!logShown) {
+            if (std::chrono::steady_clock::now() - start < options.progressAfter)
+                return true;
+            host.hideWorking();
+            host.logOpen("Install From Archive",
+                         "Reading " + platform::toNative(archivePath).string(), "");
+            logShown = true;
+        }
+        host.logProgress(static_cast<std::size_t>(bytesRead >> 10),
+                         static_cast<std::size_t>(std::max(size, bytesRead) >> 10));
+        host.pump();
+        result.cancelled = !host.logVisible();
+        return !result.cancelled;
+    };
+    if (auto source = ArchiveSource::open(archivePath, result.error, onRead))
+        result.plan = scanArchive(*source, archivePath, size, result.error);
+    if (result.cancelled) {
+        result.plan.reset();
+        result.error.clear();
+    }
+    if (logShown)
+        host.logClose();
+    else
+        host.hideWorking();
+    return result;
 }
 
 namespace {
@@ -496,7 +570,8 @@ public:
             ++next;
             // The download may have changed since it was read: take only what was planned.
             if (entry.path != file.source || entry.type != ArchiveEntryType::File) {
-                error = "The archive changed while it was installed (\"" + entry.path + "\")";
+                error =
+                    "The archive changed while it was installed (\"" + shown(entry.path) + "\")";
                 return false;
             }
             if (!unpack(*source, file, error, cancelled))
@@ -531,7 +606,7 @@ private:
         for (;;) {
             std::string_view piece;
             if (!source.read(piece, error)) {
-                error = "\"" + file.source + "\": " + error;
+                error = "\"" + shown(file.source) + "\": " + error;
                 return false;
             }
             if (piece.empty())
@@ -539,7 +614,7 @@ private:
             fileBytes += piece.size();
             total_ += piece.size();
             if (file.sizeKnown && fileBytes > file.size) {
-                error = "\"" + file.source + "\" holds more than the archive says it does";
+                error = "\"" + shown(file.source) + "\" holds more than the archive says it does";
                 return false;
             }
             if (total_ > limits_.maxBytes) {

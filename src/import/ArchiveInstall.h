@@ -10,6 +10,7 @@
 #include "import/ArchiveSource.h"
 #include "import/ReleaseGuess.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -75,6 +76,26 @@ std::optional<ArchivePlan> scanArchive(const std::string& archivePath, std::stri
 // The same over a download opened already (`archivePath` names it in the plan).
 std::optional<ArchivePlan> scanArchive(ArchiveSource& source, const std::string& archivePath,
                                        std::uint64_t archiveSize, std::string& error);
+
+struct ScanOptions
+{
+    // How long a download is read under the working window before the log window takes
+    // over, showing the progress; closing it cancels.
+    std::chrono::milliseconds progressAfter{300};
+};
+
+struct ScanResult
+{
+    std::optional<ArchivePlan> plan;
+    bool cancelled = false; // the player closed the log window: nothing to tell
+    std::string error;      // why it cannot be read, when neither
+};
+
+// `scanArchive` for the player: a long read (a large compressed tar or solid 7z, whose
+// directory is found by decompressing it all) shows its progress in the log window, and
+// closing that window cancels. Writes nothing either way.
+ScanResult readDownload(Host& host, const std::string& archivePath,
+                        const ScanOptions& options = {});
 
 enum class InstallStatus
 {

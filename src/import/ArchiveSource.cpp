@@ -4,14 +4,19 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace korvan::importer {
 
 namespace {
 
 constexpr std::size_t kBlock = 1 << 20;
+// Small enough that even a bomb's decompression passes the read hook often.
+constexpr std::size_t kFileBlock = 256 << 10;
 
 // Only the formats releases come in: "all" would also take mtree, whose lines may name
 // files elsewhere on the disk as an entry's contents.
@@ -44,15 +49,19 @@ public:
     LibArchiveSource() : a_(newReader()) {}
     ~LibArchiveSource() override { archive_read_free(a_); }
 
-    bool openFile(const std::string& programPath, std::string& error)
+    // Read through callbacks of our own, not libarchive's file reader, so that each piece
+    // read passes the hook.
+    bool openFile(const std::string& programPath, ReadHook onRead, std::string& error)
     {
-        const auto native = platform::toNative(programPath);
-#ifdef _WIN32
-        const int r = archive_read_open_filename_w(a_, native.c_str(), kBlock);
-#else
-        const int r = archive_read_open_filename(a_, native.c_str(), kBlock);
-#endif
-        return opened(r, error);
+        onRead_ = std::move(onRead);
+        file_.open(platform::toNative(programPath), std::ios::binary);
+        if (!file_)
+            return opened(ARCHIVE_FATAL, error);
+        block_.resize(kFileBlock);
+        archive_read_set_callback_data(a_, this);
+        archive_read_set_read_callback(a_, &LibArchiveSource::readFile);
+        archive_read_set_seek_callback(a_, &LibArchiveSource::seekFile);
+        return opened(archive_read_open1(a_), error);
     }
     bool openBytes(std::string bytes, std::string& error)
     {
@@ -191,6 +200,34 @@ public:
     }
 
 private:
+    static la_ssize_t readFile(archive* a, void* data, const void** buffer)
+    {
+        auto* self = static_cast<LibArchiveSource*>(data);
+        if (self->onRead_ && !self->onRead_(self->fileRead_)) {
+            archive_set_error(a, ECANCELED, "Reading was cancelled");
+            return ARCHIVE_FATAL;
+        }
+        self->file_.read(self->block_.data(), static_cast<std::streamsize>(self->block_.size()));
+        const std::streamsize n = self->file_.gcount();
+        if (n == 0 && self->file_.bad()) {
+            archive_set_error(a, EIO, "The file cannot be read");
+            return ARCHIVE_FATAL;
+        }
+        self->fileRead_ += static_cast<std::uint64_t>(n);
+        *buffer = self->block_.data();
+        return n;
+    }
+    static la_int64_t seekFile(archive*, void* data, la_int64_t offset, int whence)
+    {
+        auto* self = static_cast<LibArchiveSource*>(data);
+        self->file_.clear(); // past the end is no failure for the next read
+        self->file_.seekg(offset, whence == SEEK_SET   ? std::ios::beg
+                                  : whence == SEEK_CUR ? std::ios::cur
+                                                       : std::ios::end);
+        const auto at = self->file_.tellg();
+        return self->file_ && at >= 0 ? static_cast<la_int64_t>(at) : ARCHIVE_FATAL;
+    }
+
     bool opened(int r, std::string& error)
     {
         if (r != ARCHIVE_OK) {
@@ -211,6 +248,10 @@ private:
     }
 
     archive* a_;
+    std::ifstream file_;
+    std::vector<char> block_;
+    ReadHook onRead_;
+    std::uint64_t fileRead_ = 0;
     std::string bytes_;
     archive_entry* pending_ = nullptr;
     std::uint64_t handed_ = 0; // of the current entry
@@ -223,8 +264,10 @@ private:
 class HpiFileSource final : public ArchiveSource
 {
 public:
-    HpiFileSource(std::unique_ptr<std::istream> in, std::string name, std::uint64_t size)
-        : in_(std::move(in)), name_(std::move(name)), size_(size), buffer_(kBlock, '\0')
+    HpiFileSource(std::unique_ptr<std::istream> in, std::string name, std::uint64_t size,
+                  ReadHook onRead = {})
+        : in_(std::move(in)), name_(std::move(name)), size_(size), buffer_(kBlock, '\0'),
+          onRead_(std::move(onRead))
     {
     }
 
@@ -241,6 +284,10 @@ public:
     }
     bool read(std::string_view& piece, std::string& error) override
     {
+        if (onRead_ && !onRead_(consumed_)) {
+            error = "The archive cannot be read";
+            return false;
+        }
         in_->read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
         const auto n = static_cast<std::size_t>(in_->gcount());
         if (n == 0 && !in_->eof()) {
@@ -260,6 +307,7 @@ private:
     std::string name_;
     std::uint64_t size_;
     std::string buffer_;
+    ReadHook onRead_;
     std::uint64_t consumed_ = 0;
     bool done_ = false;
 };
@@ -278,7 +326,7 @@ bool looksLikeHpi(std::string_view firstBytes)
 }
 
 std::unique_ptr<ArchiveSource> ArchiveSource::open(const std::string& programPath,
-                                                   std::string& error)
+                                                   std::string& error, ReadHook onRead)
 {
     const auto native = platform::toNative(programPath);
     auto in = std::make_unique<std::ifstream>(native, std::ios::binary);
@@ -294,11 +342,11 @@ std::unique_ptr<ArchiveSource> ArchiveSource::open(const std::string& programPat
         in->clear();
         in->seekg(0);
         return std::make_unique<HpiFileSource>(std::move(in), fileNameOf(programPath),
-                                               size.value_or(0));
+                                               size.value_or(0), std::move(onRead));
     }
     in.reset();
     auto source = std::make_unique<LibArchiveSource>();
-    if (!source->openFile(programPath, error))
+    if (!source->openFile(programPath, std::move(onRead), error))
         return nullptr;
     return source;
 }

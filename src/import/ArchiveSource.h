@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,12 @@ struct ArchiveEntry
     std::int64_t mtime = 0; // seconds since 1970, 0 when not stored
 };
 
+// Called before each further piece of the download is read, with the bytes read so far;
+// false stops the reading (the call under way fails). Decompressing a solid archive or a
+// compressed tar reads on inside a single `next`, so this is where a long read can show
+// its progress and be cancelled.
+using ReadHook = std::function<bool(std::uint64_t bytesRead)>;
+
 class ArchiveSource
 {
 public:
@@ -38,7 +45,8 @@ public:
 
     // Opens a download (a program path). Null with the reason when it is none of the
     // formats read. Never asks.
-    static std::unique_ptr<ArchiveSource> open(const std::string& programPath, std::string& error);
+    static std::unique_ptr<ArchiveSource> open(const std::string& programPath, std::string& error,
+                                               ReadHook onRead = {});
     // The same over bytes in memory (`name` stands for the file name of a bare HPI).
     static std::unique_ptr<ArchiveSource> openMemory(std::string bytes, const std::string& name,
                                                      std::string& error);

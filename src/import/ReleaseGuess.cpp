@@ -106,19 +106,25 @@ KindGuess guessKind(const std::vector<GuessFile>& files)
         if (inside.maps && !inside.units)
             ++c.mapArchives;
     }
+    // A total conversion brings AI files, races and maps of its own: the game's program (or
+    // one beside several archives) says what it is whatever else it holds.
     if (c.totala || (c.topExe > 0 && c.archives >= 2))
-        return {ReleaseKind::TC, true};
-    if (c.ai)
-        return {ReleaseKind::AI, true};
-    if (c.units && c.commander)
-        return {ReleaseKind::Race, true};
+        return {ReleaseKind::TC, true, {ReleaseKind::TC}};
+    // The likeliest first, as a player reads a download: a race or units with a few AI
+    // scripts for them (or a map to try them on) are that race or those units, and a map
+    // with AI files is a map; an AI release brings scripts and little else.
+    std::vector<ReleaseKind> candidates;
     if (c.units)
-        return {ReleaseKind::Unit, true};
+        candidates.push_back(c.commander ? ReleaseKind::Race : ReleaseKind::Unit);
     if ((c.archives > 0 && c.mapArchives == c.archives) || (c.maps && c.archives == 0))
-        return {ReleaseKind::Map, true};
-    if (c.payload > 0 && c.onlyGamedata)
-        return {ReleaseKind::Mod, true};
-    return {ReleaseKind::Mod, false};
+        candidates.push_back(ReleaseKind::Map);
+    if (c.ai)
+        candidates.push_back(ReleaseKind::AI);
+    if (candidates.empty() && c.payload > 0 && c.onlyGamedata)
+        candidates.push_back(ReleaseKind::Mod);
+    if (candidates.empty())
+        return {ReleaseKind::Mod, false};
+    return {candidates.front(), candidates.size() == 1, candidates};
 }
 
 NameGuess guessName(const std::string& wrapFolder, const std::string& archiveFileName)

@@ -23,12 +23,18 @@ struct KindGuess
 {
     catalogue::ReleaseKind kind;
     bool certain; // one rule said so; otherwise the player must confirm
+    // Every kind whose marks the contents carry, the likeliest (`kind`) first. More than one
+    // makes the guess uncertain.
+    std::vector<catalogue::ReleaseKind> candidates = {};
+
+    bool ambiguous() const { return candidates.size() > 1; }
 };
 
 // Top "totala.exe", or an .exe beside several game archives: a total conversion; ".ai" files
 // or an "ai" folder: an AI; "units" with a commander (a side data file, a "...com.fbi"): a
 // race; game archives holding only "maps": a map; "units": a unit; only "gamedata": a mod.
-// Anything else is an uncertain mod.
+// Anything else is an uncertain mod. Marks of several kinds make an uncertain guess of the
+// likeliest of them.
 KindGuess guessKind(const std::vector<GuessFile>& files);
 
 struct NameGuess

@@ -166,10 +166,28 @@ public:
     // Copies a member into the release folder; only a file really created is listed.
     void copyMember(const std::string& source, const std::string& target)
     {
-        if (copyFileChecked(files_, source, releaseFolder_ + "\\" + target))
-            job_.lst3files.push_back(entryPrefix_ + target);
-        else
+        // Only a file is a member: a folder of that name would copy a whole tree.
+        platform::LockedFile readable;
+        if (!platform::isFile(source) || !readable.open(source, platform::LockedFile::Mode::Read)) {
             report_.missing.push_back(source);
+            return;
+        }
+        readable.close();
+        const std::string to = releaseFolder_ + "\\" + target;
+        const bool wasThere = platform::exists(to);
+        platform::Status copied = platform::copyPath(source, to);
+        if (copied && platform::fileSize(to) != platform::fileSize(source))
+            copied =
+                platform::Status::message("the copy came out of another size", std::errc::io_error);
+        if (copied) {
+            job_.lst3files.push_back(entryPrefix_ + target);
+            return;
+        }
+        // A copy cut short (a full disk) never stands in the release as a whole member, and
+        // a release missing one it could not write is no release: the conversion fails.
+        if (!wasThere && platform::isFile(to))
+            (void)platform::removeFile(to);
+        unwritten_.push_back("\"" + platform::shownPath(source) + "\": " + copied.message());
     }
 
     bool stop(const std::string& message)
@@ -181,15 +199,17 @@ public:
     bool unexpected() { return stop(kUnexpected); }
     TamReport finish()
     {
-        end(true);
+        end(unwritten_.empty());
         return report_;
     }
 
 private:
     bool writeDescription(const std::string& fileName, const std::string& bytes)
     {
-        if (!platform::writeFile(releaseFolder_ + "\\" + fileName, bytes))
+        if (!platform::writeFile(releaseFolder_ + "\\" + fileName, bytes)) {
+            (void)platform::removeFile(releaseFolder_ + "\\" + fileName); // a part of it
             return unexpected();
+        }
         job_.lst3files.push_back(entryPrefix_ + fileName);
         return true;
     }
@@ -221,6 +241,9 @@ private:
         paragraph("These members were not copied, because they are missing in the package or "
                   "could not be read:",
                   missing);
+        paragraph("These members could not be written into the release folder, so the "
+                  "conversion was taken back:",
+                  unwritten_);
         if (!text.empty())
             files_.host().tell(text);
     }
@@ -258,6 +281,7 @@ private:
     std::vector<std::string> lines_;
     TamReport report_;
     std::vector<std::string> refusedReasons_;
+    std::vector<std::string> unwritten_; // members with the reason they could not be written
 };
 
 std::string dataFileNameOf(const TamJob& job)

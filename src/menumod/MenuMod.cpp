@@ -57,6 +57,13 @@ std::optional<std::vector<std::string>> madeFolders(const std::string& taDir)
     return made;
 }
 
+bool liesInMadeFolder(const std::string& relativePath)
+{
+    const std::string first = relativePath.substr(0, relativePath.find('\\'));
+    return std::any_of(std::begin(kMadeFolders), std::end(kMadeFolders),
+                       [&](const char* f) { return platform::equalsIgnoreCase(first, f); });
+}
+
 void removeMadeFolders(const fs::FileOps& files, const std::string& taDir)
 {
     const auto made = madeFolders(taDir);
@@ -73,8 +80,8 @@ bool applyMenuMod(const fs::FileOps& files, const catalogue::Catalogue& catalogu
     Host& host = files.host();
     const std::string& taDir = catalogue.taDir;
     logStep(host, "Enabling zoMenuMod...");
-    // What a killed rebuild left is the modifier's own: it goes before the check below.
-    removeMadeFolders(files, taDir);
+    // What a killed rebuild left went at the start of the apply (its record names it): a
+    // folder here now may hold the setup's files.
     logStep(host, "Checking Folders");
     for (const char* folder : {"guis", "anims", "download"}) {
         if (files.DoesFolderExist(taDir + "\\" + folder)) {

@@ -41,6 +41,9 @@ inline std::string madeFoldersMarker(const std::string& taDir)
 // from disk, so any other name in it is passed over.
 std::optional<std::vector<std::string>> madeFolders(const std::string& taDir);
 
+// True for a TA-directory path ("guis\\x.gui") inside one of the folders the modifier makes.
+bool liesInMadeFolder(const std::string& relativePath);
+
 // Removes the folders the record names (and the record), as the startup does. May log.
 void removeMadeFolders(const fs::FileOps& files, const std::string& taDir);
 

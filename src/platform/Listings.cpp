@@ -94,11 +94,24 @@ std::vector<std::string> listLinks(std::string_view programPath)
     }
     ::closedir(d);
 #else
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(toNative(programPath), ec), end; !ec && it != end;
-         it.increment(ec))
-        if (it->is_symlink(ec))
-            links.push_back(it->path().filename().string());
+    // The library knows no links here: the entry's reparse tag tells symbolic links and
+    // junctions (a cloud placeholder is a reparse point too, and no link).
+    std::wstring pattern = toNative(programPath).wstring();
+    if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L'/')
+        pattern += L'\\';
+    pattern += L'*';
+    WIN32_FIND_DATAW found{};
+    HANDLE search = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
+                                     FindExSearchNameMatch, nullptr, 0);
+    if (search == INVALID_HANDLE_VALUE)
+        return links;
+    do {
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+            (found.dwReserved0 == IO_REPARSE_TAG_SYMLINK ||
+             found.dwReserved0 == IO_REPARSE_TAG_MOUNT_POINT))
+            links.push_back(narrow(found.cFileName));
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
 #endif
     return links;
 }

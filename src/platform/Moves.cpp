@@ -214,9 +214,8 @@ Status moveItem(std::string_view from, std::string_view to)
             return Status();
         return errnoFailure("Cannot rename", from, err);
     }
-    if (!dstInfo.parentKnown && !makeParents(dst.parent_path()))
-        return codeFailure("Cannot make the folder for", to,
-                           std::make_error_code(std::errc::io_error));
+    if (std::error_code why; !dstInfo.parentKnown && !makeParents(dst.parent_path(), &why))
+        return codeFailure("Cannot make the folder for", to, why);
     if (src.isDir)
         forgetBelow(srcPath);
     int err = 0;

@@ -48,5 +48,8 @@ bool isFile(std::string_view programPath);   // an existing file (not a folder)
 bool isLink(std::string_view programPath);   // a symbolic link (to anything, or dangling)
 bool canListFolder(std::string_view programPath);
 std::optional<std::uint64_t> fileSize(std::string_view programPath);
+// Where `path` lies inside `folder`, links followed on both: "" when it is that folder, else
+// the part below it with "\" separators; nothing when it lies elsewhere or either is missing.
+std::optional<std::string> placeInside(std::string_view path, std::string_view folder);
 
 } // namespace korvan::platform

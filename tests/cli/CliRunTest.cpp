@@ -2,8 +2,10 @@
 #include "GameFolder.h"
 #include "Portable.h"
 #include "cli/Cli.h"
+#include "platform/FaultSeam.h"
 #include "platform/Platform.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -205,4 +207,32 @@ TEST(CliRun, commandsRefuseWhileTheJournalCannotBeRead)
     }
     EXPECT_EQ(cli(game, {"reset"}).code, 0);
     EXPECT_FALSE(game.exists("a.ufo"));
+}
+
+TEST(CliRun, aRunWhoseResetIsStuckLaysNothingInAndKeepsTheSelection)
+{
+    namespace faults = korvan::platform::faults;
+    GameFolder game;
+    buildClash(game);
+    ASSERT_EQ(cli(game, {"--no-all", "run", "--race", "A"}).code, 0);
+    faults::setHook(faults::failFor(faults::Step::Rename, "a.ufo", EACCES));
+    CliResult r = cli(game, {"--no-all", "run", "--race", "B"});
+    faults::setHook({});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("will not lay in a setup"), std::string::npos) << r.err;
+    EXPECT_TRUE(game.exists("a.ufo"));        // the move the journal keeps
+    EXPECT_FALSE(game.exists("anims/x.gaf")); // B's file was not laid in
+    EXPECT_EQ(game.read("Korvan/KVN-Sel/selRaces.txt"), "A\r\n");
+    EXPECT_EQ(cli(game, {"reset"}).code, 0);
+    EXPECT_FALSE(game.exists("a.ufo"));
+}
+
+TEST(CliRun, aResetOfAJournalThatMakesNoSenseFailsOnceAndKeepsItAside)
+{
+    GameFolder game;
+    game.file("Korvan/KVN-Changes/Internal.txt", "hello\r\n");
+    CliResult r = cli(game, {"reset"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("It was kept as"), std::string::npos) << r.err;
+    EXPECT_EQ(cli(game, {"reset"}).code, 0); // the next start is a clean one
 }

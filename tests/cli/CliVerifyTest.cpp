@@ -109,3 +109,24 @@ TEST(CliVerify, withoutABaselineSaysHowToTakeOne)
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(has(r.err, "verify --rebase")) << r.err;
 }
+
+TEST(CliVerify, theBaselineWaitsForAStartThatLeavesNothingOfASetupBehind)
+{
+    GameFolder game;
+    // The last run laid u.ufo in; its place in the release is taken by another file, so the
+    // reset cannot put it back.
+    game.release(ReleaseKind::Unit, "U", {.files = {{"u.ufo", "another"}}});
+    game.file("u.ufo", "laid in")
+        .file("Korvan/KVN-Changes/Internal.txt",
+              "MKDIRS\r\nMOVES\r\nKorvan\\Unit-U\\u.ufo\r\nu.ufo\r\n");
+    EXPECT_NE(cli(game, {"reset"}).code, 0);
+    EXPECT_FALSE(game.exists("Korvan/KVN-Changes/Baseline.txt"));
+
+    std::filesystem::remove(game.root() / "Korvan/Unit-U/u.ufo");
+    ASSERT_EQ(cli(game, {"reset"}).code, 0);
+    ASSERT_EQ(game.read("Korvan/Unit-U/u.ufo"), "laid in");
+    game.file("u.ufo", "left by the game"); // a file the setup never brought is a difference
+    CliResult r = cli(game, {"verify"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(has(r.out, "Appeared (1):\n  u.ufo")) << r.out;
+}

@@ -35,12 +35,15 @@ TEST_F(InstallCommand, certainGuessInstallsWithoutAskingAndPrintsTheFolder)
     const auto zip = download("Arm Plus.zip", {{.path = "units/ARMPCOM.fbi", .bytes = "c"},
                                                {.path = "gamedata/sidedata.tdf", .bytes = "s"},
                                                {.path = "info.txt", .bytes = "Arm"}});
+    // What an install killed half-way left goes at this start.
+    game.file("Korvan/KVN-Installing-99-1-1/units/ARMPCOM.fbi", "half");
     const auto r = cli({"install", zip});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, (game.root() / "Korvan" / "Race-Arm Plus").string() + "\n");
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(game.read("Korvan/Race-Arm Plus/units/ARMPCOM.fbi"), "c");
     EXPECT_NE(cli({"list", "race"}).out.find("Arm Plus"), std::string::npos);
+    EXPECT_FALSE(game.exists("Korvan/KVN-Installing-99-1-1"));
 
     // The same again: the release is there and stays as it is.
     const auto again = cli({"install", zip});
@@ -65,6 +68,30 @@ TEST_F(InstallCommand, uncertainGuessAsksUnlessKindAndNameAreGiven)
     r = cli({"--yes-all", "install", zip});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_TRUE(game.exists("Korvan/Mod-stuff/bitmaps/x.pcx"));
+}
+
+TEST_F(InstallCommand, contentsOfSeveralKindsStopUntilTheKindIsGiven)
+{
+    const auto zip = download("Core Prime.zip", {{.path = "units/CORPCOM.fbi", .bytes = "c"},
+                                                 {.path = "ai/CORPHARD.ai", .bytes = "a"},
+                                                 {.path = "maps/Try.tnt", .bytes = "t"}});
+    const auto before = game.snapshot();
+    // Not on --yes-all either: that answers questions, and no question can settle this.
+    for (const auto& yes : {std::vector<std::string>{}, std::vector<std::string>{"--yes-all"}}) {
+        auto args = yes;
+        args.insert(args.end(), {"install", zip});
+        const auto r = cli(args);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "\"" + zip +
+                             "\" holds files of more than one kind of release (Race, Map, AI; "
+                             "most likely a Race). Nothing was installed: choose the kind with "
+                             "--kind race, --kind map or --kind ai.\n");
+        EXPECT_EQ(game.snapshot(), before);
+    }
+    const auto r = cli({"install", zip, "--kind", "ai"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(game.exists("Korvan/AI-Core Prime/ai/CORPHARD.ai"));
 }
 
 TEST_F(InstallCommand, refusedEntriesAreNamedAndFailTheCommand)

@@ -175,6 +175,25 @@ TEST(Apply, aSecondApplyWhileOneRunsIsRefused)
     EXPECT_EQ(rig.game.read("r.ufo"), "r");
 }
 
+// A record of the modifier's folders still there at the apply (its folders left by a killed
+// rebuild) is dealt with before the setup's files move into those folders, never after.
+TEST(Apply, modifierLeftoversGoBeforeTheSetupsFilesMoveIn)
+{
+    EngineRig rig;
+    rig.game.release(ReleaseKind::Mod, "G", {.files = {{"guis/mine.gui", "precious"}}});
+    rig.start();
+    rig.game.file("guis/half.gui", "half")
+        .file("Korvan/KVN-Changes/zoMenuMod.txt",
+              "zoMenuMod made anims, download and guis\r\nguis\r\n");
+    rig.cat().selection.choose(ReleaseKind::Mod, "G");
+    rig.cat().selection.setMenuMod({.mnuMMenable = true});
+    ASSERT_TRUE(rig.session.moveFiles());
+    EXPECT_EQ(rig.game.read("guis/mine.gui"), "precious");
+    EXPECT_FALSE(rig.game.exists("guis/half.gui"));
+    // The release brings "guis": the modifier refuses, as without the leftovers.
+    EXPECT_FALSE(rig.cat().selection.menuMod().mnuMMenable);
+}
+
 TEST(Apply, refusedModifierIsSwitchedOffBeforeTheSave)
 {
     EngineRig rig;

@@ -197,6 +197,101 @@ TEST(HostileRelease, aReleaseWhoseNameHoldsALineFeedIsPassedOverWhole)
         EXPECT_EQ(from.find('\n'), std::string::npos) << from;
 }
 
+// A release folder may be a link, but one leading to Korvan's own folders or to a folder that
+// holds the data directory would send Korvan's files, the journal among them, into the TA
+// directory: it is passed over whole.
+struct LinkedFolderCase
+{
+    const char* name;
+    const char* folder; // in the data directory, made a link
+    const char* target; // relative to the data directory
+    ReleaseKind kind;
+    const char* choose; // the name chosen
+    const char* why;    // named in the message
+};
+
+void PrintTo(const LinkedFolderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LinkedReleaseFolder : public testing::TestWithParam<LinkedFolderCase>
+{
+};
+
+TEST_P(LinkedReleaseFolder, isPassedOverWholeAndKorvansFilesStay)
+{
+    KORVAN_POSIX_ONLY("MinGW's library makes no links");
+    const LinkedFolderCase& c = GetParam();
+    GameFolder game;
+    const stdfs::path link = game.root() / "Korvan" / c.folder;
+    stdfs::remove_all(link);
+    stdfs::create_directory_symlink(c.target, link);
+    // Korvan's own folders as a whole: what the selection and the journal hold changes.
+    auto outsideKorvansFolders = [&game] {
+        auto all = game.snapshot();
+        for (auto it = all.begin(); it != all.end();) {
+            const bool own = it->first.rfind("Korvan/KVN-", 0) == 0 ||
+                             it->first.find(".lock") != std::string::npos;
+            it = own ? all.erase(it) : std::next(it);
+        }
+        return all;
+    };
+    const auto before = outsideKorvansFolders();
+    {
+        ScriptedHost host;
+        Session session(host);
+        session.runLockWait = std::chrono::milliseconds(0);
+        ASSERT_EQ(session.Init(game.taDir(), ""), Next::Continue);
+        session.cat().selection.choose(c.kind, c.choose);
+        ASSERT_TRUE(session.moveFiles());
+        EXPECT_TRUE(anyMessageHas(host, std::string(c.folder) + " (" + c.why + ")"))
+            << testing::PrintToString(host.messages);
+    }
+    const auto journal = korvan::engine::parseJournal(game.read("Korvan/KVN-Changes/Internal.txt"));
+    ASSERT_TRUE(journal);
+    EXPECT_TRUE(journal->moves.empty());
+    EXPECT_TRUE(game.exists("Korvan/KVN-Sel/selTC.txt"));
+
+    ScriptedHost host;
+    Session next(host);
+    ASSERT_EQ(next.Init(game.taDir(), ""), Next::Continue);
+    EXPECT_TRUE(next.resetProblem().empty()) << next.resetProblem();
+    EXPECT_EQ(outsideKorvansFolders(), before);
+    EXPECT_FALSE(game.exists("KVN-Changes"));
+    EXPECT_FALSE(game.exists("Internal.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, LinkedReleaseFolder,
+    testing::Values(LinkedFolderCase{.name = "toTheDataDirectory",
+                                     .folder = "Race-Evil",
+                                     .target = ".",
+                                     .kind = ReleaseKind::Race,
+                                     .choose = "Evil",
+                                     .why = "it leads to a folder that holds Korvan's data "
+                                            "directory"},
+                    LinkedFolderCase{.name = "toTheGameFolder",
+                                     .folder = "Race-Evil",
+                                     .target = "..",
+                                     .kind = ReleaseKind::Race,
+                                     .choose = "Evil",
+                                     .why = "it leads to a folder that holds Korvan's data "
+                                            "directory"},
+                    LinkedFolderCase{.name = "toTheJournalsFolder",
+                                     .folder = "Mod-Evil",
+                                     .target = "KVN-Changes",
+                                     .kind = ReleaseKind::Mod,
+                                     .choose = "Evil",
+                                     .why = "it leads into Korvan's own folders"},
+                    LinkedFolderCase{.name = "looseMapsToTheJournalsFolder",
+                                     .folder = "Map-Misc",
+                                     .target = "KVN-Changes",
+                                     .kind = ReleaseKind::Map,
+                                     .choose = "Internal.txt",
+                                     .why = "it leads into Korvan's own folders"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // --- journals that cannot be trusted ---------------------------------------------------
 
 struct JournalCase

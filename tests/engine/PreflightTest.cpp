@@ -112,13 +112,24 @@ std::string readOnlyTargetFolder(EngineRig& rig, Arranged&)
     return {};
 }
 
+std::string aFileWhereAFolderMustGo(EngineRig& rig, Arranged&)
+{
+    rig.game.file("objects3d", "a file, not a folder");
+    return unitWith(rig, "F", {{"objects3d/f.3do", "f"}});
+}
+
 std::string namesWindowsRefuses(EngineRig& rig, Arranged&)
 {
 #ifdef _WIN32
     (void)rig;
     return "Windows itself makes no such names";
 #else
-    return unitWith(rig, "Dev", {{"objects3d/con.3do", "c"}, {"tail.", "t"}, {"fine.ufo", "f"}});
+    // A name of 244 characters in a sub-folder: past 259 with any game folder before it.
+    return unitWith(rig, "Dev",
+                    {{"objects3d/con.3do", "c"},
+                     {"tail.", "t"},
+                     {"fine.ufo", "f"},
+                     {"objects3d/" + std::string(240, 'n') + ".3do", "n"}});
 #endif
 }
 
@@ -142,12 +153,18 @@ std::string theGameRunning(EngineRig& rig, Arranged& a)
 
 std::string theGameRunningUnderWine(EngineRig& rig, Arranged& a)
 {
+#ifdef _WIN32
+    (void)rig;
+    (void)a;
+    return "Wine's command lines are seen from Linux";
+#else
     // Wine's loader is the image; the command line names the game as Windows sees it.
     std::string word = "Z:" + (rig.game.root() / "totala.exe").string();
     std::replace(word.begin(), word.end(), '/', '\\');
     a.game = std::make_unique<RunningGame>(rig.game.root() / "wine-preloader", word);
     unitWith(rig, "U", {{"u.ufo", "u"}});
     return a.game->started() ? "" : "cannot start a stand-in game";
+#endif
 }
 
 class ApplyRefusedBeforeTheFirstMove : public ::testing::TestWithParam<RefusalCase>
@@ -199,11 +216,16 @@ INSTANTIATE_TEST_SUITE_P(
                     .arrange = readOnlyTargetFolder,
                     .says = {"Korvan may not make or remove files in these folders", "objects3d"},
                     .unprivileged = true},
+        RefusalCase{.name = "AFileWhereAFolderMustGo",
+                    .arrange = aFileWhereAFolderMustGo,
+                    .says = {"These files stand where the setup needs a folder", "objects3d\r\n"}},
         RefusalCase{.name = "NamesWindowsRefuses",
                     .arrange = namesWindowsRefuses,
                     .says = {"Windows cannot hold these names",
                              "con.3do (a name Windows keeps for a device)",
-                             "tail. (ends in a dot or a blank)"},
+                             "tail. (ends in a dot or a blank)",
+                             "These paths are longer than the 259 characters",
+                             std::string(240, 'n') + ".3do\r\n"},
                     .windowsNames = true},
         RefusalCase{.name = "TwoSpellingsOnOnePlace",
                     .arrange = twoSpellingsOnOnePlace,
@@ -243,6 +265,35 @@ TEST(Preflight, aPlanWithoutFaultsAsksNothingAndHandsOverEverySourcesStamp)
     ASSERT_EQ(report.stamps.size(), 2u);
     EXPECT_EQ(report.stamps[0].size, 5u);
     EXPECT_EQ(report.stamps[1].size, 1u);
+}
+
+TEST(Preflight, aSourceGoneAndAPlaceTakenAreNamedButNotWhatAnEarlierMoveMends)
+{
+    korvan::test::GameFolder game;
+    game.file("Korvan/Unit-U/u.ufo", "u")
+        .file("Korvan/Unit-U/free.ufo", "f")
+        .file("Korvan/Unit-U/chain.ufo", "c")
+        .file("u.ufo", "the user's own")         // not moved away: taken
+        .file("free.ufo", "a game file parked"); // moved away first: free
+    korvan::engine::MovePlan plan;
+    plan.addMove("Korvan\\Unit-U\\gone.ufo", "gone.ufo", "Unit", "U"); // listed, then deleted
+    plan.addMove("Korvan\\Unit-U\\u.ufo", "u.ufo", "Unit", "U");
+    plan.addMove("free.ufo", "Korvan\\TC-Cavedog TA\\free.ufo", "TC", "Cavedog TA");
+    plan.addMove("Korvan\\Unit-U\\free.ufo", "free.ufo", "Unit", "U");
+    // A source that an earlier move brings is there when its turn comes.
+    plan.addMove("Korvan\\Unit-U\\chain.ufo", "Korvan\\Unit-U\\step.ufo", "Unit", "U");
+    plan.addMove("Korvan\\Unit-U\\step.ufo", "chain.ufo", "Unit", "U");
+    const auto report = korvan::engine::preflight(game.taDir(), plan);
+    const auto native = [&](const char* relative) {
+        return (game.root() / relative).make_preferred().string();
+    };
+    ASSERT_EQ(report.problems.size(), 2u) << report.message();
+    EXPECT_NE(report.problems[0].text.find("no longer where the setup expects them"),
+              std::string::npos);
+    EXPECT_EQ(report.problems[0].files, std::vector<std::string>{native("Korvan/Unit-U/gone.ufo")});
+    EXPECT_NE(report.problems[1].text.find("taken by files the setup does not move away"),
+              std::string::npos);
+    EXPECT_EQ(report.problems[1].files, std::vector<std::string>{native("u.ufo")});
 }
 
 TEST(Preflight, windowsNameRules)

@@ -2,7 +2,9 @@
 #include "Portable.h"
 #include "catalogue/SelectionStore.h"
 #include "conflict/HpiWriter.h"
+#include "platform/FaultSeam.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -77,16 +79,32 @@ TEST(Startup, modifierFoldersGoOnlyWhenItWasOnAndMadeThem)
     struct Case
     {
         bool on, madeThem, removed;
+        const char* journal = "MKDIRS\r\nMOVES\r\n"; // nullptr: none
     };
-    for (const Case c : {Case{true, true, true}, Case{false, true, true},
-                         Case{true, false, false}}) { // the last: a restart saved the mark
-        SCOPED_TRACE(testing::Message() << "on=" << c.on << " madeThem=" << c.madeThem);
+    for (const Case c :
+         {Case{true, true, true}, Case{false, true, true},
+          Case{true, false, false}, // a restart saved the mark
+          Case{true, true, true, nullptr}, Case{true, true, true, "garbage\r\n"},
+          // a file that could not be put back may lie in them
+          Case{true, true, false, "MKDIRS\r\nMOVES\r\nKorvan\\Race-A\\g.gui\r\nguis\\g.gui\r\n"}}) {
+        SCOPED_TRACE(testing::Message() << "on=" << c.on << " madeThem=" << c.madeThem
+                                        << " journal=" << (c.journal ? c.journal : "none"));
         EngineRig rig;
         rig.game.file("anims/a.gaf").file("download/d.tdf").file("guis/deep/g.gui");
+        rig.game.file("guis/g.gui");
         rig.game.file("Korvan/KVN-Sel/selZoXM.txt", c.on ? "True\r\n" : "False\r\n");
         if (c.madeThem)
             rig.game.file("Korvan/KVN-Changes/zoMenuMod.txt", "made\r\n");
+        if (c.journal)
+            rig.game.file("Korvan/KVN-Changes/Internal.txt", c.journal);
+        else
+            std::filesystem::remove(rig.game.root() / "Korvan/KVN-Changes/Internal.txt");
+        // The way back into the release is shut: the journal keeps its move.
+        korvan::platform::faults::setHook(korvan::platform::faults::failFor(
+            korvan::platform::faults::Step::Rename, "g.gui", EACCES));
+        rig.host.answerAllWith(false);
         rig.start();
+        korvan::platform::faults::setHook({});
         for (const char* f : {"anims", "download", "guis"})
             EXPECT_EQ(rig.game.exists(f), !c.removed) << f << " on=" << c.on;
         EXPECT_EQ(rig.game.exists("Korvan/KVN-Changes/zoMenuMod.txt"), c.madeThem && !c.removed);

@@ -51,11 +51,18 @@ TEST(UndoCheck, everyFilePutBackIsCheckedAndTheRecordGoesWithTheJournal)
 {
     EngineRig first;
     layIn(first);
-    NextStart next(first);
-    EXPECT_TRUE(hasLine(next.host.logLines(), "Checked 4 file(s) put back: all are as they were."))
-        << ::testing::PrintToString(next.host.logLines());
-    EXPECT_TRUE(next.host.messages.empty());
-    EXPECT_FALSE(first.game.exists("Korvan/KVN-Changes/Check.txt"));
+    {
+        NextStart next(first);
+        EXPECT_TRUE(
+            hasLine(next.host.logLines(), "Checked 4 file(s) put back: all are as they were."))
+            << ::testing::PrintToString(next.host.logLines());
+        EXPECT_TRUE(next.host.messages.empty());
+        EXPECT_FALSE(first.game.exists("Korvan/KVN-Changes/Check.txt"));
+    }
+    // The start after it puts nothing back: none checked, and no record missed.
+    NextStart third(first);
+    EXPECT_TRUE(hasLine(third.host.logLines(), "Checked 0 file(s) put back: all are as they were."))
+        << ::testing::PrintToString(third.host.logLines());
 }
 
 TEST(UndoCheck, aFileChangedWhileTheSetupWasInIsNamedAndLeftAsItIs)

@@ -136,11 +136,14 @@ TEST_F(ArchiveInstallTest, hostileEntriesAreRefusedAndNothingLandsOutside)
         {.path = "maps/fifo", .kind = PackItem::Fifo},
         {.path = "maps/null", .kind = PackItem::CharDevice},
         {.path = "maps/OK.UFO", .bytes = "other case"},
+        {.path = "maps/ok.ufo", .bytes = "again"},
         {.path = "maps/tab\there", .bytes = "control"},
+        {.path = "maps/\x1b]0;owned\x07", .bytes = "terminal title"},
         {.path = "maps/stream.txt:x", .bytes = "colon"}};
     const auto plan = scan(download("hostile.tar.gz", PackFormat::TarGz, items));
 
     std::vector<std::string> refused = plan.refused;
+    // Names shown escaped: they are printed on the player's terminal.
     const std::vector<std::string> expected = {
         "../../escape.txt: a \"..\" in its path",
         "/tmp/korvan-absolute.txt: an absolute path",
@@ -150,7 +153,9 @@ TEST_F(ArchiveInstallTest, hostileEntriesAreRefusedAndNothingLandsOutside)
         "maps/fifo: a pipe",
         "maps/null: a device",
         "maps/OK.UFO: differs only in letter case from \"maps\\ok.ufo\"",
-        "maps/tab\there: a control character in its name",
+        "maps/ok.ufo: the path of an earlier entry",
+        "maps/tab\\x09here: a control character in its name",
+        "maps/\\x1B]0;owned\\x07: a control character in its name",
         "maps/stream.txt:x: a \":\" in its name"};
     EXPECT_EQ(refused, expected);
 
@@ -263,6 +268,67 @@ TEST_F(ArchiveInstallTest, closingTheProgressWindowCancelsAndLeavesNothing)
     EXPECT_EQ(game.snapshot(), before);
 }
 
+// A solid 7z and a tar.gz are listed by decompressing them whole: the read shows its
+// progress in the log window, and closing it stops the read with nothing left behind.
+class LongRead : public ArchiveInstallTest, public ::testing::WithParamInterface<PackFormat>
+{
+};
+
+TEST_P(LongRead, showsItsProgressAndClosingTheLogCancelsIt)
+{
+    const auto archive =
+        download(std::string("big.") + test::packFormatName(GetParam()), GetParam(),
+                 {{.path = "units/ARMPCOM.fbi", .bytes = "c"},
+                  {.path = "anims/big.gaf", .bytes = test::incompressibleBytes(3 << 20)},
+                  {.path = "info.txt", .bytes = "read after the big file"}});
+    const auto downloadsBefore = std::distance(sfs::directory_iterator(downloads_), {});
+    const auto before = game.snapshot();
+
+    // Quick enough: the working window only.
+    auto read = readDownload(host, archive, {.progressAfter = std::chrono::hours(1)});
+    ASSERT_TRUE(read.plan) << read.error;
+    EXPECT_EQ(host.logOpens, 0);
+    EXPECT_TRUE(host.progress.empty());
+    EXPECT_EQ(host.workingShown, 1);
+    EXPECT_EQ(host.workingHidden, 1);
+
+    const ScanOptions atOnce{.progressAfter = std::chrono::milliseconds(0)};
+    read = readDownload(host, archive, atOnce);
+    ASSERT_TRUE(read.plan) << read.error;
+    EXPECT_EQ(read.plan->files.size(), 3u);
+    EXPECT_EQ(read.plan->kind.kind, ReleaseKind::Race);
+    EXPECT_EQ(host.logOpens, 1);
+    EXPECT_EQ(host.logHeading, "Reading " + platform::toNative(archive).string());
+    EXPECT_FALSE(host.logVisible()); // closed again for the wizard
+    EXPECT_EQ(host.workingHidden, 2);
+    const auto wholeRead = host.progress;
+    ASSERT_GE(wholeRead.size(), 4u) << "read in pieces, each one shown";
+    EXPECT_LT(wholeRead.front().first, wholeRead.back().first);
+    EXPECT_GE(wholeRead.back().first * 10, wholeRead.back().second * 9);
+
+    host.progress.clear();
+    const int pumpsBefore = host.pumps;
+    host.onPump = [&] {
+        if (host.pumps == pumpsBefore + 2)
+            host.logClose();
+    };
+    read = readDownload(host, archive, atOnce);
+    EXPECT_TRUE(read.cancelled);
+    EXPECT_FALSE(read.plan);
+    EXPECT_EQ(read.error, "");
+    EXPECT_LT(host.progress.size(), wholeRead.size()) << "the read stopped at the close";
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(game.snapshot(), before);
+    EXPECT_EQ(std::distance(sfs::directory_iterator(downloads_), {}), downloadsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Downloads, LongRead,
+                         ::testing::Values(PackFormat::SevenZip, PackFormat::TarGz),
+                         [](const auto& info) {
+                             return info.param == PackFormat::TarGz ? std::string("targz")
+                                                                    : std::string("f7z");
+                         });
+
 TEST_F(ArchiveInstallTest, bareGameArchivesAreMapsOrUnitsByWhatTheyHold)
 {
     conflict::HpiWriteOptions options;
@@ -304,6 +370,36 @@ TEST_F(ArchiveInstallTest, mapArchiveInsideAZipIsAMap)
         scan(download("m.zip", PackFormat::Zip, {{.path = "maps/a.tnt", .bytes = "t"}}));
     EXPECT_TRUE(maps.wrapFolder.empty());
     EXPECT_EQ(maps.files.at(0).target, "maps\\a.tnt");
+}
+
+TEST_F(ArchiveInstallTest, releaseFolderNameSettlesTheKindOrStandsBesideTheContents)
+{
+    // A race bringing AI scripts, named a race by its folder: no doubt left.
+    auto plan = scan(download("corp.zip", PackFormat::Zip,
+                              {{.path = "Race-Core Prime/units/CORPCOM.fbi", .bytes = "c"},
+                               {.path = "Race-Core Prime/ai/CORPHARD.ai", .bytes = "a"}}));
+    EXPECT_EQ(plan.kind.kind, ReleaseKind::Race);
+    EXPECT_TRUE(plan.kind.certain);
+    EXPECT_FALSE(plan.kind.ambiguous());
+    // Named a map, holding a race: the name's kind first, the contents' beside it.
+    plan = scan(download("odd.zip", PackFormat::Zip,
+                         {{.path = "Map-Odd/units/CORPCOM.fbi", .bytes = "c"}}));
+    EXPECT_EQ(plan.kind.kind, ReleaseKind::Map);
+    EXPECT_FALSE(plan.kind.certain);
+    EXPECT_EQ(plan.kind.candidates,
+              (std::vector<ReleaseKind>{ReleaseKind::Map, ReleaseKind::Race}));
+}
+
+// Downloads are opened by Korvan's own reader: on Windows by their UTF-16 name.
+TEST_F(ArchiveInstallTest, downloadNamedBeyondAsciiIsRead)
+{
+    const auto file = downloads_ / sfs::path(u8"Seen f\u00fcr Zwei.7z");
+    test::writeArchive(file, PackFormat::SevenZip, {{.path = "maps/a.tnt", .bytes = "t"}});
+    const auto plan = scan(platform::toProgramPath(file));
+    ASSERT_EQ(plan.files.size(), 1u);
+    EXPECT_EQ(plan.name.name, "Seen fr Zwei"); // through the display-name rule
+    ASSERT_EQ(install(plan, ReleaseKind::Map, "Seen").status, InstallStatus::Installed);
+    EXPECT_EQ(game.read("Korvan/Map-Seen/maps/a.tnt"), "t");
 }
 
 TEST_F(ArchiveInstallTest, foldersInOtherLetterCaseAreOneFolder)

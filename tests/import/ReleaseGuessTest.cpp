@@ -17,6 +17,8 @@ struct KindCase
     std::vector<GuessFile> files;
     ReleaseKind kind;
     bool certain;
+    // The other kinds whose marks the files carry, less likely than `kind`.
+    std::vector<ReleaseKind> others = {};
 };
 
 std::ostream& operator<<(std::ostream& os, const KindCase& c)
@@ -30,9 +32,23 @@ class GuessKind : public ::testing::TestWithParam<KindCase>
 
 TEST_P(GuessKind, fromTheNamesInside)
 {
-    const auto guess = guessKind(GetParam().files);
-    EXPECT_EQ(catalogue::info(guess.kind).shortWord, catalogue::info(GetParam().kind).shortWord);
-    EXPECT_EQ(guess.certain, GetParam().certain);
+    const auto& c = GetParam();
+    const auto guess = guessKind(c.files);
+    auto words = [](const std::vector<ReleaseKind>& kinds) {
+        std::string out;
+        for (const auto k : kinds)
+            out += std::string(catalogue::info(k).shortWord) + " ";
+        return out;
+    };
+    EXPECT_EQ(words({guess.kind}), words({c.kind}));
+    EXPECT_EQ(guess.certain, c.certain);
+    // A kind recognised is the first candidate; an unrecognised download has none.
+    std::vector<ReleaseKind> candidates;
+    if (c.certain || !c.others.empty())
+        candidates.push_back(c.kind);
+    candidates.insert(candidates.end(), c.others.begin(), c.others.end());
+    EXPECT_EQ(words(guess.candidates), words(candidates));
+    EXPECT_EQ(guess.ambiguous(), !c.others.empty());
 }
 
 const Inner kMapInside = {"maps", "maps\\Lakes.tnt", "maps\\Lakes.ota"};
@@ -40,63 +56,97 @@ const Inner kUnitInside = {"units", "units\\armfoo.fbi", "unitpics\\armfoo.pcx"}
 
 INSTANTIATE_TEST_SUITE_P(
     Downloads, GuessKind,
-    ::testing::Values(KindCase{.name = "totalaExeAtTheTop",
-                               .files = {{"TotalA.exe", {}}, {"readme.txt", {}}},
-                               .kind = ReleaseKind::TC,
-                               .certain = true},
-                      KindCase{.name = "otherExeBesideSeveralArchives",
-                               .files = {{"mytc.exe", {}}, {"tc1.hpi", {}}, {"tc2.ccx", {}}},
-                               .kind = ReleaseKind::TC,
-                               .certain = true},
-                      KindCase{.name = "exeBesideOneArchiveIsNoTc",
-                               .files = {{"setup.exe", {}}, {"units.hpi", kUnitInside}},
-                               .kind = ReleaseKind::Unit,
-                               .certain = true},
-                      KindCase{.name = "aiFiles",
-                               .files = {{"ai/Tough.ai", {}}, {"info.txt", {}}},
-                               .kind = ReleaseKind::AI,
-                               .certain = true},
-                      KindCase{.name = "aiFileInsideAnArchive",
-                               .files = {{"brain.hpi", Inner{"ai", "ai\\Brain.ai"}}},
-                               .kind = ReleaseKind::AI,
-                               .certain = true},
-                      KindCase{.name = "oneMapArchive",
-                               .files = {{"Lakes.ufo", kMapInside}, {"Lakes.txt", {}}},
-                               .kind = ReleaseKind::Map,
-                               .certain = true},
-                      KindCase{.name = "looseMapFiles",
-                               .files = {{"maps/Lakes.tnt", {}}, {"maps/Lakes.ota", {}}},
-                               .kind = ReleaseKind::Map,
-                               .certain = true},
-                      KindCase{.name = "unitsWithASideDataFileIsARace",
-                               .files = {{"race.ufo",
-                                          Inner{"units\\xxxfoo.fbi", "gamedata\\sidedata.tdf"}}},
-                               .kind = ReleaseKind::Race,
-                               .certain = true},
-                      KindCase{.name = "unitsWithACommanderIsARace",
-                               .files = {{"units/XXXCOM.FBI", {}}, {"units/xxxtank.fbi", {}}},
-                               .kind = ReleaseKind::Race,
-                               .certain = true},
-                      KindCase{.name = "unitsWithoutCommanderIsAUnit",
-                               .files = {{"tank.ufo", kUnitInside}},
-                               .kind = ReleaseKind::Unit,
-                               .certain = true},
-                      KindCase{.name = "gamedataOnlyIsAMod",
-                               .files = {{"gamedata/moveinfo.tdf", {}}, {"readme.txt", {}}},
-                               .kind = ReleaseKind::Mod,
-                               .certain = true},
-                      KindCase{.name = "unreadableArchiveIsUncertain",
-                               .files = {{"mystery.hpi", {}}},
-                               .kind = ReleaseKind::Mod,
-                               .certain = false},
-                      KindCase{.name = "loosePicturesAreUncertain",
-                               .files = {{"bitmaps/x.pcx", {}}, {"gamedata/a.tdf", {}}},
-                               .kind = ReleaseKind::Mod,
-                               .certain = false},
-                      KindCase{.name = "descriptionFilesAloneAreUncertain",
-                               .files = {{"readme.txt", {}}},
-                               .kind = ReleaseKind::Mod,
-                               .certain = false}),
+    ::testing::Values(
+        KindCase{.name = "totalaExeAtTheTop",
+                 .files = {{"TotalA.exe", {}}, {"readme.txt", {}}},
+                 .kind = ReleaseKind::TC,
+                 .certain = true},
+        KindCase{.name = "otherExeBesideSeveralArchives",
+                 .files = {{"mytc.exe", {}}, {"tc1.hpi", {}}, {"tc2.ccx", {}}},
+                 .kind = ReleaseKind::TC,
+                 .certain = true},
+        KindCase{.name = "exeBesideOneArchiveIsNoTc",
+                 .files = {{"setup.exe", {}}, {"units.hpi", kUnitInside}},
+                 .kind = ReleaseKind::Unit,
+                 .certain = true},
+        KindCase{.name = "aiFiles",
+                 .files = {{"ai/Tough.ai", {}}, {"info.txt", {}}},
+                 .kind = ReleaseKind::AI,
+                 .certain = true},
+        KindCase{.name = "aiFileInsideAnArchive",
+                 .files = {{"brain.hpi", Inner{"ai", "ai\\Brain.ai"}}},
+                 .kind = ReleaseKind::AI,
+                 .certain = true},
+        KindCase{.name = "oneMapArchive",
+                 .files = {{"Lakes.ufo", kMapInside}, {"Lakes.txt", {}}},
+                 .kind = ReleaseKind::Map,
+                 .certain = true},
+        KindCase{.name = "looseMapFiles",
+                 .files = {{"maps/Lakes.tnt", {}}, {"maps/Lakes.ota", {}}},
+                 .kind = ReleaseKind::Map,
+                 .certain = true},
+        KindCase{.name = "unitsWithASideDataFileIsARace",
+                 .files = {{"race.ufo", Inner{"units\\xxxfoo.fbi", "gamedata\\sidedata.tdf"}}},
+                 .kind = ReleaseKind::Race,
+                 .certain = true},
+        KindCase{.name = "unitsWithACommanderIsARace",
+                 .files = {{"units/XXXCOM.FBI", {}}, {"units/xxxtank.fbi", {}}},
+                 .kind = ReleaseKind::Race,
+                 .certain = true},
+        KindCase{.name = "unitsWithoutCommanderIsAUnit",
+                 .files = {{"tank.ufo", kUnitInside}},
+                 .kind = ReleaseKind::Unit,
+                 .certain = true},
+        KindCase{.name = "gamedataOnlyIsAMod",
+                 .files = {{"gamedata/moveinfo.tdf", {}}, {"readme.txt", {}}},
+                 .kind = ReleaseKind::Mod,
+                 .certain = true},
+        KindCase{.name = "unreadableArchiveIsUncertain",
+                 .files = {{"mystery.hpi", {}}},
+                 .kind = ReleaseKind::Mod,
+                 .certain = false},
+        KindCase{.name = "loosePicturesAreUncertain",
+                 .files = {{"bitmaps/x.pcx", {}}, {"gamedata/a.tdf", {}}},
+                 .kind = ReleaseKind::Mod,
+                 .certain = false},
+        KindCase{.name = "descriptionFilesAloneAreUncertain",
+                 .files = {{"readme.txt", {}}},
+                 .kind = ReleaseKind::Mod,
+                 .certain = false},
+        // Marks of several kinds: the likeliest, for the player to confirm.
+        KindCase{
+            .name = "raceWithAiScriptsIsLikelyARace",
+            .files = {{"units/XXXCOM.fbi", {}}, {"units/xxxtank.fbi", {}}, {"ai/XXXHARD.AI", {}}},
+            .kind = ReleaseKind::Race,
+            .certain = false,
+            .others = {ReleaseKind::AI}},
+        KindCase{.name = "aiInsideARaceArchive",
+                 .files = {{"race.ufo", Inner{"units\\xxxcom.fbi", "ai\\xxx.ai"}}},
+                 .kind = ReleaseKind::Race,
+                 .certain = false,
+                 .others = {ReleaseKind::AI}},
+        KindCase{.name = "unitsWithAiScriptsAreLikelyUnits",
+                 .files = {{"tank.ufo", kUnitInside}, {"ai/tank.ai", {}}},
+                 .kind = ReleaseKind::Unit,
+                 .certain = false,
+                 .others = {ReleaseKind::AI}},
+        KindCase{.name = "raceBesideLooseMapsAndAi",
+                 .files = {{"units/XXXCOM.fbi", {}}, {"maps/Try.tnt", {}}, {"ai/xxx.ai", {}}},
+                 .kind = ReleaseKind::Race,
+                 .certain = false,
+                 .others = {ReleaseKind::Map, ReleaseKind::AI}},
+        KindCase{.name = "mapWithAiFilesIsLikelyAMap",
+                 .files = {{"Lakes.ufo", kMapInside}, {"ai/lakes.ai", {}}},
+                 .kind = ReleaseKind::Map,
+                 .certain = false,
+                 .others = {ReleaseKind::AI}},
+        KindCase{.name = "totalConversionHoldsEveryKind",
+                 .files = {{"totala.exe", {}},
+                           {"units/XXXCOM.fbi", {}},
+                           {"maps/Try.tnt", {}},
+                           {"ai/xxx.ai", {}}},
+                 .kind = ReleaseKind::TC,
+                 .certain = true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct NameCase
@@ -227,6 +277,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{.name = "control",
                     .entry = file("maps/x\ty"),
                     .refusal = "a control character in its name"},
+        // A C1 control as UTF-8 spells it (a name's bytes are UTF-8 wherever they can be).
+        RefusalCase{.name = "controlC1",
+                    .entry = file("maps/x\xc2\x9b"
+                                  "2J"),
+                    .refusal = "a control character in its name"},
+        RefusalCase{.name = "latinLetterIsNoControl",
+                    .entry = file("maps/\xc3\xa9t\xc3\xa9"),
+                    .refusal = {}},
         RefusalCase{.name = "link", .entry = typed(ArchiveEntryType::Link), .refusal = "a link"},
         RefusalCase{
             .name = "device", .entry = typed(ArchiveEntryType::Device), .refusal = "a device"},

@@ -3,8 +3,11 @@
 #include "GameFolder.h"
 #include "ScriptedHost.h"
 #include "TamPackage.h"
+#include "platform/FaultSeam.h"
 #include "platform/Platform.h"
 
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <map>
 #include <ostream>
@@ -371,6 +374,26 @@ TEST_F(TamConversion, aStoppedConversionTakesBackItsFolderSoARetryWorks)
     auto again = job(ReleaseKind::TC, "x.tc");
     EXPECT_TRUE(convertTAMTC(again, files).finished);
     EXPECT_TRUE(game.exists("Korvan/TC-My TC/info.txt"));
+}
+
+// A member that cannot be written (a full disk) leaves no part of itself: the conversion
+// fails with the system's reason and takes its folder back, and a retry works.
+TEST_F(TamConversion, aMemberThatCannotBeWrittenTakesTheConversionBack)
+{
+    namespace faults = platform::faults;
+    pkg.file("Lake.ufo", std::string(300000, 'm')).file("Lake.txt", "A lake.\r\n");
+    faults::setHook(faults::failFor(faults::Step::CopyWrite, "Lake.ufo", ENOSPC));
+    auto j = job(ReleaseKind::Map, "Lake.ufo");
+    const TamReport failed = convertTAMUfo(j, files);
+    faults::setHook({});
+    EXPECT_FALSE(failed.finished);
+    EXPECT_FALSE(game.exists("Korvan/Map-Lake"));
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_NE(host.messages.back().find(std::strerror(ENOSPC)), std::string::npos)
+        << host.messages.back();
+    auto again = job(ReleaseKind::Map, "Lake.ufo");
+    EXPECT_TRUE(convertTAMUfo(again, files).complete());
+    EXPECT_EQ(game.read("Korvan/Map-Lake/Lake.ufo"), std::string(300000, 'm'));
 }
 
 // --- a release that exists already -----------------------------------------------------

@@ -112,24 +112,18 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"animsBeforeDownload", {"download", "anims"}, "anims"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// What a killed rebuild left is the modifier's own, by its record: it never blocks the next.
-TEST(ApplyMenuMod, leftoversOfAKilledRebuildGoBeforeTheFolderCheck)
+// At the modifier's turn a leftover record names nothing to remove: the apply removed what
+// it names before the setup's files moved in, and a folder there now may hold them.
+TEST(ApplyMenuMod, aFolderThereAtItsTurnRefusesEvenWithARecord)
 {
     test::ModFolder f;
     writeArchive(f, "units.ufo", {{"guis\\ARMCOM1.GUI", page({"ARMMEX"})}});
-    f.game.file("guis/half.gui", "half").file("download/half.tdf", "half");
+    f.game.file("guis/setup.gui", "a release's");
     f.game.file("Korvan/KVN-Changes/zoMenuMod.txt",
                 "zoMenuMod made anims, download and guis\r\nguis\r\ndownload\r\n");
 
-    ASSERT_TRUE(applyMenuMod(f.files, catalogueFor(f, false), false));
-
-    EXPECT_TRUE(f.host.messages.empty()) << testing::PrintToString(f.host.messages);
-    EXPECT_FALSE(f.game.exists("guis/half.gui"));
-    EXPECT_FALSE(f.game.exists("download/half.tdf"));
-    EXPECT_TRUE(f.game.exists("guis/ARMCOM1.GUI"));
-    // The record of this rebuild names all three folders, for the next start.
-    EXPECT_EQ(f.game.read("Korvan/KVN-Changes/zoMenuMod.txt"),
-              "zoMenuMod made anims, download and guis\r\nanims\r\ndownload\r\nguis\r\n");
+    EXPECT_FALSE(applyMenuMod(f.files, catalogueFor(f, false), false));
+    EXPECT_EQ(f.game.read("guis/setup.gui"), "a release's");
 }
 
 // --- whole runs -----------------------------------------------------------------------

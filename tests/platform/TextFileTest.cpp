@@ -172,7 +172,8 @@ TEST(LockedFile, lockHeldByAnotherProcessFailsQuickly)
     EXPECT_FALSE(opened);
     EXPECT_LT(secondsSince(start), 5.0);
     EXPECT_FALSE(f.isOpen());
-    EXPECT_EQ(opened.message(), "The file \"" + path + "\" is in use by another program");
+    EXPECT_EQ(opened.message(), "The file \"" + korvan::platform::shownPath(path) +
+                                    "\" is in use by another program");
     EXPECT_TRUE(opened.is(std::errc::resource_unavailable_try_again));
     EXPECT_FALSE(platform::readFile(path));
     EXPECT_FALSE(platform::atomicWrite(path, "torn"));

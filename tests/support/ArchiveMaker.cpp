@@ -27,6 +27,19 @@ const char* packFormatName(PackFormat format)
     return "?";
 }
 
+std::string incompressibleBytes(std::size_t size)
+{
+    std::string bytes(size, '\0');
+    std::uint64_t x = 0x9E3779B97F4A7C15ull; // xorshift64
+    for (auto& b : bytes) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        b = static_cast<char>(x >> 56);
+    }
+    return bytes;
+}
+
 std::string packArchive(PackFormat format, const std::vector<PackItem>& items)
 {
     archive* a = archive_write_new();

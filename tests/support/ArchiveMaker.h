@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ enum class PackFormat
 };
 
 const char* packFormatName(PackFormat format); // "zip", "7z", "tar.gz"
+// Test tables name their cases by it.
+inline void PrintTo(PackFormat format, std::ostream* os)
+{
+    *os << packFormatName(format);
+}
 
 struct PackItem
 {
@@ -35,6 +41,9 @@ struct PackItem
     Kind kind = File;
     std::string linkTarget = {};
 };
+
+// Bytes no compressor shrinks (always the same ones), for a download as large as what it holds.
+std::string incompressibleBytes(std::size_t size);
 
 // The archive's bytes.
 std::string packArchive(PackFormat format, const std::vector<PackItem>& items);

@@ -1,12 +1,15 @@
-// A stand-in game that really runs: a copy of the system's "sleep" put at `exe` and started
-// from there, with `commandWord` (by default the same path) as the first word of its command
-// line, as Wine shows a Windows program's path; ended with the object.
+// A stand-in game that really runs: a copy of the system's "sleep" (on Windows, of the tests'
+// stand-in) put at `exe` and started from there, with `commandWord` (by default the same
+// path) as the first word of its command line, as Wine shows a Windows program's path; ended
+// with the object.
 #pragma once
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -19,12 +22,44 @@ extern char** environ;
 namespace korvan::test {
 
 #ifdef _WIN32
-// The stand-in is a copy of a POSIX program: on Windows it never starts.
+// A copy of the tests' own stand-in program; the command line is its own (Wine's way of
+// showing a program is a Linux matter).
 class RunningGame
 {
 public:
-    explicit RunningGame(const std::filesystem::path&, std::string = {}) {}
-    bool started() const { return false; }
+    explicit RunningGame(const std::filesystem::path& exe, std::string = {})
+    {
+        std::error_code ec;
+        std::filesystem::copy_file(KORVAN_STAND_IN, exe,
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+        if (ec)
+            return;
+        std::wstring commandLine = L"\"" + exe.wstring() + L"\"";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION started{};
+        // No console of its own: a console host made for it can outlive it, holding the
+        // test's output open.
+        if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
+                            DETACHED_PROCESS, nullptr, nullptr, &startup, &started))
+            return;
+        ::CloseHandle(started.hThread);
+        process_ = started.hProcess;
+    }
+    ~RunningGame()
+    {
+        if (process_) {
+            ::TerminateProcess(process_, 1);
+            ::WaitForSingleObject(process_, 10000);
+            ::CloseHandle(process_);
+        }
+    }
+    RunningGame(const RunningGame&) = delete;
+    RunningGame& operator=(const RunningGame&) = delete;
+    bool started() const { return process_ != nullptr; }
+
+private:
+    HANDLE process_ = nullptr;
 };
 #else
 

@@ -60,19 +60,17 @@ QStringList droppedArchives(const QMimeData* mime)
 std::optional<importer::ArchivePlan> readArchive(const fs::FileOps& files,
                                                  const QString& nativePath)
 {
-    std::string error;
-    files.showWorking();
-    auto plan = importer::scanArchive(programPathFromNative(nativePath), error);
-    files.hideWorking();
-    if (!plan)
-        files.host().tell("\"" + toCore(nativePath) + "\" cannot be installed:\r\n\r\n" + error +
-                          ".");
-    return plan;
+    auto read =
+        importer::readDownload(files.host(), programPathFromNative(nativePath), archiveScanOptions);
+    if (!read.plan && !read.cancelled)
+        files.host().tell("\"" + toCore(nativePath) + "\" cannot be installed:\r\n\r\n" +
+                          read.error + ".");
+    return std::move(read.plan);
 }
 
-bool installFromArchives(engine::Session& session, const QStringList& archives, QWidget* parent)
+void installFromArchives(engine::Session& session, const QStringList& archives, QWidget* parent,
+                         const std::function<void()>& added)
 {
-    bool added = false;
     for (const QString& path : archives) {
         auto plan = readArchive(session.files(), path);
         if (!plan)
@@ -80,9 +78,9 @@ bool installFromArchives(engine::Session& session, const QStringList& archives, 
         frmAdd wizard(session.files(), session.cat().taDir, plan->kind.kind, parent);
         wizard.takeArchive(std::move(*plan));
         wizard.exec();
-        added |= wizard.installed();
+        if (wizard.installed() && added)
+            added();
     }
-    return added;
 }
 
 ArchivePanel::ArchivePanel(QWidget* parent) : QWidget(parent)

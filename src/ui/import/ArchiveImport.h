@@ -9,6 +9,7 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,13 +26,20 @@ OpenFileRequest archiveFileRequest();
 // The local files of a drop that look like downloads (by their extension).
 QStringList droppedArchives(const QMimeData* mime);
 
-// Reads a download under the working window; tells why when it cannot be read.
+// How downloads are read before their wizard opens (tests show the progress at once).
+inline importer::ScanOptions archiveScanOptions;
+
+// Reads a download under the working window, or with its progress in the log window when
+// that takes long (closing it cancels: nothing, and nothing told); tells why when it cannot
+// be read. The caller keeps its own controls from being used meanwhile.
 std::optional<importer::ArchivePlan> readArchive(const fs::FileOps& files,
                                                  const QString& nativePath);
 
-// One add wizard after the other, each filled in from its download. True when any release
-// was added: the caller then lists the releases again, so it shows without a restart.
-bool installFromArchives(engine::Session& session, const QStringList& archives, QWidget* parent);
+// One add wizard after the other, each filled in from its download; a download that cannot
+// be read is told and passed over, a wizard cancelled goes on with the next download.
+// `added` runs after each release added, so the lists show it before the next wizard opens.
+void installFromArchives(engine::Session& session, const QStringList& archives, QWidget* parent,
+                         const std::function<void()>& added);
 
 // Step 1's download panel: the button that chooses one, and the files it will install.
 class ArchivePanel : public QWidget

@@ -300,7 +300,11 @@ void frmAdd::cmd1Archive_Click()
     const std::optional<QString> chosen = ui_.fra1Archive->choose();
     if (!chosen)
         return;
-    if (auto plan = readArchive(files_, *chosen))
+    // While the download is read, the log window's close is the one way to stop it.
+    ui_.fraS1->setEnabled(false);
+    auto plan = readArchive(files_, *chosen);
+    ui_.fraS1->setEnabled(true);
+    if (plan)
         takeArchive(std::move(*plan));
 }
 

@@ -512,7 +512,7 @@ engine::Next frmMain::Form_Load(const std::string& programFolder, const std::str
 
 bool frmMain::busy() const
 {
-    return !loaded_ || ending_ || session_.applying();
+    return !loaded_ || ending_ || installing_ || session_.applying();
 }
 
 void frmMain::showModelTab()
@@ -676,6 +676,19 @@ void frmMain::lstList_CurrentChanged(int row)
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
+    // A download dropped on the filter box is installed, not typed into it as its address.
+    const auto type = event->type();
+    if (watched == ui_.txtFilter &&
+        (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop)) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (!droppedArchives(drop->mimeData()).isEmpty()) {
+            if (type == QEvent::Drop)
+                dropEvent(drop);
+            else if (!busy())
+                drop->acceptProposedAction();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         // The space bar toggles the focused entry's mark, as a click on its box does.
@@ -902,9 +915,19 @@ void frmMain::mnuUarchive_Click()
     if (busy())
         return;
     if (auto chosen = runOpenFileDialog(archiveFileRequest(), this))
-        if (installFromArchives(session_, {*chosen}, this))
-            model_->releasesChanged();
+        installDownloads({*chosen});
     mirror();
+}
+
+void frmMain::installDownloads(const QStringList& archives)
+{
+    // A long read pumps events under the log window, as an apply does.
+    installing_ = true;
+    runLocked([&] {
+        installFromArchives(session_, archives, this, [this] { releasesAdded(); });
+        return Next::Continue;
+    });
+    installing_ = false;
 }
 
 void frmMain::dragEnterEvent(QDragEnterEvent* event)
@@ -923,10 +946,15 @@ void frmMain::dropEvent(QDropEvent* event)
     QTimer::singleShot(0, this, [this, archives] {
         if (busy())
             return;
-        if (installFromArchives(session_, archives, this))
-            model_->releasesChanged();
+        installDownloads(archives);
         mirror();
     });
+}
+
+void frmMain::releasesAdded()
+{
+    model_->releasesChanged();
+    mirror();
 }
 
 } // namespace korvan::ui

@@ -151,6 +151,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // A release installed from its download: the lists show it at once.
+    void releasesAdded();
+    // One wizard after the other for the downloads, the window locked meanwhile.
+    void installDownloads(const QStringList& archives);
     void createWidgets();
     void createMenus();
     void connectWidgets();
@@ -168,7 +172,7 @@ private:
     void mirror();
     // Mirrors, then ends the program when a routine said so.
     void finish(engine::Next next);
-    // No command runs while an apply is under way or the run has ended.
+    // No command runs while an apply or an install is under way or the run has ended.
     bool busy() const;
     void lstList_CurrentChanged(int row);
 
@@ -178,6 +182,7 @@ private:
     bool loaded_ = false; // the startup has run to its end
     bool mirroring_ = false;
     bool ending_ = false;
+    bool installing_ = false; // downloads are read or installed
 };
 
 } // namespace korvan::ui

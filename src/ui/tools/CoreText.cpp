@@ -212,6 +212,9 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Core", "These places in the game folder are taken by files the setup does "
                               "not move away. Move them out of the game folder (\"Clean TA "
                               "Directory\" does it for files that are not the game's):"),
+    QT_TRANSLATE_NOOP("Core", "These files stand where the setup needs a folder. Move them out "
+                              "of the game folder (\"Clean TA Directory\" does it for files "
+                              "that are not the game's):"),
     QT_TRANSLATE_NOOP("Core", "Korvan may not make or remove files in these folders. Give your "
                               "user the right to write in them (or make the drive writable):"),
     QT_TRANSLATE_NOOP("Core", "Korvan could not find out whether it may write in these folders:"),
@@ -257,6 +260,9 @@ const char* const kTexts[] = {
                               "outside the package or the release folder:"),
     QT_TRANSLATE_NOOP("Core", "These members were not copied, because they are missing in the "
                               "package or could not be read:"),
+    QT_TRANSLATE_NOOP("Core", "These members could not be written into the release folder, so "
+                              "the conversion was taken back:"),
+    QT_TRANSLATE_NOOP("Core", "the copy came out of another size"),
     QT_TRANSLATE_NOOP("Core", "an empty path"),
     QT_TRANSLATE_NOOP("Core", "an absolute path"),
     QT_TRANSLATE_NOOP("Core", "a drive or \":\""),
@@ -306,6 +312,7 @@ const PatternText kPatterns[] = {
     {QT_TRANSLATE_NOOP("Core", "Done, but %1 of %2 files could not be put back"), 0, 0b11},
     {QT_TRANSLATE_NOOP("Core", "Could not move %1: %2"), 0, 0, 0, 0b11},
     {QT_TRANSLATE_NOOP("Core", "Installing %1"), 0},
+    {QT_TRANSLATE_NOOP("Core", "Reading %1"), 0},
     {QT_TRANSLATE_NOOP("Core", "as the %1 \"%2\""), 1, 0, 1},
     {QT_TRANSLATE_NOOP("Core", "Not installed: %1"), 0, 0, 0, 1},
     {QT_TRANSLATE_NOOP("Core", "Installed %1 files into %2"), 0, 1},
@@ -554,6 +561,8 @@ const PatternText kPatterns[] = {
     {QT_TRANSLATE_NOOP("Core", "%1 (another entry differs from it only in letter case)"), 0},
     {QT_TRANSLATE_NOOP("Core", "%1 (it is a link to a folder)"), 0},
     {QT_TRANSLATE_NOOP("Core", "%1 (it is a link)"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1 (it leads to a folder that holds Korvan's data directory)"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1 (it leads into Korvan's own folders)"), 0},
     {QT_TRANSLATE_NOOP("Core", "%1 (ends in a dot or a blank)"), 0},
     {QT_TRANSLATE_NOOP("Core", "%1 (holds a character Windows refuses)"), 0},
     {QT_TRANSLATE_NOOP("Core", "%1 (a name Windows keeps for a device)"), 0},
@@ -693,6 +702,7 @@ const PatternText kPatterns[] = {
     {QT_TRANSLATE_NOOP("Core", "%1: an empty name in its path"), 0},
     {QT_TRANSLATE_NOOP("Core", "%1: a folder of the name of the file \"%2\""), 0},
     {QT_TRANSLATE_NOOP("Core", "%1: differs only in letter case from \"%2\""), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1: the path of an earlier entry"), 0},
     {QT_TRANSLATE_NOOP("Core", "%1: a file of the name of the folder \"%2\""), 0},
 };
 
