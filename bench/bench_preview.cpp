@@ -4,8 +4,9 @@
 // files each (half in a sub-folder, one clash between each release and the next): the folder
 // read as the startup reset would leave it, every clash decision recorded, the moves, parked
 // files and top-level archives listed. preview_20000/floor: the apply's own plan of the same
-// selection (buildPlan, its questions answered at once). Target: at most 1.5x.
-// preview_20000/korvan_whole: previewSetup, the file part and the weapon part together.
+// selection (buildPlan, its questions answered at once).
+// preview_20000/korvan_whole: previewSetup, the file part and the weapon part together (the
+// archives read while the plan is built). Target: at most 1.5x.
 // weapon_preview_20000/korvan: the preview's weapon part for that setup: its 10,000
 // top-level files opened where they are, as archives. weapon_preview_20000/floor: the full
 // check's extraction over the same setup laid in (HPIOpen, extractHPIFolder, HPIClose over
@@ -132,7 +133,7 @@ void PreviewKorvan(benchmark::State& state)
         clashes = run.session.previewFiles().clashes.size();
     if (clashes != kReleases - 1)
         state.SkipWithError("the preview missed clashes");
-    state.SetLabel("target: 1.5x");
+    state.SetLabel("the file part");
 }
 
 void PreviewWhole(benchmark::State& state)
@@ -140,7 +141,7 @@ void PreviewWhole(benchmark::State& state)
     Run run(setup());
     for (auto _ : state)
         benchmark::DoNotOptimize(run.session.previewSetup().weapons.report.size());
-    state.SetLabel("the whole preview, weapon part included");
+    state.SetLabel("target: 1.5x");
 }
 
 void extractLikeTheFullCheck(benchmark::State& state, const std::string& taDir)

@@ -6,11 +6,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <new>
 #include <thread>
+#include <unordered_map>
 
 namespace korvan::conflict {
 
@@ -33,8 +37,9 @@ enum class Read : char
     NotReadable, // it could not be opened at all
 };
 
-Read readArchive(const std::filesystem::path& native,
-                 std::vector<std::pair<std::string, std::string>>& out)
+using Files = std::vector<std::pair<std::string, std::string>>;
+
+Read readArchive(const std::filesystem::path& native, Files& out)
 {
     constexpr std::string_view kFolder = "weapons";
     std::error_code ec;
@@ -77,38 +82,155 @@ Read readArchive(const std::filesystem::path& native,
     return Read::Archive;
 }
 
+// The native form of a program path, its folder resolved once for a run of files in it (a
+// setup's top-level files sit in a few hundred release folders, spelled as listed).
+class NativeOf
+{
+public:
+    std::filesystem::path operator()(const std::string& path)
+    {
+        const size_t cut = path.find_last_of('\\');
+        if (cut == std::string::npos)
+            return platform::toNative(path);
+        const std::string_view folder(path.data(), cut);
+        auto it = folders_.find(folder);
+        if (it == folders_.end())
+            it = folders_.emplace(std::string(folder), platform::toNative(folder)).first;
+        return it->second / path.substr(cut + 1);
+    }
+
+private:
+    std::map<std::string, std::filesystem::path, std::less<>> folders_;
+};
+
 } // namespace
 
-WeaponPreview previewWeaponIDs(const std::vector<WeaponArchive>& archives)
+struct WeaponReadAhead::State
 {
-    // Paths resolve here, each folder once (a setup's thousands of top-level files sit in a
-    // few hundred release folders, their names spelled as listed); the archives are then
-    // read several at a time, since opening them is most of the time, and their files taken
-    // in the listing's order below.
-    std::vector<std::filesystem::path> natives;
-    natives.reserve(archives.size());
-    std::map<std::string, std::filesystem::path, std::less<>> folders;
-    for (const auto& a : archives) {
-        const size_t cut = a.path.find_last_of('\\');
-        if (cut == std::string::npos) {
-            natives.push_back(platform::toNative(a.path));
-            continue;
+    struct Slot
+    {
+        std::string path;
+        Read opened = Read::NoArchive;
+        Files files;
+    };
+    // Workers are woken for a batch, not for each file: a wake costs the adding thread
+    // about as much as a worker's read.
+    static constexpr std::size_t kBatch = 16;
+    std::mutex lock;
+    std::condition_variable more, done;
+    std::deque<Slot> slots; // a deque: a worker's slots stay put while more are added
+    std::size_t taken = 0, finished = 0, idle = 0;
+    bool draining = false, closing = false;
+    std::unordered_map<std::string, std::size_t> index; // the caller's thread only
+    std::vector<std::thread> workers;
+
+    void work()
+    {
+        NativeOf native;
+        std::unique_lock hold(lock);
+        for (;;) {
+            ++idle;
+            more.wait(hold, [&] {
+                const std::size_t waiting = slots.size() - taken;
+                return waiting >= kBatch || (waiting > 0 && draining) || closing;
+            });
+            --idle;
+            if (closing || taken == slots.size())
+                return;
+            // Taken by address while held: an element stays put as more are added, the
+            // deque's index of them does not.
+            Slot* batch[kBatch];
+            std::size_t n = 0;
+            for (; n < kBatch && taken < slots.size(); ++n)
+                batch[n] = &slots[taken++];
+            hold.unlock();
+            for (std::size_t i = 0; i < n; ++i)
+                batch[i]->opened = readArchive(native(batch[i]->path), batch[i]->files);
+            hold.lock();
+            finished += n;
+            if (finished == slots.size())
+                done.notify_all();
         }
-        const std::string_view folder(a.path.data(), cut);
-        auto it = folders.find(folder);
-        if (it == folders.end())
-            it = folders.emplace(std::string(folder), platform::toNative(folder)).first;
-        natives.push_back(it->second / a.path.substr(cut + 1));
     }
-    std::vector<std::vector<std::pair<std::string, std::string>>> read(archives.size());
+
+    // Every slot added so far read.
+    void wait()
+    {
+        std::unique_lock hold(lock);
+        draining = true;
+        more.notify_all();
+        done.wait(hold, [&] { return finished == slots.size(); });
+    }
+};
+
+WeaponReadAhead::WeaponReadAhead() : state_(std::make_unique<State>())
+{
+    // Two: more slow the plan's own listing down, in the kernel, by more than they read.
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 2u);
+    for (unsigned t = 0; t < threads; ++t)
+        state_->workers.emplace_back([s = state_.get()] { s->work(); });
+}
+
+WeaponReadAhead::~WeaponReadAhead()
+{
+    {
+        const std::lock_guard hold(state_->lock);
+        state_->closing = true;
+    }
+    state_->more.notify_all();
+    for (auto& t : state_->workers)
+        t.join();
+}
+
+void WeaponReadAhead::add(std::string path)
+{
+    auto [it, fresh] = state_->index.try_emplace(std::move(path), 0);
+    if (!fresh)
+        return;
+    bool wake = false;
+    {
+        const std::lock_guard hold(state_->lock);
+        it->second = state_->slots.size();
+        state_->slots.push_back({it->first, Read::NoArchive, {}});
+        wake = state_->idle > 0 && (state_->slots.size() - state_->taken) % State::kBatch == 0;
+    }
+    if (wake)
+        state_->more.notify_one();
+}
+
+WeaponPreview previewWeaponIDs(const std::vector<WeaponArchive>& archives, WeaponReadAhead* ahead)
+{
+    std::vector<Files> read(archives.size());
     std::vector<Read> opened(archives.size(), Read::NoArchive);
+    std::vector<std::size_t> todo; // what the read-ahead did not read
+    if (ahead)
+        ahead->state_->wait();
+    for (std::size_t i = 0; i < archives.size(); ++i) {
+        if (ahead) {
+            auto& index = ahead->state_->index;
+            if (const auto it = index.find(archives[i].path); it != index.end()) {
+                auto& slot = ahead->state_->slots[it->second];
+                opened[i] = slot.opened;
+                read[i] = std::move(slot.files);
+                index.erase(it); // moved out: a second use reads again
+                continue;
+            }
+        }
+        todo.push_back(i);
+    }
+    // The rest are read several at a time, since opening them is most of the time.
+    std::vector<std::filesystem::path> natives;
+    natives.reserve(todo.size());
+    NativeOf native;
+    for (const std::size_t i : todo)
+        natives.push_back(native(archives[i].path));
     std::atomic<std::size_t> next{0};
     auto work = [&] {
-        for (std::size_t i; (i = next++) < natives.size();)
-            opened[i] = readArchive(natives[i], read[i]);
+        for (std::size_t n; (n = next++) < todo.size();)
+            opened[todo[n]] = readArchive(natives[n], read[todo[n]]);
     };
     const std::size_t threads = std::min<std::size_t>(
-        {std::max(1u, std::thread::hardware_concurrency()), 8, archives.size() / 64 + 1});
+        {std::max(1u, std::thread::hardware_concurrency()), 8, todo.size() / 64 + 1});
     std::vector<std::thread> pool;
     for (std::size_t t = 1; t < threads; ++t)
         pool.emplace_back(work);

@@ -3,6 +3,7 @@
 // once the setup is in, and nothing is extracted to the disk.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,30 @@ struct WeaponPreview
     std::vector<WeaponClash> clashes;  // the IDs the report marks, rising
 };
 
+// Files that may be archives, read on worker threads as they are named while the caller goes
+// on (the preview names the plan's top-level files as it builds the plan). The files must
+// not change until previewWeaponIDs has taken what was read.
+class WeaponReadAhead
+{
+public:
+    WeaponReadAhead();
+    ~WeaponReadAhead(); // waits for the workers
+    WeaponReadAhead(const WeaponReadAhead&) = delete;
+    WeaponReadAhead& operator=(const WeaponReadAhead&) = delete;
+    // A program path; one named again is read once.
+    void add(std::string path);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+    friend WeaponPreview previewWeaponIDs(const std::vector<WeaponArchive>&, WeaponReadAhead*);
+};
+
 // Reads "weapons\*.tdf" of each archive as the full check would find it in its scratch
 // folder: a later archive's copy of a path replaces an earlier one, files below a
-// sub-folder of "weapons" are not read. Files that are no archives add nothing. Never asks.
-WeaponPreview previewWeaponIDs(const std::vector<WeaponArchive>& archives);
+// sub-folder of "weapons" are not read. Files that are no archives add nothing. What
+// `ahead` read is taken from it, the rest is read here. Never asks.
+WeaponPreview previewWeaponIDs(const std::vector<WeaponArchive>& archives,
+                               WeaponReadAhead* ahead = nullptr);
 
 } // namespace korvan::conflict

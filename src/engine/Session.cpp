@@ -522,6 +522,8 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
                     continue;
                 const int n =
                     plan_.addMove(releaseRel + "\\" + sub + file, sub + file, kindWord, name);
+                if (top && topLevelFile_)
+                    topLevelFile_(plan_[n].fromPath);
                 if (recording_)
                     ++recording_->releases.back().files;
                 plan_.checkConflict(n, host_);
@@ -540,6 +542,8 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
                                         platform::listLinks(looseAbs), false)) {
                 const int n = plan_.addMove("Korvan\\" + folderName + "\\" + fs::toFolderForm(name),
                                             name, kindWord, name);
+                if (topLevelFile_)
+                    topLevelFile_(plan_[n].fromPath);
                 if (recording_)
                     ++recording_->releases.back().files;
                 plan_.checkConflict(n, host_);
@@ -570,6 +574,8 @@ int Session::buildPlan(RuleDecider& decider, const std::function<bool(const std:
         for (const auto& file : fileList) {
             if (i == 0 && endsWithIgnoreCase(file, ".txt"))
                 continue;
+            if (i == 0 && topLevelFile_)
+                topLevelFile_(file);
             plan_.addMove(prefix + file, prefix + file, "TC", catalogue::kDefaultTC);
         }
     }
@@ -784,12 +790,14 @@ Next Session::InitPreview(const std::string& programFolder)
 
 SetupPreview Session::previewSetup(bool assumeYes)
 {
-    SetupPreview preview = previewFiles(assumeYes);
-    preview.weapons = conflict::previewWeaponIDs(preview.archives);
+    // The archives are read while the plan is built: the two take about as long.
+    conflict::WeaponReadAhead ahead;
+    SetupPreview preview = previewFiles(assumeYes, &ahead);
+    preview.weapons = conflict::previewWeaponIDs(preview.archives, &ahead);
     return preview;
 }
 
-SetupPreview Session::previewFiles(bool assumeYes)
+SetupPreview Session::previewFiles(bool assumeYes, conflict::WeaponReadAhead* ahead)
 {
     SetupPreview preview;
     preview.assumeYes = assumeYes;
@@ -811,13 +819,27 @@ SetupPreview Session::previewFiles(bool assumeYes)
     if (preview.resetProblem.empty())
         preview.resetProblem = resetProblem_;
 
+    const ResetView* reset = own ? own.get() : dynamic_cast<const ResetView*>(files_.view());
+    if (ahead)
+        topLevelFile_ = [&](std::string_view from) {
+            std::string path = cat_.taDir + "\\" + std::string(from);
+            ahead->add(reset && !reset->changesNothing() ? reset->whereNow(path) : path);
+        };
+    struct Recording
+    {
+        Session& s;
+        ~Recording()
+        {
+            s.recording_ = nullptr;
+            s.topLevelFile_ = nullptr;
+        }
+    } recording{*this};
     RuleDecider decider(rules(), nextApply_, false, assumeYes);
     recording_ = &preview;
     const int exe = buildPlan(decider, [&](const std::string& question) {
         preview.exeOffers.push_back(question);
         return assumeYes;
     });
-    recording_ = nullptr;
 
     preview.clashes = decider.clashes;
     for (const auto& c : preview.clashes)
@@ -888,7 +910,6 @@ SetupPreview Session::previewFiles(bool assumeYes)
             return lowerLess(a.name, b.name);
         return a.name < b.name;
     });
-    const ResetView* reset = own ? own.get() : dynamic_cast<const ResetView*>(files_.view());
     std::string_view lastOwner;
     int lastKind = -1;
     std::string release; // described once for each run of one release's files

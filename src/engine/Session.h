@@ -123,8 +123,9 @@ public:
     // What the next apply of the current selection would do, worked out without asking and
     // without changing anything; open questions are answered `assumeYes`. Never asks.
     SetupPreview previewSetup(bool assumeYes = true);
-    // The same without its weapon part (`weapons` left empty, `archives` filled). Never asks.
-    SetupPreview previewFiles(bool assumeYes = true);
+    // The same without its weapon part (`weapons` left empty, `archives` filled); the files
+    // the plan puts at the top level go to `ahead` as it is built. Never asks.
+    SetupPreview previewFiles(bool assumeYes = true, conflict::WeaponReadAhead* ahead = nullptr);
 
     // The apply's plan of the current selection, nothing moved: registers the game's files,
     // adds the selected releases and offers their EXEs; the clashes go to `decider`. Returns
@@ -174,6 +175,8 @@ private:
     bool rulesLoaded_ = false;
     catalogue::ConflictRules nextApply_;
     SetupPreview* recording_ = nullptr; // the preview being built, if any
+    // Told each file of the game folder or a release that the plan puts at the top level.
+    std::function<void(std::string_view fromPath)> topLevelFile_;
     std::unique_ptr<fs::FolderView> previewView_;
 };
 

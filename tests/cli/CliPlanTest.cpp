@@ -2,6 +2,7 @@
 // with --remember decide the next run; rules are listed, forgotten and cleared.
 #include "CliRunner.h"
 #include "GameFolder.h"
+#include "conflict/HpiWriter.h"
 #include "platform/Platform.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,47 @@ TEST(CliPlan, rememberedAnswersDecideTheNextRunAndThePlanSaysSo)
     EXPECT_EQ(count(second.err, "[Yes/No]"), 0u) << second.err;
     EXPECT_NE(second.out.find("(decided by the rule: \"A\" Race wins over \"B\" Race)"),
               std::string::npos);
+}
+
+std::string hpi(const std::vector<korvan::conflict::HpiWriteEntry>& entries)
+{
+    std::string error;
+    std::string bytes = korvan::conflict::buildHpi(entries, {}, &error);
+    EXPECT_FALSE(bytes.empty()) << error;
+    return bytes;
+}
+
+TEST(CliPlan, namesTheWeaponIdsTheFullCheckReportsOnceTheRunHasLaidTheSetupIn)
+{
+    GameFolder game;
+    game.file("totala1.hpi", hpi({{"weapons\\game.tdf", "[GUN]\r\nid=7;\r\n"}}));
+    game.release(ReleaseKind::Race, "A",
+                 {.files = {{"z.ufo", hpi({{"weapons\\a.tdf", "[LASER]\r\nid=5;\r\n"},
+                                           {"weapons\\b.tdf", "[BOLT]\r\nid=7;\r\n"}})}}});
+    game.release(ReleaseKind::Mod, "M",
+                 {.files = {{"m.ufo", hpi({{"weapons\\m.tdf", "[BEAM]\r\nid=5;\r\n"}})},
+                            {"notes.ufo", "no archive"}}});
+    // An earlier run left A laid in: the plan reads its archive where it lies now. The
+    // weapon files go by name ("b.tdf" before "game.tdf"), as in the scratch folder.
+    ASSERT_EQ(cli(game, {"--yes-all", "run", "--race", "A"}).code, 0);
+    const auto before = game.snapshot();
+    CliResult plan = cli(game, {"plan", "--mod", "M"});
+    ASSERT_EQ(plan.code, 0) << plan.err;
+    EXPECT_EQ(game.snapshot(), before);
+    EXPECT_EQ(section(plan.out, "Weapon ID clashes:"),
+              (std::vector<std::string>{"ID 5: LASER (\"A\" Race), BEAM (\"M\" Modification)",
+                                        "ID 7: BOLT (\"A\" Race), GUN (\"Cavedog TA\" Total "
+                                        "Conversion)"}));
+
+    ASSERT_EQ(cli(game, {"--yes-all", "run", "--mod", "M"}).code, 0);
+    CliResult full = cli(game, {"weapon-ids"});
+    ASSERT_EQ(full.code, 0) << full.err;
+    std::vector<std::string> marked;
+    for (const auto& line : korvan::platform::splitLines(full.out))
+        if (line.find("*CONFLICT*") != std::string::npos)
+            marked.push_back(line);
+    EXPECT_EQ(marked, (std::vector<std::string>{"ID 5: LASER *CONFLICT* BEAM",
+                                                "ID 7: BOLT *CONFLICT* GUN"}));
 }
 
 TEST(CliRules, forgetAndClear)
