@@ -76,6 +76,13 @@ std::string damaged(const std::string& what)
 
 } // namespace
 
+bool isArchiveHead(std::span<const char, 4> head)
+{
+    std::uint8_t bytes[4];
+    std::memcpy(bytes, head.data(), 4);
+    return le32(bytes) == kMarker;
+}
+
 const char* methodName(HpiMethod method)
 {
     switch (method) {

@@ -29,6 +29,10 @@ enum class HpiMethod : std::uint8_t
 
 const char* methodName(HpiMethod method); // "stored", "lz77", "zlib"
 
+// Whether a file's first four bytes are the marker every archive `HpiArchive` opens begins
+// with: a file without it is no archive, and needs no stream to say so.
+bool isArchiveHead(std::span<const char, 4> head);
+
 struct HpiEntry
 {
     std::string path; // from the archive's root, "\" between names, bytes as stored

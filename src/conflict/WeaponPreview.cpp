@@ -2,9 +2,11 @@
 
 #include "conflict/HpiArchive.h"
 #include "conflict/WeaponIdFinder.h"
+#include "platform/Files.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -42,9 +44,14 @@ using Files = std::vector<std::pair<std::string, std::string>>;
 Read readArchive(const std::filesystem::path& native, Files& out)
 {
     constexpr std::string_view kFolder = "weapons";
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(native, ec))
+    // Most files of a setup are no archive, and their first bytes say so: a stream is made
+    // for the few that may be one.
+    std::array<char, 4> head{};
+    const auto got = platform::readHead(native, head);
+    if (!got)
         return Read::NotReadable;
+    if (*got < head.size() || !isArchiveHead(head))
+        return Read::NoArchive;
     auto file = std::make_unique<std::ifstream>(native, std::ios::binary | std::ios::in);
     if (!*file)
         return Read::NotReadable;

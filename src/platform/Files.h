@@ -6,6 +6,8 @@
 #include "text/Lines.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,5 +58,9 @@ Result<std::vector<std::string>> readLines(std::string_view programPath);
 // Writes a whole file under its lock, replacing its content, flushed to the disk.
 Status writeFile(std::string_view programPath, std::string_view bytes);
 Status writeLines(std::string_view programPath, const std::vector<std::string>& lines);
+
+// The first bytes of a regular file, up to the size of `into`, without a lock: a quick look at
+// what a file holds. A folder, a device or a file that cannot be opened is a failure.
+Result<std::size_t> readHead(const std::filesystem::path& native, std::span<char> into);
 
 } // namespace korvan::platform

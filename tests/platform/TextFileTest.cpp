@@ -1,11 +1,14 @@
 // The program's text files: lines ending at CR LF, CR or LF, written with CR LF, held under
-// a whole-file lock that another process makes fail quickly, and replaced atomically.
+// a whole-file lock that another process makes fail quickly, and replaced atomically; and a
+// quick look at a file's first bytes.
 #include "GameFolder.h"
 #include "platform/Platform.h"
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -13,6 +16,7 @@
 #include <vector>
 #ifndef _WIN32
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -302,3 +306,32 @@ TEST(AtomicReplace, failsWithoutItsFolderAndMakesNone)
 }
 
 } // namespace
+
+TEST(ReadHead, givesAFilesFirstBytesAndRefusesWhatIsNoFile)
+{
+    GameFolder g(false);
+    g.file("long.ufo", "HAPI and more");
+    g.file("short.ufo", "HA");
+    g.file("empty.ufo", "");
+    g.file("folder/inside.txt", "x");
+    std::array<char, 4> head{};
+    struct Case
+    {
+        const char* name;
+        std::optional<std::string> read; // nothing: a failure
+    };
+    for (const Case& c : {Case{"long.ufo", "HAPI"}, Case{"short.ufo", "HA"}, Case{"empty.ufo", ""},
+                          Case{"folder", std::nullopt}, Case{"missing.ufo", std::nullopt}}) {
+        const auto got = platform::readHead(g.root() / c.name, head);
+        ASSERT_EQ(static_cast<bool>(got), c.read.has_value()) << c.name;
+        if (got) {
+            EXPECT_EQ(std::string(head.data(), *got), *c.read) << c.name;
+        }
+    }
+#ifndef _WIN32
+    // A pipe under a file's name is refused at once instead of waiting for a writer.
+    const auto pipe = g.root() / "pipe.ufo";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(platform::readHead(pipe, head));
+#endif
+}
