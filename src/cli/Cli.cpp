@@ -285,6 +285,20 @@ bool applyChoices(engine::MainModel& model, const std::vector<Choice>& choices, 
     return ok;
 }
 
+// Whether a run of these choices would ask anything, planned as `plan` plans it (nothing on
+// disk changes): remembered rules may decide every clash, and then nobody need answer.
+bool runWouldAsk(const std::string& taDir, TerminalHost& host, const std::vector<Choice>& choices,
+                 std::FILE* err)
+{
+    engine::Session probe(host);
+    probe.cat().taDir = taDir;
+    if (probe.InitPreview(taDir) == engine::Next::EndProgram)
+        return true;
+    engine::MainModel model(probe);
+    model.startLists();
+    return !applyChoices(model, choices, err) || !probe.previewFiles(false).questions.empty();
+}
+
 int runCommand(engine::Session& session, TerminalHost& host, const std::vector<std::string>& rest,
                std::FILE* err)
 {
@@ -292,11 +306,6 @@ int runCommand(engine::Session& session, TerminalHost& host, const std::vector<s
     bool launch = false;
     if (int bad = parseChoices(rest, choices, launch, err))
         return bad;
-    if (!host.canAnswer()) {
-        std::fprintf(err, "This run may ask questions and nothing can answer them: give "
-                          "--answers, --yes-all or --no-all, or run it in a terminal.\n");
-        return 2;
-    }
     // Every name is checked before the reset takes the current setup out: a run that cannot
     // be chosen as asked changes nothing.
     {
@@ -320,6 +329,11 @@ int runCommand(engine::Session& session, TerminalHost& host, const std::vector<s
         }
         if (!known)
             return 1;
+    }
+    if (!host.canAnswer() && runWouldAsk(session.cat().taDir, host, choices, err)) {
+        std::fprintf(err, "This run may ask questions and nothing can answer them: give "
+                          "--answers, --yes-all or --no-all, or run it in a terminal.\n");
+        return 2;
     }
     const std::string& ta = session.cat().taDir;
     if (session.Init(ta, "") == engine::Next::EndProgram)

@@ -98,6 +98,17 @@ TEST(CliPlan, rememberedAnswersDecideTheNextRunAndThePlanSaysSo)
     EXPECT_EQ(count(second.err, "[Yes/No]"), 0u) << second.err;
     EXPECT_NE(second.out.find("(decided by the rule: \"A\" Race wins over \"B\" Race)"),
               std::string::npos);
+
+    // With nothing to answer, a run whose clashes the rules all decide goes on; one that would
+    // ask is refused before it changes anything.
+    CliResult unattended = cli(game, {"run"});
+    EXPECT_EQ(unattended.code, 0) << unattended.err;
+    ASSERT_EQ(cli(game, {"rules", "clear"}).code, 0);
+    const auto before = game.snapshot();
+    CliResult refused = cli(game, {"run"});
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_NE(refused.err.find("nothing can answer them"), std::string::npos) << refused.err;
+    EXPECT_EQ(game.snapshot(), before);
 }
 
 std::string hpi(const std::vector<korvan::conflict::HpiWriteEntry>& entries)

@@ -94,7 +94,8 @@ TEST(CliRun, refusesBeforeChangingAnythingWhenNothingCanAnswer)
     game.file("Korvan/KVN-Changes/Internal.txt", "MKDIRS\r\nMOVES\r\nsomewhere\r\nelse\r\n");
     game.file("else", "x");
     const auto before = game.snapshot();
-    CliResult r = cli(game, {"run", "--race", "A"});
+    // A and B both bring anims\x.gaf: the run would ask which wins.
+    CliResult r = cli(game, {"run", "--race", "A", "--race", "B"});
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.err.find("nothing can answer"), std::string::npos);
     EXPECT_EQ(game.snapshot(), before);
