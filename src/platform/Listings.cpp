@@ -94,8 +94,6 @@ std::vector<std::string> listLinks(std::string_view programPath)
     }
     ::closedir(d);
 #else
-    // The library knows no links here: the entry's reparse tag tells symbolic links and
-    // junctions (a cloud placeholder is a reparse point too, and no link).
     std::wstring pattern = toNative(programPath).wstring();
     if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L'/')
         pattern += L'\\';
@@ -106,9 +104,7 @@ std::vector<std::string> listLinks(std::string_view programPath)
     if (search == INVALID_HANDLE_VALUE)
         return links;
     do {
-        if ((found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
-            (found.dwReserved0 == IO_REPARSE_TAG_SYMLINK ||
-             found.dwReserved0 == IO_REPARSE_TAG_MOUNT_POINT))
+        if (detail::isLinkEntry(found))
             links.push_back(narrow(found.cFileName));
     } while (FindNextFileW(search, &found));
     FindClose(search);

@@ -63,16 +63,13 @@ bool isLink(std::string_view programPath)
     if (programPath.empty())
         return false;
 #ifdef _WIN32
-    // The library knows no links here: a symbolic link or a junction by its reparse tag.
     WIN32_FIND_DATAW found{};
     HANDLE search = FindFirstFileExW(toNative(programPath).c_str(), FindExInfoBasic, &found,
                                      FindExSearchNameMatch, nullptr, 0);
     if (search == INVALID_HANDLE_VALUE)
         return false;
     FindClose(search);
-    return (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
-           (found.dwReserved0 == IO_REPARSE_TAG_SYMLINK ||
-            found.dwReserved0 == IO_REPARSE_TAG_MOUNT_POINT);
+    return detail::isLinkEntry(found);
 #else
     std::error_code ec;
     return fs::is_symlink(fs::symlink_status(toNative(programPath), ec));

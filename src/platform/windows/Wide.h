@@ -101,4 +101,13 @@ inline Status windowsFailure(std::string_view what, std::string_view path,
     return windowsStatus(code, what, path);
 }
 
+// Whether a found entry is a link: a symbolic link or a junction by its reparse tag (a cloud
+// placeholder is a reparse point too, and no link). The C++ library here knows no links.
+inline bool isLinkEntry(const WIN32_FIND_DATAW& found)
+{
+    return (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+           (found.dwReserved0 == IO_REPARSE_TAG_SYMLINK ||
+            found.dwReserved0 == IO_REPARSE_TAG_MOUNT_POINT);
+}
+
 } // namespace korvan::platform::detail
