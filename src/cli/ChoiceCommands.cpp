@@ -150,28 +150,34 @@ void tellDropped(const catalogue::Selection& before, const catalogue::Selection&
 }
 
 // One selection change as a click in the window's list makes it (a release chosen already
-// stays chosen: the command line names what is wanted, it does not toggle).
-void choose(engine::MainModel& model, const Choice& c)
+// stays chosen: the command line names what is wanted, it does not toggle). False, told,
+// when the list does not hold the release.
+bool choose(engine::MainModel& model, const Choice& c, std::FILE* err)
 {
     const auto& k = catalogue::info(*c.kind);
     const bool chosen = model.selection().isChosen(*c.kind, c.value);
+    bool listed = true;
     if (c.option != "--untick") {
         if (k.singleChoice || !chosen)
-            (void)model.selectRelease(*c.kind, c.value);
-        return;
+            listed = model.selectRelease(*c.kind, c.value);
+    } else if (chosen && k.singleChoice) {
+        // A TC or AI is never unticked to nothing: the game's own takes its place.
+        listed = model.selectRelease(*c.kind, *c.kind == ReleaseKind::TC ? catalogue::kDefaultTC
+                                                                         : catalogue::kDefaultAI);
+    } else if (chosen) {
+        listed = model.selectRelease(*c.kind, c.value);
     }
-    // A TC or AI is never unticked to nothing: the game's own takes its place.
-    if (chosen && k.singleChoice)
-        (void)model.selectRelease(*c.kind, *c.kind == ReleaseKind::TC ? catalogue::kDefaultTC
-                                                                      : catalogue::kDefaultAI);
-    else if (chosen)
-        (void)model.selectRelease(*c.kind, c.value);
+    if (!listed && err)
+        std::fprintf(err, "There is no %s \"%s\" in the data directory.\n", k.longWord,
+                     platform::printable(c.value).c_str());
+    return listed;
 }
 
 // Makes the choices as the window would, telling what a later one drops (to `err`, when
-// there is one).
-void applyChoices(engine::MainModel& model, const std::vector<Choice>& choices, std::FILE* err)
+// there is one); false when a release named is not in its list.
+bool applyChoices(engine::MainModel& model, const std::vector<Choice>& choices, std::FILE* err)
 {
+    bool ok = true;
     for (size_t i = 0; i < choices.size(); ++i) {
         const Choice& c = choices[i];
         const catalogue::Selection before = model.selection();
@@ -193,10 +199,11 @@ void applyChoices(engine::MainModel& model, const std::vector<Choice>& choices, 
                 std::fprintf(err, "The %s \"%s\" is not chosen: there is nothing to untick.\n",
                              catalogue::info(*c.kind).longWord,
                              platform::printable(c.value).c_str());
-            choose(model, c);
+            ok = choose(model, c, err) && ok;
         }
         tellDropped(before, model.selection(), c, {choices.begin(), choices.begin() + i}, err);
     }
+    return ok;
 }
 
 // Whether a run of these choices would ask anything, planned as `plan` plans it (nothing on
@@ -209,8 +216,8 @@ bool runWouldAsk(const std::string& taDir, TerminalHost& host, const std::vector
         return true;
     engine::MainModel model(probe);
     model.startLists();
-    applyChoices(model, choices, nullptr); // the run itself tells what its choices drop
-    return !probe.previewFiles(false).questions.empty();
+    // The run itself tells what its choices drop.
+    return !applyChoices(model, choices, nullptr) || !probe.previewFiles(false).questions.empty();
 }
 
 // The folders the build menu modifier made, which the next start removes ("anims, guis").
@@ -263,7 +270,12 @@ int runCommand(engine::Session& session, TerminalHost& host, const std::vector<s
     }
     engine::MainModel model(session);
     model.startLists();
-    applyChoices(model, choices, err);
+    if (!applyChoices(model, choices, err)) {
+        // Nothing is laid in for a run that could not be chosen as asked; what was loaded
+        // stays saved.
+        session.saveSels();
+        return 1;
+    }
     const bool applied = session.moveFiles();
     // A run cancelled at the check before its first move starts no game either.
     const bool started = !launch || (!session.applyCancelled() && session.startGame());
@@ -285,7 +297,8 @@ int planCommand(engine::Session& session, TerminalHost& host, TerminalHost::Poli
         return 1;
     engine::MainModel model(session);
     model.startLists();
-    applyChoices(model, choices, err);
+    if (!applyChoices(model, choices, err))
+        return 1;
     const auto preview = session.previewSetup(policy != TerminalHost::Policy::NoAll);
     std::fputs(nativeSeparators(engine::previewText(preview)).c_str(), out);
     if (!made.empty())

@@ -42,7 +42,7 @@ std::optional<Target> targetOf(engine::Session& session, const std::string& comm
     if (!name)
         return std::nullopt;
     if (*name == catalogue::kDefaultTC || *name == catalogue::kDefaultAI) {
-        std::fprintf(err, "\"%s\" is the game itself and cannot be %s.\n", name->c_str(),
+        std::fprintf(err, "\"%s\" is the game's own and cannot be %s.\n", name->c_str(),
                      command == "rename" ? "renamed" : "removed");
         return std::nullopt;
     }

@@ -176,7 +176,7 @@ TEST(CliReleases, renameGoesThroughTheWindowsRoutineAndTheSelectionFollows)
     for (const Case& c : std::vector<Case>{
              {{"race", "Arm Max", "Core Prime"}, 1, "exists already"},
              {{"race", "Arm Max", "a\\b"}, 1, "has not been renamed"},
-             {{"tc", "cavedog ta", "Mine"}, 1, "is the game itself and cannot be renamed"},
+             {{"tc", "cavedog ta", "Mine"}, 1, "is the game's own and cannot be renamed"},
              {{"race", "Arm Max"}, 2, "rename takes KIND OLD NEW."},
              {{"race", "Arm Max", "arm max"}, 0, "successfully renamed"}}) {
         SCOPED_TRACE(c.args.back());
@@ -208,9 +208,9 @@ TEST(CliReleases, removeAsksTheWindowsQuestionAndKeepsTheReleaseOnNo)
     ASSERT_EQ(yes.code, 0) << yes.err;
     EXPECT_FALSE(game.exists("Korvan/Map-Misc/Lakes.ufo"));
     EXPECT_TRUE(game.exists("Korvan/Race-Arm Plus/anims/x.gaf"));
-    CliResult game_ = cli(game, {"--ta", "GAME", "--yes-all", "remove", "ai", "Cavedog AI"});
-    EXPECT_EQ(game_.code, 1);
-    EXPECT_TRUE(has(game_.err, "is the game itself and cannot be removed")) << game_.err;
+    CliResult own = cli(game, {"--ta", "GAME", "--yes-all", "remove", "ai", "Cavedog AI"});
+    EXPECT_EQ(own.code, 1);
+    EXPECT_TRUE(has(own.err, "is the game's own and cannot be removed")) << own.err;
 }
 
 TEST(CliShown, pathsInStatusAndTheLogUseTheSystemsSeparators)
