@@ -256,7 +256,7 @@ const std::vector<Command>& commands()
 {
     static const std::vector<Command> table = {
         {"status",
-         "  status          the saved selection and what the next start undoes and\n"
+         "  status          the saved selection, what the next start undoes and the folders it\n"
          "                  removes (changes nothing)\n",
          {},
          true,
