@@ -86,10 +86,10 @@ TEST(CliForgiving, releaseNamesAreFoundIgnoringCaseAndTheClosestOffered)
 TEST(CliForgiving, twoReleasesThatDifferOnlyInCaseAreNotGuessed)
 {
     GameFolder game;
+    if (!korvan::test::namesDifferInCase(game.root()))
+        GTEST_SKIP() << "this file system does not tell letter case apart";
     game.release(ReleaseKind::Race, "Arm", {.files = {{"a.txt", "1"}}});
     game.release(ReleaseKind::Race, "ARM", {.files = {{"b.txt", "2"}}});
-    if (!game.exists("Korvan/Race-Arm/b.txt") && game.exists("Korvan/Race-ARM/a.txt"))
-        GTEST_SKIP() << "this file system does not tell letter case apart";
     CliResult r = cli(game, {"--ta", "GAME", "--yes-all", "run", "--race", "arm"});
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(has(r.err, "More than one Race is called \"arm\" ignoring case")) << r.err;
