@@ -389,8 +389,21 @@ int resetCommand(engine::Session& session)
     return saved && session.resetProblem().empty() && !session.resetIncomplete() ? 0 : 1;
 }
 
-int cleanCommand(engine::Session& session, TerminalHost& host, std::FILE* err)
+int cleanCommand(engine::Session& session, TerminalHost& host, const std::vector<std::string>& rest,
+                 std::FILE* err)
 {
+    const bool undo = rest.size() == 1 && rest[0] == "--undo";
+    if (!rest.empty() && !undo && !noArguments(rest, err))
+        return 2;
+    if (undo) {
+        // Puts back without a question: the files go where they were, and the selection the
+        // clean reset is saved again.
+        if (session.Init(session.cat().taDir, "") == engine::Next::EndProgram)
+            return 1;
+        const bool undone = session.undoLastClean();
+        const bool saved = session.saveSels();
+        return undone && saved ? 0 : 1;
+    }
     if (!host.canAnswer()) {
         std::fprintf(err, "The cleaner asks before it moves anything and nothing can answer: give "
                           "--answers, --yes-all or --no-all, or run it in a terminal.\n");
@@ -452,8 +465,8 @@ int runCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err,
         std::fprintf(err, "--answers takes a list of y and n, separated by commas.\n");
         return 2;
     }
-    const bool takesNone = o.command == "status" || o.command == "reset" || o.command == "clean" ||
-                           o.command == "weapon-ids";
+    const bool takesNone =
+        o.command == "status" || o.command == "reset" || o.command == "weapon-ids";
     if (takesNone && !noArguments(o.rest, err))
         return 2;
     auto taDir = findTaDir(o.ta, err);
@@ -471,7 +484,7 @@ int runCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err,
     if (o.command == "run")
         return runCommand(session, host, o.rest, err);
     if (o.command == "clean")
-        return cleanCommand(session, host, err);
+        return cleanCommand(session, host, o.rest, err);
     if (o.command == "plan")
         return planCommand(session, host, o.policy, o.rest, out, err);
     if (o.command == "rules")

@@ -3,7 +3,7 @@
 #include "catalogue/InstallStaging.h"
 #include "catalogue/SelectionStore.h"
 #include "conflict/WeaponIdFinder.h"
-#include "engine/CleanerRules.h"
+#include "engine/Cleaner.h"
 #include "engine/FolderBaseline.h"
 #include "engine/Journal.h"
 #include "engine/Preflight.h"
@@ -113,7 +113,7 @@ Next Session::Init(const std::string& programFolder, const std::string& argument
 #ifdef _WIN32
         selfProgram = cat_.taDir + "\\Korvan.exe";
 #else
-        selfProgram = cat_.taDir + "\\korvan";
+        selfProgram = cat_.taDir + "\\korvan-gui";
 #endif
     }
     if (!acquireRunLock())
@@ -135,6 +135,8 @@ Next Session::Init(const std::string& programFolder, const std::string& argument
     files_.folderArray(cat_.dataFolders, cat_.dataDir());
     catalogue::loadSels(cat_);
     undoJournal();
+    // A clean stopped half way is taken back, with the selection it had reset.
+    Cleaner(*this).healInterrupted();
     // Only a folder with nothing of a setup left in it is the one later checks compare with.
     if (resetProblem_.empty())
         takeBaselineIfMissing(cat_.taDir);
@@ -1041,71 +1043,12 @@ Next Session::mnuFCweapon_Click()
 
 bool Session::cmdClean_Click()
 {
-    if (refuseWhileUnclean("clean the TA directory"))
-        return false;
-    const std::string& taDir = cat_.taDir;
-    const std::string target = taDir + "\\CleanedFiles";
+    return Cleaner(*this).clean();
+}
 
-    // What moves is listed before the question, so the person agrees to these names and
-    // the log afterwards can tell which of them moved.
-    std::vector<std::string> strangers; // names in the TA directory; folders end in "\"
-    fs::NameList fileList;
-    if (files_.fileArray(fileList, taDir))
-        for (const auto& file : fileList)
-            if (!cleanerKeepsFile(file, selfProgram))
-                strangers.push_back(file);
-    fs::NameList folderList;
-    if (files_.folderArray(folderList, taDir))
-        for (const auto& folder : folderList)
-            if (!cleanerKeepsFolder(folder))
-                strangers.push_back(folder + "\\");
-    if (strangers.empty()) {
-        host_.tell("The TA directory holds only the game's and Korvan's own files: there is "
-                   "nothing to clean.");
-        return true;
-    }
-
-    constexpr size_t kShown = 20;
-    std::string list;
-    for (size_t i = 0; i < strangers.size() && i < kShown; ++i)
-        list += "\r\n    " + platform::shownPath(strangers[i]);
-    if (strangers.size() > kShown)
-        list += "\r\n    ... and " + std::to_string(strangers.size() - kShown) + " more";
-    if (!host_.askYesNo("This will move ALL non-CD/non-KVN files from your TA Directory into a "
-                        "CleanedFiles subdirectory.\r\n\r\nThese will be moved:" +
-                        list + "\r\n\r\nAre you sure you want to do this?"))
-        return true;
-    files_.showWorking();
-    resetSels();
-    (void)platform::makeFolder(target); // its failure shows in the moves into it
-
-    failedMoves_.clear();
-    std::vector<std::string> moved, stayed;
-    for (const auto& entry : strangers) {
-        host_.pump();
-        const std::string name = entry.back() == '\\' ? entry.substr(0, entry.size() - 1) : entry;
-        if (const platform::Status status =
-                files_.MoveFile(taDir + "\\" + name, target + "\\" + name)) {
-            moved.push_back(entry);
-        } else {
-            failedMoves_.push_back(name + ": " + status.message());
-            stayed.push_back(entry);
-        }
-    }
-    files_.hideWorking();
-
-    host_.logOpen("Clean TA Directory", "Moved into CleanedFiles:", "");
-    for (const auto& entry : moved)
-        host_.logLine(entry);
-    if (!stayed.empty()) {
-        host_.logLine("");
-        host_.logLine("Not moved (left in the TA directory):");
-        for (const auto& entry : stayed)
-            host_.logLine(entry);
-    }
-    if (failedMoves_.size() > 1)
-        tellFailures("The cleaner could not finish:", strangers.size());
-    return failedMoves_.empty();
+bool Session::undoLastClean()
+{
+    return Cleaner(*this).undo();
 }
 
 } // namespace korvan::engine
