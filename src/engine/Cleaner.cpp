@@ -75,28 +75,28 @@ catalogue::SavedSelection snapshotOf(const catalogue::Selection& sel)
 
 std::string cleanRecordText(const CleanRecord& r)
 {
-    std::string text = std::string(r.finished ? kFinished : kStarted) + "\r\n";
+    std::string out = std::string(r.finished ? kFinished : kStarted) + "\r\n";
     if (r.madeFolder)
-        text += "MADE\r\n";
+        out += "MADE\r\n";
     if (r.selection) {
         const auto& s = *r.selection;
-        text += "SELECTION\r\nTC=" + s.selTC + "\r\nAI=" + s.selAI + "\r\n";
+        out += "SELECTION\r\nTC=" + s.selTC + "\r\nAI=" + s.selAI + "\r\n";
         auto list = [&](const char* key, const std::vector<std::string>& names) {
             for (const auto& n : names)
-                text += std::string(key) + "=" + n + "\r\n";
+                out += std::string(key) + "=" + n + "\r\n";
         };
         list("RACE", s.selRaces);
         list("MOD", s.selMods);
         list("MAP", s.selMaps);
         list("UNIT", s.selUnits);
         auto mark = [](bool b) { return b ? "True" : "False"; };
-        text += std::string("ZOXM=") + mark(s.menuMod.mnuMMenable) + "," +
-                mark(s.menuMod.mnuMMcompress) + "," + mark(s.menuMod.mnuMMsmall) + "\r\n";
+        out += std::string("ZOXM=") + mark(s.menuMod.mnuMMenable) + "," +
+               mark(s.menuMod.mnuMMcompress) + "," + mark(s.menuMod.mnuMMsmall) + "\r\n";
     }
-    text += "MOVES\r\n";
+    out += "MOVES\r\n";
     for (const auto& n : r.names)
-        text += n + "\r\n";
-    return text;
+        out += n + "\r\n";
+    return out;
 }
 
 std::optional<CleanRecord> parseCleanRecord(const std::string& text)
@@ -138,9 +138,8 @@ std::optional<CleanRecord> parseCleanRecord(const std::string& text)
             auto markAt = [&](size_t n) {
                 size_t from = 0;
                 for (size_t k = 0; k < n && from != std::string::npos; ++k)
-                    from = value.find(',', from) == std::string::npos
-                               ? std::string::npos
-                               : value.find(',', from) + 1;
+                    from = value.find(',', from) == std::string::npos ? std::string::npos
+                                                                      : value.find(',', from) + 1;
                 return from != std::string::npos && value.compare(from, 4, "True") == 0;
             };
             s.menuMod.mnuMMenable = markAt(0);
@@ -197,7 +196,8 @@ bool Cleaner::clean()
     record.madeFolder = !platform::isFolder(target);
     record.names = strangers;
     record.selection = snapshotOf(s.cat().selection);
-    if (const platform::Status written = platform::atomicWrite(recordPath(s), cleanRecordText(record));
+    if (const platform::Status written =
+            platform::atomicWrite(recordPath(s), cleanRecordText(record));
         !written) {
         host.tell("Korvan could not write the record of the clean \"" +
                   platform::shownPath(recordPath(s)) + "\", so nothing was moved.\r\n\r\n" +
@@ -227,9 +227,9 @@ bool Cleaner::clean()
     record.names = moved;
     if (moved.empty() && record.madeFolder)
         (void)platform::removeFolder(target);
-    const platform::Status kept = moved.empty()
-                                      ? platform::removeFile(recordPath(s))
-                                      : platform::atomicWrite(recordPath(s), cleanRecordText(record));
+    const platform::Status kept =
+        moved.empty() ? platform::removeFile(recordPath(s))
+                      : platform::atomicWrite(recordPath(s), cleanRecordText(record));
 
     host.logOpen("Clean TA Directory", "Moved into CleanedFiles:", "");
     for (const auto& entry : moved)
@@ -331,8 +331,8 @@ bool Cleaner::undo()
     const auto record = text ? parseCleanRecord(*text) : std::nullopt;
     if (!record) {
         host.tell("Korvan could not read the record of the clean \"" +
-                  platform::shownPath(recordPath(s)) + "\", so nothing was put back." +
-                  (text ? std::string() : "\r\n\r\n" + text.message()));
+                  platform::shownPath(recordPath(s)) + "\", so nothing was put back.\r\n\r\n" +
+                  (text ? std::string("Its content makes no sense.") : text.message()));
         return false;
     }
     if (record->names.empty() && !record->selection) {

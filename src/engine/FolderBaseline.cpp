@@ -197,8 +197,8 @@ FolderCheck checkGameFolder(const std::string& taDir, const std::string& selfPro
         const auto was = baseline->find(key);
         if (was == baseline->end()) {
             if (!laidIn.count(key) && !modifierMade(key))
-                check.differences.push_back({Kind::Appeared, path, r.folder,
-                                             cleanerMoves(path, r.folder, own), ""});
+                check.differences.push_back(
+                    {Kind::Appeared, path, r.folder, cleanerMoves(path, r.folder, own), ""});
             continue;
         }
         const Recorded& old = was->second.second;

@@ -472,6 +472,20 @@ bool Session::takeReleaseEntry(const std::string& folderRel, const std::string& 
     return false;
 }
 
+bool Session::isOffLimits(const std::string& folderRel, const std::string& name, bool topLevel)
+{
+    // A release's sub-folder "Korvan" would land in the data directory, a top file on one of
+    // Korvan's programs or libraries: neither is ever a release's to replace.
+    const std::string_view first = std::string_view(name).substr(0, name.find('\\'));
+    if (!ownFiles_)
+        ownFiles_ = catalogue::OwnFiles::of(cat_.taDir, selfProgram);
+    const bool own =
+        topLevel ? ownFiles_->holds(name) : platform::equalsIgnoreCase(first, "Korvan");
+    if (own && (topLevel || first.size() == name.size()))
+        offLimits_.push_back(platform::printable(folderRel + "\\" + name));
+    return own;
+}
+
 void Session::addReleaseFiles(const std::string& kindWord, const std::string& prefix,
                               const std::string& name, const char* looseFolder)
 {
@@ -506,7 +520,8 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
         miscName ? std::vector<std::string>() : platform::listLinks(releaseAbs);
     for (int i = 0; i <= subFolders.count(); ++i) {
         const bool top = i == 0;
-        if (!top && !takeReleaseEntry(releaseRel, subFolders[i], previousFolder, topLinks, true))
+        if (!top && (isOffLimits(releaseRel, subFolders[i], false) ||
+                     !takeReleaseEntry(releaseRel, subFolders[i], previousFolder, topLinks, true)))
             continue;
         if (!top)
             fs::addToArray(neededDirs_, subFolders[i], true);
@@ -520,7 +535,8 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
             for (const auto& file : fileList) {
                 if (top && endsWithIgnoreCase(file, ".txt"))
                     continue;
-                if (!takeReleaseEntry(folderRel, file, previousFile, links, false))
+                if ((top && isOffLimits(folderRel, file, true)) ||
+                    !takeReleaseEntry(folderRel, file, previousFile, links, false))
                     continue;
                 const int n =
                     plan_.addMove(releaseRel + "\\" + sub + file, sub + file, kindWord, name);
@@ -540,6 +556,7 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
                                       : nullptr) {
                 passedOver_.push_back("Korvan\\" + folderName + " (" + why + ")");
             } else if (files_.fileArray(loose, looseAbs) && fs::findInArray(loose, name) != -1 &&
+                       !isOffLimits("Korvan\\" + folderName, fs::toFolderForm(name), true) &&
                        takeReleaseEntry("Korvan\\" + folderName, fs::toFolderForm(name), none,
                                         platform::listLinks(looseAbs), false)) {
                 const int n = plan_.addMove("Korvan\\" + folderName + "\\" + fs::toFolderForm(name),
@@ -559,6 +576,8 @@ int Session::buildPlan(RuleDecider& decider, const std::function<bool(const std:
     plan_.clear();
     neededDirs_.clear();
     passedOver_.clear();
+    offLimits_.clear();
+    ownFiles_ = catalogue::OwnFiles::of(cat_.taDir, selfProgram);
     dataDirLinks_ = platform::listLinks(cat_.dataDir());
     plan_.setDecider(&decider);
     const std::string& taDir = cat_.taDir;
@@ -714,6 +733,11 @@ bool Session::moveFiles()
         cat_.selection.setMenuMod(marks);
     }
 
+    if (!offLimits_.empty()) {
+        host_.tell("Korvan passed over these entries of the chosen releases; they would take "
+                   "the place of Korvan's own files:" +
+                   namedList(offLimits_));
+    }
     if (!passedOver_.empty()) {
         host_.tell("Korvan passed over these entries of the chosen releases; the journal could "
                    "not carry them back safely:" +
@@ -844,6 +868,7 @@ SetupPreview Session::previewFiles(bool assumeYes, conflict::WeaponReadAhead* ah
     });
 
     preview.clashes = decider.clashes;
+    preview.offLimits = offLimits_;
     for (const auto& c : preview.clashes)
         if (c.by == ClashDecision::By::WillAsk)
             preview.questions.push_back(c.question);

@@ -5,6 +5,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/ConflictRules.h"
+#include "catalogue/OwnFiles.h"
 #include "engine/MovePlan.h"
 #include "engine/Preflight.h"
 #include "engine/SetupPreview.h"
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace korvan::engine {
@@ -172,6 +174,11 @@ private:
     // What the release listing passed over (links, control characters, case doubles), each
     // as a message shows it.
     std::vector<std::string> passedOver_;
+    // Release entries that would take the place of Korvan's own (the data directory, its
+    // programs, what its installation brought), passed over; and those places, per plan.
+    std::vector<std::string> offLimits_;
+    bool isOffLimits(const std::string& folderRel, const std::string& name, bool topLevel);
+    std::optional<catalogue::OwnFiles> ownFiles_;
     // The data directory's entries that are links, listed once per plan: only those release
     // folders can lead elsewhere.
     std::vector<std::string> dataDirLinks_;

@@ -1,6 +1,7 @@
+#include "engine/Cleaner.h"
+
 #include "EngineRig.h"
 #include "Portable.h"
-#include "engine/Cleaner.h"
 #include "platform/FaultSeam.h"
 #include "platform/Platform.h"
 
@@ -11,8 +12,8 @@
 #endif
 
 #include <algorithm>
-#include <map>
 #include <gtest/gtest.h>
+#include <map>
 #include <vector>
 
 using korvan::test::EngineRig;
@@ -27,7 +28,7 @@ std::map<std::string, std::string> outsideData(const korvan::test::GameFolder& g
 }
 const char* kQuestion = "This will move ALL non-CD/non-KVN files from your TA Directory into a "
                         "CleanedFiles subdirectory.\r\n\r\nThese will be moved:*";
-}
+} // namespace
 
 TEST(Cleaner, movesEverythingButTheKeepListsAndTheDataDirectory)
 {
