@@ -336,3 +336,41 @@ TEST(Preflight, aLaunchCancelledAtTheCheckStartsNothingAndKeepsTheRunGoing)
 }
 
 } // namespace
+
+// Two release files differing only in a letter beyond ASCII are one place on a file system
+// that folds such letters (NTFS, exFAT, FAT), and two on one that does not.
+TEST(Preflight, letterCaseBeyondAsciiClashesWhereTheFileSystemFoldsIt)
+{
+    korvan::test::GameFolder game;
+    game.file("Korvan/Map-A/maps/\xC3\x84rger.ufo", "upper") // "Ärger"
+        .file("Korvan/Map-B/MAPS/\xC3\xA4rger.ufo", "lower") // "ärger"
+        .file("Korvan/Map-B/maps/\xC3\xB6l.ufo", "alone");   // "öl"
+    korvan::engine::MovePlan plan;
+    plan.addMove("Korvan\\Map-A\\maps\\\xC3\x84rger.ufo", "maps\\\xC3\x84rger.ufo", "Map", "A");
+    plan.addMove("Korvan\\Map-B\\MAPS\\\xC3\xA4rger.ufo", "MAPS\\\xC3\xA4rger.ufo", "Map", "B");
+    plan.addMove("Korvan\\Map-B\\maps\\\xC3\xB6l.ufo", "maps\\\xC3\xB6l.ufo", "Map", "B");
+    for (const bool folds : {true, false}) {
+        SCOPED_TRACE(folds);
+        korvan::engine::PreflightOptions options;
+        options.caseBeyondAscii = folds;
+        const auto report = korvan::engine::preflight(game.taDir(), plan, options);
+        if (!folds) {
+            EXPECT_TRUE(report.passed()) << report.message();
+            continue;
+        }
+        ASSERT_EQ(report.problems.size(), 1u) << report.message();
+        EXPECT_NE(report.problems[0].text.find("differ only in letter case"), std::string::npos);
+        ASSERT_EQ(report.problems[0].files.size(), 1u);
+        EXPECT_NE(report.problems[0].files[0].find("\"Korvan\\Map-B\\MAPS\\\xC3\xA4rger.ufo\""),
+                  std::string::npos)
+            << report.problems[0].files[0];
+    }
+}
+
+TEST(Preflight, upcaseNameFoldsLettersBeyondAsciiAndKeepsOtherBytes)
+{
+    using korvan::platform::upcaseName;
+    EXPECT_EQ(upcaseName("maps\\\xC3\xA4rger.ufo"), "MAPS\\\xC3\x84RGER.UFO");
+    EXPECT_EQ(upcaseName("\xD0\xB4\xCE\xBB"), "\xD0\x94\xCE\x9B"); // Cyrillic de, Greek lambda
+    EXPECT_EQ(upcaseName("\xE4\xFF"), "\xE4\xFF");                 // no UTF-8: as it stands
+}
