@@ -384,6 +384,18 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Could not write the build menus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done, but the build menus could not be rebuilt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the copy did not arrive whole</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>There is no clean to undo.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1001,6 +1013,10 @@ Nothing was changed. Start Korvan again once the cause is mended.</source>
     </message>
     <message>
         <source>Korvan passed over these entries of the chosen releases; they would take the place of Korvan&apos;s own files:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The build menu modifier could not write its files, so it is not active:%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

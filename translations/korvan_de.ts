@@ -2145,6 +2145,22 @@ Die Liste wird trotzdem angezeigt; kopieren Sie sie mit „In die Zwischenablage
 
 %2</translation>
     </message>
+    <message>
+        <source>Could not write the build menus</source>
+        <translation>Die Baumenüs konnten nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Done, but the build menus could not be rebuilt</source>
+        <translation>Fertig, aber die Baumenüs konnten nicht neu erstellt werden</translation>
+    </message>
+    <message>
+        <source>the copy did not arrive whole</source>
+        <translation>die Kopie kam nicht vollständig an</translation>
+    </message>
+    <message>
+        <source>The build menu modifier could not write its files, so it is not active:%1</source>
+        <translation>Der Baumenü-Modifikator konnte seine Dateien nicht schreiben und ist darum nicht aktiv:%1</translation>
+    </message>
 </context>
 <context>
     <name>korvan::ui::ArchivePanel</name>

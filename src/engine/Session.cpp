@@ -727,9 +727,12 @@ bool Session::moveFiles()
     }
     host_.logProgress(0, 0);
 
+    bool menusFailed = false;
     if (catalogue::MenuModMarks marks = cat_.selection.menuMod(); marks.mnuMMenable) {
-        // A modifier that could not run is off for the saved selection.
-        marks.mnuMMenable = menumod::applyMenuMod(files_, cat_, marks.mnuMMsmall);
+        // A modifier that the setup does not allow is off for the saved selection; one that
+        // could not write its files stays chosen, for the next apply to try again.
+        const bool active = menumod::applyMenuMod(files_, cat_, marks.mnuMMsmall, &menusFailed);
+        marks.mnuMMenable = active || menusFailed;
         cat_.selection.setMenuMod(marks);
     }
 
@@ -748,6 +751,11 @@ bool Session::moveFiles()
                       std::to_string(total) + " files could not be moved");
         host_.closingPause();
         tellFailures("Korvan could not lay in the whole setup:", total);
+        return false;
+    }
+    if (menusFailed) {
+        host_.logLine("Done, but the build menus could not be rebuilt");
+        host_.closingPause();
         return false;
     }
     host_.logLine("Done");

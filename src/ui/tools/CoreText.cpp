@@ -129,6 +129,9 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Core", "check the weapon IDs"),
     QT_TRANSLATE_NOOP("Core", "clean the TA directory"),
     QT_TRANSLATE_NOOP("Core", "undo the last clean"),
+    QT_TRANSLATE_NOOP("Core", "Could not write the build menus"),
+    QT_TRANSLATE_NOOP("Core", "Done, but the build menus could not be rebuilt"),
+    QT_TRANSLATE_NOOP("Core", "the copy did not arrive whole"),
     QT_TRANSLATE_NOOP("Core", "There is no clean to undo."),
     QT_TRANSLATE_NOOP("Core", "Undo Last Clean"),
     QT_TRANSLATE_NOOP("Core", "Put back from CleanedFiles:"),
@@ -343,6 +346,9 @@ const PatternText kPatterns[] = {
      0, 0, 0, 1},
     {QT_TRANSLATE_NOOP("Core", "Korvan passed over these entries of the chosen releases; they "
                                "would take the place of Korvan's own files:%1"),
+     0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "The build menu modifier could not write its files, so it is not "
+                               "active:%1"),
      0, 0, 0, 1},
     {QT_TRANSLATE_NOOP("Core", "These stay in CleanedFiles: their place in the TA directory is "
                                "taken.%1"),
