@@ -178,14 +178,7 @@ private:
         std::vector<std::string> files;
         for (const auto& [to, entries] : at) {
             clashing_.insert(to);
-            std::string line = shown(taDir_, to) + ":";
-            for (size_t j = 0; j < entries.size(); ++j)
-                line.append(j == 0                    ? " \""
-                            : j + 1 == entries.size() ? " and \""
-                                                      : ", \"")
-                    .append(plan_[entries[j]].fromPath)
-                    .append("\"");
-            files.push_back(std::move(line));
+            files.push_back(clashLine(to, entries));
         }
         findCaseClashesBeyondAscii(files);
         std::sort(files.begin(), files.end());
@@ -225,15 +218,21 @@ private:
                 continue;
             for (int i : entries)
                 clashing_.insert(plan_[i].toPath);
-            std::string line = shown(taDir_, plan_[entries[0]].toPath) + ":";
-            for (size_t j = 0; j < entries.size(); ++j)
-                line.append(j == 0                    ? " \""
-                            : j + 1 == entries.size() ? " and \""
-                                                      : ", \"")
-                    .append(plan_[entries[j]].fromPath)
-                    .append("\"");
-            files.push_back(std::move(line));
+            files.push_back(clashLine(plan_[entries[0]].toPath, entries));
         }
+    }
+
+    // One place and the entries that meet there: `to: "a", "b" and "c"`.
+    std::string clashLine(std::string_view to, const std::vector<int>& entries) const
+    {
+        std::string line = shown(taDir_, to) + ":";
+        for (size_t j = 0; j < entries.size(); ++j)
+            line.append(j == 0                    ? " \""
+                        : j + 1 == entries.size() ? " and \""
+                                                  : ", \"")
+                .append(plan_[entries[j]].fromPath)
+                .append("\"");
+        return line;
     }
 
     // Whether a move takes a file away from `path` (asked only for places found taken).
