@@ -354,16 +354,19 @@ TEST(Preflight, letterCaseBeyondAsciiClashesWhereTheFileSystemFoldsIt)
         korvan::engine::PreflightOptions options;
         options.caseBeyondAscii = folds;
         const auto report = korvan::engine::preflight(game.taDir(), plan, options);
+        // Only the case check counts here (a system whose file names are no UTF-8 finds the
+        // sources changed as well).
+        std::vector<std::string> clashes;
+        for (const auto& p : report.problems)
+            if (p.text.find("differ only in letter case") != std::string::npos)
+                clashes = p.files;
         if (!folds) {
-            EXPECT_TRUE(report.passed()) << report.message();
+            EXPECT_TRUE(clashes.empty()) << report.message();
             continue;
         }
-        ASSERT_EQ(report.problems.size(), 1u) << report.message();
-        EXPECT_NE(report.problems[0].text.find("differ only in letter case"), std::string::npos);
-        ASSERT_EQ(report.problems[0].files.size(), 1u);
-        EXPECT_NE(report.problems[0].files[0].find("\"Korvan\\Map-B\\MAPS\\\xC3\xA4rger.ufo\""),
-                  std::string::npos)
-            << report.problems[0].files[0];
+        ASSERT_EQ(clashes.size(), 1u) << report.message();
+        EXPECT_NE(clashes[0].find("\"Korvan\\Map-B\\MAPS\\\xC3\xA4rger.ufo\""), std::string::npos)
+            << clashes[0];
     }
 }
 
