@@ -225,8 +225,12 @@ bool Cleaner::clean()
 
     record.finished = true;
     record.names = moved;
-    if (moved.empty() && record.madeFolder)
-        (void)platform::removeFolder(target);
+    if (moved.empty()) {
+        // Nothing was cleaned: the selection stays as it was, and nothing waits for an undo.
+        s.cat().selection.restore(*record.selection);
+        if (record.madeFolder)
+            (void)platform::removeFolder(target);
+    }
     const platform::Status kept =
         moved.empty() ? platform::removeFile(recordPath(s))
                       : platform::atomicWrite(recordPath(s), cleanRecordText(record));

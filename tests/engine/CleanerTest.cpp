@@ -101,12 +101,18 @@ TEST(Cleaner, answeredNoChangesNothing)
 TEST(Cleaner, aNameCleanedBeforeIsRefusedAndStays)
 {
     EngineRig rig;
+    std::filesystem::remove(rig.game.root() / "readme.txt");
     rig.game.file("extra.ufo", "new").file("CleanedFiles/extra.ufo", "old");
+    rig.game.release(korvan::catalogue::ReleaseKind::Race, "R");
     rig.start();
+    rig.cat().selection.choose(korvan::catalogue::ReleaseKind::Race, "R");
     rig.host.expectYesNo(true, kQuestion);
     rig.session.cmdClean_Click();
     EXPECT_EQ(rig.game.read("extra.ufo"), "new");
     EXPECT_EQ(rig.game.read("CleanedFiles/extra.ufo"), "old");
+    // Nothing moved: nothing to undo, and the selection is kept.
+    EXPECT_FALSE(rig.game.exists("Korvan/KVN-Changes/Clean.txt"));
+    EXPECT_EQ(rig.cat().selection.selRaces().count(), 1);
     ASSERT_EQ(rig.host.messages.size(), 1u);
     EXPECT_NE(rig.host.messages[0].find("I was trying to move"), std::string::npos);
     const auto lines = rig.host.logLines();
