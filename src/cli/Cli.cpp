@@ -227,8 +227,21 @@ int resetCommand(engine::Session& session)
     return saved && session.resetProblem().empty() && !session.resetIncomplete() ? 0 : 1;
 }
 
-int cleanCommand(engine::Session& session, TerminalHost& host, std::FILE* err)
+int cleanCommand(engine::Session& session, TerminalHost& host, const std::vector<std::string>& rest,
+                 std::FILE* err)
 {
+    const bool undo = rest.size() == 1 && rest[0] == "--undo";
+    if (!rest.empty() && !undo)
+        return usageError(err, "clean takes only --undo: \"" + rest[0] + "\" is not known.");
+    if (undo) {
+        // Puts back without a question: the files go where they were, and the selection the
+        // clean reset is saved again.
+        if (session.Init(session.cat().taDir, "") == engine::Next::EndProgram)
+            return 1;
+        const bool undone = session.undoLastClean();
+        const bool saved = session.saveSels();
+        return undone && saved ? 0 : 1;
+    }
     if (!host.canAnswer()) {
         std::fprintf(err, "The cleaner asks before it moves anything and nothing can answer: give "
                           "--answers, --yes-all or --no-all, or run it in a terminal.\n");
@@ -322,12 +335,12 @@ const std::vector<Command>& commands()
          true,
          [](const Context& c) { return rulesCommand(*c.session, c.rest, c.out, c.err); }},
         {"clean",
-         "  clean           the reset, then every file that is neither the game's nor Korvan's\n"
-         "                  moved into CleanedFiles\n",
+         "  clean [--undo]  the reset, then every file that is neither the game's nor Korvan's\n"
+         "                  moved into CleanedFiles; --undo puts the last clean back\n",
          {},
+         false,
          true,
-         true,
-         [](const Context& c) { return cleanCommand(*c.session, c.host, c.err); }},
+         [](const Context& c) { return cleanCommand(*c.session, c.host, c.rest, c.err); }},
         {"weapon-ids",
          "  weapon-ids      the weapon-ID report of the game folder as it stands, and how many\n"
          "                  IDs more than one weapon uses; exit 0 when every archive was read\n"
