@@ -30,8 +30,8 @@ grep -q "<binary>$exec_program</binary>" "$meta" ||
 
 game="$tmp/Games/T \"A\" \$1"
 mkdir -p "$game/Korvan/KVN-Misc"
-printf '#!/bin/sh\n' >"$game/korvan"
-chmod +x "$game/korvan"
+printf '#!/bin/sh\n' >"$game/korvan-gui"
+chmod +x "$game/korvan-gui"
 XDG_DATA_HOME="$tmp/xdg" "$root/scripts/install-desktop-entry" "$game" >/dev/null
 for made in "$tmp"/xdg/applications/*.desktop; do
     check_entry "$made"
