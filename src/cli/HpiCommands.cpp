@@ -88,17 +88,11 @@ std::string forDisplay(const std::string& name)
     return out;
 }
 
-std::string programPath(const std::string& given)
-{
-    std::error_code ec;
-    auto absolute = std::filesystem::absolute(platform::fromUtf8(given), ec);
-    return platform::toProgramPath(ec ? platform::fromUtf8(given) : absolute);
-}
 
 std::unique_ptr<conflict::HpiArchive> openArchive(const std::string& given, std::FILE* err)
 {
     std::string error;
-    auto archive = conflict::HpiArchive::open(programPath(given), error);
+    auto archive = conflict::HpiArchive::open(platform::absoluteProgramPath(given), error);
     if (!archive) {
         std::fprintf(err, "korvan-cli: \"%s\": %s\n", given.c_str(), error.c_str());
         return nullptr;
@@ -137,7 +131,7 @@ int extractCommand(const std::vector<std::string>& args, std::FILE* out, std::FI
     auto archive = openArchive(args[1], err);
     if (!archive)
         return 1;
-    const std::string dir = programPath(args[2]);
+    const std::string dir = platform::absoluteProgramPath(args[2]);
     std::string folder = args.size() == 4 ? args[3] : "";
     for (auto& c : folder)
         if (c == '/')
@@ -246,7 +240,7 @@ int packCommand(const std::vector<std::string>& args, std::FILE* out, std::FILE*
         std::fputs(kHpiUsage, err);
         return 2;
     }
-    const std::string dir = programPath(positional[0]);
+    const std::string dir = platform::absoluteProgramPath(positional[0]);
     if (!platform::isFolder(dir)) {
         std::fprintf(err, "korvan-cli: \"%s\" is no folder\n", positional[0].c_str());
         return 1;
@@ -254,7 +248,7 @@ int packCommand(const std::vector<std::string>& args, std::FILE* out, std::FILE*
     std::vector<conflict::HpiWriteEntry> entries;
     std::string error;
     if (!conflict::readFolderEntries(dir, entries, &error) ||
-        !conflict::writeHpi(programPath(positional[1]), entries, options, &error)) {
+        !conflict::writeHpi(platform::absoluteProgramPath(positional[1]), entries, options, &error)) {
         std::fprintf(err, "korvan-cli: %s\n", error.c_str());
         return 1;
     }

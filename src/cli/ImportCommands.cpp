@@ -31,13 +31,6 @@ std::optional<TamType> tamTypeFromWord(const std::string& word)
     return std::nullopt;
 }
 
-// A file named on the command line, as the program path of an absolute path.
-std::string absoluteProgramPath(const std::string& given)
-{
-    std::error_code ec;
-    auto absolute = std::filesystem::absolute(platform::fromUtf8(given), ec);
-    return platform::toProgramPath(ec ? platform::fromUtf8(given) : absolute);
-}
 
 int usage(std::FILE* err, const std::string& problem)
 {
@@ -65,7 +58,7 @@ int importTamCommand(const std::string& taDir, korvan::Host& host,
     wizard.cbo1TAMtype = *type;
     wizard.cbo1KVNtype = *kind;
     wizard.cmd1Next_Click();
-    wizard.cmd2Browse_Chosen(absoluteProgramPath(args[2]));
+    wizard.cmd2Browse_Chosen(platform::absoluteProgramPath(args[2]));
     wizard.cmd2Next_Click();
     // Still in step 2: the file was refused (the host said why).
     if (wizard.step != 3 || !wizard.lastReport)
@@ -119,7 +112,7 @@ int addCommand(const std::string& taDir, korvan::Host& host, const std::vector<s
     if (codes)
         wizard.txt3CCodes = *codes;
     if (readMe)
-        wizard.cmd3Browse_Chosen(absoluteProgramPath(*readMe));
+        wizard.cmd3Browse_Chosen(platform::absoluteProgramPath(*readMe));
     wizard.cmd3next_Click();
     int code = 0;
     if (wizard.codesFailed) {

@@ -489,7 +489,7 @@ ScanResult readDownload(Host& host, const std::string& archivePath, const ScanOp
                 return true;
             host.hideWorking();
             host.logOpen("Install From Archive",
-                         "Reading " + platform::toNative(archivePath).string(), "");
+                         "Reading " + platform::shownPath(archivePath), "");
             logShown = true;
         }
         host.logProgress(static_cast<std::size_t>(bytesRead >> 10),
@@ -692,7 +692,7 @@ InstallResult installArchive(Host& host, const std::string& taDir, const Archive
         options.freeSpace ? options.freeSpace(dataDir) : platform::freeBytes(dataDir).toOptional();
     if (!room)
         return refuse(InstallStatus::Failed, "The free space on the disk of \"" +
-                                                 platform::toNative(dataDir).string() +
+                                                 platform::shownPath(dataDir) +
                                                  "\" cannot be told.");
     if (*room < plan.totalSize + kDiskMargin)
         return refuse(InstallStatus::Refused, "The release needs " +
@@ -706,7 +706,7 @@ InstallResult installArchive(Host& host, const std::string& taDir, const Archive
                       "A temporary folder could not be made: " + made.message());
     std::string error;
 
-    host.logOpen("Install From Archive", "Installing " + platform::toNative(plan.archive).string(),
+    host.logOpen("Install From Archive", "Installing " + platform::shownPath(plan.archive),
                  "as the " + std::string(k.messageName) + " \"" + displayName + "\"");
     for (const auto& r : plan.refused)
         host.logLine("Not installed: " + r);
@@ -741,7 +741,7 @@ InstallResult installArchive(Host& host, const std::string& taDir, const Archive
     staging.released();
     result.status = InstallStatus::Installed;
     host.logLine("Installed " + std::to_string(written) + " files into " +
-                 platform::toNative(folder).string());
+                 platform::shownPath(folder));
     host.logClose();
     return result;
 }
