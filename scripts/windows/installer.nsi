@@ -36,6 +36,8 @@ BrandingText "Korvan @VERSION@"
 LangString dirText ${LANG_ENGLISH} "Korvan is installed into the folder of the game, the one that holds totala.exe. Setup has looked for it where the game names it; choose another folder if that is not the one."
 LangString dirText ${LANG_GERMAN} "Korvan wird in den Ordner des Spiels installiert, den mit der totala.exe. Das Setup hat ihn dort gesucht, wo das Spiel ihn angibt; wählen Sie einen anderen Ordner, wenn es nicht dieser ist."
 LangString noGame ${LANG_ENGLISH} "There is no totala.exe in $INSTDIR. Korvan works only in the folder of the game.$\r$\n$\r$\nInstall it there all the same?"
+LangString setupIn ${LANG_ENGLISH} "A setup is laid into the game folder: releases' files are in the game's folders, and game files may be parked in Korvan's data directory. To put the game folder back first, start Korvan and choose $\"Revert to Cavedog Settings$\".$\r$\n$\r$\nRemove Korvan all the same? The journal and the releases stay, and a Korvan installed again puts everything back."
+LangString setupIn ${LANG_GERMAN} "Im Spielordner ist eine Zusammenstellung eingerichtet: Dateien von Releases liegen in den Ordnern des Spiels, und Dateien des Spiels sind womöglich in Korvans Datenordner geparkt. Um den Spielordner zuerst wiederherzustellen, starten Sie Korvan und wählen Sie $\"Zurück zu den Cavedog-Einstellungen$\".$\r$\n$\r$\nKorvan trotzdem entfernen? Das Protokoll und die Releases bleiben, und ein erneut installiertes Korvan stellt alles wieder her."
 LangString noGame ${LANG_GERMAN} "In $INSTDIR liegt keine totala.exe. Korvan arbeitet nur im Ordner des Spiels.$\r$\n$\r$\nTrotzdem dort installieren?"
 
 Function .onInit
@@ -83,6 +85,17 @@ SectionEnd
 Function un.onInit
     SetShellVarContext all
     ${GetParent} "$INSTDIR" $INSTDIR ; the uninstaller lives in the data directory
+    ; A journal that undoes nothing is "MKDIRS", "MOVES": 15 bytes.
+    ClearErrors
+    FileOpen $0 "$INSTDIR\Korvan\KVN-Changes\Internal.txt" r
+    ${IfNot} ${Errors}
+        FileSeek $0 0 END $1
+        FileClose $0
+        ${If} $1 > 15
+            MessageBox MB_YESNO|MB_ICONEXCLAMATION "$(setupIn)" /SD IDYES IDYES +2
+            Abort
+        ${EndIf}
+    ${EndIf}
 FunctionEnd
 
 ; Releases, the selection, the journal, the conflict rules and the game's files parked in the
