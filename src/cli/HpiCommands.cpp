@@ -88,7 +88,6 @@ std::string forDisplay(const std::string& name)
     return out;
 }
 
-
 std::unique_ptr<conflict::HpiArchive> openArchive(const std::string& given, std::FILE* err)
 {
     std::string error;
@@ -248,7 +247,8 @@ int packCommand(const std::vector<std::string>& args, std::FILE* out, std::FILE*
     std::vector<conflict::HpiWriteEntry> entries;
     std::string error;
     if (!conflict::readFolderEntries(dir, entries, &error) ||
-        !conflict::writeHpi(platform::absoluteProgramPath(positional[1]), entries, options, &error)) {
+        !conflict::writeHpi(platform::absoluteProgramPath(positional[1]), entries, options,
+                            &error)) {
         std::fprintf(err, "korvan-cli: %s\n", error.c_str());
         return 1;
     }

@@ -753,8 +753,8 @@ bool Session::saveRules()
     if (saved)
         return true;
     host_.tell("Korvan could not save its conflict rules in \"" +
-               platform::shownPath(catalogue::ConflictRules::fileOf(cat_.taDir)) +
-               "\".\r\n\r\n" + saved.message());
+               platform::shownPath(catalogue::ConflictRules::fileOf(cat_.taDir)) + "\".\r\n\r\n" +
+               saved.message());
     return false;
 }
 

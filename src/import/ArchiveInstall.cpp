@@ -488,8 +488,7 @@ ScanResult readDownload(Host& host, const std::string& archivePath, const ScanOp
             if (std::chrono::steady_clock::now() - start < options.progressAfter)
                 return true;
             host.hideWorking();
-            host.logOpen("Install From Archive",
-                         "Reading " + platform::shownPath(archivePath), "");
+            host.logOpen("Install From Archive", "Reading " + platform::shownPath(archivePath), "");
             logShown = true;
         }
         host.logProgress(static_cast<std::size_t>(bytesRead >> 10),
@@ -565,7 +564,7 @@ private:
         std::size_t start = 0;
         for (;;) {
             const std::size_t cut = target.find('\\', start);
-            p /= platform::NativePath(target.substr(start, cut - start));
+            p /= platform::nativeName(std::string_view(target).substr(start, cut - start));
             if (cut == std::string::npos)
                 return p;
             start = cut + 1;

@@ -37,6 +37,10 @@ NativePath toNative(std::string_view programPath);
 // nothing is resolved.
 NativePath fromUtf8(std::string_view text);
 
+// One name (no separators) of a program path as the system takes it: the UTF-8 decoded on
+// Windows (a byte that is none stands for one replacement sign), the bytes elsewhere.
+NativePath nativeName(std::string_view name);
+
 // A path a person gave (UTF-8, either separator, relative to the working folder or not) as the
 // program path of the absolute path.
 std::string absoluteProgramPath(std::string_view given);

@@ -40,9 +40,9 @@ void setName(archive_entry* e, const std::string& path, bool unicode)
     }
 #ifdef _WIN32
     std::wstring wide(path.size() + 1, L'\0');
-    wide.resize(static_cast<size_t>(MultiByteToWideChar(
-        CP_UTF8, 0, path.data(), static_cast<int>(path.size()), wide.data(),
-        static_cast<int>(wide.size()))));
+    wide.resize(static_cast<size_t>(MultiByteToWideChar(CP_UTF8, 0, path.data(),
+                                                        static_cast<int>(path.size()), wide.data(),
+                                                        static_cast<int>(wide.size()))));
     archive_entry_copy_pathname_w(e, wide.c_str());
 #else
     // libarchive converts from the locale's character set, named once per archive.

@@ -37,11 +37,11 @@ TEST(Utf8Pieces, utf16LengthCountsWhatWindowsCounts)
     } cases[] = {
         {"", 0},
         {"C:\\Spiele", 9},
-        {"\xC3\x9C" "bung", 5},             // one unit for a two-byte letter
-        {"\xE2\x82\xAC", 1},                // and for a three-byte sign
-        {"\xF0\x9F\x98\x80", 2},            // a pair of surrogates beyond 65536
-        {"caf\xE9", 4},                     // no UTF-8: one each
-        {"\xF0\x9F\x98", 3},                // cut off: each byte stands alone
+        {"\u00dcbung", 5},       // one unit for a two-byte letter
+        {"\xE2\x82\xAC", 1},     // and for a three-byte sign
+        {"\xF0\x9F\x98\x80", 2}, // a pair of surrogates beyond 65536
+        {"caf\xE9", 4},          // no UTF-8: one each
+        {"\xF0\x9F\x98", 3},     // cut off: each byte stands alone
     };
     for (const auto& c : cases)
         EXPECT_EQ(utf16Length(c.text), c.units) << c.text;

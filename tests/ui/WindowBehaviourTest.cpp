@@ -573,8 +573,9 @@ TEST(German, theButtonsOfKorvansOwnBoxes)
     host.askText("Name:", "Rename", "x");
     QCoreApplication::removeTranslator(&translator);
     const std::vector<QStringList> german{{"&Ja", "&Nein"},
-                                          {"&Ja", "&Nein", "Diese Wahl f\u00fcr diese beiden "
-                                                           "Releases merken"},
+                                          {"&Ja", "&Nein",
+                                           "Diese Wahl f\u00fcr diese beiden "
+                                           "Releases merken"},
                                           {"Abbrechen", "Fortfahren"},
                                           {"OK"},
                                           {"Abbrechen", "OK"}};
