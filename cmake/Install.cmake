@@ -31,3 +31,10 @@ install(CODE "
 
 # The icon, for the desktop entry that scripts/install-desktop-entry makes for this folder.
 install(FILES ${CMAKE_SOURCE_DIR}/desktop/korvan.svg DESTINATION Korvan/KVN-Misc)
+
+# What `cmake --install` puts into a game folder, built without the tests and benchmarks
+# (scripts/demo builds this target).
+add_custom_target(korvan_programs DEPENDS korvan-cli korvan_menumod_art)
+if(TARGET korvan)
+    add_dependencies(korvan_programs korvan)
+endif()

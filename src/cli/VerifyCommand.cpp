@@ -1,5 +1,6 @@
 #include "cli/VerifyCommand.h"
 
+#include "cli/Forgiving.h"
 #include "engine/FolderBaseline.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -19,8 +20,7 @@ int verifyCommand(const std::string& taDir, const std::string& selfProgram,
 {
     const bool rebase = args.size() == 1 && args[0] == "--rebase";
     if (!args.empty() && !rebase) {
-        std::fprintf(err, "verify takes --rebase or nothing.\n%s", kVerifyUsage);
-        return 2;
+        return usageError(err, "verify takes --rebase or nothing.");
     }
     if (rebase) {
         const auto taken = engine::takeBaseline(taDir);
