@@ -105,7 +105,7 @@ int addCommand(const std::string& taDir, korvan::Host& host, const std::vector<s
     wizard.cmd1Next_Click();
     if (wizard.step != 2)
         return 1; // the name was refused or the folder could not be made (the host said so)
-    std::fprintf(out, "%s\n", platform::toNative(wizard.txt2Where).string().c_str());
+    std::fprintf(out, "%s\n", platform::shownPath(wizard.txt2Where).c_str());
     wizard.cmd2Next_Click();
     // Given codes replace those an installed "ccodes.txt" brought.
     if (codes)
