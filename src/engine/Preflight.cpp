@@ -454,7 +454,9 @@ private:
             if (!p.commandWord.empty())
                 named.push_back(programNamedBy(p.commandWord, taDir_));
             for (const auto& candidate : named) {
-                const std::string name = candidate.filename().string();
+                // In UTF-8: any process's name may hold what the ANSI code page cannot.
+                const std::string path = platform::toProgramPath(candidate);
+                const std::string name(nameOf(path));
                 if (candidate.empty() || !programNames.count(name))
                     continue;
                 const bool match =
@@ -462,8 +464,8 @@ private:
                         return platform::sameFile(candidate, program);
                     });
                 if (match) {
-                    running.push_back(candidate.string() + " (process " + std::to_string(p.pid) +
-                                      ")");
+                    running.push_back(platform::shownPath(path) + " (process " +
+                                      std::to_string(p.pid) + ")");
                     break;
                 }
             }
