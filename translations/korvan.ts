@@ -2068,6 +2068,22 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
 <context>
     <name>korvan::ui::QtHost</name>
     <message>
+        <source>&amp;Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Remember this choice for these two releases</source>
         <translation type="unfinished"></translation>
     </message>

@@ -198,7 +198,7 @@ int statusCommand(catalogue::Catalogue& cat, std::FILE* out)
 {
     catalogue::loadSels(cat);
     const catalogue::Selection& saved = cat.selection;
-    std::fprintf(out, "Game folder: %s\n", platform::toNative(cat.taDir).string().c_str());
+    std::fprintf(out, "Game folder: %s\n", platform::shownPath(cat.taDir).c_str());
     std::fprintf(out, "Saved selection:\n  TC: %s\n  AI: %s\n",
                  platform::printable(fs::toDisplayForm(saved.selTC())).c_str(),
                  platform::printable(fs::toDisplayForm(saved.selAI())).c_str());

@@ -774,7 +774,7 @@ catalogue::ConflictRules& Session::rules()
             for (const auto& p : problems)
                 list += "\r\n" + p;
             host_.tell("Korvan skipped what it could not read in its conflict rules \"" +
-                       platform::toNative(catalogue::ConflictRules::fileOf(cat_.taDir)).string() +
+                       platform::shownPath(catalogue::ConflictRules::fileOf(cat_.taDir)) +
                        "\":" + list);
         }
     }
@@ -787,8 +787,8 @@ bool Session::saveRules()
     if (saved)
         return true;
     host_.tell("Korvan could not save its conflict rules in \"" +
-               platform::toNative(catalogue::ConflictRules::fileOf(cat_.taDir)).string() +
-               "\".\r\n\r\n" + saved.message());
+               platform::shownPath(catalogue::ConflictRules::fileOf(cat_.taDir)) + "\".\r\n\r\n" +
+               saved.message());
     return false;
 }
 
