@@ -326,6 +326,17 @@ TEST(LockedFile, aNewFileOnlyIsNeverOneThatIsThere)
     EXPECT_EQ(g.read("new.txt"), "mine");
 }
 
+// A file of ours marked read-only (copied from a CD, or by hand) is replaced all the same.
+TEST(AtomicReplace, replacesAReadOnlyFile)
+{
+    GameFolder g(false);
+    g.file("selTC.txt", "old");
+    stdfs::permissions(g.root() / "selTC.txt", stdfs::perms::owner_write,
+                       stdfs::perm_options::remove);
+    ASSERT_TRUE(platform::atomicWrite(g.path("selTC.txt"), "new"));
+    EXPECT_EQ(g.read("selTC.txt"), "new");
+}
+
 TEST(AtomicReplace, failsWithoutItsFolderAndMakesNone)
 {
     GameFolder g(false);
