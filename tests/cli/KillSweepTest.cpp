@@ -10,7 +10,10 @@
 #include "platform/FaultSeam.h"
 #include "platform/Platform.h"
 
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #ifndef _WIN32
 #include <csignal>
 #include <sys/wait.h>
@@ -67,19 +70,56 @@ bool killedAt(const GameFolder& game, const std::vector<std::string>& args, int 
 }
 
 // The start after a kill puts everything back, and a whole run and reset work after it.
-void expectHealed(const GameFolder& game, const std::map<std::string, std::string>& before,
-                  const std::string& at)
+void expectHealed(const GameFolder& game, const std::vector<std::string>& run,
+                  const std::function<std::map<std::string, std::string>()>& state,
+                  const std::map<std::string, std::string>& before, const std::string& at)
 {
     const auto reset = cli(game, {"reset"});
     EXPECT_EQ(reset.code, 0) << at << "\n" << reset.err;
-    EXPECT_EQ(game.contentSnapshot(), before) << at;
+    EXPECT_EQ(state(), before) << at;
     EXPECT_EQ(journalMoves(game), 0) << at;
     EXPECT_FALSE(korvan::test::anyLeftover(game.root())) << at;
-    const auto run = cli(game, kRun);
-    EXPECT_EQ(run.code, 0) << at << "\n" << run.err;
+    const auto again = cli(game, run);
+    EXPECT_EQ(again.code, 0) << at << "\n" << again.err;
     EXPECT_EQ(game.read("totala.exe"), "tc exe") << at;
     EXPECT_EQ(cli(game, {"reset"}).code, 0) << at;
-    EXPECT_EQ(game.contentSnapshot(), before) << at;
+    EXPECT_EQ(state(), before) << at;
+}
+
+// Kills `run`, or the reset after it, at every disk step in turn; `extra` adds to each fresh
+// game folder and returns what else must come back as it was.
+void sweep(
+    const std::vector<std::string>& run,
+    const std::function<std::function<std::map<std::string, std::string>()>(GameFolder&)>& extra)
+{
+    for (const bool inReset : {false, true}) {
+        int steps = 0;
+        for (int nth = 1;; ++nth) {
+            const std::string at =
+                std::string(inReset ? "reset" : "run") + " killed at step " + std::to_string(nth);
+            GameFolder game;
+            buildSetup(game);
+            const auto others = extra(game);
+            const auto state = [&] {
+                auto all = game.contentSnapshot();
+                for (auto& [path, bytes] : others())
+                    all["elsewhere/" + path] = bytes;
+                return all;
+            };
+            const auto before = state();
+            if (inReset) {
+                ASSERT_EQ(cli(game, run).code, 0);
+            }
+            if (!killedAt(game, inReset ? std::vector<std::string>{"reset"} : run, nth))
+                break; // past the last step
+            ++steps;
+            expectHealed(game, run, state, before, at);
+            if (::testing::Test::HasFailure())
+                return;
+        }
+        // Each whole-file write, folder and move is a few steps: the sweep met them all.
+        EXPECT_GT(steps, 20) << (inReset ? "reset" : "run");
+    }
 }
 #endif
 
@@ -90,27 +130,37 @@ TEST(KillSweep, aRunOrAResetKilledBeforeAnyDiskStepHealsAtTheNextStart)
 #ifdef _WIN32
     GTEST_SKIP() << "a process killed at a chosen moment needs fork and signals";
 #else
-    for (const bool inReset : {false, true}) {
-        int steps = 0;
-        for (int nth = 1;; ++nth) {
-            const std::string at =
-                std::string(inReset ? "reset" : "run") + " killed at step " + std::to_string(nth);
-            GameFolder game;
-            buildSetup(game);
-            const auto before = game.contentSnapshot();
-            if (inReset) {
-                ASSERT_EQ(cli(game, kRun).code, 0);
-            }
-            if (!killedAt(game, inReset ? std::vector<std::string>{"reset"} : kRun, nth))
-                break; // past the last step
-            ++steps;
-            expectHealed(game, before, at);
-            if (::testing::Test::HasFailure())
-                return;
-        }
-        // Each whole-file write, folder and move is a few steps: the sweep met them all.
-        EXPECT_GT(steps, 20) << (inReset ? "reset" : "run");
+    sweep(kRun, [](GameFolder&) { return [] { return std::map<std::string, std::string>(); }; });
+#endif
+}
+
+// The same with a release on another drive holding a read-only file (as copied from a CD):
+// its moves are copies, flushes and deletes, each a kill point of its own.
+TEST(KillSweep, aReleaseOnAnotherDriveWithAReadOnlyFileHealsToo)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "a process killed at a chosen moment needs fork and signals";
+#else
+    {
+        GameFolder probe;
+        if (!korvan::test::Elsewhere::base(probe.root()))
+            GTEST_SKIP() << "no second file system at /dev/shm";
     }
+    std::vector<std::unique_ptr<korvan::test::Elsewhere>> drives;
+    std::vector<std::string> run = kRun;
+    run.insert(run.end(), {"--race", "B"});
+    sweep(run, [&](GameFolder& game) {
+        auto& drive = *drives.emplace_back(
+            std::make_unique<korvan::test::Elsewhere>(*korvan::test::Elsewhere::base(game.root())));
+        drive.linkRelease(game.root(), "Race-B",
+                          {{"b.ufo", "from the CD"}, {"objects3d/b.3do", "b model"}});
+        std::filesystem::permissions(drive.dir / "Race-B" / "b.ufo",
+                                     std::filesystem::perms::owner_write |
+                                         std::filesystem::perms::group_write |
+                                         std::filesystem::perms::others_write,
+                                     std::filesystem::perm_options::remove);
+        return [&drive] { return drive.snapshot(); };
+    });
 #endif
 }
 
