@@ -66,9 +66,9 @@ std::string lowerAscii(std::string_view s)
     return out;
 }
 
-// For each move, the latest earlier move whose source is its destination (ignoring letter
-// case, as the game does): the file that had to leave before this one could come.
-std::vector<std::optional<size_t>> takersOf(const Journal& journal)
+} // namespace
+
+std::vector<std::optional<size_t>> earlierTakers(const Journal& journal)
 {
     const auto& moves = journal.moves;
     std::vector<std::optional<size_t>> takers(moves.size());
@@ -82,13 +82,15 @@ std::vector<std::optional<size_t>> takersOf(const Journal& journal)
     return takers;
 }
 
+namespace {
+
 // Undoes the moves, last first, deciding each pair; what could not be put back goes to
 // `remaining` (in journal order), what is at neither end to `lost`.
 class PairUndo
 {
 public:
     PairUndo(const std::string& taDir, const Journal& journal)
-        : taDir_(taDir), base_(taDir + "\\"), journal_(journal), takers_(takersOf(journal))
+        : taDir_(taDir), base_(taDir + "\\"), journal_(journal), takers_(earlierTakers(journal))
     {
     }
 

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "catalogue/Catalogue.h"
+#include "engine/Journal.h"
 #include "fs/FileOps.h"
 #include "host/Host.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,11 @@ enum class UndoPairDecision
 
 // Whether the move was carried out, from the facts alone. Never touches the disk.
 UndoPairDecision decideUndoPair(const UndoPairFacts& facts);
+
+// For each move of `journal`, the latest earlier move whose source is its destination
+// (ignoring letter case, as the game does): the file that had to leave before this one could
+// come.
+std::vector<std::optional<size_t>> earlierTakers(const Journal& journal);
 
 struct ResetOutcome
 {
