@@ -369,8 +369,7 @@ ResetOutcome resetTaDir(Host& host, const fs::FileOps& files, const catalogue::C
 void removeWriteLeftovers(const catalogue::Catalogue& cat)
 {
     const std::string dataDir = cat.dataDir();
-    (void)platform::removeWriteLeftovers(cat.taDir); // a check's scratch probe, the modifier's
-    (void)platform::removeWriteLeftovers(dataDir);   // the rules
+    (void)platform::removeWriteLeftovers(dataDir); // the rules
     if (const auto folders = platform::listFolders(dataDir))
         for (const auto& name : *folders)
             if (platform::startsWithIgnoreCase(name, "KVN-"))

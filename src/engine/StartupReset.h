@@ -70,7 +70,8 @@ struct ResetOutcome
 // log. Never asks.
 ResetOutcome resetTaDir(Host& host, const fs::FileOps& files, const catalogue::Catalogue& cat);
 
-// Removes what killed writers of whole files left in Korvan's own folders. Never asks.
+// Removes what killed writers of whole files left in Korvan's own folders (the data
+// directory and its "KVN-" folders). Never asks.
 void removeWriteLeftovers(const catalogue::Catalogue& cat);
 
 } // namespace korvan::engine
