@@ -57,15 +57,6 @@ void noteFolder(std::vector<std::string>& folders, std::string_view folder)
         folders.emplace_back(folder);
 }
 
-std::string lowerAscii(std::string_view s)
-{
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
 } // namespace
 
 std::vector<std::optional<size_t>> earlierTakers(const Journal& journal)
@@ -75,9 +66,10 @@ std::vector<std::optional<size_t>> earlierTakers(const Journal& journal)
     std::unordered_map<std::string, size_t> lastSource;
     lastSource.reserve(moves.size());
     for (size_t k = 0; k < moves.size(); ++k) {
-        if (const auto it = lastSource.find(lowerAscii(moves[k].second)); it != lastSource.end())
+        if (const auto it = lastSource.find(platform::asciiLower(moves[k].second));
+            it != lastSource.end())
             takers[k] = it->second;
-        lastSource[lowerAscii(moves[k].first)] = k;
+        lastSource[platform::asciiLower(moves[k].first)] = k;
     }
     return takers;
 }
