@@ -253,8 +253,9 @@ TEST(ReadOnlyMove, aReadOnlyFileMovesBetweenDrivesBothWaysAndKeepsItsMark)
         return (stdfs::status(p).permissions() & stdfs::perms::owner_write) == stdfs::perms::none;
     };
     g.file("a.ufo", "from the CD");
-    stdfs::permissions(g.root() / "a.ufo", stdfs::perms::owner_write | stdfs::perms::group_write |
-                                               stdfs::perms::others_write,
+    stdfs::permissions(g.root() / "a.ufo",
+                       stdfs::perms::owner_write | stdfs::perms::group_write |
+                           stdfs::perms::others_write,
                        stdfs::perm_options::remove);
     ASSERT_TRUE(readOnly(g.root() / "a.ufo"));
     const auto when = stdfs::last_write_time(g.root() / "a.ufo");
