@@ -652,6 +652,10 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>its first line is not a record&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Extracting Data Files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -993,6 +997,14 @@ Please reinstall KVN.</source>
         <source>Korvan cannot write in its data directory &quot;%1&quot;.
 
 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not read its record of the moved files&apos; sizes and times &quot;%1&quot; (%2), so the files put back were not checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 is not a record&apos;s line</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

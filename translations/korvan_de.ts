@@ -1126,6 +1126,18 @@ Es wurde nichts geändert. Starten Sie Korvan erneut, sobald die Ursache behoben
         <translation>Es fand sich keine Aufzeichnung der Größen und Zeiten der verschobenen Dateien: die zurückgelegten Dateien wurden nicht geprüft.</translation>
     </message>
     <message>
+        <source>its first line is not a record&apos;s</source>
+        <translation>ihre erste Zeile ist nicht die einer Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>Korvan could not read its record of the moved files&apos; sizes and times &quot;%1&quot; (%2), so the files put back were not checked.</source>
+        <translation>Korvan konnte seine Aufzeichnung der Größen und Zeiten der verschobenen Dateien &quot;%1&quot; nicht lesen (%2), daher wurden die zurückgelegten Dateien nicht geprüft.</translation>
+    </message>
+    <message>
+        <source>line %1 is not a record&apos;s line</source>
+        <translation>Zeile %1 ist keine Zeile einer Aufzeichnung</translation>
+    </message>
+    <message>
         <source>Extracting Data Files</source>
         <translation>Datendateien werden entpackt</translation>
     </message>

@@ -199,6 +199,7 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Core", "Creating Needed Subdirectories..."),
     QT_TRANSLATE_NOOP("Core", "No record of the moved files' sizes and times was found: the files "
                               "put back were not checked."),
+    QT_TRANSLATE_NOOP("Core", "its first line is not a record's"),
     QT_TRANSLATE_NOOP("Core", "Extracting Data Files"),
     QT_TRANSLATE_NOOP("Core", "Enabling zoMenuMod..."),
     QT_TRANSLATE_NOOP("Core", "Checking Folders"),
@@ -334,6 +335,10 @@ const PatternText kPatterns[] = {
      0, 0, 0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "Korvan cannot write in its data directory \"%1\".\n\n%2"), 0, 0, 0,
      0b10},
+    {QT_TRANSLATE_NOOP("Core", "Korvan could not read its record of the moved files' sizes and "
+                               "times \"%1\" (%2), so the files put back were not checked."),
+     0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "line %1 is not a record's line"), 0, 0b1},
     {QT_TRANSLATE_NOOP(
          "Core", "Korvan will not %1 while its last change journal is not undone:\n\n%2\n\nNothing "
                  "was changed. Start Korvan again once the cause is mended."),
