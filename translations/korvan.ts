@@ -2113,7 +2113,7 @@ Choose a program for this kind of file in your desktop&apos;s settings, or open 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Clashes between these releases are decided without asking. Forget a rule to be asked again.</source>
+        <source>Clashes between these releases, and the offers of these releases&apos; EXEs, are decided without asking. Forget a rule to be asked again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

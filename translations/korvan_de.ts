@@ -2236,8 +2236,8 @@ Wählen Sie in den Einstellungen Ihrer Arbeitsumgebung ein Programm für diese A
         <translation>Konfliktregeln</translation>
     </message>
     <message>
-        <source>Clashes between these releases are decided without asking. Forget a rule to be asked again.</source>
-        <translation>Konflikte zwischen diesen Releases werden ohne Nachfrage entschieden. Vergessen Sie eine Regel, um wieder gefragt zu werden.</translation>
+        <source>Clashes between these releases, and the offers of these releases&apos; EXEs, are decided without asking. Forget a rule to be asked again.</source>
+        <translation>Konflikte zwischen diesen Releases und die Angebote der EXEs dieser Releases werden ohne Nachfrage entschieden. Vergessen Sie eine Regel, um wieder gefragt zu werden.</translation>
     </message>
     <message>
         <source>Forget</source>

@@ -373,13 +373,20 @@ TEST(ArchiveWindow, utilitiesMenuHasTheInstallEntryAndOtherDropsAreIgnored)
     EXPECT_TRUE(droppedArchives(&mime).isEmpty());
 }
 
-TEST(ArchiveWindow, wizardButtonTakesADownload)
+// The add wizard opened on a game folder, with a race's download beside it.
+struct WizardWithDownload
 {
     GameFolder game;
     ScriptedHost host;
     korvan::fs::FileOps files{host};
     const std::string zip = raceZip(game);
-    frmAdd wizard(files, game.taDir(), ReleaseKind::Map);
+    frmAdd wizard{files, game.taDir(), ReleaseKind::Map};
+};
+
+TEST(ArchiveWindow, wizardButtonTakesADownload)
+{
+    WizardWithDownload rig;
+    auto& [game, host, files, zip, wizard] = rig;
     auto* panel = wizard.controls().fra1Archive;
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->cmd1Archive->text().toStdString(), "From Archive...");
@@ -402,11 +409,8 @@ TEST(ArchiveWindow, wizardButtonTakesADownload)
 // second step says the files are in place already.
 TEST(ArchiveWindow, enterAfterTheDownloadInstallsItAndTheNextStepSaysItIsDone)
 {
-    GameFolder game;
-    ScriptedHost host;
-    korvan::fs::FileOps files{host};
-    const std::string zip = raceZip(game);
-    frmAdd wizard(files, game.taDir(), ReleaseKind::Map);
+    WizardWithDownload rig;
+    auto& [game, host, files, zip, wizard] = rig;
     wizard.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
     auto* panel = wizard.controls().fra1Archive;
