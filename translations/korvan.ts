@@ -2283,6 +2283,14 @@ Choose a program for this kind of file in your desktop&apos;s settings, or open 
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>This check is not part of this version of Korvan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The menu modifier&apos;s menus need a screen of 1024x768 (the small version 800x600).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2368,6 +2376,10 @@ Choose a program for this kind of file in your desktop&apos;s settings, or open 
     </message>
     <message>
         <source>The game&apos;s own total conversion and AI cannot be renamed or removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tick &quot;Use zoMenuMod&quot; first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

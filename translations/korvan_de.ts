@@ -2278,6 +2278,18 @@ Wählen Sie in den Einstellungen Ihrer Arbeitsumgebung ein Programm für diese A
 <context>
     <name>korvan::ui::frmMain</name>
     <message>
+        <source>This check is not part of this version of Korvan.</source>
+        <translation>Diese Prüfung gehört nicht zu dieser Version von Korvan.</translation>
+    </message>
+    <message>
+        <source>The menu modifier&apos;s menus need a screen of 1024x768 (the small version 800x600).</source>
+        <translation>Die Menüs des Menü-Modifikators brauchen einen Bildschirm von 1024x768 (die kleine Fassung 800x600).</translation>
+    </message>
+    <message>
+        <source>Tick &quot;Use zoMenuMod&quot; first.</source>
+        <translation>Setzen Sie zuerst den Haken bei „zoMenuMod verwenden“.</translation>
+    </message>
+    <message>
         <source>Save the File List As</source>
         <translation>Dateiliste speichern unter</translation>
     </message>

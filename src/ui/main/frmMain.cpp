@@ -368,6 +368,10 @@ void frmMain::createMenus()
         item(ui_.mnuSettings, "mnuFCunit", tr("&Unit ID Conflicts..."), keys("Ctrl+U"), false);
     ui_.mnuFCbuild =
         item(ui_.mnuSettings, "mnuFCbuild", tr("&Build Menu Conflicts..."), keys("Ctrl+B"), false);
+    for (QAction* a : {ui_.mnuFCunit, ui_.mnuFCbuild})
+        a->setStatusTip(tr("This check is not part of this version of Korvan."));
+    ui_.mnuMMsettings->setStatusTip(tr("The menu modifier's menus need a screen of 1024x768 "
+                                       "(the small version 800x600)."));
 
     ui_.mnuHelp = menu("mnuHelp", tr("&Help"));
     ui_.mnuHKVNHelp = item(ui_.mnuHelp, "mnuHKVNHelp", tr("&Help"), QKeySequence(Qt::Key_F1), true);
@@ -712,6 +716,10 @@ void frmMain::mirror()
     ui_.mnuMMsmall->setEnabled(model_->mmOptionsEnabled());
     ui_.mnuMMcompress->setChecked(marks.mnuMMcompress);
     ui_.mnuMMcompress->setEnabled(model_->mmOptionsEnabled());
+    // A greyed item says in the status bar why, as the mouse or the keyboard reaches it.
+    const QString modifierOff = tr("Tick \"Use zoMenuMod\" first.");
+    ui_.mnuMMsmall->setStatusTip(model_->mmOptionsEnabled() ? QString() : modifierOff);
+    ui_.mnuMMcompress->setStatusTip(model_->mmOptionsEnabled() ? QString() : modifierOff);
     mirroring_ = false;
 }
 
