@@ -50,11 +50,11 @@ public:
     // A question of an apply asked before anything has moved (a clash, a release EXE), with
     // Cancel beside Yes and No: Cancel stops the apply, and the launch or close that asked
     // for it. `remember` says whether the box was ticked. A host without Cancel asks as
-    // askYesNo / askYesNoRemember do.
+    // askYesNoRemember does (askYesNo without a box).
     virtual Answer askApplyQuestion(const std::string& text, RememberBox box, bool& remember)
     {
         remember = false;
-        if (box == RememberBox::ForPair)
+        if (box != RememberBox::None)
             return askYesNoRemember(text, remember) ? Answer::Yes : Answer::No;
         return askYesNo(text) ? Answer::Yes : Answer::No;
     }

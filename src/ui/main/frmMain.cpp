@@ -415,7 +415,8 @@ void frmMain::nameControls()
     ui_.lblList->setBuddy(ui_.lstList);
     ui_.lblAbout->setBuddy(ui_.txtAbout);
     ui_.lblCCodes->setBuddy(ui_.txtCCodes);
-    ui_.tspMain->setAccessibleName(tr("Release kind"));
+    // (A tab strip is named by its current tab.)
+    ui_.tspMain->setAccessibleDescription(tr("Release kind"));
     ui_.txtFilter->setAccessibleName(tr("Filter the list"));
     ui_.txtCCodes->setAccessibleName(tr("Compatibility codes of this release"));
     ui_.lblFilterCount->setAccessibleName(tr("Entries shown"));
@@ -699,6 +700,7 @@ void frmMain::mirror()
     ui_.cmdReadme->setText(q(v.cmdReadme));
     ui_.cmdReadme->setEnabled(v.cmdReadmeEnabled);
     ui_.cmdGo->setText(qLines(v.cmdGo));
+    ui_.cmdGo->setAccessibleName(ui_.cmdGo->text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
 
     using catalogue::ReleaseKind;
     const std::pair<QLineEdit*, ReleaseKind> boxes[] = {
