@@ -419,7 +419,7 @@ void frmMain::nameControls()
     ui_.tspMain->setAccessibleDescription(tr("Release kind"));
     ui_.txtFilter->setAccessibleName(tr("Filter the list"));
     ui_.txtCCodes->setAccessibleName(tr("Compatibility codes of this release"));
-    ui_.lblFilterCount->setAccessibleName(tr("Entries shown"));
+    ui_.lblFilterCount->setAccessibleDescription(tr("Entries shown")); // its text is the count
     const std::pair<QLabel*, QLineEdit*> summary[] = {
         {ui_.lblSelTC, ui_.txtSelTC},      {ui_.lblSelAI, ui_.txtSelAI},
         {ui_.lblSelRace, ui_.txtSelRaces}, {ui_.lblSelMods, ui_.txtSelMods},
@@ -434,7 +434,7 @@ void frmMain::nameControls()
         summary[i].first->setBuddy(summary[i].second);
         summary[i].second->setAccessibleName(roles[i]);
     }
-    ui_.lblNotice->setAccessibleName(tr("Notice"));
+    ui_.lblNotice->setAccessibleDescription(tr("Notice"));
 }
 
 void frmMain::connectWidgets()
