@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -70,7 +71,8 @@ TEST(Keyboard, shortcutsChangeTheTabFocusTheFilterAndRunTheLinks)
     activate(rig);
     const auto& ui = rig.ui();
     QWidget* w = rig.window.get();
-    QTest::keyClick(w, Qt::Key_Tab, Qt::ControlModifier);
+    ui.txtAbout->setFocus(); // a text box does not keep the key to itself
+    QTest::keyClick(ui.txtAbout, Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(ui.tspMain->currentIndex(), 1);
     EXPECT_EQ(ui.lblList->text().toStdString(), "Available AIs:");
     QTest::keyClick(w, Qt::Key_PageDown, Qt::ControlModifier);

@@ -101,7 +101,7 @@ class Children:
 
 def start_buses(children, env, log):
     """Xvfb, a session bus and the accessibility bus; skips when one cannot start."""
-    for tool in ("Xvfb", "dbus-daemon"):
+    for tool in ("Xvfb", "dbus-daemon", "dbus-send"):
         if not shutil.which(tool):
             skip(tool + " is not installed")
     launcher = next((p for p in ("/usr/libexec/at-spi-bus-launcher",
@@ -130,7 +130,16 @@ def start_buses(children, env, log):
         skip("no session bus could be started")
     env["DBUS_SESSION_BUS_ADDRESS"] = address
     children.start([launcher, "--launch-immediately"], stdout=log, stderr=log, env=env)
-    return env
+    # The launcher answers with the accessibility bus's address once that bus runs.
+    end = time.time() + 20
+    while time.time() < end:
+        asked = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                                "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                               env=env, capture_output=True, text=True)
+        if asked.returncode == 0 and "unix:" in asked.stdout:
+            return env
+        time.sleep(0.2)
+    skip("the accessibility bus did not start")
 
 
 def desktop_app(pyatspi, name, seconds):
