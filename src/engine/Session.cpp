@@ -605,6 +605,8 @@ int Session::buildPlan(RuleDecider& decider, const std::function<bool(const std:
                            " includes an EXE file.\r\n\r\nDo you want to use this EXE (" +
                            std::string(e.toPath) + ") instead of the CaveDog one?"))
             continue;
+        if (rule) // the move's log line names it
+            decider.decidedBy[i] = rule->describe();
         plan_.setDestination(i, "totala.exe");
         acceptedExe = i;
         for (int j = 1; j <= plan_.count(); ++j) {

@@ -233,6 +233,11 @@ TEST(RememberedAnswers, anExeAnswerRememberedIsTakenWithoutAsking)
         ASSERT_TRUE(next.session.moveFiles());
         EXPECT_TRUE(next.host.questions.empty());
         EXPECT_EQ(next.game.read("totala.exe"), use ? "r" : "game executable");
+        bool logged = false;
+        for (const auto& line : next.log())
+            logged = logged || line == "Korvan\\Race-R\\r.exe to totala.exe (decided by the rule: "
+                                       "\"R\" Race: its EXE is used in place of the game's)";
+        EXPECT_EQ(logged, use) << next.host.logText;
     }
 }
 
