@@ -167,7 +167,7 @@ bool ConflictRules::load(const std::string& taDir, std::vector<std::string>& pro
         return true;
     auto lines = platform::readLines(file);
     if (!lines) {
-        problems.push_back("\"" + platform::toNative(file).string() +
+        problems.push_back("\"" + platform::shownPath(file) +
                            "\" cannot be read: " + lines.message());
         return false;
     }

@@ -254,11 +254,11 @@ void reportUndoCheck(Host& host, const std::string& taDir, const Journal& journa
     std::string list;
     for (const auto& path : r.changed) {
         host.logLine("Changed: " + path);
-        list += "\r\n    changed: " + platform::toNative(taDir + "\\" + path).string();
+        list += "\r\n    changed: " + platform::shownPath(taDir + "\\" + path);
     }
     for (const auto& path : r.missing) {
         host.logLine("Not back: " + path);
-        list += "\r\n    not back: " + platform::toNative(taDir + "\\" + path).string();
+        list += "\r\n    not back: " + platform::shownPath(taDir + "\\" + path);
     }
     host.tell("These files are not as they were when the setup was laid in: the game or another "
               "program changed them while the setup was in, or they could not be put back. "

@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/InstallStaging.h"
+#include "catalogue/OwnFiles.h"
 #include "conflict/HpiArchive.h"
 #include "fs/NameList.h"
 #include "import/WizardRules.h"
@@ -388,6 +389,17 @@ std::optional<ArchivePlan> scanArchive(ArchiveSource& source, const std::string&
         }
         if (s.names.size() <= strip)
             continue; // a wrapping folder's own entry
+        // Laid into the game folder, a top folder "Korvan" would be the data directory and a
+        // top file of a program's name would replace Korvan's own.
+        const bool topFile =
+            s.names.size() == strip + 1 && s.entry.type != ArchiveEntryType::Folder;
+        if (topFile ? catalogue::isProgramOrDataName(s.names[strip])
+                    : platform::equalsIgnoreCase(s.names[strip], "Korvan")) {
+            if (topFile || s.names.size() == strip + 1 || s.entry.type != ArchiveEntryType::Folder)
+                plan.refused.push_back(platform::printable(s.entry.path) +
+                                       ": a place of Korvan's own in the game folder");
+            continue;
+        }
         std::string target;
         const bool folder = s.entry.type == ArchiveEntryType::Folder;
         const std::size_t parentEnd = folder ? s.names.size() : s.names.size() - 1;
@@ -488,8 +500,7 @@ ScanResult readDownload(Host& host, const std::string& archivePath, const ScanOp
             if (std::chrono::steady_clock::now() - start < options.progressAfter)
                 return true;
             host.hideWorking();
-            host.logOpen("Install From Archive",
-                         "Reading " + platform::toNative(archivePath).string(), "");
+            host.logOpen("Install From Archive", "Reading " + platform::shownPath(archivePath), "");
             logShown = true;
         }
         host.logProgress(static_cast<std::size_t>(bytesRead >> 10),
@@ -565,7 +576,7 @@ private:
         std::size_t start = 0;
         for (;;) {
             const std::size_t cut = target.find('\\', start);
-            p /= platform::NativePath(target.substr(start, cut - start));
+            p /= platform::nativeName(std::string_view(target).substr(start, cut - start));
             if (cut == std::string::npos)
                 return p;
             start = cut + 1;
@@ -692,7 +703,7 @@ InstallResult installArchive(Host& host, const std::string& taDir, const Archive
         options.freeSpace ? options.freeSpace(dataDir) : platform::freeBytes(dataDir).toOptional();
     if (!room)
         return refuse(InstallStatus::Failed, "The free space on the disk of \"" +
-                                                 platform::toNative(dataDir).string() +
+                                                 platform::shownPath(dataDir) +
                                                  "\" cannot be told.");
     if (*room < plan.totalSize + kDiskMargin)
         return refuse(InstallStatus::Refused, "The release needs " +
@@ -706,7 +717,7 @@ InstallResult installArchive(Host& host, const std::string& taDir, const Archive
                       "A temporary folder could not be made: " + made.message());
     std::string error;
 
-    host.logOpen("Install From Archive", "Installing " + platform::toNative(plan.archive).string(),
+    host.logOpen("Install From Archive", "Installing " + platform::shownPath(plan.archive),
                  "as the " + std::string(k.messageName) + " \"" + displayName + "\"");
     for (const auto& r : plan.refused)
         host.logLine("Not installed: " + r);
@@ -741,7 +752,7 @@ InstallResult installArchive(Host& host, const std::string& taDir, const Archive
     staging.released();
     result.status = InstallStatus::Installed;
     host.logLine("Installed " + std::to_string(written) + " files into " +
-                 platform::toNative(folder).string());
+                 platform::shownPath(folder));
     host.logClose();
     return result;
 }

@@ -15,7 +15,8 @@ enum class Step
     Rename,        // one no-replace rename (a move, a copy's commit)
     AtomicWrite,   // the content of a file replaced whole (`path`: that file)
     CopyCommitted, // a copy renamed into place, its source not yet removed
-    Remove         // the removal of a moved copy's source
+    Remove,        // the removal of a moved copy's source
+    Write          // one write into a file opened whole (page layouts, download files, reports)
 };
 
 // Returns an errno value to fail the step with, or 0 to let it run.

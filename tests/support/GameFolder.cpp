@@ -79,7 +79,12 @@ stdfs::path GameFolder::native(const std::string& relative) const
 {
     std::string r = relative;
     std::replace(r.begin(), r.end(), '\\', '/');
+#ifdef _WIN32
+    // UTF-8, as program paths are (a plain string there would be taken in the ANSI code page).
+    return root_ / stdfs::path(std::u8string(r.begin(), r.end()));
+#else
     return root_ / r;
+#endif
 }
 
 GameFolder& GameFolder::file(const std::string& relative, const std::string& bytes)

@@ -1,6 +1,7 @@
 // The main window as a desktop window: its layout at every size, the filter, the panel that
 // follows the current row, the lists kept current by add, rename and remove, the remembered
 // size and tab, and the German translation.
+#include "OnNextModal.h"
 #include "Portable.h"
 #include "WindowRig.h"
 #include "catalogue/Catalogue.h"
@@ -13,6 +14,7 @@
 #include "ui/tools/QtHost.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -381,6 +383,27 @@ TEST(Convert, aConvertedReleaseIsListedAtOnceWithTheChoicesKept)
     EXPECT_EQ(rig.marked(), std::vector<std::string>{"Old.ufo"});
 }
 
+TEST(Clean, undoLastCleanInTheUtilitiesMenuBringsBackTheFilesAndTheMarks)
+{
+    GameFolder game;
+    game.loose(ReleaseKind::Map, "Old.ufo", "o");
+    game.file("Korvan/KVN-Sel/selMaps.txt", "Old.ufo\r\n").file("stray.txt", "s");
+    WindowRig rig(game);
+    rig.load();
+    rig.selectTab("Maps");
+    ASSERT_EQ(rig.marked(), std::vector<std::string>{"Old.ufo"});
+    rig.host.expectYesNo(true);
+    rig.ui().cmdClean->click();
+    EXPECT_TRUE(game.exists("CleanedFiles/stray.txt"));
+    EXPECT_TRUE(rig.marked().empty());
+    QAction* undo = rig.ui().mnuUundoClean;
+    ASSERT_TRUE(rig.ui().mnuUtilities->actions().contains(undo));
+    undo->trigger();
+    EXPECT_EQ(game.read("stray.txt"), "s");
+    EXPECT_FALSE(game.exists("CleanedFiles"));
+    EXPECT_EQ(rig.marked(), std::vector<std::string>{"Old.ufo"});
+}
+
 TEST(Remove, asksWithNoAsDefaultNamesTheFolderAndTheEntryGoesAtOnce)
 {
     GameFolder game;
@@ -531,6 +554,55 @@ TEST(German, namedAndCountedTextsKeepTheirPartsAndTheSettingChoosesTheLanguage)
     for (const Case& c : cases)
         EXPECT_EQ(korvan::ui::trCore(QString::fromUtf8(c.english)).toStdString(), c.german);
     QCoreApplication::removeTranslator(&translator);
+}
+
+// Korvan's own boxes word their buttons from its own catalogue: German with it alone, without
+// Qt's translation of the standard buttons.
+TEST(German, theButtonsOfKorvansOwnBoxes)
+{
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/korvan_de.qm")));
+    QCoreApplication::installTranslator(&translator);
+    korvan::ui::QtHost host;
+    std::vector<QStringList> seen;
+    auto answer = [&] {
+        korvan::test::onNextModal([&](QWidget* box) {
+            QStringList words;
+            for (auto* b : box->findChildren<QAbstractButton*>())
+                if (b->isVisible() && !b->text().isEmpty())
+                    words << b->text();
+            words.sort();
+            seen.push_back(words);
+            if (auto* buttons = box->findChild<QDialogButtonBox*>())
+                for (auto* b : buttons->buttons())
+                    if (buttons->buttonRole(b) == QDialogButtonBox::RejectRole ||
+                        buttons->buttonRole(b) == QDialogButtonBox::NoRole ||
+                        buttons->buttons().size() == 1)
+                        return b->click();
+        });
+    };
+    bool remember = false;
+    answer();
+    host.askYesNo("Yes or no?");
+    answer();
+    host.askYesNoRemember("Yes or no?", remember);
+    answer();
+    host.askContinue("Go on?");
+    answer();
+    host.tell("Told.");
+    answer();
+    host.askText("Name:", "Rename", "x");
+    QCoreApplication::removeTranslator(&translator);
+    const std::vector<QStringList> german{{"&Ja", "&Nein"},
+                                          {"&Ja", "&Nein",
+                                           "Diese Wahl f\u00fcr diese beiden "
+                                           "Releases merken"},
+                                          {"Abbrechen", "Fortfahren"},
+                                          {"OK"},
+                                          {"Abbrechen", "OK"}};
+    ASSERT_EQ(seen.size(), german.size());
+    for (size_t i = 0; i < german.size(); ++i)
+        EXPECT_EQ(seen[i].join('|').toStdString(), QStringList(german[i]).join('|').toStdString());
 }
 
 } // namespace

@@ -77,6 +77,7 @@ public:
         QAction* mnuUfilelister = nullptr;
         QAction* mnuUconverter = nullptr;
         QAction* mnuUarchive = nullptr; // "Install From Archive..."
+        QAction* mnuUundoClean = nullptr;
         QMenu* mnuMenuModifier = nullptr;
         QAction* mnuMMenable = nullptr;
         QAction* mnuMMsettings = nullptr;
@@ -146,6 +147,7 @@ public slots:
     void mnuUfilelister_Click();
     void mnuUconverter_Click();
     void mnuUarchive_Click();
+    void mnuUundoClean_Click();
     void mnuMMenable_Click();
     void mnuMMsmall_Click();
     void mnuMMcompress_Click();

@@ -26,6 +26,20 @@ namespace korvan::ui {
 
 namespace {
 constexpr int kPauseMs = 1000;
+
+// The standard buttons of Korvan's own boxes take their words from Korvan's catalogue, so the
+// window is whole in its language even where Qt's translation of them is missing.
+void wordButtons(QMessageBox& box)
+{
+    const std::pair<QMessageBox::StandardButton, QString> words[] = {
+        {QMessageBox::Yes, QCoreApplication::translate("korvan::ui::QtHost", "&Yes")},
+        {QMessageBox::No, QCoreApplication::translate("korvan::ui::QtHost", "&No")},
+        {QMessageBox::Ok, QCoreApplication::translate("korvan::ui::QtHost", "OK")},
+        {QMessageBox::Cancel, QCoreApplication::translate("korvan::ui::QtHost", "Cancel")}};
+    for (const auto& [which, text] : words)
+        if (QAbstractButton* button = box.button(which))
+            button->setText(text);
+}
 } // namespace
 
 QtHost::QtHost(QObject* parent) : QObject(parent), tmrSleep_(new QTimer(this))
@@ -78,6 +92,7 @@ bool QtHost::ask(const std::string& text, bool yesIsDefault)
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(yesIsDefault ? QMessageBox::Yes : QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
+    wordButtons(box);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -91,6 +106,7 @@ bool QtHost::askYesNoRemember(const std::string& text, bool& remember)
     auto* check = new QCheckBox(tr("Remember this choice for these two releases"));
     check->setObjectName(QStringLiteral("chkRemember"));
     box.setCheckBox(check); // the box owns it
+    wordButtons(box);
     const bool yes = box.exec() == QMessageBox::Yes;
     remember = check->isChecked();
     return yes;
@@ -131,6 +147,7 @@ bool QtHost::askContinue(const std::string& text)
     QPushButton* go = box.addButton(tr("Continue"), QMessageBox::AcceptRole);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(cancel);
+    wordButtons(box);
     box.exec();
     return box.clickedButton() == go;
 }
@@ -146,6 +163,7 @@ void QtHost::notice(const QString& text)
                     dialogParent());
     box.setObjectName(QStringLiteral("msgNotice"));
     box.setTextFormat(Qt::PlainText);
+    wordButtons(box);
     box.exec();
 }
 
@@ -157,6 +175,8 @@ std::optional<std::string> QtHost::askText(const std::string& prompt, const std:
     box.setWindowTitle(trCore(title));
     box.setLabelText(trCoreLines(prompt));
     box.setTextValue(fromCore(initial));
+    box.setOkButtonText(tr("OK"));
+    box.setCancelButtonText(tr("Cancel"));
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;
     return toCore(box.textValue());
