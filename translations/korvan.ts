@@ -888,6 +888,10 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&quot;use&quot; or &quot;keep&quot; expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>no value</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1615,6 +1619,14 @@ The %2 has not been renamed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&quot;%1&quot; %2: its EXE is used in place of the game&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2: the game&apos;s EXE is kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>line %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2100,7 +2112,25 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Stop here: nothing is moved, and Korvan stays open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember this choice for this release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not open &quot;%1&quot;: %2
+
+Choose a program for this kind of file in your desktop&apos;s settings, or open the file yourself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the desktop has no program set for it</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2166,6 +2196,10 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
         <source>Finish</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Korvan has installed the files of the download into the following directory; there is nothing more to unpack. Check them if you like, then go on with Next Step:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>korvan::ui::frmCheck</name>
@@ -2197,7 +2231,7 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Clashes between these releases are decided without asking. Forget a rule to be asked again.</source>
+        <source>Clashes between these releases, and the offers of these releases&apos; EXEs, are decided without asking. Forget a rule to be asked again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2224,6 +2258,10 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>This window lists all the files in your TA directory.  A copy of this output is saved to &quot;%1&quot;: please include that file with any bug report.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Copy To Clipboard</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2234,6 +2272,14 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
 </context>
 <context>
     <name>korvan::ui::frmMain</name>
+    <message>
+        <source>Save the File List As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Type to filter the list (Esc clears)</source>
         <translation type="unfinished"></translation>
@@ -2307,7 +2353,7 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;File Lister</source>
+        <source>&amp;File Lister...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2359,6 +2405,14 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>This check is not part of this version of Korvan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The menu modifier&apos;s menus need a screen of 1024x768 (the small version 800x600).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2367,7 +2421,135 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&amp;Release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Find in the List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Previous Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit &amp;About Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit &amp;Compatibility Codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility codes of this release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entries shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chosen total conversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chosen AI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chosen races</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chosen mods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chosen maps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chosen units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose an entry of the list first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game&apos;s own total conversion and AI cannot be renamed or removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tick &quot;Use zoMenuMod&quot; first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the AI &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 race</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 races</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 mods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 maps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choosing &quot;%1&quot; started the setup afresh and unticked %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4,6 +4,18 @@
 <context>
     <name>Core</name>
     <message>
+        <source>&quot;use&quot; or &quot;keep&quot; expected</source>
+        <translation>„use“ oder „keep“ erwartet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2: its EXE is used in place of the game&apos;s</source>
+        <translation>%2 „%1“: seine EXE wird statt der des Spiels verwendet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2: the game&apos;s EXE is kept</source>
+        <translation>%2 „%1“: die EXE des Spiels bleibt</translation>
+    </message>
+    <message>
         <source>Total Conversions</source>
         <translation>Komplettumbauten</translation>
     </message>
@@ -2211,6 +2223,26 @@ Die Liste wird trotzdem angezeigt; kopieren Sie sie mit „In die Zwischenablage
 <context>
     <name>korvan::ui::QtHost</name>
     <message>
+        <source>Stop here: nothing is moved, and Korvan stays open</source>
+        <translation>Hier aufhören: nichts wird verschoben, und Korvan bleibt offen</translation>
+    </message>
+    <message>
+        <source>Remember this choice for this release</source>
+        <translation>Diese Wahl für dieses Release merken</translation>
+    </message>
+    <message>
+        <source>Korvan could not open &quot;%1&quot;: %2
+
+Choose a program for this kind of file in your desktop&apos;s settings, or open the file yourself.</source>
+        <translation>Korvan konnte „%1“ nicht öffnen: %2
+
+Wählen Sie in den Einstellungen Ihrer Arbeitsumgebung ein Programm für diese Art von Datei, oder öffnen Sie die Datei selbst.</translation>
+    </message>
+    <message>
+        <source>the desktop has no program set for it</source>
+        <translation>die Arbeitsumgebung hat kein Programm dafür eingestellt</translation>
+    </message>
+    <message>
         <source>Remember this choice for these two releases</source>
         <translation>Diese Wahl für diese beiden Releases merken</translation>
     </message>
@@ -2237,6 +2269,10 @@ Die Liste wird trotzdem angezeigt; kopieren Sie sie mit „In die Zwischenablage
 </context>
 <context>
     <name>korvan::ui::frmAdd</name>
+    <message>
+        <source>Korvan has installed the files of the download into the following directory; there is nothing more to unpack. Check them if you like, then go on with Next Step:</source>
+        <translation>Korvan hat die Dateien des Downloads in das folgende Verzeichnis installiert; es bleibt nichts mehr zu entpacken. Prüfen Sie sie, wenn Sie möchten, und machen Sie dann mit „Nächster Schritt“ weiter:</translation>
+    </message>
     <message>
         <source>Step 1: Enter Information</source>
         <translation>Schritt 1: Angaben eingeben</translation>
@@ -2328,8 +2364,8 @@ Die Liste wird trotzdem angezeigt; kopieren Sie sie mit „In die Zwischenablage
         <translation>Konfliktregeln</translation>
     </message>
     <message>
-        <source>Clashes between these releases are decided without asking. Forget a rule to be asked again.</source>
-        <translation>Konflikte zwischen diesen Releases werden ohne Nachfrage entschieden. Vergessen Sie eine Regel, um wieder gefragt zu werden.</translation>
+        <source>Clashes between these releases, and the offers of these releases&apos; EXEs, are decided without asking. Forget a rule to be asked again.</source>
+        <translation>Konflikte zwischen diesen Releases und die Angebote der EXEs dieser Releases werden ohne Nachfrage entschieden. Vergessen Sie eine Regel, um wieder gefragt zu werden.</translation>
     </message>
     <message>
         <source>Forget</source>
@@ -2346,6 +2382,10 @@ Die Liste wird trotzdem angezeigt; kopieren Sie sie mit „In die Zwischenablage
 </context>
 <context>
     <name>korvan::ui::frmFList</name>
+    <message>
+        <source>This window lists all the files in your TA directory.  A copy of this output is saved to &quot;%1&quot;: please include that file with any bug report.</source>
+        <translation>Dieses Fenster listet alle Dateien Ihres TA-Verzeichnisses auf.  Eine Kopie dieser Ausgabe wird in „%1“ gespeichert: bitte legen Sie diese Datei jedem Fehlerbericht bei.</translation>
+    </message>
     <message>
         <source>TA File Lister</source>
         <translation>TA-Dateiliste</translation>
@@ -2365,6 +2405,154 @@ Die Liste wird trotzdem angezeigt; kopieren Sie sie mit „In die Zwischenablage
 </context>
 <context>
     <name>korvan::ui::frmMain</name>
+    <message>
+        <source>This check is not part of this version of Korvan.</source>
+        <translation>Diese Prüfung gehört nicht zu dieser Version von Korvan.</translation>
+    </message>
+    <message>
+        <source>The menu modifier&apos;s menus need a screen of 1024x768 (the small version 800x600).</source>
+        <translation>Die Menüs des Menü-Modifikators brauchen einen Bildschirm von 1024x768 (die kleine Fassung 800x600).</translation>
+    </message>
+    <message>
+        <source>Tick &quot;Use zoMenuMod&quot; first.</source>
+        <translation>Setzen Sie zuerst den Haken bei „zoMenuMod verwenden“.</translation>
+    </message>
+    <message>
+        <source>Save the File List As</source>
+        <translation>Dateiliste speichern unter</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>&amp;File Lister...</source>
+        <translation>&amp;Dateiliste...</translation>
+    </message>
+    <message>
+        <source>&amp;Release</source>
+        <translation>&amp;Release</translation>
+    </message>
+    <message>
+        <source>&amp;Find in the List</source>
+        <translation>In der Liste &amp;suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Next Tab</source>
+        <translation>&amp;Nächster Reiter</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Tab</source>
+        <translation>&amp;Voriger Reiter</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>&amp;Umbenennen...</translation>
+    </message>
+    <message>
+        <source>Edit &amp;About Text</source>
+        <translation>&amp;Beschreibung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Compatibility Codes</source>
+        <translation>Verträglichkeits&amp;codes bearbeiten</translation>
+    </message>
+    <message>
+        <source>Release kind</source>
+        <translation>Art der Releases</translation>
+    </message>
+    <message>
+        <source>Filter the list</source>
+        <translation>Liste filtern</translation>
+    </message>
+    <message>
+        <source>Compatibility codes of this release</source>
+        <translation>Verträglichkeitscodes dieses Releases</translation>
+    </message>
+    <message>
+        <source>Entries shown</source>
+        <translation>Angezeigte Einträge</translation>
+    </message>
+    <message>
+        <source>Chosen total conversion</source>
+        <translation>Gewählter Komplettumbau</translation>
+    </message>
+    <message>
+        <source>Chosen AI</source>
+        <translation>Gewählte KI</translation>
+    </message>
+    <message>
+        <source>Chosen races</source>
+        <translation>Gewählte Völker</translation>
+    </message>
+    <message>
+        <source>Chosen mods</source>
+        <translation>Gewählte Mods</translation>
+    </message>
+    <message>
+        <source>Chosen maps</source>
+        <translation>Gewählte Karten</translation>
+    </message>
+    <message>
+        <source>Chosen units</source>
+        <translation>Gewählte Einheiten</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Choose an entry of the list first.</source>
+        <translation>Wählen Sie zuerst einen Eintrag der Liste.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own total conversion and AI cannot be renamed or removed.</source>
+        <translation>Der Komplettumbau und die KI des Spiels selbst lassen sich weder umbenennen noch entfernen.</translation>
+    </message>
+    <message>
+        <source>the AI &quot;%1&quot;</source>
+        <translation>die KI „%1“</translation>
+    </message>
+    <message>
+        <source>1 race</source>
+        <translation>1 Volk</translation>
+    </message>
+    <message>
+        <source>%1 races</source>
+        <translation>%1 Völker</translation>
+    </message>
+    <message>
+        <source>1 mod</source>
+        <translation>1 Mod</translation>
+    </message>
+    <message>
+        <source>%1 mods</source>
+        <translation>%1 Mods</translation>
+    </message>
+    <message>
+        <source>1 map</source>
+        <translation>1 Karte</translation>
+    </message>
+    <message>
+        <source>%1 maps</source>
+        <translation>%1 Karten</translation>
+    </message>
+    <message>
+        <source>1 unit</source>
+        <translation>1 Einheit</translation>
+    </message>
+    <message>
+        <source>%1 units</source>
+        <translation>%1 Einheiten</translation>
+    </message>
+    <message>
+        <source>Choosing &quot;%1&quot; started the setup afresh and unticked %2.</source>
+        <translation>Die Wahl von „%1“ hat die Zusammenstellung neu begonnen und %2 abgewählt.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
     <message>
         <source>Type to filter the list (Esc clears)</source>
         <translation>Tippen, um die Liste zu filtern (Esc leert)</translation>

@@ -51,6 +51,8 @@ int rulesCommand(engine::Session& session, const std::vector<std::string>& rest,
             std::fprintf(out, "No clash answers are remembered.\n");
         for (const auto& rule : rules.rules())
             std::fprintf(out, "%s\n", rule.describe().c_str());
+        for (const auto& rule : rules.exeRules()) // the EXE answers the window remembered
+            std::fprintf(out, "%s\n", rule.describe().c_str());
         return 0;
     }
     if (rest[0] == "clear" && rest.size() == 1) {

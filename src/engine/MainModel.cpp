@@ -70,7 +70,7 @@ const MultiTexts& multiTexts(ReleaseKind kind)
 
 bool isCavedogEntry(const std::string& text)
 {
-    return text == catalogue::kDefaultTC || text == catalogue::kDefaultAI;
+    return isGameEntry(text);
 }
 
 bool endsWithTxt(const std::string& name)
@@ -96,6 +96,16 @@ std::string linesWithBreaks(const std::vector<std::string>& lines)
 }
 
 } // namespace
+
+bool isGameEntry(const std::string& displayName)
+{
+    return displayName == catalogue::kDefaultTC || displayName == catalogue::kDefaultAI;
+}
+
+std::string launchCaption(const std::string& selTC)
+{
+    return "Apply Settings\r\nand Launch\r\n" + selTC;
+}
 
 const std::vector<std::string>& tabCaptions()
 {
@@ -304,6 +314,8 @@ void MainModel::doSingleList(ReleaseKind kind)
 {
     fillList(kind);
     doListClick(checkSavedChoice(kind, view_.entries));
+    // The game's own entry, chosen at the start, cannot be removed.
+    view_.cmdRemoveEnabled = !isCavedogEntry(entryText(view_.focused));
 }
 
 void MainModel::doMultiList(ReleaseKind kind)
@@ -416,7 +428,7 @@ void MainModel::doListClick(int index)
     switch (*kind) {
     case ReleaseKind::TC:
         showInfo("TC-" + selection().selTC());
-        view_.cmdGo = "Apply Settings\r\nand Launch\r\n" + selection().selTC();
+        view_.cmdGo = launchCaption(selection().selTC());
         break;
     case ReleaseKind::AI:
         showInfo("AI-" + selection().selAI());

@@ -368,10 +368,16 @@ int Session::buildPlan(RuleDecider& decider, const std::function<bool(const std:
         const MoveEntry& e = plan_[i];
         if (!endsWithIgnoreCase(e.toPath, ".exe") || e.isGameFile())
             continue;
-        if (!askExe("The \"" + std::string(e.owner) + "\" " + catalogue::messageNameOf(e.kindCode) +
-                    " includes an EXE file.\r\n\r\nDo you want to use this EXE (" +
-                    std::string(e.toPath) + ") instead of the CaveDog one?"))
+        exeOffered_ = catalogue::ReleaseRef{e.kindCode, std::string(e.owner)};
+        const catalogue::ExeRule* rule = rules().findExe(exeOffered_);
+        if (rule ? !rule->use
+                 : !askExe("The \"" + std::string(e.owner) + "\" " +
+                           catalogue::messageNameOf(e.kindCode) +
+                           " includes an EXE file.\r\n\r\nDo you want to use this EXE (" +
+                           std::string(e.toPath) + ") instead of the CaveDog one?"))
             continue;
+        if (rule) // the move's log line names it
+            decider.decidedBy[i] = rule->describe();
         plan_.setDestination(i, "totala.exe");
         acceptedExe = i;
         for (int j = 1; j <= plan_.count(); ++j) {
@@ -408,7 +414,23 @@ bool Session::moveFiles()
     menumod::removeMadeFolders(files_, cat_.taDir);
     RuleDecider decider(rules(), nextApply_, true);
     decider.remembered = [this] { saveRules(); };
-    buildPlan(decider, [this](const std::string& question) { return host_.askYesNo(question); });
+    buildPlan(decider, [&](const std::string& question) {
+        if (decider.cancelled)
+            return false;
+        bool remember = false;
+        const Answer answer = host_.askApplyQuestion(question, RememberBox::ForRelease, remember);
+        decider.cancelled = answer == Answer::Cancel;
+        if (remember && !decider.cancelled) {
+            rules().setExe(exeOffered_, answer == Answer::Yes);
+            saveRules();
+        }
+        return answer == Answer::Yes;
+    });
+    // Cancelled at a question: nothing has moved, and the run goes on in the window.
+    if (decider.cancelled) {
+        applyCancelled_ = true;
+        return false;
+    }
     const std::string& taDir = cat_.taDir;
 
     // Whatever would make a move fail is found before the first one and told at once.

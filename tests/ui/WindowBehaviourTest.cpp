@@ -500,7 +500,7 @@ TEST(German, coversEveryTextOfTheMainWindow)
     // English.
     const std::set<std::string> same = {
         "",     "Cavedog TA", "Cavedog AI", "Red", "The game as shipped.\n", "The game's own AI.\n",
-        "Mods", "Mods:"};
+        "Mods", "Mods:",      "&Release"};
     std::set<std::string> untranslated;
     for (size_t i = 0; i < english.size(); ++i)
         if (english[i] == german[i] && !same.count(english[i]))

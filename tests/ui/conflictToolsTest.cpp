@@ -122,10 +122,17 @@ TEST(ConflictTools, aRememberedDecisionBecomesARuleTheRulesWindowForgets)
     }
 
     rig.session.rules().set({1, "M"}, {3, "Cavedog TA"});
+    rig.session.rules().setExe({4, "R"}, true); // an EXE answer is forgotten the same way
     frmConflictRules rules(rig.session);
-    ASSERT_EQ(rules.controls().lstRules->count(), 2);
+    ASSERT_EQ(rules.controls().lstRules->count(), 3);
     EXPECT_EQ(rules.controls().lstRules->item(0)->text(),
               QStringLiteral("\"B\" Race wins over \"A\" Race"));
+    EXPECT_EQ(rules.controls().lstRules->item(2)->text(),
+              QStringLiteral("\"R\" Race: its EXE is used in place of the game's"));
+    rules.controls().lstRules->setCurrentRow(2);
+    rules.controls().cmdForget->click();
+    EXPECT_EQ(rules.controls().lstRules->count(), 2);
+    EXPECT_EQ(rig.session.rules().findExe({4, "R"}), nullptr);
     rules.controls().lstRules->setCurrentRow(0);
     rules.controls().cmdForget->click();
     ASSERT_EQ(rules.controls().lstRules->count(), 1);

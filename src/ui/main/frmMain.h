@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,17 @@ public:
         QMenu* mnuHelp = nullptr;
         QAction* mnuHKVNHelp = nullptr;
         QAction* mnuHAboutKVN = nullptr;
+
+        // The list and the release links by keyboard.
+        QMenu* mnuRelease = nullptr;
+        QAction* mnuRFilter = nullptr;
+        QAction* mnuRRename = nullptr;
+        QAction* mnuREditAbout = nullptr;
+        QAction* mnuREditCCodes = nullptr;
+        QAction* mnuRNextTab = nullptr;
+        QAction* mnuRPrevTab = nullptr;
+        // What the last click changed beyond itself (a total conversion's fresh start).
+        QLabel* lblNotice = nullptr;
     };
 
     explicit frmMain(engine::Session& session, QWidget* parent = nullptr);
@@ -106,6 +118,9 @@ public:
     // "Unit") and the TAM release converter with its notice. Replaced by tests.
     std::function<void(const std::string& kindWord)> openAddWizard;
     std::function<void()> openTamConverter;
+    // Where the file lister writes its list (a native path, the suggestion first); nothing
+    // when the person cancels. Replaced by tests.
+    std::function<std::optional<QString>(const QString& suggested)> askFileListPath;
     // Ends the process at once, without the window's closing steps (set by the tests).
     std::function<void()> endProgram;
 
@@ -139,6 +154,9 @@ public slots:
     void mnuFCweapon_Click();
     void mnuHKVNHelp_Click();
     void mnuHAboutKVN_Click();
+    void mnuRFilter_Click();
+    // The next (+1) or previous (-1) release tab, round the end.
+    void stepTab(int step);
 
     // The window's size, position and last tab, kept per game folder in the data directory
     // ("KVN-Sel\window.ini"); restored at the start, written when the run ends.
@@ -159,6 +177,11 @@ private:
     void installDownloads(const QStringList& archives);
     void createWidgets();
     void createMenus();
+    void createReleaseMenu();
+    // Accessible names and buddies: what a screen reader says for each control.
+    void nameControls();
+    // The list's click, and what choosing a total conversion unticked, told in the window.
+    void clickEntry(int row);
     void connectWidgets();
     void roundHeights();
     void reserveCaptionWidths();

@@ -24,8 +24,9 @@ void frmConflictRules::createWidgets()
     setObjectName(QStringLiteral("frmConflictRules"));
     setWindowTitle(tr("Conflict Rules"));
     resize(560, 320);
-    auto* info = new QLabel(tr("Clashes between these releases are decided without "
-                               "asking. Forget a rule to be asked again."));
+    auto* info = new QLabel(tr("Clashes between these releases, and the offers of these "
+                               "releases' EXEs, are decided without asking. Forget a rule to "
+                               "be asked again."));
     info->setWordWrap(true);
     ui_.lstRules = new QListWidget;
     ui_.lstRules->setObjectName(QStringLiteral("lstRules"));
@@ -62,6 +63,8 @@ void frmConflictRules::fill()
     ui_.lstRules->clear();
     for (const auto& rule : session_.rules().rules())
         ui_.lstRules->addItem(trCore(rule.describe()));
+    for (const auto& rule : session_.rules().exeRules())
+        ui_.lstRules->addItem(trCore(rule.describe()));
     ui_.cmdForget->setEnabled(ui_.lstRules->currentRow() >= 0);
     ui_.cmdForgetAll->setEnabled(ui_.lstRules->count() > 0);
 }
@@ -70,10 +73,17 @@ void frmConflictRules::cmdForget_Click()
 {
     const int row = ui_.lstRules->currentRow();
     auto& rules = session_.rules();
-    if (row < 0 || row >= static_cast<int>(rules.rules().size()))
+    const auto clashes = static_cast<int>(rules.rules().size());
+    if (row < 0 || row >= clashes + static_cast<int>(rules.exeRules().size()))
         return;
-    const auto rule = rules.rules()[static_cast<size_t>(row)];
-    rules.forget(rule.winner, rule.loser);
+    // The clash rules are listed first, then the EXE answers.
+    if (row < clashes) {
+        const auto rule = rules.rules()[static_cast<size_t>(row)];
+        rules.forget(rule.winner, rule.loser);
+    } else {
+        const auto exe = rules.exeRules()[static_cast<size_t>(row - clashes)];
+        rules.forgetExe(exe.release);
+    }
     session_.saveRules();
     fill();
 }
