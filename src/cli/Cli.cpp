@@ -6,6 +6,7 @@
 #include "cli/ImportCommands.h"
 #include "cli/InstallCommand.h"
 #include "cli/RuleCommands.h"
+#include "cli/SetupCommands.h"
 #include "cli/TerminalHost.h"
 #include "cli/VerifyCommand.h"
 #include "engine/Journal.h"
@@ -42,7 +43,7 @@ const char* kUsage =
     "  plan [CHOICES]  what run with these choices would do, changing nothing: the files,\n"
     "                  the clashes and how each is decided, parked game files, the EXE, the\n"
     "                  weapon IDs the setup's archives share\n"
-    "  rules | rules forget A B | rules clear\n"
+    "  rules | rules forget A B | rules flip A B | rules clear\n"
     "                  the remembered clash answers (--remember keeps a run's answers);\n"
     "                  A and B are KIND:NAME (race:Foo), or a NAME alone when one rule has it\n"
     "  clean           the reset, then every file that is neither the game's nor Korvan's\n"
@@ -58,6 +59,7 @@ void printUsage(std::FILE* to)
     std::fputs(kUsage, to);
     std::fputs(kImportUsage, to);
     std::fputs(kVerifyUsage, to);
+    std::fputs(kSetupUsage, to);
 }
 
 // Commands that take no arguments say which one is too many.
@@ -476,6 +478,14 @@ int runCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err,
         return planCommand(session, host, o.policy, o.rest, out, err);
     if (o.command == "rules")
         return rulesCommand(session, o.rest, out, err);
+    if (o.command == "setup")
+        return setupCommand(session, o.rest, out, err);
+    if (o.command == "profile")
+        return profileCommand(session, o.rest, out, err);
+    if (o.command == "removed")
+        return removedCommand(session, o.rest, out, err);
+    if (o.command == "restore")
+        return restoreCommand(session, o.rest, out, err);
     if (o.command == "verify")
         return verifyCommand(*taDir, platform::executablePath(), o.rest, out, err);
     if (o.command == "weapon-ids")
