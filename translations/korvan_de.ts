@@ -454,46 +454,46 @@ und starten
     <message>
         <source>Are you VERY VERY sure you want to remove the %1 %2?
 
-This is an irreversible operation!
+It can be put back afterwards.
 
-Korvan will delete the folder &quot;%3&quot; with all its files.</source>
+Korvan will move the folder &quot;%3&quot; with all its files to the trash.</source>
         <translation>Sind Sie GANZ GANZ sicher, dass Sie %2 „%1“ entfernen möchten?
 
-Das lässt sich nicht rückgängig machen!
+Es lässt sich danach zurückholen.
 
-Korvan löscht den Ordner „%3“ mit allen seinen Dateien.</translation>
+Korvan verschiebt den Ordner „%3“ mit allen seinen Dateien in den Papierkorb.</translation>
     </message>
     <message>
         <source>Are you VERY VERY sure you want to remove the %1 %2?
 
-This is an irreversible operation!
+It can be put back afterwards.
 
-Korvan will delete the file &quot;%3&quot; and its description &quot;%4&quot;.</source>
+Korvan will move the file &quot;%3&quot; and its description &quot;%4&quot; to the trash.</source>
         <translation>Sind Sie GANZ GANZ sicher, dass Sie %2 „%1“ entfernen möchten?
 
-Das lässt sich nicht rückgängig machen!
+Es lässt sich danach zurückholen.
 
-Korvan löscht die Datei „%3“ und ihre Beschreibung „%4“.</translation>
+Korvan verschiebt die Datei „%3“ und ihre Beschreibung „%4“ in den Papierkorb.</translation>
     </message>
     <message>
         <source>Are you VERY VERY sure you want to remove the %1 %2?
 
-This is an irreversible operation!
+It can be put back afterwards.
 
-Korvan will delete the file &quot;%3&quot;.</source>
+Korvan will move the file &quot;%3&quot; to the trash.</source>
         <translation>Sind Sie GANZ GANZ sicher, dass Sie %2 „%1“ entfernen möchten?
 
-Das lässt sich nicht rückgängig machen!
+Es lässt sich danach zurückholen.
 
-Korvan löscht die Datei „%3“.</translation>
+Korvan verschiebt die Datei „%3“ in den Papierkorb.</translation>
     </message>
     <message>
         <source>Are you VERY VERY sure you want to remove the %1 %2?
 
-This is an irreversible operation!</source>
+It can be put back afterwards.</source>
         <translation>Sind Sie GANZ GANZ sicher, dass Sie %2 „%1“ entfernen möchten?
 
-Das lässt sich nicht rückgängig machen!</translation>
+Es lässt sich danach zurückholen.</translation>
     </message>
     <message>
         <source>The %1 %2 has been removed successfully.</source>

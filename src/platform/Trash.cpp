@@ -1,6 +1,7 @@
 #include "platform/Trash.h"
 
 #include "platform/AtomicWrite.h"
+#include "platform/FaultSeam.h"
 #include "platform/Files.h"
 #include "platform/Listings.h"
 #include "platform/Moves.h"

@@ -392,10 +392,10 @@ TEST(Remove, asksWithNoAsDefaultNamesTheFolderAndTheEntryGoesAtOnce)
     rig.selectTab("Races");
     rig.clickText("Drop");
     rig.host.expectYesNo(true, "Are you VERY VERY sure you want to remove the Drop Race?\r\n\r\n"
-                               "This is an irreversible operation!\r\n\r\nKorvan will delete "
+                               "It can be put back afterwards.\r\n\r\nKorvan will move "
                                "the folder \"" +
                                    (game.root() / "Korvan" / "Race-Drop").string() +
-                                   "\" with all its files.");
+                                   "\" with all its files to the trash.");
     rig.ui().cmdRemove->click();
     EXPECT_EQ(rig.host.defaultNoQuestions.size(), 1u);
     EXPECT_FALSE(game.exists("Korvan/Race-Drop"));

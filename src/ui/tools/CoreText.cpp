@@ -380,18 +380,21 @@ const PatternText kPatterns[] = {
     {QT_TRANSLATE_NOOP("Core", "List of Weapon IDs and their assignments: %1 IDs in conflict"), 0},
     {QT_TRANSLATE_NOOP("Core", "List of Weapon IDs and their assignments: %1 ID in conflict"), 0},
     {QT_TRANSLATE_NOOP(
-         "Core", "Are you VERY VERY sure you want to remove the %1 %2?\n\nThis is an irreversible "
-                 "operation!\n\nKorvan will delete the folder \"%3\" with all its files."),
+         "Core", "Are you VERY VERY sure you want to remove the %1 %2?\n\nIt can be put back "
+                 "afterwards.\n\nKorvan will move the folder \"%3\" with all its files to the "
+                 "trash."),
      2, 0, 0b10},
     {QT_TRANSLATE_NOOP(
-         "Core", "Are you VERY VERY sure you want to remove the %1 %2?\n\nThis is an irreversible "
-                 "operation!\n\nKorvan will delete the file \"%3\" and its description \"%4\"."),
+         "Core", "Are you VERY VERY sure you want to remove the %1 %2?\n\nIt can be put back "
+                 "afterwards.\n\nKorvan will move the file \"%3\" and its description \"%4\" to "
+                 "the trash."),
      2, 0, 0b10},
-    {QT_TRANSLATE_NOOP("Core", "Are you VERY VERY sure you want to remove the %1 %2?\n\nThis is an "
-                               "irreversible operation!\n\nKorvan will delete the file \"%3\"."),
+    {QT_TRANSLATE_NOOP("Core", "Are you VERY VERY sure you want to remove the %1 %2?\n\nIt can be "
+                               "put back afterwards.\n\nKorvan will move the file \"%3\" to the "
+                               "trash."),
      2, 0, 0b10},
-    {QT_TRANSLATE_NOOP("Core", "Are you VERY VERY sure you want to remove the %1 %2?\n\nThis is an "
-                               "irreversible operation!"),
+    {QT_TRANSLATE_NOOP("Core", "Are you VERY VERY sure you want to remove the %1 %2?\n\nIt can be "
+                               "put back afterwards."),
      2, 0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "The %1 %2 has been removed successfully."), 2, 0, 0b10},
     {QT_TRANSLATE_NOOP("Core",
