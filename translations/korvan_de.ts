@@ -2108,6 +2108,97 @@ Die Liste wird trotzdem angezeigt; kopieren Sie sie mit „In die Zwischenablage
     </message>
 </context>
 <context>
+    <name>korvan::ui::SetupTools</name>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Choosing a profile changes the ticks only.</source>
+        <translation>Die Wahl eines Profils ändert nur die Häkchen.</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Save profile as</source>
+        <translation>Profil speichern unter</translation>
+    </message>
+    <message>
+        <source>Re&amp;name...</source>
+        <translation>Umbe&amp;nennen...</translation>
+    </message>
+    <message>
+        <source>Rename profile</source>
+        <translation>Profil umbenennen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete...</source>
+        <translation>&amp;Löschen...</translation>
+    </message>
+    <message>
+        <source>Delete profile</source>
+        <translation>Profil löschen</translation>
+    </message>
+    <message>
+        <source>Setup code</source>
+        <translation>Setup-Code</translation>
+    </message>
+    <message>
+        <source>Players whose setup codes match hold the same files.</source>
+        <translation>Spieler mit gleichem Setup-Code haben dieselben Dateien.</translation>
+    </message>
+    <message>
+        <source>Setup files (*.txt);;All files (*)</source>
+        <translation>Setup-Dateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Share Setup</source>
+        <translation>Setup weitergeben</translation>
+    </message>
+    <message>
+        <source>Compare With a Setup File</source>
+        <translation>Mit einer Setup-Datei vergleichen</translation>
+    </message>
+    <message>
+        <source>Restore Removed Release</source>
+        <translation>Entferntes Release zurückholen</translation>
+    </message>
+    <message>
+        <source>The release to put back:</source>
+        <translation>Das zurückzuholende Release:</translation>
+    </message>
+    <message>
+        <source>&amp;Share Setup...</source>
+        <translation>Setup &amp;weitergeben...</translation>
+    </message>
+    <message>
+        <source>&amp;Compare With a Setup File...</source>
+        <translation>Mit einer Setup-Datei &amp;vergleichen...</translation>
+    </message>
+    <message>
+        <source>Restore Removed Re&amp;lease...</source>
+        <translation>Entferntes Release Entfernte Veröffentlichung &amp;zurückholen...amp;zurückholen...</translation>
+    </message>
+    <message>
+        <source>Setup code:
+…</source>
+        <translation>Setup-Code:
+…</translation>
+    </message>
+    <message>
+        <source>Setup code:
+%1</source>
+        <translation>Setup-Code:
+%1</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keines)</translation>
+    </message>
+</context>
+<context>
     <name>korvan::ui::frmAdd</name>
     <message>
         <source>Step 1: Enter Information</source>
@@ -2214,6 +2305,18 @@ Die Liste wird trotzdem angezeigt; kopieren Sie sie mit „In die Zwischenablage
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Turn &amp;Round</source>
+        <translation>&amp;Umkehren</translation>
+    </message>
+    <message>
+        <source>Turn the rule round</source>
+        <translation>Die Regel umkehren</translation>
+    </message>
+    <message>
+        <source>The release that loses the clash wins it from now on.</source>
+        <translation>Das Release, das den Konflikt verliert, gewinnt ihn von nun an.</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "catalogue/Catalogue.h"
 #include "ui/import/frmAdd.h"
 #include "ui/import/frmTAM.h"
+#include "ui/main/SetupTools.h"
 #include "ui/tools/ClickLabel.h"
 #include "ui/tools/CoreText.h"
 #include "ui/tools/Language.h"
@@ -82,7 +83,9 @@ TEST(Layout, theListAndTheAboutTextTakeTheSpaceOfALargeWindow)
     const auto& ui = rig.ui();
     const int list = ui.lstList->height(), aboutText = ui.txtAbout->height();
     const int button = ui.cmdAdd->height();
-    rig.window->resize(1200, 850);
+    // (The profile box above the tabs takes its own height.)
+    const int profile = rig.window->setupTools().controls().fraProfile->height();
+    rig.window->resize(1200, 850 + profile);
     QApplication::processEvents();
     EXPECT_GT(ui.lstList->height(), list + 200);
     EXPECT_GT(ui.txtAbout->height(), aboutText + 200);

@@ -26,6 +26,7 @@ class QTabBar;
 namespace korvan::ui {
 
 class ClickLabel;
+class SetupTools;
 
 class frmMain : public QMainWindow
 {
@@ -94,6 +95,8 @@ public:
     ~frmMain() override;
 
     const Controls& controls() const { return ui_; }
+    // The profile box, the setup code and the setup menu entries.
+    SetupTools& setupTools() { return *setupTools_; }
     engine::MainModel& model() { return *model_; }
     engine::Session& session() { return session_; }
 
@@ -179,6 +182,7 @@ private:
     engine::Session& session_;
     std::unique_ptr<engine::MainModel> model_;
     Controls ui_;
+    SetupTools* setupTools_ = nullptr; // a child of the window
     bool loaded_ = false; // the startup has run to its end
     bool mirroring_ = false;
     bool ending_ = false;

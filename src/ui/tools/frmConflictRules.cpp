@@ -31,6 +31,10 @@ void frmConflictRules::createWidgets()
     ui_.lstRules->setObjectName(QStringLiteral("lstRules"));
     ui_.cmdForget = new QPushButton(tr("Forget"));
     ui_.cmdForget->setObjectName(QStringLiteral("cmdForget"));
+    ui_.cmdFlip = new QPushButton(tr("Turn &Round"));
+    ui_.cmdFlip->setObjectName(QStringLiteral("cmdFlip"));
+    ui_.cmdFlip->setAccessibleName(tr("Turn the rule round"));
+    ui_.cmdFlip->setToolTip(tr("The release that loses the clash wins it from now on."));
     ui_.cmdForgetAll = new QPushButton(tr("Forget All"));
     ui_.cmdForgetAll->setObjectName(QStringLiteral("cmdForgetAll"));
     ui_.cmdClose = new QPushButton(tr("Close"));
@@ -39,6 +43,7 @@ void frmConflictRules::createWidgets()
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(ui_.cmdForget);
+    buttons->addWidget(ui_.cmdFlip);
     buttons->addWidget(ui_.cmdForgetAll);
     buttons->addStretch(1);
     buttons->addWidget(ui_.cmdClose);
@@ -51,10 +56,14 @@ void frmConflictRules::createWidgets()
 void frmConflictRules::connectWidgets()
 {
     connect(ui_.cmdForget, &QPushButton::clicked, this, &frmConflictRules::cmdForget_Click);
+    connect(ui_.cmdFlip, &QPushButton::clicked, this, &frmConflictRules::cmdFlip_Click);
     connect(ui_.cmdForgetAll, &QPushButton::clicked, this, &frmConflictRules::cmdForgetAll_Click);
     connect(ui_.cmdClose, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui_.lstRules, &QListWidget::currentRowChanged, this,
-            [this](int row) { ui_.cmdForget->setEnabled(row >= 0); });
+            [this](int row) {
+                ui_.cmdForget->setEnabled(row >= 0);
+                ui_.cmdFlip->setEnabled(row >= 0);
+            });
 }
 
 void frmConflictRules::fill()
@@ -63,6 +72,7 @@ void frmConflictRules::fill()
     for (const auto& rule : session_.rules().rules())
         ui_.lstRules->addItem(trCore(rule.describe()));
     ui_.cmdForget->setEnabled(ui_.lstRules->currentRow() >= 0);
+    ui_.cmdFlip->setEnabled(ui_.lstRules->currentRow() >= 0);
     ui_.cmdForgetAll->setEnabled(ui_.lstRules->count() > 0);
 }
 
@@ -76,6 +86,19 @@ void frmConflictRules::cmdForget_Click()
     rules.forget(rule.winner, rule.loser);
     session_.saveRules();
     fill();
+}
+
+void frmConflictRules::cmdFlip_Click()
+{
+    const int row = ui_.lstRules->currentRow();
+    auto& rules = session_.rules();
+    if (row < 0 || row >= static_cast<int>(rules.rules().size()))
+        return;
+    const auto rule = rules.rules()[static_cast<size_t>(row)];
+    rules.flip(rule.winner, rule.loser);
+    session_.saveRules();
+    fill();
+    ui_.lstRules->setCurrentRow(row); // the same pair, now the other way round
 }
 
 void frmConflictRules::cmdForgetAll_Click()
