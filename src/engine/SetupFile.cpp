@@ -219,11 +219,11 @@ platform::Result<Setup> parseSetup(std::string_view text)
         if (at < text.size() && text[at] == '\n')
             ++at;
         if (number == 1) {
+            const bool newer = line.starts_with(std::string(kHead).substr(0, 18));
             if (line != kHead)
                 return platform::Status::message(
-                    line.starts_with("Korvan setup file ")
-                        ? "The setup file was written by a newer Korvan: update Korvan to read it."
-                        : "This is no Korvan setup file.");
+                    newer ? "The setup file was written by a newer Korvan: update Korvan to read it."
+                          : "This is no Korvan setup file.");
             continue;
         }
         const size_t blank = line.find(' ');
