@@ -113,6 +113,7 @@ void dropCache()
 
 void readOnce(benchmark::State& state)
 {
+    game(); // made before the first timing
     std::vector<char> buffer(1 << 20);
     for (auto _ : state) {
         std::size_t total = 0;
@@ -123,11 +124,13 @@ void readOnce(benchmark::State& state)
                 total += static_cast<std::size_t>(in.gcount());
         }
         benchmark::DoNotOptimize(total);
+        state.counters["MB"] = static_cast<double>(total >> 20);
     }
 }
 
 void first(benchmark::State& state)
 {
+    game();
     for (auto _ : state) {
         state.PauseTiming();
         dropCache();

@@ -127,6 +127,7 @@ std::string PrintCache::fileOf(const std::string& taDir)
 void PrintCache::load(const std::string& taDir)
 {
     entries_.clear();
+    taken_ = false;
     auto lines = platform::readLines(fileOf(taDir));
     if (!lines || lines.value().empty() || lines.value()[0] != kCacheHead)
         return;
@@ -164,6 +165,8 @@ void PrintCache::load(const std::string& taDir)
 
 platform::Status PrintCache::save(const std::string& taDir) const
 {
+    if (!taken_)
+        return platform::Status();
     std::vector<std::string> lines{kCacheHead};
     for (const auto& [path, e] : entries_) {
         if (!e.used)
@@ -195,6 +198,7 @@ void PrintCache::put(const std::string& path, const platform::FileStamp& stamp,
         if (!cacheable(d.name))
             return;
     entries_[path] = Entry{stamp, std::move(digests), true};
+    taken_ = true;
 }
 
 std::vector<ItemPrint> takePrints(const std::vector<PrintItem>& items, PrintCache& cache,
@@ -226,9 +230,11 @@ std::vector<ItemPrint> takePrints(const std::vector<PrintItem>& items, PrintCach
             if (!stamp.found || stamp.folder) {
                 prints[i].problems.push_back("\"" + platform::shownPath(file) +
                                              "\" cannot be read.");
+                cached[i].push_back(nullptr);
                 continue;
             }
-            if (cache.find(file, stamp) || workOf.count(file))
+            cached[i].push_back(cache.find(file, stamp));
+            if (cached[i].back() || workOf.count(file))
                 continue;
             workOf[file] = work.size();
             work.push_back(std::make_unique<Work>());
@@ -292,16 +298,14 @@ std::vector<ItemPrint> takePrints(const std::vector<PrintItem>& items, PrintCach
 
     for (size_t i = 0; i < items.size(); ++i) {
         auto& print = prints[i];
-        for (const auto& [file, name] : files[i]) {
-            const std::vector<FileDigest>* digests = nullptr;
-            const Work* w = nullptr;
-            if (auto at = workOf.find(file); at != workOf.end()) {
-                w = work[at->second].get();
+        for (size_t f = 0; f < files[i].size(); ++f) {
+            const auto& [file, name] = files[i][f];
+            const std::vector<FileDigest>* digests = cached[i][f];
+            if (auto at = workOf.find(file); !digests && at != workOf.end()) {
+                const Work* w = work[at->second].get();
                 if (!w->problem.empty())
                     print.problems.push_back(w->problem);
                 digests = w->failed ? nullptr : &w->digests;
-            } else {
-                digests = cache.find(file, platform::stampOf(file));
             }
             if (!digests)
                 continue;

@@ -40,7 +40,8 @@ public:
     static std::string fileOf(const std::string& taDir);
     // A missing or damaged cache holds nothing. Never asks.
     void load(const std::string& taDir);
-    // Only what was looked up or taken since load() is kept. Never asks.
+    // Only what was looked up or taken since load() is kept; nothing is written when nothing
+    // was taken anew. Never asks.
     platform::Status save(const std::string& taDir) const;
 
     const std::vector<FileDigest>* find(const std::string& path,
@@ -57,6 +58,7 @@ private:
         mutable bool used = false;
     };
     std::map<std::string, Entry> entries_;
+    bool taken_ = false; // put() since load()
 };
 
 // What an item (a release folder, a loose file, a game file) is made of, its file names below

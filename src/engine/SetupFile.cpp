@@ -85,9 +85,12 @@ std::vector<SetupRelease> takeReleases(const catalogue::Catalogue& cat, const fs
 {
     std::vector<PrintItem> items;
     std::vector<SetupRelease> out = wanted;
+    std::map<ReleaseKind, std::vector<std::string>> lists;
     for (auto& r : out) {
         // Only a release the catalogue lists is looked at: a name never reaches a path else.
-        const auto listed = catalogue::listReleases(cat, files, r.kind);
+        if (!lists.count(r.kind))
+            lists[r.kind] = catalogue::listReleases(cat, files, r.kind);
+        const auto& listed = lists[r.kind];
         const auto it = std::find_if(listed.begin(), listed.end(), [&](const std::string& n) {
             return platform::equalsIgnoreCase(n, r.name);
         });
