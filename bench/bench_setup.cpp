@@ -28,8 +28,9 @@ constexpr int kReleases = 50;
 // Text-like data with stretches of noise, so zlib packs it to about two thirds.
 std::string sampleBytes(std::size_t size, unsigned seed)
 {
-    static const char* words[] = {"[UNITINFO]", "{", "}", "Name=", "BuildCostMetal=", "1200",
-                                  ";", "\r\n", "\t", "objects3d", "vertex", "normal"};
+    static const char* words[] = {
+        "[UNITINFO]", "{",    "}",  "Name=",     "BuildCostMetal=", "1200",
+        ";",          "\r\n", "\t", "objects3d", "vertex",          "normal"};
     std::mt19937 rng(seed);
     std::string out;
     out.reserve(size + 64);
@@ -60,8 +61,8 @@ struct Game
         stdfs::remove_all(root);
         const stdfs::path data = root / "Korvan";
         write(root / "totala.exe", sampleBytes(1 << 20, 1));
-        for (const char* d : {"TC-Cavedog TA", "AI-Cavedog AI", "Map-Misc", "Unit-Misc",
-                              "KVN-Changes", "KVN-Sel"})
+        for (const char* d :
+             {"TC-Cavedog TA", "AI-Cavedog AI", "Map-Misc", "Unit-Misc", "KVN-Changes", "KVN-Sel"})
             stdfs::create_directories(data / d);
         std::string races;
         for (int r = 0; r < kReleases; ++r) {
@@ -75,9 +76,9 @@ struct Game
                 entries.push_back({"units\\unit" + std::to_string(f) + ".fbi",
                                    sampleBytes(256 << 10, static_cast<unsigned>(r * 1000 + f)),
                                    false});
-            if (!conflict::writeHpi(platform::toProgramPath(folder / "race.ufo"), entries,
-                                    {.method = conflict::HpiMethod::Zlib, .key = 0,
-                                     .trailer = {}, .zlibLevel = 1}))
+            if (!conflict::writeHpi(
+                    platform::toProgramPath(folder / "race.ufo"), entries,
+                    {.method = conflict::HpiMethod::Zlib, .key = 0, .trailer = {}, .zlibLevel = 1}))
                 std::abort();
             races += name + "\r\n";
         }
@@ -99,8 +100,8 @@ int setupCode()
 {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
-    const int code = cli::runCli({"--ta", game().root.string(), "setup", "code"}, out, err,
-                                 nullptr);
+    const int code =
+        cli::runCli({"--ta", game().root.string(), "setup", "code"}, out, err, nullptr);
     std::fclose(out);
     std::fclose(err);
     return code;
@@ -155,8 +156,14 @@ void cached(benchmark::State& state)
 } // namespace
 
 BENCHMARK(readOnce)->Name("setup_code_50x6MB/floor")->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(first)->Name("setup_code_50x6MB/korvan_first")->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(first)->Name("setup_code_again_50x6MB/floor")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(first)
+    ->Name("setup_code_50x6MB/korvan_first")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(first)
+    ->Name("setup_code_again_50x6MB/floor")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(cached)
     ->Name("setup_code_again_50x6MB/korvan_cached")
     ->UseRealTime()

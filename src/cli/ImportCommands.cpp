@@ -31,7 +31,6 @@ std::optional<TamType> tamTypeFromWord(const std::string& word)
     return std::nullopt;
 }
 
-
 int usage(std::FILE* err, const std::string& problem)
 {
     std::fprintf(err, "%s\nusage:\n%s", problem.c_str(), kImportUsage);

@@ -72,7 +72,8 @@ int rulesCommand(engine::Session& session, const std::vector<std::string>& rest,
             std::fprintf(out, "%s\n", rules.find(*a, *b)->describe().c_str());
         return session.saveRules() ? 0 : 1;
     }
-    std::fprintf(err, "usage: korvan-cli rules | rules forget A B | rules flip A B | rules clear\n");
+    std::fprintf(err,
+                 "usage: korvan-cli rules | rules forget A B | rules flip A B | rules clear\n");
     return 2;
 }
 

@@ -144,8 +144,8 @@ int setupCommand(engine::Session& session, const std::vector<std::string>& rest,
     return usage(err);
 }
 
-int profileCommand(engine::Session& session, const std::vector<std::string>& rest,
-                   std::FILE* out, std::FILE* err)
+int profileCommand(engine::Session& session, const std::vector<std::string>& rest, std::FILE* out,
+                   std::FILE* err)
 {
     auto& cat = session.cat();
     auto name = [&](const std::string& typed) {
@@ -199,8 +199,8 @@ int profileCommand(engine::Session& session, const std::vector<std::string>& res
     return usage(err);
 }
 
-int removedCommand(engine::Session& session, const std::vector<std::string>& rest,
-                   std::FILE* out, std::FILE* err)
+int removedCommand(engine::Session& session, const std::vector<std::string>& rest, std::FILE* out,
+                   std::FILE* err)
 {
     if (!rest.empty())
         return usage(err);
@@ -212,8 +212,8 @@ int removedCommand(engine::Session& session, const std::vector<std::string>& res
     return 0;
 }
 
-int restoreCommand(engine::Session& session, const std::vector<std::string>& rest,
-                   std::FILE* out, std::FILE* err)
+int restoreCommand(engine::Session& session, const std::vector<std::string>& rest, std::FILE* out,
+                   std::FILE* err)
 {
     size_t n = 0;
     if (rest.size() != 1 ||
@@ -222,8 +222,7 @@ int restoreCommand(engine::Session& session, const std::vector<std::string>& res
         return usage(err);
     const auto removed = engine::removedReleases(session.cat().taDir);
     if (n > removed.size()) {
-        std::fprintf(err, "There is no removed release %zu: `korvan-cli removed` lists them.\n",
-                     n);
+        std::fprintf(err, "There is no removed release %zu: `korvan-cli removed` lists them.\n", n);
         return 1;
     }
     if (auto back = engine::restoreRelease(session.cat().taDir, removed[n - 1]); !back) {

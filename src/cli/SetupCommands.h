@@ -24,11 +24,11 @@ inline constexpr const char* kSetupUsage =
 // Each: 0 when done (check: when identical), 1 on a failure or difference, 2 on a usage error.
 int setupCommand(engine::Session& session, const std::vector<std::string>& rest, std::FILE* out,
                  std::FILE* err);
-int profileCommand(engine::Session& session, const std::vector<std::string>& rest,
-                   std::FILE* out, std::FILE* err);
-int removedCommand(engine::Session& session, const std::vector<std::string>& rest,
-                   std::FILE* out, std::FILE* err);
-int restoreCommand(engine::Session& session, const std::vector<std::string>& rest,
-                   std::FILE* out, std::FILE* err);
+int profileCommand(engine::Session& session, const std::vector<std::string>& rest, std::FILE* out,
+                   std::FILE* err);
+int removedCommand(engine::Session& session, const std::vector<std::string>& rest, std::FILE* out,
+                   std::FILE* err);
+int restoreCommand(engine::Session& session, const std::vector<std::string>& rest, std::FILE* out,
+                   std::FILE* err);
 
 } // namespace korvan::cli

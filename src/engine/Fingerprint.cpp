@@ -257,7 +257,8 @@ std::vector<ItemPrint> takePrints(const std::vector<PrintItem>& items, PrintCach
     }
     // Members of one archive lie together, so a thread keeps its reader for a run of them.
     std::mutex problemLock;
-    thread_local std::pair<const conflict::HpiArchive*, std::unique_ptr<conflict::HpiArchive::Reader>>
+    thread_local std::pair<const conflict::HpiArchive*,
+                           std::unique_ptr<conflict::HpiArchive::Reader>>
         readerOf;
     runEverywhere(members.size(), threads, [&](std::size_t i) {
         const MemberTask& t = members[i];
@@ -274,8 +275,9 @@ std::vector<ItemPrint> takePrints(const std::vector<PrintItem>& items, PrintCach
                                      error)) {
             std::lock_guard lock(problemLock);
             if (!w.failed.exchange(true))
-                w.problem = "\"" + platform::shownPath(w.path) + "\" is counted by its bytes: " +
-                            w.archive->path(t.entry) + ": " + error;
+                w.problem = "\"" + platform::shownPath(w.path) +
+                            "\" is counted by its bytes: " + w.archive->path(t.entry) + ": " +
+                            error;
             return;
         }
         w.digests[t.slot].digest = platform::sha256(bytes);

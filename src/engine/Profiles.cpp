@@ -31,7 +31,6 @@ platform::Status noSuch(const std::string& name)
                                      std::errc::no_such_file_or_directory);
 }
 
-
 } // namespace
 
 platform::Result<std::string> profileName(const std::string& typed)
@@ -42,9 +41,11 @@ platform::Result<std::string> profileName(const std::string& typed)
     while (!name.empty() && name.back() == ' ')
         name.pop_back();
     // Only letters and digits make a name: "..", "/" or blanks alone are none.
-    if (std::none_of(name.begin(), name.end(), [](char c) {
-            return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-        }) ||
+    if (std::none_of(name.begin(), name.end(),
+                     [](char c) {
+                         return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+                                (c >= 'a' && c <= 'z');
+                     }) ||
         name.size() > 100)
         return platform::Status::message("\"" + platform::printable(typed) +
                                          "\" cannot be the name of a profile: a name needs "
@@ -72,7 +73,8 @@ platform::Status saveProfile(const std::string& taDir, const std::string& name,
 {
     std::vector<std::string> lines{kHead, std::string("TC\t") + s.selTC(),
                                    std::string("AI\t") + s.selAI()};
-    for (ReleaseKind kind : {ReleaseKind::Race, ReleaseKind::Mod, ReleaseKind::Map, ReleaseKind::Unit})
+    for (ReleaseKind kind :
+         {ReleaseKind::Race, ReleaseKind::Mod, ReleaseKind::Map, ReleaseKind::Unit})
         for (const auto& n : s.chosen(kind))
             lines.push_back(std::string(catalogue::info(kind).shortWord) + "\t" + n);
     const auto& m = s.menuMod();
@@ -83,9 +85,8 @@ platform::Status saveProfile(const std::string& taDir, const std::string& name,
     return platform::atomicWrite(fileOf(taDir, name), platform::joinLines(lines));
 }
 
-platform::Result<std::vector<std::string>> loadProfile(catalogue::Catalogue& cat,
-                                                       const fs::FileOps& files,
-                                                       const std::string& name)
+platform::Result<std::vector<std::string>>
+loadProfile(catalogue::Catalogue& cat, const fs::FileOps& files, const std::string& name)
 {
     if (!profileExists(cat.taDir, name))
         return noSuch(name);
@@ -120,8 +121,7 @@ platform::Result<std::vector<std::string>> loadProfile(catalogue::Catalogue& cat
     sel.restore(saved);
     std::vector<std::string> missing;
     auto describe = [](ReleaseKind kind, const std::string& n) {
-        return std::string(catalogue::info(kind).shortWord) + " \"" + platform::printable(n) +
-               "\"";
+        return std::string(catalogue::info(kind).shortWord) + " \"" + platform::printable(n) + "\"";
     };
     for (ReleaseKind kind : {ReleaseKind::TC, ReleaseKind::AI}) {
         const std::string chosen =
@@ -131,11 +131,12 @@ platform::Result<std::vector<std::string>> loadProfile(catalogue::Catalogue& cat
             sel.choose(kind, chosen);
         else {
             missing.push_back(describe(kind, chosen));
-            sel.choose(kind, kind == ReleaseKind::TC ? catalogue::kDefaultTC
-                                                     : catalogue::kDefaultAI);
+            sel.choose(kind,
+                       kind == ReleaseKind::TC ? catalogue::kDefaultTC : catalogue::kDefaultAI);
         }
     }
-    for (ReleaseKind kind : {ReleaseKind::Race, ReleaseKind::Mod, ReleaseKind::Map, ReleaseKind::Unit})
+    for (ReleaseKind kind :
+         {ReleaseKind::Race, ReleaseKind::Mod, ReleaseKind::Map, ReleaseKind::Unit})
         for (const auto& gone : sel.dropUnlisted(kind, catalogue::listReleases(cat, files, kind)))
             missing.push_back(describe(kind, gone));
     return missing;

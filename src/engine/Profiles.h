@@ -27,9 +27,8 @@ platform::Status saveProfile(const std::string& taDir, const std::string& name,
 // folder no longer has is left out (a TC or AI gives way to the game's own), and returned
 // as "Race \"Foo\"" lines. The failure when there is no such profile or it cannot be read.
 // `cat.dataFolders` must be read. Never asks.
-platform::Result<std::vector<std::string>> loadProfile(catalogue::Catalogue& cat,
-                                                       const fs::FileOps& files,
-                                                       const std::string& name);
+platform::Result<std::vector<std::string>>
+loadProfile(catalogue::Catalogue& cat, const fs::FileOps& files, const std::string& name);
 platform::Status renameProfile(const std::string& taDir, const std::string& oldName,
                                const std::string& newName);
 // The profile's file goes to the trash like a removed release (never deleted for good).

@@ -35,7 +35,8 @@ std::vector<RemovedRelease> removedReleases(const std::string& taDir)
             const std::string name = cut == std::string::npos ? "" : below.substr(cut + 1);
             // A loose file; its description file goes back with it.
             if (catalogue::folderIsMisc(first, k.kind) && !name.empty() &&
-                name.find('\\') == std::string::npos && !platform::endsWithIgnoreCase(name, ".txt")) {
+                name.find('\\') == std::string::npos &&
+                !platform::endsWithIgnoreCase(name, ".txt")) {
                 out.push_back({k.kind, name, item});
                 break;
             }
@@ -55,8 +56,7 @@ platform::Status restoreRelease(const std::string& taDir, const RemovedRelease& 
     const std::string about = catalogue::looseInfoName(release.name);
     const std::string aboutPath = original.substr(0, original.find_last_of('\\') + 1) + about;
     for (const auto& item : platform::listTrashed(taDir + "\\Korvan", removedFolder(taDir)))
-        if (platform::equalsIgnoreCase(item.original, aboutPath) &&
-            !platform::exists(aboutPath)) {
+        if (platform::equalsIgnoreCase(item.original, aboutPath) && !platform::exists(aboutPath)) {
             (void)platform::restoreItem(item); // the release itself is back; its text may stay
             break;
         }

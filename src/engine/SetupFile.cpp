@@ -58,8 +58,7 @@ bool acceptableName(const std::string& name, bool allowBackslash)
 
 std::string describe(ReleaseKind kind, const std::string& name)
 {
-    return std::string(catalogue::info(kind).shortWord) + " \"" + platform::printable(name) +
-           "\"";
+    return std::string(catalogue::info(kind).shortWord) + " \"" + platform::printable(name) + "\"";
 }
 
 } // namespace
@@ -69,8 +68,8 @@ const char* korvanVersion()
     return KORVAN_VERSION;
 }
 
-std::string releasePath(const catalogue::Catalogue& cat, const fs::FileOps& files,
-                        ReleaseKind kind, const std::string& name)
+std::string releasePath(const catalogue::Catalogue& cat, const fs::FileOps& files, ReleaseKind kind,
+                        const std::string& name)
 {
     const std::string folder = cat.releaseFolder(kind, name);
     const char* loose = catalogue::info(kind).looseFolder;
@@ -126,7 +125,8 @@ Setup takeSetup(const catalogue::Catalogue& cat, const fs::FileOps& files, Print
     std::vector<SetupRelease> wanted;
     wanted.push_back({ReleaseKind::TC, fs::toDisplayForm(sel.selTC())});
     wanted.push_back({ReleaseKind::AI, fs::toDisplayForm(sel.selAI())});
-    for (ReleaseKind kind : {ReleaseKind::Race, ReleaseKind::Mod, ReleaseKind::Map, ReleaseKind::Unit})
+    for (ReleaseKind kind :
+         {ReleaseKind::Race, ReleaseKind::Mod, ReleaseKind::Map, ReleaseKind::Unit})
         for (const auto& name : sel.chosen(kind))
             wanted.push_back({kind, name});
     setup.releases = takeReleases(cat, files, wanted, cache, threads);
@@ -167,7 +167,8 @@ Setup takeSetup(const catalogue::Catalogue& cat, const fs::FileOps& files, Print
     for (size_t i = 0; i < names.size(); ++i) {
         // A parked file keeps its own name in the print.
         std::vector<FileDigest> digests = prints[i].files;
-        const std::string own = platform::asciiLower(items[i].path.substr(items[i].path.find_last_of('\\') + 1));
+        const std::string own =
+            platform::asciiLower(items[i].path.substr(items[i].path.find_last_of('\\') + 1));
         for (auto& d : digests)
             if (d.name.starts_with(own))
                 d.name = names[i] + d.name.substr(own.size());
@@ -204,8 +205,8 @@ platform::Result<Setup> parseSetup(std::string_view text)
     size_t number = 0;
     bool ended = false;
     auto fail = [&](const std::string& why) {
-        return platform::Status::message("Line " + std::to_string(number) +
-                                         " of the setup file " + why + ".");
+        return platform::Status::message("Line " + std::to_string(number) + " of the setup file " +
+                                         why + ".");
     };
     for (size_t at = 0; at < text.size() && !ended;) {
         ++number;
@@ -225,16 +226,16 @@ platform::Result<Setup> parseSetup(std::string_view text)
             const bool newer = line.starts_with(std::string(kHead).substr(0, 18));
             if (line != kHead)
                 return platform::Status::message(
-                    newer ? "The setup file was written by a newer Korvan: update Korvan to read it."
-                          : "This is no Korvan setup file.");
+                    newer
+                        ? "The setup file was written by a newer Korvan: update Korvan to read it."
+                        : "This is no Korvan setup file.");
             continue;
         }
         const size_t blank = line.find(' ');
         const std::string word = line.substr(0, blank);
         const std::string rest = blank == std::string::npos ? "" : line.substr(blank + 1);
         // "<fingerprint> <name>"
-        auto printAndName = [&](std::string_view r, platform::Sha256Digest& d,
-                                std::string& name) {
+        auto printAndName = [&](std::string_view r, platform::Sha256Digest& d, std::string& name) {
             auto digest = platform::fromHex(r.substr(0, 64));
             if (!digest || r.size() < 66 || r[64] != ' ')
                 return false;
@@ -291,8 +292,7 @@ platform::Result<Setup> parseSetup(std::string_view text)
         } else if (word == "end") {
             ended = true;
         } else {
-            return fail("is not understood (\"" + platform::printable(word.substr(0, 40)) +
-                        "\")");
+            return fail("is not understood (\"" + platform::printable(word.substr(0, 40)) + "\")");
         }
     }
     if (!ended)

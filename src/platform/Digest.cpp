@@ -7,9 +7,8 @@
 #include <vector>
 
 #ifdef _WIN32
-#include <windows.h>
-
 #include <bcrypt.h>
+#include <windows.h>
 #else
 #include <openssl/evp.h>
 #endif

@@ -2,6 +2,8 @@
 // Windows, the CNG provider (bcrypt) on Windows.
 #pragma once
 
+#include "platform/Status.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -9,8 +11,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "platform/Status.h"
 
 namespace korvan::platform {
 

@@ -16,9 +16,8 @@
 #ifdef _WIN32
 #include "platform/windows/Wide.h"
 
-#include <windows.h>
-
 #include <shellapi.h>
+#include <windows.h>
 #else
 #include <cerrno>
 #include <fcntl.h>
@@ -64,8 +63,8 @@ Status intoOwnFolder(std::string_view programPath, std::string_view ownFolder, s
         const std::string slot = std::string(ownFolder) + "\\" + std::to_string(n);
         if (exists(slot) || exists(slot + ".txt"))
             continue;
-        if (auto noted = atomicWrite(slot + ".txt", "Path=" + path + "\r\nDeletionDate=" +
-                                                        nowText() + "\r\n");
+        if (auto noted = atomicWrite(slot + ".txt",
+                                     "Path=" + path + "\r\nDeletionDate=" + nowText() + "\r\n");
             !noted)
             return noted;
         if (auto moved = moveItem(programPath, slot + "\\" + name); !moved) {
@@ -104,8 +103,7 @@ void listOwnFolder(std::string_view inside, std::string_view ownFolder,
         const std::string name = item.original.substr(item.original.find_last_of('\\') + 1);
         // A note is outside input: it may only name a place below `inside`.
         if (!asciiLower(item.original).starts_with(prefix) ||
-            !isSafeRelativePath(item.original.substr(prefix.size())) ||
-            !exists(slot + "\\" + name))
+            !isSafeRelativePath(item.original.substr(prefix.size())) || !exists(slot + "\\" + name))
             continue;
         item.handle = slot;
         out.push_back(item);
@@ -160,8 +158,7 @@ std::vector<TrashedItem> listTrashed(std::string_view inside, std::string_view o
 Status restoreItem(const TrashedItem& item)
 {
     if (exists(item.original))
-        return Status::generic(std::errc::file_exists, "Cannot put back",
-                               shownPath(item.original));
+        return Status::generic(std::errc::file_exists, "Cannot put back", shownPath(item.original));
     return item.ownFolder ? restoreOwn(item) : restoreSystem(item);
 }
 

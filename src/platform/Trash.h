@@ -13,10 +13,10 @@ namespace korvan::platform {
 
 struct TrashedItem
 {
-    std::string original; // program path it was removed from
-    std::string date;     // "2027-01-03T12:00:00", local time
+    std::string original;   // program path it was removed from
+    std::string date;       // "2027-01-03T12:00:00", local time
     bool ownFolder = false; // in the program's own folder, not the system's trash
-    std::string handle;   // where it lies now (native, UTF-8), for restoreItem
+    std::string handle;     // where it lies now (native, UTF-8), for restoreItem
 };
 
 // Moves `programPath` to the trash, or into `ownFolder` (a program path; made when needed)

@@ -141,7 +141,10 @@ TEST(CliSetup, aHostileSetupFileIsRefusedAndChangesNothing)
     const Case cases[] = {
         {"a parent folder", head + "release Race " + print + " ../../etc\r\nend\r\n",
          "no release can be called"},
-        {"a control character", head + "release Race " + print + " A\x01" "B\r\nend\r\n",
+        {"a control character",
+         head + "release Race " + print +
+             " A\x01"
+             "B\r\nend\r\n",
          "no release can be called"},
         {"a path in a game file", head + "game " + print + " ..\\x.exe\r\nend\r\n",
          "names no game file"},
@@ -158,7 +161,8 @@ TEST(CliSetup, aHostileSetupFileIsRefusedAndChangesNothing)
         game.file("setup.txt", c.text);
         const auto before = game.snapshot();
         for (const char* command : {"check", "load"}) {
-            CliResult r = cli(game, {"setup", command, korvan::test::utf8Of(game.root() / "setup.txt")});
+            CliResult r =
+                cli(game, {"setup", command, korvan::test::utf8Of(game.root() / "setup.txt")});
             EXPECT_EQ(r.code, 1);
             EXPECT_TRUE(has(r.err, c.told)) << r.err;
         }

@@ -536,8 +536,8 @@ TEST_P(RemoveAndRestore, givesTheSameBytesBack)
     EXPECT_FALSE(rig.game.exists("Korvan/Map-Misc/M.txt"));
 #ifndef _WIN32
     if (!GetParam()) {
-        const auto info = std::filesystem::path(std::getenv("XDG_DATA_HOME")) / "Trash" /
-                          "info" / "Race-R.trashinfo";
+        const auto info = std::filesystem::path(std::getenv("XDG_DATA_HOME")) / "Trash" / "info" /
+                          "Race-R.trashinfo";
         std::ifstream in(info);
         std::string text((std::istreambuf_iterator<char>(in)), {});
         EXPECT_TRUE(text.starts_with("[Trash Info]\nPath=/")) << text;

@@ -1,6 +1,7 @@
+#include "ui/main/SetupTools.h"
+
 #include "WindowRig.h"
 #include "conflict/HpiWriter.h"
-#include "ui/main/SetupTools.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -30,9 +31,9 @@ TEST(SetupTools, everyControlIsNamedReachableAndFollowsTheSelection)
     WindowRig rig(game);
     rig.load();
     const auto& t = tools(rig);
-    for (QWidget* w : std::initializer_list<QWidget*>{t.cboProfile, t.cmdProfileSaveAs,
-                                                      t.cmdProfileRename, t.cmdProfileDelete,
-                                                      t.lblSetupCode}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{t.cboProfile, t.cmdProfileSaveAs, t.cmdProfileRename,
+                                         t.cmdProfileDelete, t.lblSetupCode}) {
         EXPECT_FALSE(w->objectName().isEmpty());
         EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
         EXPECT_NE(w->focusPolicy() & Qt::TabFocus, 0) << w->objectName().toStdString();

@@ -70,12 +70,9 @@ SetupTools::SetupTools(engine::MainModel& model, QWidget* window)
     connect(codeTimer_, &QTimer::timeout, this, &SetupTools::refreshCode);
     connect(ui_.cboProfile, qOverload<int>(&QComboBox::activated), this,
             &SetupTools::cboProfile_Activated);
-    connect(ui_.cmdProfileSaveAs, &QPushButton::clicked, this,
-            &SetupTools::cmdProfileSaveAs_Click);
-    connect(ui_.cmdProfileRename, &QPushButton::clicked, this,
-            &SetupTools::cmdProfileRename_Click);
-    connect(ui_.cmdProfileDelete, &QPushButton::clicked, this,
-            &SetupTools::cmdProfileDelete_Click);
+    connect(ui_.cmdProfileSaveAs, &QPushButton::clicked, this, &SetupTools::cmdProfileSaveAs_Click);
+    connect(ui_.cmdProfileRename, &QPushButton::clicked, this, &SetupTools::cmdProfileRename_Click);
+    connect(ui_.cmdProfileDelete, &QPushButton::clicked, this, &SetupTools::cmdProfileDelete_Click);
 
     chooseFile = [this](bool save) {
         const QString filter = tr("Setup files (*.txt);;All files (*)");
@@ -102,8 +99,8 @@ void SetupTools::addMenuEntries(QMenu* menu)
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    ui_.mnuFShareSetup = item(tr("&Share Setup..."), "mnuFShareSetup",
-                              &SetupTools::mnuFShareSetup_Click);
+    ui_.mnuFShareSetup =
+        item(tr("&Share Setup..."), "mnuFShareSetup", &SetupTools::mnuFShareSetup_Click);
     ui_.mnuFCompareSetup = item(tr("&Compare With a Setup File..."), "mnuFCompareSetup",
                                 &SetupTools::mnuFCompareSetup_Click);
     ui_.mnuFRestoreRemoved = item(tr("Restore Removed Re&lease..."), "mnuFRestoreRemoved",
@@ -140,8 +137,8 @@ void SetupTools::refreshCode()
     auto& cat = model_.cat();
     engine::PrintCache cache;
     cache.load(cat.taDir);
-    const auto setup = engine::takeSetup(cat, model_.session().files(), cache,
-                                         conflict::extractionThreads());
+    const auto setup =
+        engine::takeSetup(cat, model_.session().files(), cache, conflict::extractionThreads());
     (void)cache.save(cat.taDir); // without it the next code only takes longer
     const QString code = QString::fromLatin1(engine::setupCode(setup).c_str());
     ui_.lblSetupCode->setText(tr("Setup code:\n%1").arg(code));
@@ -166,8 +163,7 @@ void SetupTools::fillProfiles(const std::string& current)
 
 std::string SetupTools::currentProfile() const
 {
-    return ui_.cboProfile->currentIndex() > 0 ? utf8(ui_.cboProfile->currentText())
-                                              : std::string();
+    return ui_.cboProfile->currentIndex() > 0 ? utf8(ui_.cboProfile->currentText()) : std::string();
 }
 
 void SetupTools::cboProfile_Activated(int index)
@@ -191,8 +187,8 @@ void SetupTools::cboProfile_Activated(int index)
         for (const auto& m : missing.value())
             list += "\r\n" + m;
         host.tell("The profile \"" + name +
-                  "\" names releases this game folder does not have; the rest is chosen." +
-                  kBreak + "Missing:" + list);
+                  "\" names releases this game folder does not have; the rest is chosen." + kBreak +
+                  "Missing:" + list);
     }
 }
 
@@ -200,8 +196,8 @@ void SetupTools::cmdProfileSaveAs_Click()
 {
     Host& host = model_.session().host();
     const std::string taDir = model_.cat().taDir;
-    auto typed = host.askText("Please Enter The Name Of The Profile:", "Save Profile",
-                              currentProfile());
+    auto typed =
+        host.askText("Please Enter The Name Of The Profile:", "Save Profile", currentProfile());
     if (!typed || typed->empty())
         return;
     auto name = engine::profileName(*typed);
@@ -226,9 +222,8 @@ void SetupTools::cmdProfileRename_Click()
     if (old.empty())
         return;
     Host& host = model_.session().host();
-    auto typed =
-        host.askText("Please Enter The New Name For The Profile \"" + old + "\":",
-                     "Rename Profile", old);
+    auto typed = host.askText(
+        "Please Enter The New Name For The Profile \"" + old + "\":", "Rename Profile", old);
     if (!typed || typed->empty() || *typed == old)
         return;
     auto name = engine::profileName(*typed);
@@ -267,8 +262,8 @@ void SetupTools::mnuFShareSetup_Click()
     engine::PrintCache cache;
     cache.load(cat.taDir);
     host.showWorking();
-    const auto setup = engine::takeSetup(cat, model_.session().files(), cache,
-                                         conflict::extractionThreads());
+    const auto setup =
+        engine::takeSetup(cat, model_.session().files(), cache, conflict::extractionThreads());
     (void)cache.save(cat.taDir); // without it the next code only takes longer
     const std::string path = platform::toProgramPath(platform::fromUtf8(utf8(file)));
     const auto written = platform::atomicWrite(path, engine::formatSetup(setup));
@@ -286,8 +281,7 @@ void SetupTools::mnuFCompareSetup_Click()
     if (file.isEmpty())
         return;
     Host& host = model_.session().host();
-    auto there =
-        engine::readSetupFile(platform::toProgramPath(platform::fromUtf8(utf8(file))));
+    auto there = engine::readSetupFile(platform::toProgramPath(platform::fromUtf8(utf8(file))));
     if (!there) {
         host.tell(there.status().message());
         return;
@@ -296,11 +290,10 @@ void SetupTools::mnuFCompareSetup_Click()
     engine::PrintCache cache;
     cache.load(cat.taDir);
     host.showWorking();
-    const auto here = engine::takeSetup(cat, model_.session().files(), cache,
-                                        conflict::extractionThreads());
-    const auto known = engine::takeReleases(cat, model_.session().files(),
-                                            there.value().releases, cache,
-                                            conflict::extractionThreads());
+    const auto here =
+        engine::takeSetup(cat, model_.session().files(), cache, conflict::extractionThreads());
+    const auto known = engine::takeReleases(cat, model_.session().files(), there.value().releases,
+                                            cache, conflict::extractionThreads());
     (void)cache.save(cat.taDir); // without it the next code only takes longer
     host.hideWorking();
     const auto differences = engine::compareSetups(here, known, there.value());

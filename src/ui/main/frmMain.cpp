@@ -2,10 +2,8 @@
 
 #include "ui/import/ArchiveImport.h"
 #include "ui/import/frmAdd.h"
-#include "ui/main/SetupTools.h"
-
-#include <QComboBox>
 #include "ui/import/frmTAM.h"
+#include "ui/main/SetupTools.h"
 #include "ui/tools/ClickLabel.h"
 #include "ui/tools/ConflictTools.h"
 #include "ui/tools/CoreText.h"
@@ -16,6 +14,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -463,8 +462,7 @@ void frmMain::roundHeights()
     const auto& tools = setupTools_->controls();
     for (QWidget* w : std::initializer_list<QWidget*>{tools.cboProfile, tools.cmdProfileSaveAs,
                                                       tools.cmdProfileRename,
-                                                      tools.cmdProfileDelete,
-                                                      tools.lblSetupCode})
+                                                      tools.cmdProfileDelete, tools.lblSetupCode})
         round(w);
     tools.fraProfile->layout()->invalidate();
     round(tools.fraProfile);

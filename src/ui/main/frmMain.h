@@ -183,7 +183,7 @@ private:
     std::unique_ptr<engine::MainModel> model_;
     Controls ui_;
     SetupTools* setupTools_ = nullptr; // a child of the window
-    bool loaded_ = false; // the startup has run to its end
+    bool loaded_ = false;              // the startup has run to its end
     bool mirroring_ = false;
     bool ending_ = false;
     bool installing_ = false; // downloads are read or installed

@@ -18,7 +18,8 @@ constexpr const char* kContext = "Core";
 // the translation tools read this table, and the tests of its coverage.
 const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Core", "Total Conversions"),
-    QT_TRANSLATE_NOOP("Core", "The setup file was written by a newer Korvan: update Korvan to read it."),
+    QT_TRANSLATE_NOOP("Core",
+                      "The setup file was written by a newer Korvan: update Korvan to read it."),
     QT_TRANSLATE_NOOP("Core", "This is no Korvan setup file."),
     QT_TRANSLATE_NOOP("Core", "The setup file ends early: it is cut short."),
     QT_TRANSLATE_NOOP("Core", "No removed release can be put back."),

@@ -59,11 +59,10 @@ void frmConflictRules::connectWidgets()
     connect(ui_.cmdFlip, &QPushButton::clicked, this, &frmConflictRules::cmdFlip_Click);
     connect(ui_.cmdForgetAll, &QPushButton::clicked, this, &frmConflictRules::cmdForgetAll_Click);
     connect(ui_.cmdClose, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui_.lstRules, &QListWidget::currentRowChanged, this,
-            [this](int row) {
-                ui_.cmdForget->setEnabled(row >= 0);
-                ui_.cmdFlip->setEnabled(row >= 0);
-            });
+    connect(ui_.lstRules, &QListWidget::currentRowChanged, this, [this](int row) {
+        ui_.cmdForget->setEnabled(row >= 0);
+        ui_.cmdFlip->setEnabled(row >= 0);
+    });
 }
 
 void frmConflictRules::fill()
