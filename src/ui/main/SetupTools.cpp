@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+#include <optional>
 
 namespace korvan::ui {
 
@@ -27,6 +28,17 @@ constexpr const char* kBreak = "\r\n\r\n";
 std::string utf8(const QString& text)
 {
     return text.toUtf8().toStdString();
+}
+
+// A typed profile name through the name rule; the reason told when it is none.
+std::optional<std::string> typedName(Host& host, const std::string& typed)
+{
+    auto name = engine::profileName(typed);
+    if (!name) {
+        host.tell(name.status().message());
+        return std::nullopt;
+    }
+    return name.value();
 }
 
 } // namespace
@@ -130,16 +142,22 @@ void SetupTools::selectionShown()
     codeTimer_->start();
 }
 
+engine::Setup SetupTools::takeHere(engine::PrintCache& cache)
+{
+    auto& cat = model_.cat();
+    cache.load(cat.taDir);
+    auto setup =
+        engine::takeSetup(cat, model_.session().files(), cache, conflict::extractionThreads());
+    (void)cache.save(cat.taDir); // without it the next code only takes longer
+    return setup;
+}
+
 void SetupTools::refreshCode()
 {
     codeTimer_->stop();
     shownKey_ = selectionKey();
-    auto& cat = model_.cat();
     engine::PrintCache cache;
-    cache.load(cat.taDir);
-    const auto setup =
-        engine::takeSetup(cat, model_.session().files(), cache, conflict::extractionThreads());
-    (void)cache.save(cat.taDir); // without it the next code only takes longer
+    const auto setup = takeHere(cache);
     const QString code = QString::fromLatin1(engine::setupCode(setup).c_str());
     ui_.lblSetupCode->setText(tr("Setup code:\n%1").arg(code));
     ui_.lblSetupCode->setAccessibleDescription(code);
@@ -200,12 +218,10 @@ void SetupTools::cmdProfileSaveAs_Click()
         host.askText("Please Enter The Name Of The Profile:", "Save Profile", currentProfile());
     if (!typed || typed->empty())
         return;
-    auto name = engine::profileName(*typed);
-    if (!name) {
-        host.tell(name.status().message());
+    auto name = typedName(host, *typed);
+    if (!name)
         return;
-    }
-    if (engine::profileExists(taDir, name.value()) &&
+    if (engine::profileExists(taDir, *name) &&
         !host.askYesNoDefaultNo("There is a profile \"" + name.value() +
                                 "\" already. Replace it with the current ticks?"))
         return;
@@ -226,11 +242,9 @@ void SetupTools::cmdProfileRename_Click()
         "Please Enter The New Name For The Profile \"" + old + "\":", "Rename Profile", old);
     if (!typed || typed->empty() || *typed == old)
         return;
-    auto name = engine::profileName(*typed);
-    if (!name) {
-        host.tell(name.status().message());
+    auto name = typedName(host, *typed);
+    if (!name)
         return;
-    }
     if (auto renamed = engine::renameProfile(model_.cat().taDir, old, name.value()); !renamed) {
         host.tell(renamed.message());
         return;
@@ -258,13 +272,9 @@ void SetupTools::mnuFShareSetup_Click()
     if (file.isEmpty())
         return;
     Host& host = model_.session().host();
-    auto& cat = model_.cat();
-    engine::PrintCache cache;
-    cache.load(cat.taDir);
     host.showWorking();
-    const auto setup =
-        engine::takeSetup(cat, model_.session().files(), cache, conflict::extractionThreads());
-    (void)cache.save(cat.taDir); // without it the next code only takes longer
+    engine::PrintCache cache;
+    const auto setup = takeHere(cache);
     const std::string path = platform::toProgramPath(platform::fromUtf8(utf8(file)));
     const auto written = platform::atomicWrite(path, engine::formatSetup(setup));
     host.hideWorking();
@@ -286,15 +296,13 @@ void SetupTools::mnuFCompareSetup_Click()
         host.tell(there.status().message());
         return;
     }
-    auto& cat = model_.cat();
-    engine::PrintCache cache;
-    cache.load(cat.taDir);
     host.showWorking();
-    const auto here =
-        engine::takeSetup(cat, model_.session().files(), cache, conflict::extractionThreads());
-    const auto known = engine::takeReleases(cat, model_.session().files(), there.value().releases,
-                                            cache, conflict::extractionThreads());
-    (void)cache.save(cat.taDir); // without it the next code only takes longer
+    engine::PrintCache cache;
+    const auto here = takeHere(cache);
+    const auto known =
+        engine::takeReleases(model_.cat(), model_.session().files(), there.value().releases, cache,
+                             conflict::extractionThreads());
+    (void)cache.save(model_.cat().taDir); // what the other setup's releases added
     host.hideWorking();
     const auto differences = engine::compareSetups(here, known, there.value());
     if (differences.empty()) {

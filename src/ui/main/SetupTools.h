@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/MainModel.h"
+#include "engine/SetupFile.h"
 
 #include <QObject>
 #include <QString>
@@ -71,6 +72,8 @@ private:
     void fillProfiles(const std::string& current);
     std::string currentProfile() const;
     std::string selectionKey() const;
+    // The current selection's setup, the cache loaded first and saved after.
+    engine::Setup takeHere(engine::PrintCache& cache);
 
     engine::MainModel& model_;
     QWidget* window_;

@@ -75,29 +75,30 @@ void frmConflictRules::fill()
     ui_.cmdForgetAll->setEnabled(ui_.lstRules->count() > 0);
 }
 
-void frmConflictRules::cmdForget_Click()
+bool frmConflictRules::changeSelectedRule(bool (catalogue::ConflictRules::*change)(
+    const catalogue::ReleaseRef&, const catalogue::ReleaseRef&))
 {
     const int row = ui_.lstRules->currentRow();
     auto& rules = session_.rules();
     if (row < 0 || row >= static_cast<int>(rules.rules().size()))
-        return;
+        return false;
     const auto rule = rules.rules()[static_cast<size_t>(row)];
-    rules.forget(rule.winner, rule.loser);
+    (rules.*change)(rule.winner, rule.loser);
     session_.saveRules();
     fill();
+    return true;
+}
+
+void frmConflictRules::cmdForget_Click()
+{
+    changeSelectedRule(&catalogue::ConflictRules::forget);
 }
 
 void frmConflictRules::cmdFlip_Click()
 {
     const int row = ui_.lstRules->currentRow();
-    auto& rules = session_.rules();
-    if (row < 0 || row >= static_cast<int>(rules.rules().size()))
-        return;
-    const auto rule = rules.rules()[static_cast<size_t>(row)];
-    rules.flip(rule.winner, rule.loser);
-    session_.saveRules();
-    fill();
-    ui_.lstRules->setCurrentRow(row); // the same pair, now the other way round
+    if (changeSelectedRule(&catalogue::ConflictRules::flip))
+        ui_.lstRules->setCurrentRow(row); // the same pair, now the other way round
 }
 
 void frmConflictRules::cmdForgetAll_Click()

@@ -36,6 +36,9 @@ private:
     void createWidgets();
     void connectWidgets();
     void fill();
+    // Forgets or turns round the rule of the selected row; false when no row is selected.
+    bool changeSelectedRule(bool (catalogue::ConflictRules::*change)(const catalogue::ReleaseRef&,
+                                                                     const catalogue::ReleaseRef&));
 
     engine::Session& session_;
     Controls ui_;
