@@ -7,8 +7,9 @@
 #include <vector>
 
 #ifdef _WIN32
-#include <bcrypt.h>
 #include <windows.h>
+// bcrypt.h needs windows.h before it.
+#include <bcrypt.h>
 #else
 #include <openssl/evp.h>
 #endif

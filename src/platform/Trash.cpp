@@ -16,8 +16,9 @@
 #ifdef _WIN32
 #include "platform/windows/Wide.h"
 
-#include <shellapi.h>
 #include <windows.h>
+// shellapi.h needs windows.h before it.
+#include <shellapi.h>
 #else
 #include <cerrno>
 #include <fcntl.h>
