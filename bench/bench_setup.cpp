@@ -4,9 +4,13 @@
 // setup_code_50x6MB/korvan_first: `korvan-cli setup code` with no fingerprint cache (every
 // file read, every archive decoded, on every core); its floor reads the same files' bytes
 // once, on one thread, in 1 MiB pieces. Target: at most 1.3x.
+// setup_code_decoded_50x6MB/korvan_first: the same first command; its floor reads every file
+// once as the game sees it: loose files' bytes, and each archive's files decoded with the
+// project's reader, on one thread, nothing hashed.
 // setup_code_again_50x6MB/korvan_cached: the same command with the cache the first one left;
 // its floor is the first command itself. Target: under 0.05x.
 #include "cli/Cli.h"
+#include "conflict/HpiArchive.h"
 #include "conflict/HpiWriter.h"
 #include "platform/Platform.h"
 
@@ -129,6 +133,33 @@ void readOnce(benchmark::State& state)
     }
 }
 
+void decodeOnce(benchmark::State& state)
+{
+    game();
+    std::vector<char> buffer(1 << 20);
+    for (auto _ : state) {
+        std::size_t total = 0;
+        for (const auto& f : game().files) {
+            std::string error, bytes;
+            if (f.extension() == ".ufo") {
+                auto archive = conflict::HpiArchive::open(platform::toProgramPath(f), error);
+                if (!archive)
+                    state.SkipWithError(error.c_str());
+                for (std::size_t i = 0; archive && i < archive->entryCount(); ++i)
+                    if (!archive->isFolder(i) && archive->extract(i, bytes, error))
+                        total += bytes.size();
+                continue;
+            }
+            std::ifstream in(f, std::ios::binary);
+            while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) ||
+                   in.gcount() > 0)
+                total += static_cast<std::size_t>(in.gcount());
+        }
+        benchmark::DoNotOptimize(total);
+        state.counters["MB"] = static_cast<double>(total >> 20);
+    }
+}
+
 void first(benchmark::State& state)
 {
     game();
@@ -162,6 +193,14 @@ BENCHMARK(first)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(first)
     ->Name("setup_code_again_50x6MB/floor")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(decodeOnce)
+    ->Name("setup_code_decoded_50x6MB/floor")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(first)
+    ->Name("setup_code_decoded_50x6MB/korvan_first")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(cached)
