@@ -44,6 +44,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>other game version: &quot;totala.exe&quot; differs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>AIs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1446,6 +1450,38 @@ Missing:%2</source>
     </message>
     <message>
         <source>Put back: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing here: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>other contents: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>here but not named: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  differs: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  missing here: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  here but not named: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>other menu modifier settings: here %1, there %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;, removed %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -2213,6 +2213,42 @@ Es fehlen:%2</translation>
         <source>Put &quot;%1&quot; back from the Recycle Bin.</source>
         <translation>Holen Sie „%1“ aus dem Papierkorb zurück.</translation>
     </message>
+    <message>
+        <source>other game version: &quot;totala.exe&quot; differs</source>
+        <translation>andere Spielversion: „totala.exe“ weicht ab</translation>
+    </message>
+    <message>
+        <source>missing here: %1</source>
+        <translation>fehlt hier: %1</translation>
+    </message>
+    <message>
+        <source>other contents: %1</source>
+        <translation>anderer Inhalt: %1</translation>
+    </message>
+    <message>
+        <source>here but not named: %1</source>
+        <translation>hier, aber nicht genannt: %1</translation>
+    </message>
+    <message>
+        <source>  differs: %1</source>
+        <translation>  weicht ab: %1</translation>
+    </message>
+    <message>
+        <source>  missing here: %1</source>
+        <translation>  fehlt hier: %1</translation>
+    </message>
+    <message>
+        <source>  here but not named: %1</source>
+        <translation>  hier, aber nicht genannt: %1</translation>
+    </message>
+    <message>
+        <source>other menu modifier settings: here %1, there %2</source>
+        <translation>andere Einstellungen des Menü-Modifikators: hier %1, dort %2</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;, removed %3</source>
+        <translation>%1 „%2“, entfernt %3</translation>
+    </message>
 </context>
 <context>
     <name>korvan::ui::ArchivePanel</name>

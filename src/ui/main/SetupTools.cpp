@@ -311,7 +311,7 @@ void SetupTools::mnuFCompareSetup_Click()
     }
     std::string text;
     for (const auto& d : differences)
-        text += d + "\r\n";
+        text += utf8(trCore(d)) + "\r\n";
     host.showText("Compare With a Setup File", "What differs from the setup file:", text);
 }
 
