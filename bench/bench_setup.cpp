@@ -116,18 +116,24 @@ void dropCache()
     stdfs::remove(game().root / "Korvan" / "KVN-Prints.txt");
 }
 
+// A file's bytes read once, in pieces of the buffer's size; how many there were.
+std::size_t readBytes(const stdfs::path& file, std::vector<char>& buffer)
+{
+    std::size_t total = 0;
+    std::ifstream in(file, std::ios::binary);
+    while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0)
+        total += static_cast<std::size_t>(in.gcount());
+    return total;
+}
+
 void readOnce(benchmark::State& state)
 {
     game(); // made before the first timing
     std::vector<char> buffer(1 << 20);
     for (auto _ : state) {
         std::size_t total = 0;
-        for (const auto& f : game().files) {
-            std::ifstream in(f, std::ios::binary);
-            while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) ||
-                   in.gcount() > 0)
-                total += static_cast<std::size_t>(in.gcount());
-        }
+        for (const auto& f : game().files)
+            total += readBytes(f, buffer);
         benchmark::DoNotOptimize(total);
         state.counters["MB"] = static_cast<double>(total >> 20);
     }
@@ -150,10 +156,7 @@ void decodeOnce(benchmark::State& state)
                         total += bytes.size();
                 continue;
             }
-            std::ifstream in(f, std::ios::binary);
-            while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) ||
-                   in.gcount() > 0)
-                total += static_cast<std::size_t>(in.gcount());
+            total += readBytes(f, buffer);
         }
         benchmark::DoNotOptimize(total);
         state.counters["MB"] = static_cast<double>(total >> 20);
