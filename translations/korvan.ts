@@ -8,6 +8,46 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The setup file was written by a newer Korvan: update Korvan to read it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is no Korvan setup file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup file ends early: it is cut short.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No removed release can be put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter The Name Of The Profile:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare With a Setup File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What differs from the setup file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>other game version: &quot;totala.exe&quot; differs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>AIs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1191,31 +1231,31 @@ and Launch
     <message>
         <source>Are you VERY VERY sure you want to remove the %1 %2?
 
-This is an irreversible operation!
+It can be put back afterwards.
 
-Korvan will delete the folder &quot;%3&quot; with all its files.</source>
+Korvan will move the folder &quot;%3&quot; with all its files to the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you VERY VERY sure you want to remove the %1 %2?
 
-This is an irreversible operation!
+It can be put back afterwards.
 
-Korvan will delete the file &quot;%3&quot; and its description &quot;%4&quot;.</source>
+Korvan will move the file &quot;%3&quot; and its description &quot;%4&quot; to the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you VERY VERY sure you want to remove the %1 %2?
 
-This is an irreversible operation!
+It can be put back afterwards.
 
-Korvan will delete the file &quot;%3&quot;.</source>
+Korvan will move the file &quot;%3&quot; to the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you VERY VERY sure you want to remove the %1 %2?
 
-This is an irreversible operation!</source>
+It can be put back afterwards.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1422,6 +1462,152 @@ The %2 has not been renamed.</source>
     </message>
     <message>
         <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file is longer than %2 characters: this is no setup file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file names no version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file names no game file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file names no release kind (TC, AI, Race, Mod, Map or Unit).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file holds no fingerprint and name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file names a release &quot;%2&quot; that no release can be called.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file names a file before any release.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file names no file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file holds no three menu modifier marks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file is not understood (&quot;%2&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup file &quot;%1&quot; cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is far too large for a setup file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup file &quot;%1&quot; is written. Its code is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setups are identical (code %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no profile &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be the name of a profile: a name needs letters or digits, at most 100 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; is no profile file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a profile &quot;%1&quot; already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a profile &quot;%1&quot; already. Replace it with the current ticks?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the profile &quot;%1&quot;? Its file goes to the trash; the ticks stay as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter The New Name For The Profile &quot;%1&quot;:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; names releases this game folder does not have; the rest is chosen.
+
+Missing:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put back: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing here: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>other contents: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>here but not named: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  differs: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  missing here: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  here but not named: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>other menu modifier settings: here %1, there %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;, removed %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot put back &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot move to the trash &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No trash takes &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Recycle Bin did not take &quot;%1&quot; (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put &quot;%1&quot; back from the Recycle Bin.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2135,6 +2321,95 @@ Choose a program for this kind of file in your desktop&apos;s settings, or open 
     </message>
 </context>
 <context>
+    <name>korvan::ui::SetupTools</name>
+    <message>
+        <source>Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choosing a profile changes the ticks only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save profile as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;name...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players whose setup codes match hold the same files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup files (*.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare With a Setup File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Removed Release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The release to put back:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Share Setup...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Compare With a Setup File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Removed Re&amp;lease...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup code:
+…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup code:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>korvan::ui::frmAdd</name>
     <message>
         <source>Step 1: Enter Information</source>
@@ -2236,6 +2511,18 @@ Choose a program for this kind of file in your desktop&apos;s settings, or open 
     </message>
     <message>
         <source>Forget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn &amp;Round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn the rule round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The release that loses the clash wins it from now on.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -227,6 +227,16 @@ bool ConflictRules::forget(const ReleaseRef& a, const ReleaseRef& b)
     return true;
 }
 
+bool ConflictRules::flip(const ReleaseRef& a, const ReleaseRef& b)
+{
+    const auto* rule = find(a, b);
+    if (!rule)
+        return false;
+    auto& r = rules_[static_cast<size_t>(rule - rules_.data())];
+    std::swap(r.winner, r.loser);
+    return true;
+}
+
 bool ConflictRules::renameRelease(const ReleaseRef& old, const std::string& newOwner)
 {
     bool changed = false;

@@ -61,6 +61,8 @@ public:
     void set(const ReleaseRef& winner, const ReleaseRef& loser);
     // Drops the rule about the pair; false when there was none.
     bool forget(const ReleaseRef& a, const ReleaseRef& b);
+    // Turns the rule about the pair round: the loser wins; false when there was none.
+    bool flip(const ReleaseRef& a, const ReleaseRef& b);
     void clear()
     {
         rules_.clear();

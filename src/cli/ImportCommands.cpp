@@ -39,6 +39,14 @@ int usage(std::FILE* err, const std::string& problem)
 
 } // namespace
 
+// A file named on the command line, as the program path of an absolute path.
+std::string absoluteProgramPath(const std::string& given)
+{
+    std::error_code ec;
+    auto absolute = std::filesystem::absolute(platform::fromUtf8(given), ec);
+    return platform::toProgramPath(ec ? platform::fromUtf8(given) : absolute);
+}
+
 int importTamCommand(const std::string& taDir, korvan::Host& host,
                      const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
 {

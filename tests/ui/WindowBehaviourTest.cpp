@@ -7,6 +7,7 @@
 #include "catalogue/Catalogue.h"
 #include "ui/import/frmAdd.h"
 #include "ui/import/frmTAM.h"
+#include "ui/main/SetupTools.h"
 #include "ui/tools/ClickLabel.h"
 #include "ui/tools/CoreText.h"
 #include "ui/tools/Language.h"
@@ -84,7 +85,9 @@ TEST(Layout, theListAndTheAboutTextTakeTheSpaceOfALargeWindow)
     const auto& ui = rig.ui();
     const int list = ui.lstList->height(), aboutText = ui.txtAbout->height();
     const int button = ui.cmdAdd->height();
-    rig.window->resize(1200, 850);
+    // (The profile box above the tabs takes its own height.)
+    const int profile = rig.window->setupTools().controls().fraProfile->height();
+    rig.window->resize(1200, 850 + profile);
     QApplication::processEvents();
     EXPECT_GT(ui.lstList->height(), list + 200);
     EXPECT_GT(ui.txtAbout->height(), aboutText + 200);
@@ -415,10 +418,10 @@ TEST(Remove, asksWithNoAsDefaultNamesTheFolderAndTheEntryGoesAtOnce)
     rig.selectTab("Races");
     rig.clickText("Drop");
     rig.host.expectYesNo(true, "Are you VERY VERY sure you want to remove the Drop Race?\r\n\r\n"
-                               "This is an irreversible operation!\r\n\r\nKorvan will delete "
+                               "It can be put back afterwards.\r\n\r\nKorvan will move "
                                "the folder \"" +
                                    (game.root() / "Korvan" / "Race-Drop").string() +
-                                   "\" with all its files.");
+                                   "\" with all its files to the trash.");
     rig.ui().cmdRemove->click();
     EXPECT_EQ(rig.host.defaultNoQuestions.size(), 1u);
     EXPECT_FALSE(game.exists("Korvan/Race-Drop"));

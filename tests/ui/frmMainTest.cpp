@@ -236,7 +236,9 @@ TEST(MainWindow, loadingTitlesRoundsHeightsColoursAndBuildsTheFirstList)
         ++controls;
         EXPECT_EQ(w->height() % 4, 0) << w->objectName().toStdString() << " " << w->height();
     }
-    EXPECT_EQ(controls, 34); // the designed 31, the filter and its count, "Preview Setup..."
+    // The designed 31, the filter and its count, "Preview Setup...", the profile box with its
+    // three buttons and the setup code.
+    EXPECT_EQ(controls, 39);
     EXPECT_EQ(rig.window->palette().color(QPalette::Window),
               ui.cmdGo->palette().color(QPalette::Button));
     EXPECT_EQ(rig.marked(), std::vector<std::string>{"Foo"});

@@ -4,6 +4,7 @@
 #include "ui/import/ArchiveImport.h"
 #include "ui/import/frmAdd.h"
 #include "ui/import/frmTAM.h"
+#include "ui/main/SetupTools.h"
 #include "ui/tools/ClickLabel.h"
 #include "ui/tools/ConflictTools.h"
 #include "ui/tools/CoreText.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -217,7 +219,10 @@ void frmMain::createWidgets()
 
     // Left: the tabs, the filter and the list. Right: the information panel and the release
     // commands. The list and the about text take what the window has to spare.
+    setupTools_ = new SetupTools(*model_, this);
+    setupTools_->selectionReplaced = [this] { mirror(); };
     auto* left = new QVBoxLayout;
+    left->addWidget(setupTools_->controls().fraProfile);
     left->addWidget(ui_.tspMain);
     left->addWidget(ui_.lblList);
     auto* filter = new QHBoxLayout;
@@ -270,6 +275,7 @@ void frmMain::createWidgets()
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(ui_.fraCurrSetup, 1);
+    bottom->addWidget(setupTools_->controls().lblSetupCode, 0, Qt::AlignVCenter);
     bottom->addLayout(launchColumn);
 
     auto* all = new QVBoxLayout(central);
@@ -294,7 +300,14 @@ void frmMain::createWidgets()
         rows[i].second->setFont(plain);
     }
 
-    // Keyboard order: tabs, filter, list, then the panel and the commands as they read.
+    // Keyboard order: the profile box, tabs, filter, list, then the panel and the commands as
+    // they read; the setup code comes after the Launch button.
+    const auto& tools = setupTools_->controls();
+    setTabOrder(tools.cboProfile, tools.cmdProfileSaveAs);
+    setTabOrder(tools.cmdProfileSaveAs, tools.cmdProfileRename);
+    setTabOrder(tools.cmdProfileRename, tools.cmdProfileDelete);
+    setTabOrder(tools.cmdProfileDelete, ui_.tspMain);
+    setTabOrder(ui_.cmdGo, tools.lblSetupCode);
     setTabOrder(ui_.tspMain, ui_.txtFilter);
     setTabOrder(ui_.txtFilter, ui_.lstList);
     setTabOrder(ui_.lstList, ui_.txtAbout);
@@ -333,6 +346,7 @@ void frmMain::createMenus()
     ui_.mnuMain = menu("mnuMain", tr("&Main"));
     ui_.mnuFLaunch = item(ui_.mnuMain, "mnuFLaunch", tr("&Launch TA"), keys("Ctrl+G"), true);
     ui_.mnuFRevert = item(ui_.mnuMain, "mnuFRevert", tr("&Revert"), keys("Ctrl+R"), true);
+    setupTools_->addMenuEntries(ui_.mnuMain);
     ui_.mnuFExitKVN = item(ui_.mnuMain, "mnuFExitKVN", tr("&Exit KVN"), keys("Ctrl+Q"), true);
 
     ui_.mnuUtilities = menu("mnuUtilities", tr("&Utilities"));
@@ -548,6 +562,13 @@ void frmMain::roundHeights()
             round(w);
     ui_.fraCurrSetup->layout()->invalidate();
     round(ui_.fraCurrSetup);
+    const auto& tools = setupTools_->controls();
+    for (QWidget* w : std::initializer_list<QWidget*>{tools.cboProfile, tools.cmdProfileSaveAs,
+                                                      tools.cmdProfileRename,
+                                                      tools.cmdProfileDelete, tools.lblSetupCode})
+        round(w);
+    tools.fraProfile->layout()->invalidate();
+    round(tools.fraProfile);
     reserveCaptionWidths();
     centralWidget()->layout()->invalidate();
     // The designed size is the default; below it the list and the about text may shrink to
@@ -632,6 +653,8 @@ void frmMain::showModelTab()
 
 void frmMain::mirror()
 {
+    if (loaded_)
+        setupTools_->selectionShown();
     mirroring_ = true;
     const engine::MainView& v = model_->view();
     const catalogue::Selection& selection = model_->selection();

@@ -27,6 +27,7 @@ class QTabBar;
 namespace korvan::ui {
 
 class ClickLabel;
+class SetupTools;
 
 class frmMain : public QMainWindow
 {
@@ -107,6 +108,8 @@ public:
     ~frmMain() override;
 
     const Controls& controls() const { return ui_; }
+    // The profile box, the setup code and the setup menu entries.
+    SetupTools& setupTools() { return *setupTools_; }
     engine::MainModel& model() { return *model_; }
     engine::Session& session() { return session_; }
 
@@ -204,7 +207,8 @@ private:
     engine::Session& session_;
     std::unique_ptr<engine::MainModel> model_;
     Controls ui_;
-    bool loaded_ = false; // the startup has run to its end
+    SetupTools* setupTools_ = nullptr; // a child of the window
+    bool loaded_ = false;              // the startup has run to its end
     bool mirroring_ = false;
     bool ending_ = false;
     bool installing_ = false; // downloads are read or installed
