@@ -267,14 +267,17 @@ void forEachBooking(const WeaponScan& scan, std::string& currentName, Book book)
 }
 
 void applyScan(const WeaponScan& scan, std::string& currentName,
-               std::vector<std::string>& weaponIDs)
+               std::vector<std::string>& weaponIDs, std::vector<bool>* clashed = nullptr)
 {
     forEachBooking(scan, currentName, [&](std::size_t id, std::string_view weapon) {
         std::string& entry = weaponIDs[id];
-        if (entry == kUnused)
+        if (entry == kUnused) {
             entry = weapon;
-        else
-            entry.append(" *CONFLICT* ").append(weapon);
+            return;
+        }
+        entry.append(" *CONFLICT* ").append(weapon);
+        if (clashed)
+            (*clashed)[id] = true;
     });
 }
 
@@ -526,12 +529,15 @@ std::string scratchProblem(const std::string& scratch)
 } // namespace
 
 std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& taDir,
-                                  std::vector<std::string>* problemsOut)
+                                  std::vector<std::string>* problemsOut, int* clashes)
 {
+    if (clashes)
+        *clashes = 0;
     std::vector<std::string> localProblems;
     std::vector<std::string>& problems = problemsOut ? *problemsOut : localProblems;
     Host& host = files.host();
     std::vector<std::string> weaponIDs(kTableSize, kUnused);
+    std::vector<bool> clashed(kTableSize, false);
 
     fs::NameList archives;
     files.fileArray(archives, taDir);
@@ -608,7 +614,7 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
         // anything else is read from the disk. A file kept here that was too large to scan
         // is passed over, as it would be read from the disk.
         if (WeaponScan* scan = scanOf(listed)) {
-            applyScan(*scan, currentName, weaponIDs);
+            applyScan(*scan, currentName, weaponIDs, &clashed);
             *scan = WeaponScan{}; // its names are in the table now
             continue;
         }
@@ -620,7 +626,7 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
                 continue; // a file that cannot be read adds nothing
             WeaponScanner scanner;
             scanner.feed(*bytes);
-            applyScan(scanner.finish(), currentName, weaponIDs);
+            applyScan(scanner.finish(), currentName, weaponIDs, &clashed);
         } catch (const std::bad_alloc&) {
             // A file too large to hold is passed over like one that cannot be read.
         }
@@ -637,15 +643,9 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
         std::string().swap(weaponIDs[id]); // held once, in the report
     }
     (void)platform::removeTree(scratch);
+    if (clashes)
+        *clashes = static_cast<int>(std::count(clashed.begin(), clashed.begin() + kReported, true));
     return reportHead(problems) + report;
-}
-
-int countConflictingIDs(const std::string& report)
-{
-    int n = 0;
-    for (const auto& line : platform::splitLines(report))
-        n += line.find(" *CONFLICT* ") != std::string::npos ? 1 : 0;
-    return n;
 }
 
 void scanWeaponFile(std::string_view bytes, std::string& currentName,

@@ -26,7 +26,7 @@ public:
     platform::Status move(const std::string& line, std::string_view fromRel, std::string_view toRel,
                           const Move& how = {});
     // A move noted as failed without being tried (the reason given).
-    void fail(const std::string& line, const std::string& why);
+    void fail(const std::string& line, const MessagePart& why);
     // One counted move ended (done, passed over or failed): the progress goes on.
     void stepDone();
 
@@ -36,9 +36,9 @@ public:
     // The progress bar goes once the moves are through.
     void endProgress();
     // The log's last line: "Done", or "Done, but N of T files could not be `verb`".
-    void logEnd(const char* verb);
+    void logEnd(MsgId doneBut);
     // Tells the one summary of the failed moves after `heading`.
-    void tellFailures(const std::string& heading) const;
+    void tellFailures(const Message& heading) const;
 
 private:
     Host& host_;
@@ -48,9 +48,9 @@ private:
 };
 
 // One line per entry, each after a line break; at most 20 are named, then how many more.
-std::string namedList(const std::vector<std::string>& entries);
+Message namedList(const std::vector<std::string>& entries);
 // The summary of failed moves: "`heading` N of T files could not be moved:" and their list.
-void tellMoveFailures(Host& host, const std::string& heading,
-                      const std::vector<std::string>& failures, size_t total);
+void tellMoveFailures(Host& host, const Message& heading, const std::vector<std::string>& failures,
+                      size_t total);
 
 } // namespace korvan::engine

@@ -142,23 +142,21 @@ Next Session::Init(const std::string& programFolder, const std::string& argument
     // A clean stopped half way is taken back, with the selection it had reset.
     Cleaner(*this).healInterrupted();
     // Only a folder with nothing of a setup left in it is the one later checks compare with.
-    if (resetProblem_.empty())
+    if (!resetProblem_)
         takeBaselineIfMissing(cat_.taDir);
     return Next::Continue;
 }
 
-void Session::tellFailures(const std::string& heading, size_t total)
+void Session::tellFailures(const Message& heading, size_t total)
 {
     tellMoveFailures(host_, heading, failedMoves_, total);
 }
 
-bool Session::refuseWhileUnclean(const std::string& what)
+bool Session::refuseWhileUnclean(MsgId what)
 {
-    if (resetProblem_.empty())
+    if (!resetProblem_)
         return false;
-    host_.tell("Korvan will not " + what + " while its last change journal is not undone:\r\n\r\n" +
-               resetProblem_ +
-               "\r\n\r\nNothing was changed. Start Korvan again once the cause is mended.");
+    host_.tell(Message(MsgId::RefusedWhileUnclean, Message(what), *resetProblem_));
     return true;
 }
 
@@ -398,7 +396,7 @@ bool Session::moveFiles()
 {
     if (applying_)
         return false;
-    if (refuseWhileUnclean("lay in a setup"))
+    if (refuseWhileUnclean(MsgId::ActLayInSetup))
         return false;
     applying_ = true;
     struct Done
@@ -493,22 +491,18 @@ bool Session::moveFiles()
     }
 
     if (!offLimits_.empty()) {
-        host_.tell("Korvan passed over these entries of the chosen releases; they would take "
-                   "the place of Korvan's own files:" +
-                   namedList(offLimits_));
+        host_.tell(Message(MsgId::ApplyPassedOverOwn, namedList(offLimits_)));
     }
     if (!passedOver_.empty()) {
-        host_.tell("Korvan passed over these entries of the chosen releases; the journal could "
-                   "not carry them back safely:" +
-                   namedList(passedOver_));
+        host_.tell(Message(MsgId::ApplyPassedOverUnsafe, namedList(passedOver_)));
     }
     if (failedMoves_.empty() && menusFailed)
-        host_.logLine("Done, but the build menus could not be rebuilt");
+        host_.logLine(Message(MsgId::DoneButMenus));
     else
-        runner.logEnd("moved");
+        runner.logEnd(MsgId::DoneButNotMoved);
     host_.closingPause();
     if (!failedMoves_.empty()) {
-        runner.tellFailures("Korvan could not lay in the whole setup:");
+        runner.tellFailures(Message(MsgId::ApplyIncomplete));
         return false;
     }
     if (menusFailed)
@@ -604,7 +598,7 @@ SetupPreview Session::previewFiles(bool assumeYes, conflict::WeaponReadAhead* ah
     }
     // In the window the start has run already: what it could not undo stops the apply.
     if (preview.resetProblem.empty())
-        preview.resetProblem = resetProblem_;
+        preview.resetProblem = resetProblem();
 
     const ResetView* reset = own ? own.get() : dynamic_cast<const ResetView*>(files_.view());
     if (ahead)
@@ -771,7 +765,7 @@ bool Session::startSelf(const std::vector<std::string>& args)
 
 Next Session::launch()
 {
-    if (applying_ || refuseWhileUnclean("start the game"))
+    if (applying_ || refuseWhileUnclean(MsgId::ActStartGame))
         return Next::Continue;
     if (!moveFiles() && applyCancelled_)
         return Next::Continue;
@@ -807,7 +801,7 @@ Next Session::RestartKVN(bool askUser)
 Next Session::mnuFCweapon_Click()
 {
     if (!cat_.widcfMode) {
-        if (applying_ || refuseWhileUnclean("check the weapon IDs"))
+        if (applying_ || refuseWhileUnclean(MsgId::ActCheckWeaponIds))
             return Next::Continue;
         if (!moveFiles() && applyCancelled_)
             return Next::Continue;
@@ -817,8 +811,9 @@ Next Session::mnuFCweapon_Click()
         return Next::EndProgram;
     }
     files_.showWorking();
-    const std::string report = conflict::findWeaponIDConflicts(files_, cat_.taDir);
-    const int clashes = conflict::countConflictingIDs(report);
+    int clashes = 0;
+    const std::string report =
+        conflict::findWeaponIDConflicts(files_, cat_.taDir, nullptr, &clashes);
     host_.showText("Weapon IDs",
                    "List of Weapon IDs and their assignments: " + std::to_string(clashes) +
                        (clashes == 1 ? " ID" : " IDs") + " in conflict",

@@ -57,7 +57,7 @@ struct ResetOutcome
 {
     // Why the TA directory could not be put back (empty when it could): later changes are
     // refused while it stands.
-    std::string problem;
+    std::optional<Message> problem;
     // Put back, but not all of it could be (a journal kept aside, files lost).
     bool incomplete = false;
     std::vector<std::string> failedMoves; // as the summary names them

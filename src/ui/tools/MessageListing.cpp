@@ -1,0 +1,88 @@
+// Written by scripts/message-listing from src/host/Messages.def: do not edit.
+#include "ui/tools/MessageText.h"
+
+#include <QtGlobal>
+
+namespace korvan::ui {
+
+namespace {
+
+// clang-format off
+const char* const kListing[] = {
+    QT_TRANSLATE_NOOP("Core", "%1%2"), // Listed
+    QT_TRANSLATE_NOOP("Core", "\n... and %1 more"), // AndMore
+    QT_TRANSLATE_NOOP("Core", "\n    ... and %1 more"), // AndMoreIndented
+    QT_TRANSLATE_NOOP("Core", "%1 %2 of %3 files could not be moved:%4"), // MovesFailed
+    QT_TRANSLATE_NOOP("Core", "Korvan will not %1 while its last change journal is not undone:\n\n%2\n\nNothing was changed. Start Korvan again once the cause is mended."), // RefusedWhileUnclean
+    QT_TRANSLATE_NOOP("Core", "lay in a setup"), // ActLayInSetup
+    QT_TRANSLATE_NOOP("Core", "start the game"), // ActStartGame
+    QT_TRANSLATE_NOOP("Core", "check the weapon IDs"), // ActCheckWeaponIds
+    QT_TRANSLATE_NOOP("Core", "clean the TA directory"), // ActClean
+    QT_TRANSLATE_NOOP("Core", "undo the last clean"), // ActUndoClean
+    QT_TRANSLATE_NOOP("Core", "The TA directory holds only the game's and Korvan's own files: there is nothing to clean."), // CleanNothing
+    QT_TRANSLATE_NOOP("Core", "This will move ALL non-CD/non-KVN files from your TA Directory into a CleanedFiles subdirectory.\n\nThese will be moved:%1\n\nAre you sure you want to do this?"), // CleanAsk
+    QT_TRANSLATE_NOOP("Core", "Korvan could not write the record of the clean \"%1\", so nothing was moved.\n\n%2"), // CleanRecordNotWritten
+    QT_TRANSLATE_NOOP("Core", "Clean TA Directory"), // CleanTitle
+    QT_TRANSLATE_NOOP("Core", "Moved into CleanedFiles:"), // CleanMovedHeading
+    QT_TRANSLATE_NOOP("Core", "Not moved (left in the TA directory):"), // CleanNotMoved
+    QT_TRANSLATE_NOOP("Core", "The cleaner could not finish:"), // CleanCouldNotFinish
+    QT_TRANSLATE_NOOP("Core", "Korvan could not finish the record of the clean \"%1\": the next start puts the cleaned files back.\n\n%2"), // CleanRecordNotFinished
+    QT_TRANSLATE_NOOP("Core", "Korvan could not remove the record of the clean \"%1\".\n\n%2"), // CleanRecordNotRemoved
+    QT_TRANSLATE_NOOP("Core", "Korvan could not update the record of the clean \"%1\".\n\n%2"), // CleanRecordNotUpdated
+    QT_TRANSLATE_NOOP("Core", "There is no clean to undo."), // CleanNoUndo
+    QT_TRANSLATE_NOOP("Core", "Korvan could not read the record of the clean \"%1\", so nothing was put back.\n\n%2"), // CleanRecordNotRead
+    QT_TRANSLATE_NOOP("Core", "Its content makes no sense."), // CleanRecordSenseless
+    QT_TRANSLATE_NOOP("Core", "Undo Last Clean"), // CleanUndoTitle
+    QT_TRANSLATE_NOOP("Core", "Put back from CleanedFiles:"), // CleanPutBackHeading
+    QT_TRANSLATE_NOOP("Core", "Left in CleanedFiles (their place in the TA directory is taken):"), // CleanLeftHeading
+    QT_TRANSLATE_NOOP("Core", "These stay in CleanedFiles: their place in the TA directory is taken.%1"), // CleanStay
+    QT_TRANSLATE_NOOP("Core", "Neither in CleanedFiles nor in the TA directory:"), // CleanLostHeading
+    QT_TRANSLATE_NOOP("Core", "The last clean of the TA directory was stopped before it ended: what it had moved is back in place."), // CleanHealed
+    QT_TRANSLATE_NOOP("Core", "The last clean of the TA directory was stopped before it ended. These could not be put back and stay in CleanedFiles (\"Undo Last Clean\" tries again):%1"), // CleanHealedPartly
+    QT_TRANSLATE_NOOP("Core", "%1"), // Reason
+    QT_TRANSLATE_NOOP("Core", "\n%1"), // OnNewLine
+    QT_TRANSLATE_NOOP("Core", "Could not move %1: %2"), // CouldNotMove
+    QT_TRANSLATE_NOOP("Core", "Done"), // Done
+    QT_TRANSLATE_NOOP("Core", "Done, but %1 of %2 files could not be moved"), // DoneButNotMoved
+    QT_TRANSLATE_NOOP("Core", "Done, but %1 of %2 files could not be put back"), // DoneButNotPutBack
+    QT_TRANSLATE_NOOP("Core", "Done, but the build menus could not be rebuilt"), // DoneButMenus
+    QT_TRANSLATE_NOOP("Core", "Korvan could not lay in the whole setup:"), // ApplyIncomplete
+    QT_TRANSLATE_NOOP("Core", "Korvan passed over these entries of the chosen releases; they would take the place of Korvan's own files:%1"), // ApplyPassedOverOwn
+    QT_TRANSLATE_NOOP("Core", "Korvan passed over these entries of the chosen releases; the journal could not carry them back safely:%1"), // ApplyPassedOverUnsafe
+    QT_TRANSLATE_NOOP("Core", "Korvan could not read its change journal \"%1\", so it has not put your TA directory back as it was.\n%2"), // JournalUnreadable
+    QT_TRANSLATE_NOOP("Core", "Korvan's change journal \"%1\" cannot be undone (%2) and could not be kept aside.\n%3"), // JournalNotKeptAside
+    QT_TRANSLATE_NOOP("Core", "Korvan's change journal \"%1\" cannot be undone (%2); nothing was put back. It was kept as \"%3\".%4"), // JournalKeptAside
+    QT_TRANSLATE_NOOP("Core", "Korvan cannot update its change journal in \"%1\", so it has not put your TA directory back as it was.\n%2"), // JournalNotWritable
+    QT_TRANSLATE_NOOP("Core", "Resetting TA Directory..."), // ResetTitle
+    QT_TRANSLATE_NOOP("Core", "Undoing all changes..."), // ResetHeading
+    QT_TRANSLATE_NOOP("Core", "Unmoving Files..."), // ResetUnmoving
+    QT_TRANSLATE_NOOP("Core", "Removing Extra Subdirectories..."), // ResetRemovingFolders
+    QT_TRANSLATE_NOOP("Core", "\n\nThe journal was kept as \"%1\"."), // JournalKeptAs
+    QT_TRANSLATE_NOOP("Core", "\n\nThe journal could not be kept aside: %1"), // JournalNotKeptAs
+    QT_TRANSLATE_NOOP("Core", "The moves could not be flushed to the disk: %1"), // MovesNotFlushed
+    QT_TRANSLATE_NOOP("Core", "Korvan could not update its change journal \"%1\" after putting your TA directory back.\n%2"), // JournalNotUpdated
+    QT_TRANSLATE_NOOP("Core", "Removing zoMenuMod Data Files..."), // ResetRemovingMenuMod
+    QT_TRANSLATE_NOOP("Core", "The change journal holds entries that lead outside the TA directory or into Korvan's own folders; they were left alone:%1%2"), // JournalEntriesRefused
+    QT_TRANSLATE_NOOP("Core", "These files were neither in the TA directory nor back where they came from, so nothing could be put back for them:%1"), // ResetLost
+    QT_TRANSLATE_NOOP("Core", "Korvan could not put your TA directory back as it was:"), // ResetIncomplete
+    QT_TRANSLATE_NOOP("Core", "%1 of %2 files could not be put back; they stay in the change journal and the next start tries again."), // ResetMovesLeft
+    QT_TRANSLATE_NOOP("Core", "Korvan could not read its record of the moved files' sizes and times \"%1\" (%2), so the files put back were not checked."), // UndoRecordUnreadable
+    QT_TRANSLATE_NOOP("Core", "No record of the moved files' sizes and times was found: the files put back were not checked."), // UndoNoRecord
+    QT_TRANSLATE_NOOP("Core", "Checked %1 file(s) put back: all are as they were."), // UndoAllAsThey
+    QT_TRANSLATE_NOOP("Core", "Checked %1 file(s) put back: %2 are not as they were:"), // UndoSomeDiffer
+    QT_TRANSLATE_NOOP("Core", "Changed: %1"), // UndoChangedLine
+    QT_TRANSLATE_NOOP("Core", "Not back: %1"), // UndoNotBackLine
+    QT_TRANSLATE_NOOP("Core", "\n    changed: %1"), // UndoChangedItem
+    QT_TRANSLATE_NOOP("Core", "\n    not back: %1"), // UndoNotBackItem
+    QT_TRANSLATE_NOOP("Core", "These files are not as they were when the setup was laid in: the game or another program changed them while the setup was in, or they could not be put back. Korvan has left them as they are.%1"), // UndoDiffer
+};
+// clang-format on
+
+} // namespace
+
+std::span<const char* const> messageListing()
+{
+    return kListing;
+}
+
+} // namespace korvan::ui
