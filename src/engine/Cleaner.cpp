@@ -53,10 +53,10 @@ Message shownList(const std::vector<std::string>& entries)
     std::string list;
     for (size_t i = 0; i < entries.size() && i < kShown; ++i)
         list += "\r\n    " + platform::shownPath(entries[i]);
-    return Message(MsgId::Listed, list,
-                   entries.size() > kShown
-                       ? Message(MsgId::AndMoreIndented, entries.size() - kShown)
-                       : Message(MsgId::Empty));
+    Message shown(MsgId::Sequence, list);
+    if (entries.size() > kShown)
+        shown.add("\r\n    ").add(Message(MsgId::AndMore, entries.size() - kShown));
+    return shown;
 }
 
 catalogue::SavedSelection snapshotOf(const catalogue::Selection& sel)
@@ -214,7 +214,7 @@ bool Cleaner::clean()
                 s.files().MoveFile(taDir + "\\" + name, target + "\\" + name)) {
             moved.push_back(entry);
         } else {
-            s.failedMoves_.push_back(name + ": " + status.message());
+            s.failedMoves_.push_back(Message(MsgId::MoveFailure, name, status));
             stayed.push_back(entry);
         }
     }

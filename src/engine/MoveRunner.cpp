@@ -14,13 +14,32 @@ Message namedList(const std::vector<std::string>& entries)
     std::string list;
     for (size_t i = 0; i < entries.size() && i < kNamedInSummary; ++i)
         list += "\r\n" + entries[i];
-    return Message(MsgId::Listed, list,
-                   entries.size() > kNamedInSummary
-                       ? Message(MsgId::AndMore, entries.size() - kNamedInSummary)
-                       : Message(MsgId::Empty));
+    Message named(MsgId::Sequence, list);
+    if (entries.size() > kNamedInSummary)
+        named.add("\r\n").add(Message(MsgId::AndMore, entries.size() - kNamedInSummary));
+    return named;
 }
 
-void tellMoveFailures(Host& host, const Message& heading, const std::vector<std::string>& failures,
+Message namedList(const std::vector<Message>& entries)
+{
+    Message named(MsgId::Sequence);
+    for (size_t i = 0; i < entries.size() && i < kNamedInSummary; ++i)
+        named.add("\r\n").add(entries[i]);
+    if (entries.size() > kNamedInSummary)
+        named.add("\r\n").add(Message(MsgId::AndMore, entries.size() - kNamedInSummary));
+    return named;
+}
+
+std::vector<std::string> englishOf(const std::vector<Message>& messages)
+{
+    std::vector<std::string> out;
+    out.reserve(messages.size());
+    for (const Message& m : messages)
+        out.push_back(english(m));
+    return out;
+}
+
+void tellMoveFailures(Host& host, const Message& heading, const std::vector<Message>& failures,
                       size_t total)
 {
     host.tell(Message(MsgId::MovesFailed, heading, failures.size(), total, namedList(failures)));
@@ -55,7 +74,7 @@ platform::Status MoveRunner::move(const std::string& line, std::string_view from
 
 void MoveRunner::fail(const std::string& line, const MessagePart& why)
 {
-    failures_.push_back(line + ": " + english(why));
+    failures_.push_back(Message(MsgId::MoveFailure, line, why));
     host_.logLine(Message(MsgId::CouldNotMove, line, why));
 }
 

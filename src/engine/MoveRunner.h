@@ -31,8 +31,8 @@ public:
     void stepDone();
 
     size_t total() const { return total_; }
-    const std::vector<std::string>& failures() const { return failures_; }
-    std::vector<std::string>& failures() { return failures_; }
+    const std::vector<Message>& failures() const { return failures_; }
+    std::vector<Message>& failures() { return failures_; }
     // The progress bar goes once the moves are through.
     void endProgress();
     // The log's last line: "Done", or "Done, but N of T files could not be `verb`".
@@ -44,13 +44,16 @@ private:
     Host& host_;
     std::string base_, from_, to_; // reused: one allocation each for the whole run
     size_t total_ = 0, done_ = 0;
-    std::vector<std::string> failures_;
+    std::vector<Message> failures_;
 };
 
 // One line per entry, each after a line break; at most 20 are named, then how many more.
 Message namedList(const std::vector<std::string>& entries);
+Message namedList(const std::vector<Message>& entries);
+// The English of each, as a list of the failures is handed to a front end.
+std::vector<std::string> englishOf(const std::vector<Message>& messages);
 // The summary of failed moves: "`heading` N of T files could not be moved:" and their list.
-void tellMoveFailures(Host& host, const Message& heading, const std::vector<std::string>& failures,
+void tellMoveFailures(Host& host, const Message& heading, const std::vector<Message>& failures,
                       size_t total);
 
 } // namespace korvan::engine

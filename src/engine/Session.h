@@ -7,6 +7,7 @@
 #include "catalogue/ConflictRules.h"
 #include "catalogue/OwnFiles.h"
 #include "engine/MovePlan.h"
+#include "engine/MoveRunner.h"
 #include "engine/Preflight.h"
 #include "engine/SetupPreview.h"
 #include "fs/FileOps.h"
@@ -91,7 +92,7 @@ public:
     // both places: told, and nothing waits for it, but the TA directory may not be as it was.
     bool resetIncomplete() const { return resetIncomplete_; }
     // The moves of the last apply that failed, as told in its summary.
-    const std::vector<std::string>& failedMoves() const { return failedMoves_; }
+    std::vector<std::string> failedMoves() const { return englishOf(failedMoves_); }
 
     // The selection to its defaults. A list that shows it is its owner's to rebuild.
     void resetSels();
@@ -173,7 +174,7 @@ private:
     platform::ProcessLock runLock_;
     std::optional<Message> resetProblem_;
     bool resetIncomplete_ = false;
-    std::vector<std::string> failedMoves_;
+    std::vector<Message> failedMoves_;
     // What the release listing passed over (links, control characters, case doubles), each
     // as a message shows it.
     std::vector<std::string> passedOver_;

@@ -192,11 +192,12 @@ ResetOutcome resetTaDir(Host& host, const fs::FileOps& files, const catalogue::C
         }
         // A copy of it is kept: it is replaced by an empty one, so later starts go on.
         const platform::Status cleared = rewriteJournal(taDir, {});
-        host.tell(Message(MsgId::JournalKeptAside, journalFile, MessagePart::reason(state.reason),
-                          platform::shownPath(*aside),
-                          cleared ? Message(MsgId::Empty) : Message(MsgId::OnNewLine, cleared)));
+        host.tell(
+            Message(MsgId::JournalKeptAside, journalFile, MessagePart::reason(state.reason),
+                    platform::shownPath(*aside),
+                    cleared ? Message(MsgId::Empty) : Message(MsgId::Sequence, "\r\n", cleared)));
         if (!cleared)
-            out.problem = Message(MsgId::Reason, cleared);
+            out.problem = Message(MsgId::Sequence, cleared);
         else
             menumod::removeMadeFolders(files, taDir);
         return out;
@@ -300,8 +301,9 @@ ResetOutcome resetTaDir(Host& host, const fs::FileOps& files, const catalogue::C
     out.incomplete = !refused.empty() || !lost.empty() || !checked;
     if (!refused.empty()) {
         auto aside = keepJournalAside(taDir);
-        asideNote = aside ? Message(MsgId::JournalKeptAs, platform::shownPath(*aside))
-                          : Message(MsgId::JournalNotKeptAs, aside.status());
+        asideNote = Message(MsgId::Sequence, "\r\n\r\n",
+                            aside ? Message(MsgId::JournalKeptAs, platform::shownPath(*aside))
+                                  : Message(MsgId::JournalNotKeptAs, aside.status()));
     }
     // Exactly what could not be undone stays, for the next start to try again.
     const platform::Status rewritten = !undoesSomething ? platform::Status()
@@ -309,7 +311,7 @@ ResetOutcome resetTaDir(Host& host, const fs::FileOps& files, const catalogue::C
                                                         : flushed;
     if (!rewritten) {
         out.problem = Message(MsgId::JournalNotUpdated, journalFile,
-                              flushed ? Message(MsgId::Reason, rewritten)
+                              flushed ? Message(MsgId::Sequence, rewritten)
                                       : Message(MsgId::MovesNotFlushed, rewritten));
         host.tell(*out.problem);
     } else {
@@ -332,7 +334,7 @@ ResetOutcome resetTaDir(Host& host, const fs::FileOps& files, const catalogue::C
         std::string list;
         for (const auto& r : refused)
             list += "\r\n" + r;
-        host.tell(Message(MsgId::JournalEntriesRefused, list, asideNote));
+        host.tell(Message(MsgId::JournalEntriesRefused, Message(MsgId::Sequence, list, asideNote)));
     }
     if (!lost.empty()) {
         host.tell(Message(MsgId::ResetLost, namedList(lost)));

@@ -284,11 +284,13 @@ bool reportUndoCheck(Host& host, const std::string& taDir, const Journal& journa
     Message list(MsgId::Sequence);
     for (const auto& path : r.changed) {
         host.logLine(Message(MsgId::UndoChangedLine, path));
-        list.add(Message(MsgId::UndoChangedItem, platform::shownPath(taDir + "\\" + path)));
+        list.add("\r\n    ")
+            .add(Message(MsgId::UndoChangedItem, platform::shownPath(taDir + "\\" + path)));
     }
     for (const auto& path : r.missing) {
         host.logLine(Message(MsgId::UndoNotBackLine, path));
-        list.add(Message(MsgId::UndoNotBackItem, platform::shownPath(taDir + "\\" + path)));
+        list.add("\r\n    ")
+            .add(Message(MsgId::UndoNotBackItem, platform::shownPath(taDir + "\\" + path)));
     }
     host.tell(Message(MsgId::UndoDiffer, list));
     return true;

@@ -13,7 +13,8 @@ constexpr MessageText kTable[] = {
 } // namespace
 
 MessagePart::MessagePart(const platform::Status& failure)
-    : kind(Kind::Reason), text(failure.message()), systemReason(failure.reason())
+    : kind(Kind::Reason), text(failure.message()), systemReason(failure.reason()),
+      step(failure.what()), file(failure.path())
 {
 }
 

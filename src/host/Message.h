@@ -48,8 +48,10 @@ struct MessagePart
     };
     Kind kind = Kind::Data;
     std::string text;
-    // A reason: the system's reason that closes `text`, if it does.
+    // A reason: the system's reason that closes `text`, if it does; and, for a Status that
+    // has them, the step that failed and its file ("Cannot write", "C:\\TA\\x").
     std::string systemReason;
+    std::string step, file;
     std::shared_ptr<const Message> nested;
 
     MessagePart(std::string data) : text(std::move(data)) {}

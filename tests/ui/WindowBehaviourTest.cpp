@@ -11,6 +11,7 @@
 #include "ui/tools/ClickLabel.h"
 #include "ui/tools/CoreText.h"
 #include "ui/tools/Language.h"
+#include "ui/tools/MessageText.h"
 #include "ui/tools/ProgramIcon.h"
 #include "ui/tools/QtHost.h"
 
@@ -545,9 +546,6 @@ TEST(German, namedAndCountedTextsKeepTheirPartsAndTheSettingChoosesTheLanguage)
          "Sowohl Volk „Red“ als auch Modifikation „Blue Army“ bringen eine Datei für "
          "„units\\x.fbi“ mit.\n\nMöchten Sie die von „Red“ statt der von „Blue Army“ "
          "verwenden?\n(Wählen Sie Ja, wenn Sie unsicher sind)"},
-        {"The cleaner could not finish: 2 of 12 files could not be moved:\na\nb",
-         "Das Aufräumen ließ sich nicht abschließen: 2 von 12 Dateien ließen sich nicht "
-         "verschieben:\na\nb"},
         {"The Map Lake Side has been added successfully!", "Karte „Lake Side“ wurde hinzugefügt!"},
         {"\"100% Maps\" has been successfully renamed to \"%2 Maps\".",
          "„100% Maps“ wurde in „%2 Maps“ umbenannt."},
@@ -556,6 +554,15 @@ TEST(German, namedAndCountedTextsKeepTheirPartsAndTheSettingChoosesTheLanguage)
     };
     for (const Case& c : cases)
         EXPECT_EQ(korvan::ui::trCore(QString::fromUtf8(c.english)).toStdString(), c.german);
+    // A message given as data: its counts and its list kept as they came.
+    const korvan::Message failed(korvan::MsgId::MovesFailed,
+                                 korvan::Message(korvan::MsgId::CleanCouldNotFinish), 2, 12,
+                                 "\r\na\r\nb");
+    EXPECT_EQ(korvan::english(failed),
+              "The cleaner could not finish: 2 of 12 files could not be moved:\r\na\r\nb");
+    EXPECT_EQ(korvan::ui::trMessage(failed).toStdString(),
+              "Das Aufräumen ließ sich nicht abschließen: 2 von 12 Dateien ließen sich nicht "
+              "verschieben:\na\nb");
     QCoreApplication::removeTranslator(&translator);
 }
 

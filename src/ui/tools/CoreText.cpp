@@ -117,43 +117,18 @@ const char* const kTexts[] = {
                               "Would you like to do so?"),
     QT_TRANSLATE_NOOP("Core", "The Korvan Data Files seem to be missing.\n\nPlease reinstall "
                               "KVN."),
-    QT_TRANSLATE_NOOP("Core", "The TA directory holds only the game's and Korvan's own files: "
-                              "there is nothing to clean."),
     QT_TRANSLATE_NOOP("Core", "Clean TA Directory"),
-    QT_TRANSLATE_NOOP("Core", "Moved into CleanedFiles:"),
-    QT_TRANSLATE_NOOP("Core", "Not moved (left in the TA directory):"),
-    QT_TRANSLATE_NOOP("Core", "Resetting TA Directory..."),
-    QT_TRANSLATE_NOOP("Core", "Undoing all changes..."),
-    QT_TRANSLATE_NOOP("Core", "Unmoving Files..."),
-    QT_TRANSLATE_NOOP("Core", "Removing Extra Subdirectories..."),
-    QT_TRANSLATE_NOOP("Core", "Removing zoMenuMod Data Files..."),
     QT_TRANSLATE_NOOP("Core", "Rearranging TA Directory..."),
     QT_TRANSLATE_NOOP("Core", "Updating for chosen settings..."),
     QT_TRANSLATE_NOOP("Core", "Moving Files..."),
-    QT_TRANSLATE_NOOP("Core", "Done"),
     QT_TRANSLATE_NOOP("Core", "Weapon IDs"),
     QT_TRANSLATE_NOOP("Core", "Show Readme"),
     QT_TRANSLATE_NOOP("Core", "About"),
     QT_TRANSLATE_NOOP("Core", "About Korvan"),
-    QT_TRANSLATE_NOOP("Core", "lay in a setup"),
     QT_TRANSLATE_NOOP("Core", "start the game"),
-    QT_TRANSLATE_NOOP("Core", "check the weapon IDs"),
-    QT_TRANSLATE_NOOP("Core", "clean the TA directory"),
-    QT_TRANSLATE_NOOP("Core", "undo the last clean"),
     QT_TRANSLATE_NOOP("Core", "Could not write the build menus"),
-    QT_TRANSLATE_NOOP("Core", "Done, but the build menus could not be rebuilt"),
     QT_TRANSLATE_NOOP("Core", "the copy did not arrive whole"),
-    QT_TRANSLATE_NOOP("Core", "There is no clean to undo."),
     QT_TRANSLATE_NOOP("Core", "Undo Last Clean"),
-    QT_TRANSLATE_NOOP("Core", "Put back from CleanedFiles:"),
-    QT_TRANSLATE_NOOP("Core", "Left in CleanedFiles (their place in the TA directory is taken):"),
-    QT_TRANSLATE_NOOP("Core", "Neither in CleanedFiles nor in the TA directory:"),
-    QT_TRANSLATE_NOOP("Core", "Its content makes no sense."),
-    QT_TRANSLATE_NOOP("Core", "The last clean of the TA directory was stopped before it ended: "
-                              "what it had moved is back in place."),
-    QT_TRANSLATE_NOOP("Core", "Korvan could not put your TA directory back as it was:"),
-    QT_TRANSLATE_NOOP("Core", "Korvan could not lay in the whole setup:"),
-    QT_TRANSLATE_NOOP("Core", "The cleaner could not finish:"),
     QT_TRANSLATE_NOOP("Core", "Install From Archive"),
     // The system's reasons, the platform's and the core's own reasons, log lines.
     QT_TRANSLATE_NOOP("Core", "Success"),
@@ -208,8 +183,6 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Core", "the change journal cannot be read"),
     QT_TRANSLATE_NOOP("Core", "the game"),
     QT_TRANSLATE_NOOP("Core", "Creating Needed Subdirectories..."),
-    QT_TRANSLATE_NOOP("Core", "No record of the moved files' sizes and times was found: the files "
-                              "put back were not checked."),
     QT_TRANSLATE_NOOP("Core", "its first line is not a record's"),
     QT_TRANSLATE_NOOP("Core", "Extracting Data Files"),
     QT_TRANSLATE_NOOP("Core", "Enabling zoMenuMod..."),
@@ -332,10 +305,6 @@ struct PatternText
     const char* once = nullptr;
 };
 const PatternText kPatterns[] = {
-    {QT_TRANSLATE_NOOP("Core", "%1 %2 of %3 files could not be moved:%4"), 0, 0b110, 1, 0b1000},
-    {QT_TRANSLATE_NOOP("Core", "Done, but %1 of %2 files could not be moved"), 0, 0b11},
-    {QT_TRANSLATE_NOOP("Core", "Done, but %1 of %2 files could not be put back"), 0, 0b11},
-    {QT_TRANSLATE_NOOP("Core", "Could not move %1: %2"), 0, 0, 0, 0b11},
     {QT_TRANSLATE_NOOP("Core", "Installing %1"), 0},
     {QT_TRANSLATE_NOOP("Core", "Reading %1"), 0},
     {QT_TRANSLATE_NOOP("Core", "as the %1 \"%2\""), 1, 0, 1},
@@ -347,65 +316,10 @@ const PatternText kPatterns[] = {
      0, 0, 0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "Korvan cannot write in its data directory \"%1\".\n\n%2"), 0, 0, 0,
      0b10},
-    {QT_TRANSLATE_NOOP("Core", "Korvan could not read its record of the moved files' sizes and "
-                               "times \"%1\" (%2), so the files put back were not checked."),
-     0, 0, 0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "line %1 is not a record's line"), 0, 0b1},
-    {QT_TRANSLATE_NOOP(
-         "Core", "Korvan will not %1 while its last change journal is not undone:\n\n%2\n\nNothing "
-                 "was changed. Start Korvan again once the cause is mended."),
-     0, 0, 1, 0b10},
-    {QT_TRANSLATE_NOOP("Core", "These files were neither in the TA directory nor back where they "
-                               "came from, so nothing could be put back for them:%1"),
-     0, 0, 0, 1},
-    {QT_TRANSLATE_NOOP("Core", "Korvan passed over these entries of the chosen releases; the "
-                               "journal could not carry them back safely:%1"),
-     0, 0, 0, 1},
-    {QT_TRANSLATE_NOOP("Core", "Korvan passed over these entries of the chosen releases; they "
-                               "would take the place of Korvan's own files:%1"),
-     0, 0, 0, 1},
     {QT_TRANSLATE_NOOP("Core", "The build menu modifier could not write its files, so it is not "
                                "active:%1"),
      0, 0, 0, 1},
-    {QT_TRANSLATE_NOOP("Core", "These stay in CleanedFiles: their place in the TA directory is "
-                               "taken.%1"),
-     0, 0, 0, 1},
-    {QT_TRANSLATE_NOOP("Core", "The last clean of the TA directory was stopped before it ended. "
-                               "These could not be put back and stay in CleanedFiles (\"Undo "
-                               "Last Clean\" tries again):%1"),
-     0, 0, 0, 1},
-    {QT_TRANSLATE_NOOP("Core", "Korvan could not write the record of the clean \"%1\", so nothing "
-                               "was moved.\n\n%2"),
-     0, 0, 0, 0b10},
-    {QT_TRANSLATE_NOOP("Core", "Korvan could not finish the record of the clean \"%1\": the next "
-                               "start puts the cleaned files back.\n\n%2"),
-     0, 0, 0, 0b10},
-    {QT_TRANSLATE_NOOP("Core", "Korvan could not read the record of the clean \"%1\", so nothing "
-                               "was put back.\n\n%2"),
-     0, 0, 0, 0b10},
-    {QT_TRANSLATE_NOOP("Core", "Korvan could not remove the record of the clean \"%1\".\n\n%2"), 0,
-     0, 0, 0b10},
-    {QT_TRANSLATE_NOOP("Core", "Korvan could not update the record of the clean \"%1\".\n\n%2"), 0,
-     0, 0, 0b10},
-    {QT_TRANSLATE_NOOP("Core", "The change journal holds entries that lead outside the TA "
-                               "directory or into Korvan's own folders; they were left alone:%1"),
-     0, 0, 0, 1},
-    {QT_TRANSLATE_NOOP("Core", "Korvan could not read its change journal \"%1\", so it has not put "
-                               "your TA directory back as it was.\n%2"),
-     0, 0, 0, 0b10},
-    {QT_TRANSLATE_NOOP(
-         "Core",
-         "Korvan's change journal \"%1\" cannot be undone (%2) and could not be kept aside.\n%3"),
-     0, 0, 0, 0b110},
-    {QT_TRANSLATE_NOOP("Core", "Korvan's change journal \"%1\" cannot be undone (%2); nothing was "
-                               "put back. It was kept as \"%3\".%4"),
-     0, 0, 0, 0b1010},
-    {QT_TRANSLATE_NOOP("Core", "Korvan cannot update its change journal in \"%1\", so it has not "
-                               "put your TA directory back as it was.\n%2"),
-     0, 0, 0, 0b10},
-    {QT_TRANSLATE_NOOP("Core", "Korvan could not update its change journal \"%1\" after putting "
-                               "your TA directory back.\n%2"),
-     0, 0, 0, 0b10},
     {QT_TRANSLATE_NOOP(
          "Core",
          "Both the \"%1\" %2 and the \"%3\" %4 include a file destined for \"%5\".\n\nDo you want "
@@ -499,11 +413,6 @@ const PatternText kPatterns[] = {
     {QT_TRANSLATE_NOOP("Core", "The \"%1\" %2 is listed as selected but could not be "
                                "found.\n\nKorvan has selected \"%3\" in its place."),
      0, 0, 0b10},
-    {QT_TRANSLATE_NOOP(
-         "Core",
-         "This will move ALL non-CD/non-KVN files from your TA Directory into a CleanedFiles "
-         "subdirectory.\n\nThese will be moved:%1\n\nAre you sure you want to do this?"),
-     0, 0, 0, 1},
     {QT_TRANSLATE_NOOP("Core", "Another copy of Korvan is running on this game folder "
                                "(\"%1\").\n\nClose it first, then start Korvan again."),
      0},
@@ -655,12 +564,6 @@ const PatternText kPatterns[] = {
      0, 0, 0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "Korvan could not save its conflict rules in \"%1\".\n\n%2"), 0, 0,
      0, 0b10},
-    {QT_TRANSLATE_NOOP("Core", "%1 of %2 files could not be put back; they stay in the change "
-                               "journal and the next start tries again."),
-     0, 0b11},
-    {QT_TRANSLATE_NOOP("Core", "The journal was kept as \"%1\"."), 0},
-    {QT_TRANSLATE_NOOP("Core", "The journal could not be kept aside: %1"), 0, 0, 0, 1},
-    {QT_TRANSLATE_NOOP("Core", "The moves could not be flushed to the disk: %1"), 0, 0, 0, 1},
     {QT_TRANSLATE_NOOP("Core", "... and %1 more"), 0, 1},
     {QT_TRANSLATE_NOOP("Core", "%1 (decided by the rule: %2)"), 0, 0, 0, 0b11},
     {QT_TRANSLATE_NOOP("Core", "\"%1\" %2 wins over \"%3\" %4"), 0, 0, 0b1010},
@@ -686,16 +589,6 @@ const PatternText kPatterns[] = {
                        "spare). Free some room, or keep the releases on the game's drive:"),
      0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "%1 to %2: %3"), 0, 0, 0, 0b100, " to "},
-    {QT_TRANSLATE_NOOP("Core", "Checked %1 file(s) put back: all are as they were."), 0, 1},
-    {QT_TRANSLATE_NOOP("Core", "Checked %1 file(s) put back: %2 are not as they were:"), 0, 0b11},
-    {QT_TRANSLATE_NOOP("Core", "Changed: %1"), 0},
-    {QT_TRANSLATE_NOOP("Core", "Not back: %1"), 0},
-    {QT_TRANSLATE_NOOP("Core", "changed: %1"), 0},
-    {QT_TRANSLATE_NOOP("Core", "not back: %1"), 0},
-    {QT_TRANSLATE_NOOP("Core", "These files are not as they were when the setup was laid in: the "
-                               "game or another program changed them while the setup was in, or "
-                               "they could not be put back. Korvan has left them as they are.%1"),
-     0, 0, 0, 1},
     {QT_TRANSLATE_NOOP("Core", "Korvan could not write the file list \"%1\".\n\n%2\n\nThe list is "
                                "shown all the same; copy it with \"Copy To Clipboard\"."),
      0, 0, 0, 0b10},

@@ -9,9 +9,7 @@ namespace {
 
 // clang-format off
 const char* const kListing[] = {
-    QT_TRANSLATE_NOOP("Core", "%1%2"), // Listed
-    QT_TRANSLATE_NOOP("Core", "\n... and %1 more"), // AndMore
-    QT_TRANSLATE_NOOP("Core", "\n    ... and %1 more"), // AndMoreIndented
+    QT_TRANSLATE_NOOP("Core", "... and %1 more"), // AndMore
     QT_TRANSLATE_NOOP("Core", "%1 %2 of %3 files could not be moved:%4"), // MovesFailed
     QT_TRANSLATE_NOOP("Core", "Korvan will not %1 while its last change journal is not undone:\n\n%2\n\nNothing was changed. Start Korvan again once the cause is mended."), // RefusedWhileUnclean
     QT_TRANSLATE_NOOP("Core", "lay in a setup"), // ActLayInSetup
@@ -39,9 +37,8 @@ const char* const kListing[] = {
     QT_TRANSLATE_NOOP("Core", "Neither in CleanedFiles nor in the TA directory:"), // CleanLostHeading
     QT_TRANSLATE_NOOP("Core", "The last clean of the TA directory was stopped before it ended: what it had moved is back in place."), // CleanHealed
     QT_TRANSLATE_NOOP("Core", "The last clean of the TA directory was stopped before it ended. These could not be put back and stay in CleanedFiles (\"Undo Last Clean\" tries again):%1"), // CleanHealedPartly
-    QT_TRANSLATE_NOOP("Core", "%1"), // Reason
-    QT_TRANSLATE_NOOP("Core", "\n%1"), // OnNewLine
     QT_TRANSLATE_NOOP("Core", "Could not move %1: %2"), // CouldNotMove
+    QT_TRANSLATE_NOOP("Core", "%1: %2"), // MoveFailure
     QT_TRANSLATE_NOOP("Core", "Done"), // Done
     QT_TRANSLATE_NOOP("Core", "Done, but %1 of %2 files could not be moved"), // DoneButNotMoved
     QT_TRANSLATE_NOOP("Core", "Done, but %1 of %2 files could not be put back"), // DoneButNotPutBack
@@ -57,12 +54,12 @@ const char* const kListing[] = {
     QT_TRANSLATE_NOOP("Core", "Undoing all changes..."), // ResetHeading
     QT_TRANSLATE_NOOP("Core", "Unmoving Files..."), // ResetUnmoving
     QT_TRANSLATE_NOOP("Core", "Removing Extra Subdirectories..."), // ResetRemovingFolders
-    QT_TRANSLATE_NOOP("Core", "\n\nThe journal was kept as \"%1\"."), // JournalKeptAs
-    QT_TRANSLATE_NOOP("Core", "\n\nThe journal could not be kept aside: %1"), // JournalNotKeptAs
+    QT_TRANSLATE_NOOP("Core", "The journal was kept as \"%1\"."), // JournalKeptAs
+    QT_TRANSLATE_NOOP("Core", "The journal could not be kept aside: %1"), // JournalNotKeptAs
     QT_TRANSLATE_NOOP("Core", "The moves could not be flushed to the disk: %1"), // MovesNotFlushed
     QT_TRANSLATE_NOOP("Core", "Korvan could not update its change journal \"%1\" after putting your TA directory back.\n%2"), // JournalNotUpdated
     QT_TRANSLATE_NOOP("Core", "Removing zoMenuMod Data Files..."), // ResetRemovingMenuMod
-    QT_TRANSLATE_NOOP("Core", "The change journal holds entries that lead outside the TA directory or into Korvan's own folders; they were left alone:%1%2"), // JournalEntriesRefused
+    QT_TRANSLATE_NOOP("Core", "The change journal holds entries that lead outside the TA directory or into Korvan's own folders; they were left alone:%1"), // JournalEntriesRefused
     QT_TRANSLATE_NOOP("Core", "These files were neither in the TA directory nor back where they came from, so nothing could be put back for them:%1"), // ResetLost
     QT_TRANSLATE_NOOP("Core", "Korvan could not put your TA directory back as it was:"), // ResetIncomplete
     QT_TRANSLATE_NOOP("Core", "%1 of %2 files could not be put back; they stay in the change journal and the next start tries again."), // ResetMovesLeft
@@ -72,8 +69,8 @@ const char* const kListing[] = {
     QT_TRANSLATE_NOOP("Core", "Checked %1 file(s) put back: %2 are not as they were:"), // UndoSomeDiffer
     QT_TRANSLATE_NOOP("Core", "Changed: %1"), // UndoChangedLine
     QT_TRANSLATE_NOOP("Core", "Not back: %1"), // UndoNotBackLine
-    QT_TRANSLATE_NOOP("Core", "\n    changed: %1"), // UndoChangedItem
-    QT_TRANSLATE_NOOP("Core", "\n    not back: %1"), // UndoNotBackItem
+    QT_TRANSLATE_NOOP("Core", "changed: %1"), // UndoChangedItem
+    QT_TRANSLATE_NOOP("Core", "not back: %1"), // UndoNotBackItem
     QT_TRANSLATE_NOOP("Core", "These files are not as they were when the setup was laid in: the game or another program changed them while the setup was in, or they could not be put back. Korvan has left them as they are.%1"), // UndoDiffer
 };
 // clang-format on

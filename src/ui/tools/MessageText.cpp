@@ -28,6 +28,16 @@ QString trPart(const MessagePart& part)
         if (exact != QString::fromUtf8(wholeKey))
             return exact;
         const std::string& reason = part.systemReason;
+        if (!part.step.empty() && !reason.empty()) {
+            // The step's own words, as the platform's failures are listed for translation.
+            const QString reasonText = QCoreApplication::translate("Core", reason.c_str());
+            if (part.file.empty())
+                return QCoreApplication::translate("Core", (part.step + ": %1").c_str())
+                    .arg(reasonText);
+            const QString format =
+                QCoreApplication::translate("Core", (part.step + " \"%1\": %2").c_str());
+            return format.arg(fromCore(part.file), reasonText);
+        }
         if (reason.empty() || part.text.size() < reason.size() ||
             part.text.compare(part.text.size() - reason.size(), reason.size(), reason) != 0)
             return whole;
