@@ -2373,6 +2373,18 @@ Es fehlen:%2</translation>
         <source>%1 &quot;%2&quot;, removed %3</source>
         <translation>%1 „%2“, entfernt %3</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>I was trying to move &quot;%1&quot; to &quot;%2&quot; and failed.
+
+%3</source>
+        <translation>„%1“ ließ sich nicht nach „%2“ verschieben.
+
+%3</translation>
+    </message>
 </context>
 <context>
     <name>korvan::ui::ArchivePanel</name>

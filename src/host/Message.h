@@ -64,6 +64,8 @@ struct MessagePart
     // A reason given as text: a translating host looks the whole of it up, else the system
     // reason that closes it.
     static MessagePart reason(std::string text, std::string systemReason = {});
+    // One of the program's words (a release kind, "the game"), looked up whole.
+    static MessagePart word(std::string text) { return reason(std::move(text)); }
 };
 
 class Message

@@ -52,15 +52,11 @@ void AddWizard::cmd1Next_Click()
     const std::string typed = txt1Name;
     txt1Name = cleanDisplayName(typed);
     if (txt1Name != typed) {
-        files_.host().tell(std::string("Not all ASCII characters are permitted in display names.") +
-                           kParagraph +
-                           "The offending characters have been removed, but you may want to "
-                           "change it.");
+        files_.host().tell(Message(MsgId::AddNameCleaned));
         return;
     }
     if (txt1Name.empty()) {
-        files_.host().tell(std::string("You have to enter a display name.") + kParagraph +
-                           "Please do so now.");
+        files_.host().tell(Message(MsgId::AddNameMissing));
         return;
     }
     // A folder that exists already is reused. One that can neither be made nor is there
@@ -71,10 +67,7 @@ void AddWizard::cmd1Next_Click()
         if (!installArchiveInto())
             return; // told why; the name stays for the player to change
     } else if (!platform::makeFolder(folder) && !platform::isFolder(folder)) {
-        files_.host().tell("The folder \"" + platform::shownPath(folder) + "\" could not be made." +
-                           kParagraph +
-                           "Please choose a different display name, or check that the Korvan "
-                           "folder can be written to.");
+        files_.host().tell(Message(MsgId::AddFolderNotMade, platform::shownPath(folder)));
         return;
     }
     txt1Name = fs::toFolderForm(txt1Name);
@@ -83,8 +76,8 @@ void AddWizard::cmd1Next_Click()
     const bool aboutAsShipped = archive && archive->about && withCrLf(txt1About) == *archive->about;
     if (!txt1About.empty() && !aboutAsShipped &&
         !platform::writeFile(txt2Where + "\\info.txt", withCrLf(txt1About) + kCrLf))
-        files_.host().tell("The about text could not be written to \"" +
-                           platform::shownPath(txt2Where + "\\info.txt") + "\".");
+        files_.host().tell(
+            Message(MsgId::AddAboutNotWritten, platform::shownPath(txt2Where + "\\info.txt")));
     // Installed: going back and on again works on the folder as any other wizard does.
     archive.reset();
     GotoStep(2);
@@ -191,8 +184,8 @@ void AddWizard::cmd3next_Click()
     if (!txt3ReadMe.empty() && txt3ReadMe != kReadMeAlreadyThere)
         readMeCopied = copyFileChecked(files_, txt3ReadMe, txt2Where + "\\readme.txt");
     // The window lists the new release as soon as the wizard closes.
-    files_.host().tell("The " + kind + " " + fs::toDisplayForm(txt1Name) +
-                       " has been added successfully!");
+    files_.host().tell(
+        Message(MsgId::AddDone, MessagePart::word(kind), fs::toDisplayForm(txt1Name)));
     closed = true;
 }
 

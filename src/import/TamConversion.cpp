@@ -118,8 +118,7 @@ public:
         const std::string& typed = lines_[0];
         const std::string cleaned = cleanDisplayName(typed);
         if (cleaned != typed)
-            files_.host().tell("Illegal characters found in name \"" + typed + "\"." + kParagraph +
-                               "It has been changed to \"" + cleaned + "\".");
+            files_.host().tell(Message(MsgId::TamNameCleaned, typed, cleaned));
         if (!makeRelease(cleaned))
             return false;
 
@@ -415,9 +414,8 @@ TamReport convertTAMMutator(TamJob& job, const fs::FileOps& files)
         member(base + ".ccx");
         return c.finish();
     }
-    files.host().tell(std::string("You have selected a Mutator that includes a Soft Mutator.") +
-                      kParagraph + "Korvan cannot yet process .sm files, so this " +
-                      catalogue::info(job.targetKind).shortWord + " will most likely not work.");
+    files.host().tell(Message(MsgId::TamSoftMutator,
+                              MessagePart::word(catalogue::info(job.targetKind).shortWord)));
     member(base + ".sm");
     const auto& lines = c.lines();
     const auto count = lines.size() > 3 ? mutatorCount(lines[3]) : std::optional<int>(0);

@@ -546,7 +546,6 @@ TEST(German, namedAndCountedTextsKeepTheirPartsAndTheSettingChoosesTheLanguage)
          "Sowohl Volk „Red“ als auch Modifikation „Blue Army“ bringen eine Datei für "
          "„units\\x.fbi“ mit.\n\nMöchten Sie die von „Red“ statt der von „Blue Army“ "
          "verwenden?\n(Wählen Sie Ja, wenn Sie unsicher sind)"},
-        {"The Map Lake Side has been added successfully!", "Karte „Lake Side“ wurde hinzugefügt!"},
         {"\"100% Maps\" has been successfully renamed to \"%2 Maps\".",
          "„100% Maps“ wurde in „%2 Maps“ umbenannt."},
         {"Something the core says that has no translation",
@@ -558,6 +557,10 @@ TEST(German, namedAndCountedTextsKeepTheirPartsAndTheSettingChoosesTheLanguage)
     const korvan::Message failed(korvan::MsgId::MovesFailed,
                                  korvan::Message(korvan::MsgId::CleanCouldNotFinish), 2, 12,
                                  "\r\na\r\nb");
+    const korvan::Message added(korvan::MsgId::AddDone, korvan::MessagePart::word("Map"),
+                                "Lake Side");
+    EXPECT_EQ(korvan::english(added), "The Map Lake Side has been added successfully!");
+    EXPECT_EQ(korvan::ui::trMessage(added).toStdString(), "Karte „Lake Side“ wurde hinzugefügt!");
     EXPECT_EQ(korvan::english(failed),
               "The cleaner could not finish: 2 of 12 files could not be moved:\r\na\r\nb");
     EXPECT_EQ(korvan::ui::trMessage(failed).toStdString(),

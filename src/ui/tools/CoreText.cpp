@@ -126,7 +126,6 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Core", "About"),
     QT_TRANSLATE_NOOP("Core", "About Korvan"),
     QT_TRANSLATE_NOOP("Core", "start the game"),
-    QT_TRANSLATE_NOOP("Core", "Could not write the build menus"),
     QT_TRANSLATE_NOOP("Core", "the copy did not arrive whole"),
     QT_TRANSLATE_NOOP("Core", "Undo Last Clean"),
     QT_TRANSLATE_NOOP("Core", "Install From Archive"),
@@ -184,16 +183,6 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Core", "the game"),
     QT_TRANSLATE_NOOP("Core", "Creating Needed Subdirectories..."),
     QT_TRANSLATE_NOOP("Core", "its first line is not a record's"),
-    QT_TRANSLATE_NOOP("Core", "Extracting Data Files"),
-    QT_TRANSLATE_NOOP("Core", "Enabling zoMenuMod..."),
-    QT_TRANSLATE_NOOP("Core", "Checking Folders"),
-    QT_TRANSLATE_NOOP("Core", "Copying Data Files"),
-    QT_TRANSLATE_NOOP("Core", "Converting GUI data to download TDF data"),
-    QT_TRANSLATE_NOOP("Core", "Writing download TDFs"),
-    QT_TRANSLATE_NOOP("Core", "Getting units from GUIs"),
-    QT_TRANSLATE_NOOP("Core", "Getting units from download TDFs"),
-    QT_TRANSLATE_NOOP("Core", "Compressing Menus"),
-    QT_TRANSLATE_NOOP("Core", "Not Compressing Menus"),
     QT_TRANSLATE_NOOP(
         "Core",
         "Korvan has checked the setup before moving anything, and it would not go in whole:"),
@@ -317,9 +306,6 @@ const PatternText kPatterns[] = {
     {QT_TRANSLATE_NOOP("Core", "Korvan cannot write in its data directory \"%1\".\n\n%2"), 0, 0, 0,
      0b10},
     {QT_TRANSLATE_NOOP("Core", "line %1 is not a record's line"), 0, 0b1},
-    {QT_TRANSLATE_NOOP("Core", "The build menu modifier could not write its files, so it is not "
-                               "active:%1"),
-     0, 0, 0, 1},
     {QT_TRANSLATE_NOOP(
          "Core",
          "Both the \"%1\" %2 and the \"%3\" %4 include a file destined for \"%5\".\n\nDo you want "
@@ -420,41 +406,8 @@ const PatternText kPatterns[] = {
          "Core",
          "Korvan could not start the game \"%1\".\n\nThe file is missing from the TA directory."),
      0},
-    {QT_TRANSLATE_NOOP("Core", "I was trying to move \"%1\" to \"%2\" and failed.\n\nEither the "
-                               "source file was not found, or the destination file already exists"),
-     0},
     {QT_TRANSLATE_NOOP("Core", "The file \"%1\" exists already.\n\nReplace it?"), 0},
     {QT_TRANSLATE_NOOP("Core", "The readme \"%1\" could not be read."), 0},
-    {QT_TRANSLATE_NOOP("Core", "The %1 %2 has been added successfully!"), 1, 0, 1},
-    {QT_TRANSLATE_NOOP("Core",
-                       "Not all ASCII characters are permitted in display names.\n\nThe offending "
-                       "characters have been removed, but you may want to change it."),
-     0},
-    {QT_TRANSLATE_NOOP("Core", "You have to enter a display name.\n\nPlease do so now."), 0},
-    {QT_TRANSLATE_NOOP("Core", "The folder \"%1\" could not be made.\n\nPlease choose a different "
-                               "display name, or check that the Korvan folder can be written to."),
-     0},
-    {QT_TRANSLATE_NOOP("Core", "The about text could not be written to \"%1\"."), 0},
-    {QT_TRANSLATE_NOOP("Core",
-                       "You must select both a TAM and KVN release type.\n\nPlease do so now."),
-     0},
-    {QT_TRANSLATE_NOOP(
-         "Core", "Sorry, it looks like that isn't a valid file.\n\nPlease choose a different one."),
-     0},
-    {QT_TRANSLATE_NOOP(
-         "Core", "That file doesn't have the right extension.\n\nPlease choose a different one."),
-     0},
-    {QT_TRANSLATE_NOOP(
-         "Core", "Illegal characters found in name \"%1\".\n\nIt has been changed to \"%2\"."),
-     0},
-    {QT_TRANSLATE_NOOP("Core",
-                       "You have selected a Mutator that includes a Soft Mutator.\n\nKorvan cannot "
-                       "yet process .sm files, so this %1 will most likely not work."),
-     0, 0, 1},
-    {QT_TRANSLATE_NOOP("Core", "One of the conversions you have enabled includes a \"%1\" "
-                               "folder.\n\nThe zoMenuMod requires that this folder NOT EXIST in "
-                               "order to work, and therefore is NOT being activated."),
-     0},
     {QT_TRANSLATE_NOOP(
          "Core", "Korvan could not start the game \"%1\".\n\nNo launcher was found: install Wine, "
                  "or name the program that starts the game in the setting KORVAN_LAUNCHER."),
@@ -593,10 +546,6 @@ const PatternText kPatterns[] = {
                                "shown all the same; copy it with \"Copy To Clipboard\"."),
      0, 0, 0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "Removing Directory \"%1\""), 0},
-    {QT_TRANSLATE_NOOP("Core", "Build menu of %1 is full: %2 left out"), 0},
-    {QT_TRANSLATE_NOOP("Core", "Korvan could not record the folders of the build menu modifier, so "
-                               "it is not being activated.\n\n%1"),
-     0, 0, 0, 1},
     {QT_TRANSLATE_NOOP("Core", "\"%1\" cannot be installed:\n\n%2."), 0, 0, 0, 0b10},
     {QT_TRANSLATE_NOOP(
          "Core",
@@ -628,7 +577,6 @@ const PatternText kPatterns[] = {
     {QT_TRANSLATE_NOOP("Core", "The file \"%1\" cannot be opened"), 0},
     {QT_TRANSLATE_NOOP("Core", "Error: A %1 with this name already exists."), 1, 0, 1},
     {QT_TRANSLATE_NOOP("Core", "No free name for a temporary folder in \"%1\""), 0},
-    {QT_TRANSLATE_NOOP("Core", "Unit name \"%1\" is no file name: no download file"), 0},
     {QT_TRANSLATE_NOOP("Core", "Cannot write the baseline \"%1\": %2"), 0, 0, 0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "The archive \"%1\" could not be opened: %2"), 0, 0, 0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "%1 to %2"), 0, 0, 0, 0, " to "},

@@ -72,6 +72,35 @@ const char* const kListing[] = {
     QT_TRANSLATE_NOOP("Core", "changed: %1"), // UndoChangedItem
     QT_TRANSLATE_NOOP("Core", "not back: %1"), // UndoNotBackItem
     QT_TRANSLATE_NOOP("Core", "These files are not as they were when the setup was laid in: the game or another program changed them while the setup was in, or they could not be put back. Korvan has left them as they are.%1"), // UndoDiffer
+    QT_TRANSLATE_NOOP("Core", "I was trying to move \"%1\" to \"%2\" and failed.\n\nEither the source file was not found, or the destination file already exists"), // MoveFileNotFoundOrTaken
+    QT_TRANSLATE_NOOP("Core", "I was trying to move \"%1\" to \"%2\" and failed.\n\n%3"), // MoveFileFailed
+    QT_TRANSLATE_NOOP("Core", "The file \"%1\" exists already.\n\nReplace it?"), // CopyReplace
+    QT_TRANSLATE_NOOP("Core", "Enabling zoMenuMod..."), // MenuEnabling
+    QT_TRANSLATE_NOOP("Core", "Checking Folders"), // MenuCheckingFolders
+    QT_TRANSLATE_NOOP("Core", "One of the conversions you have enabled includes a \"%1\" folder.\n\nThe zoMenuMod requires that this folder NOT EXIST in order to work, and therefore is NOT being activated."), // MenuFolderInTheWay
+    QT_TRANSLATE_NOOP("Core", "Korvan could not record the folders of the build menu modifier, so it is not being activated.\n\n%1"), // MenuRecordNotWritten
+    QT_TRANSLATE_NOOP("Core", "Extracting Data Files"), // MenuExtracting
+    QT_TRANSLATE_NOOP("Core", "Copying Data Files"), // MenuCopying
+    QT_TRANSLATE_NOOP("Core", "Getting units from GUIs"), // MenuUnitsFromGuis
+    QT_TRANSLATE_NOOP("Core", "Getting units from download TDFs"), // MenuUnitsFromDownloads
+    QT_TRANSLATE_NOOP("Core", "Compressing Menus"), // MenuCompressing
+    QT_TRANSLATE_NOOP("Core", "Not Compressing Menus"), // MenuNotCompressing
+    QT_TRANSLATE_NOOP("Core", "Build menu of %1 is full: %2 left out"), // MenuFull
+    QT_TRANSLATE_NOOP("Core", "Converting GUI data to download TDF data"), // MenuConverting
+    QT_TRANSLATE_NOOP("Core", "Writing download TDFs"), // MenuWritingDownloads
+    QT_TRANSLATE_NOOP("Core", "Unit name \"%1\" is no file name: no download file"), // MenuUnitNameNoFile
+    QT_TRANSLATE_NOOP("Core", "Could not write the build menus"), // MenuNotWritten
+    QT_TRANSLATE_NOOP("Core", "The build menu modifier could not write its files, so it is not active:%1"), // MenuNotActive
+    QT_TRANSLATE_NOOP("Core", "Not all ASCII characters are permitted in display names.\n\nThe offending characters have been removed, but you may want to change it."), // AddNameCleaned
+    QT_TRANSLATE_NOOP("Core", "You have to enter a display name.\n\nPlease do so now."), // AddNameMissing
+    QT_TRANSLATE_NOOP("Core", "The folder \"%1\" could not be made.\n\nPlease choose a different display name, or check that the Korvan folder can be written to."), // AddFolderNotMade
+    QT_TRANSLATE_NOOP("Core", "The about text could not be written to \"%1\"."), // AddAboutNotWritten
+    QT_TRANSLATE_NOOP("Core", "The %1 %2 has been added successfully!"), // AddDone
+    QT_TRANSLATE_NOOP("Core", "You must select both a TAM and KVN release type.\n\nPlease do so now."), // TamTypesMissing
+    QT_TRANSLATE_NOOP("Core", "Sorry, it looks like that isn't a valid file.\n\nPlease choose a different one."), // TamNoFile
+    QT_TRANSLATE_NOOP("Core", "That file doesn't have the right extension.\n\nPlease choose a different one."), // TamWrongExtension
+    QT_TRANSLATE_NOOP("Core", "Illegal characters found in name \"%1\".\n\nIt has been changed to \"%2\"."), // TamNameCleaned
+    QT_TRANSLATE_NOOP("Core", "You have selected a Mutator that includes a Soft Mutator.\n\nKorvan cannot yet process .sm files, so this %1 will most likely not work."), // TamSoftMutator
 };
 // clang-format on
 
