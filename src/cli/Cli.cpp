@@ -336,6 +336,7 @@ int runCommand(engine::Session& session, TerminalHost& host, const std::vector<s
         return 2;
     }
     const std::string& ta = session.cat().taDir;
+    session.cat().selectionSavedAtEnd = true;
     if (session.Init(ta, "") == engine::Next::EndProgram)
         return 1;
     if (!session.resetProblem().empty()) {
@@ -382,9 +383,10 @@ int planCommand(engine::Session& session, TerminalHost& host, TerminalHost::Poli
 
 int resetCommand(engine::Session& session)
 {
+    session.cat().selectionSavedAtEnd = true;
     if (session.Init(session.cat().taDir, "") == engine::Next::EndProgram)
         return 1;
-    // The reset clears the saved selection; a command-line reset keeps what was chosen.
+    // A command-line reset keeps what was chosen: saved once, where it changed.
     const bool saved = session.saveSels();
     return saved && session.resetProblem().empty() && !session.resetIncomplete() ? 0 : 1;
 }
@@ -396,6 +398,7 @@ int cleanCommand(engine::Session& session, TerminalHost& host, std::FILE* err)
                           "--answers, --yes-all or --no-all, or run it in a terminal.\n");
         return 2;
     }
+    session.cat().selectionSavedAtEnd = true;
     if (session.Init(session.cat().taDir, "") == engine::Next::EndProgram)
         return 1;
     const bool cleaned = session.cmdClean_Click();
