@@ -377,7 +377,9 @@ int planCommand(engine::Session& session, TerminalHost& host, TerminalHost::Poli
     if (!applyChoices(model, choices, err))
         return 1;
     const auto preview = session.previewSetup(policy != TerminalHost::Policy::NoAll);
-    std::fputs(engine::previewText(preview).c_str(), out);
+    engine::previewText(preview, [out](std::string_view piece) {
+        std::fwrite(piece.data(), 1, piece.size(), out);
+    });
     return host.unanswered() ? 1 : 0;
 }
 

@@ -5,6 +5,7 @@
 #include "Portable.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -317,3 +318,35 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SafePathCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// One read of a folder tells what the three separate listings tell: hidden entries, links to
+// files and folders and a dangling link included.
+TEST(PlatformListing, oneReadGivesTheFilesFoldersAndLinksOfTheSeparateListings)
+{
+    GameFolder g(false);
+    g.folder("D/Sub").folder("D/.hidden").folder("Target");
+    g.file("D/b.txt", "b").file("D/A.ufo", "a").file("D/.dot", "d").file("T.txt", "t");
+    std::error_code ec;
+    stdfs::create_directory_symlink(g.root() / "Target", g.root() / "D/ToFolder", ec);
+    const bool links = !ec;
+    if (links) {
+        stdfs::create_symlink(g.root() / "T.txt", g.root() / "D/ToFile");
+        stdfs::create_symlink(g.root() / "gone", g.root() / "D/Dangling");
+        stdfs::create_symlink(g.root() / "T.txt", g.root() / "D/.hiddenLink");
+    }
+    const std::string d = g.path("D");
+    const auto one = platform::listFolder(d).toOptional();
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->files, platform::listFiles(d).value_or(std::vector<std::string>{}));
+    EXPECT_EQ(one->folders, platform::listFolders(d).value_or(std::vector<std::string>{}));
+    auto sorted = [](std::vector<std::string> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    EXPECT_EQ(sorted(one->links), sorted(platform::listLinks(d)));
+    if (links) {
+        EXPECT_EQ(sorted(one->links),
+                  (std::vector<std::string>{".hiddenLink", "Dangling", "ToFile", "ToFolder"}));
+    }
+    EXPECT_FALSE(platform::listFolder(g.path("Missing")));
+}
