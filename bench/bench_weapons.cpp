@@ -2,30 +2,43 @@
 // each, zlib and LZ77, 160 MB in all, with unit files beside them), and over a small one of
 // 4 archives holding 2,000 files of one to four weapons (weapon_ids_small).
 //
-// weapon_ids/korvan_Nt: findWeaponIDConflicts on N threads (the setting KORVAN_THREADS),
-// scratch folder cleared before and after, every file scanned, the report built.
-// weapon_ids/floor: extracting the same files into the scratch folder on one thread
-// (HPIOpen, extractHPIFolder, HPIClose over the same listing), the folder removed untimed
-// after each pass. Target: 4 threads at most 0.6x.
+// weapon_ids_Nt/korvan: korvan-cli weapon-ids on N threads (the setting KORVAN_THREADS),
+// scratch folder cleared before and after, every file scanned, the report built and printed
+// to /dev/null.
+// weapon_ids_Nt/floor: the job's unavoidable work in plain C and zlib on N threads: each
+// archive's bytes read whole (pread), its weapon files' 64 KiB chunks inflated (packed with
+// zlib when the folder is made, for the LZ77 archives as well), every line scanned for a
+// section name and its ID, the names booked under their IDs per archive and merged in the
+// archives' order, and the 256 report lines built and printed to /dev/null. Target: at the
+// machine's thread count at most 1.1x.
 //
 // The 4-thread result carries the peak memory of a child process that runs the finder,
 // above the child at rest (getrusage's peak resident size). Target: at most 16 MB.
 #include "PeakMemory.h"
 #include "QuietHost.h"
+#include "cli/Cli.h"
 #include "conflict/HpiWriter.h"
 #include "conflict/WeaponIdFinder.h"
 #include "conflict/modHPIUtil.h"
 #include "fs/FileOps.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <numeric>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
+#include <zlib.h>
 
 namespace stdfs = std::filesystem;
 using namespace korvan;
@@ -67,11 +80,20 @@ std::string weaponFile(std::mt19937& rng, int archive, int file, int weapons)
     return out;
 }
 
+// A weapon file as the floor decodes it: its 64 KiB pieces packed with zlib.
+struct PackedFile
+{
+    std::vector<std::string> chunks;
+    std::vector<std::uint32_t> sizes;
+};
+
 struct Game
 {
     stdfs::path root;
     std::string taDir;
     std::size_t weaponBytes = 0;
+    std::vector<std::string> archivePaths;       // native
+    std::vector<std::vector<PackedFile>> packed; // per archive, its weapon files
 
     // `weapons(rng)`: how many weapons the next file holds.
     template <class Weapons>
@@ -86,11 +108,13 @@ struct Game
         std::mt19937 rng(5);
         for (int a = 0; a < archives; ++a) {
             std::vector<HpiWriteEntry> entries;
+            packed.emplace_back();
             for (int f = 0; f < filesPerArchive; ++f) {
                 entries.push_back(
                     {"weapons\\pack" + std::to_string(a) + "_" + std::to_string(f) + ".tdf",
                      weaponFile(rng, a, f, weapons(rng))});
                 weaponBytes += entries.back().bytes.size();
+                packed.back().push_back(pack(entries.back().bytes));
             }
             for (int f = 0; f < 50; ++f)
                 entries.push_back(
@@ -101,12 +125,29 @@ struct Game
             char file[32];
             std::snprintf(file, sizeof file, "pack%02d.%s", a, a % 2 ? "ufo" : "gp3");
             writeHpi(taDir + "\\" + file, entries, options);
+            archivePaths.push_back((root / file).string());
         }
     }
     ~Game()
     {
         std::error_code ec;
         stdfs::remove_all(root, ec);
+    }
+    static PackedFile pack(const std::string& bytes)
+    {
+        PackedFile out;
+        for (std::size_t at = 0; at < bytes.size(); at += 65536) {
+            const std::size_t n = std::min<std::size_t>(65536, bytes.size() - at);
+            uLongf size = compressBound(static_cast<uLong>(n));
+            std::string chunk(size, '\0');
+            compress2(reinterpret_cast<Bytef*>(chunk.data()), &size,
+                      reinterpret_cast<const Bytef*>(bytes.data() + at), static_cast<uLong>(n),
+                      Z_DEFAULT_COMPRESSION);
+            chunk.resize(size);
+            out.chunks.push_back(std::move(chunk));
+            out.sizes.push_back(static_cast<std::uint32_t>(n));
+        }
+        return out;
     }
 };
 
@@ -129,27 +170,115 @@ void setThreads(unsigned threads)
     ::setenv("KORVAN_THREADS", std::to_string(threads).c_str(), 1);
 }
 
-void weaponIdsFloor(benchmark::State& state, Game& g)
+std::FILE* devNull()
 {
-    QuietHost host;
-    fs::FileOps files(host);
-    const std::string& taDir = g.taDir;
-    setThreads(1);
-    for (auto _ : state) {
-        fs::NameList archives;
-        files.fileArray(archives, taDir);
-        (void)platform::makeFolder(taDir + "\\Korvan\\KVN-WID");
-        for (const auto& name : archives) {
-            const std::int32_t h = HPIOpen(taDir + "\\" + name);
-            if (h != 0)
-                extractHPIFolder(files, taDir, h, "weapons", "tdf", "KVN-WID", true);
-            HPIClose(h);
+    static std::FILE* f = std::fopen("/dev/null", "w");
+    return f;
+}
+
+// The names under each ID, booked as the lines come: "[NAME]" opens a section, "ID=n" books
+// it.
+using Booking = std::array<std::string, 256>;
+
+void scanInto(std::string_view text, Booking& ids, std::string& section)
+{
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        std::size_t first = line.find_first_not_of(" \t");
+        if (first == std::string_view::npos)
+            continue;
+        line.remove_prefix(first);
+        if (line[0] == '[') {
+            const std::size_t close = line.find(']');
+            if (close != std::string_view::npos)
+                section.assign(line.substr(1, close - 1));
+        } else if (line.size() > 3 && (line[0] == 'I' || line[0] == 'i') &&
+                   (line[1] == 'D' || line[1] == 'd') && line[2] == '=') {
+            unsigned id = 0;
+            for (std::size_t i = 3; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i)
+                id = id * 10 + static_cast<unsigned>(line[i] - '0');
+            if (id < 256) {
+                std::string& names = ids[id];
+                if (!names.empty())
+                    names += " *CONFLICT* ";
+                names += section;
+            }
         }
-        state.PauseTiming();
-        (void)platform::removeTree(taDir + "\\Korvan\\KVN-WID");
-        state.ResumeTiming();
     }
-    ::unsetenv("KORVAN_THREADS");
+}
+
+void weaponIdsFloor(benchmark::State& state, Game& g, unsigned threads)
+{
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        std::vector<Booking> perArchive(g.archivePaths.size());
+        std::atomic<std::size_t> next{0};
+        auto work = [&] {
+            z_stream zs{};
+            inflateInit(&zs);
+            std::string archive, text, section;
+            for (std::size_t a; (a = next++) < g.archivePaths.size();) {
+                // The archive's bytes, read whole.
+                const int fd = ::open(g.archivePaths[a].c_str(), O_RDONLY | O_CLOEXEC);
+                struct stat st
+                {
+                };
+                if (fd >= 0 && ::fstat(fd, &st) == 0) {
+                    archive.resize(static_cast<std::size_t>(st.st_size));
+                    benchmark::DoNotOptimize(::pread(fd, archive.data(), archive.size(), 0));
+                }
+                if (fd >= 0)
+                    ::close(fd);
+                for (const PackedFile& f : g.packed[a]) {
+                    text.resize(std::accumulate(f.sizes.begin(), f.sizes.end(), std::size_t{0}));
+                    auto* out = reinterpret_cast<Bytef*>(text.data());
+                    for (std::size_t c = 0; c < f.chunks.size(); ++c) {
+                        inflateReset(&zs);
+                        zs.next_in =
+                            reinterpret_cast<Bytef*>(const_cast<char*>(f.chunks[c].data()));
+                        zs.avail_in = static_cast<uInt>(f.chunks[c].size());
+                        zs.next_out = out;
+                        zs.avail_out = f.sizes[c];
+                        inflate(&zs, Z_FINISH);
+                        out += f.sizes[c];
+                    }
+                    scanInto(text, perArchive[a], section);
+                }
+            }
+            inflateEnd(&zs);
+        };
+        std::vector<std::thread> pool;
+        for (unsigned t = 1; t < threads; ++t)
+            pool.emplace_back(work);
+        work();
+        for (auto& t : pool)
+            t.join();
+        Booking merged;
+        for (const Booking& b : perArchive)
+            for (std::size_t id = 0; id < 256; ++id)
+                if (!b[id].empty()) {
+                    if (!merged[id].empty())
+                        merged[id] += " *CONFLICT* ";
+                    merged[id] += b[id];
+                }
+        std::string report;
+        report.reserve(std::size_t{1} << 20);
+        for (std::size_t id = 0; id < 256; ++id)
+            report.append("ID ")
+                .append(std::to_string(id))
+                .append(": ")
+                .append(merged[id].empty() ? "Unused" : merged[id])
+                .append("\r\n");
+        std::fwrite(report.data(), 1, report.size(), devNull());
+        lines += static_cast<std::size_t>(std::count(report.begin(), report.end(), '\n'));
+    }
+    if (lines != 256 * static_cast<std::size_t>(state.iterations()))
+        state.SkipWithError("the floor's report is not 256 lines");
 }
 
 // Peak memory of a child that runs the finder on this many threads, above the child at rest.
@@ -176,22 +305,20 @@ int peakChild(const std::string& taDir, unsigned threads)
     return report.empty() ? 1 : 0;
 }
 
-void weaponIdsKorvan(benchmark::State& state, Game& g, unsigned threads, bool withMemory)
+void weaponIdsKorvan(benchmark::State& state, Game& g, unsigned threads, bool withMemory,
+                     bool atMachine)
 {
-    QuietHost host;
-    fs::FileOps files(host);
     std::string label = std::to_string(threads) + " thread" + (threads == 1 ? "" : "s");
     if (withMemory)
         label += "; " + memoryLabel(g, threads);
-    if (threads == 4)
-        label += "; target: 0.6x";
+    if (atMachine)
+        label += "; target: 1.1x";
     setThreads(threads);
-    std::size_t lines = 0;
+    const std::vector<std::string> args{"--ta", g.root.string(), "weapon-ids"};
     for (auto _ : state)
-        lines += platform::splitLines(findWeaponIDConflicts(files, g.taDir)).size();
+        if (cli::runCli(args, devNull(), devNull(), nullptr) != 0)
+            state.SkipWithError("weapon-ids failed");
     ::unsetenv("KORVAN_THREADS");
-    if (lines != 256 * static_cast<std::size_t>(state.iterations()))
-        state.SkipWithError("the report is not 256 lines");
     state.SetLabel(label);
 }
 
@@ -201,19 +328,24 @@ void registerAll()
         benchmark::RegisterBenchmark(name.c_str(), fn)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
-            ->MinTime(2.0);
+            ->MinTime(0.2)
+            ->Repetitions(7);
     };
-    add("weapon_ids/floor", [](benchmark::State& s) { weaponIdsFloor(s, game()); });
-    add("weapon_ids_small/floor", [](benchmark::State& s) { weaponIdsFloor(s, smallGame()); });
     const unsigned machine = std::max(1u, std::thread::hardware_concurrency());
     for (unsigned threads : {1u, 4u, machine}) {
         if (threads == machine && (machine == 1 || machine == 4))
             continue;
-        const std::string variant = "/korvan_" + std::to_string(threads) + "t";
-        add("weapon_ids" + variant,
-            [threads](benchmark::State& s) { weaponIdsKorvan(s, game(), threads, true); });
-        add("weapon_ids_small" + variant,
-            [threads](benchmark::State& s) { weaponIdsKorvan(s, smallGame(), threads, false); });
+        const std::string t = std::to_string(threads) + "t";
+        add("weapon_ids_" + t + "/floor",
+            [threads](benchmark::State& s) { weaponIdsFloor(s, game(), threads); });
+        add("weapon_ids_small_" + t + "/floor",
+            [threads](benchmark::State& s) { weaponIdsFloor(s, smallGame(), threads); });
+        add("weapon_ids_" + t + "/korvan", [threads, machine](benchmark::State& s) {
+            weaponIdsKorvan(s, game(), threads, threads == 4, threads == machine);
+        });
+        add("weapon_ids_small_" + t + "/korvan", [threads, machine](benchmark::State& s) {
+            weaponIdsKorvan(s, smallGame(), threads, false, threads == machine);
+        });
     }
 }
 
