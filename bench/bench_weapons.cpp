@@ -16,6 +16,7 @@
 // above the child at rest (getrusage's peak resident size). Target: at most 16 MB.
 #include "PeakMemory.h"
 #include "QuietHost.h"
+#include "WeaponFloor.h"
 #include "cli/Cli.h"
 #include "conflict/HpiWriter.h"
 #include "conflict/WeaponIdFinder.h"
@@ -80,20 +81,13 @@ std::string weaponFile(std::mt19937& rng, int archive, int file, int weapons)
     return out;
 }
 
-// A weapon file as the floor decodes it: its 64 KiB pieces packed with zlib.
-struct PackedFile
-{
-    std::vector<std::string> chunks;
-    std::vector<std::uint32_t> sizes;
-};
-
 struct Game
 {
     stdfs::path root;
     std::string taDir;
     std::size_t weaponBytes = 0;
-    std::vector<std::string> archivePaths;       // native
-    std::vector<std::vector<PackedFile>> packed; // per archive, its weapon files
+    std::vector<std::string> archivePaths;              // native
+    std::vector<std::vector<bench::PackedFile>> packed; // per archive, its weapon files
 
     // `weapons(rng)`: how many weapons the next file holds.
     template <class Weapons>
@@ -114,7 +108,7 @@ struct Game
                     {"weapons\\pack" + std::to_string(a) + "_" + std::to_string(f) + ".tdf",
                      weaponFile(rng, a, f, weapons(rng))});
                 weaponBytes += entries.back().bytes.size();
-                packed.back().push_back(pack(entries.back().bytes));
+                packed.back().push_back(bench::pack(entries.back().bytes));
             }
             for (int f = 0; f < 50; ++f)
                 entries.push_back(
@@ -132,22 +126,6 @@ struct Game
     {
         std::error_code ec;
         stdfs::remove_all(root, ec);
-    }
-    static PackedFile pack(const std::string& bytes)
-    {
-        PackedFile out;
-        for (std::size_t at = 0; at < bytes.size(); at += 65536) {
-            const std::size_t n = std::min<std::size_t>(65536, bytes.size() - at);
-            uLongf size = compressBound(static_cast<uLong>(n));
-            std::string chunk(size, '\0');
-            compress2(reinterpret_cast<Bytef*>(chunk.data()), &size,
-                      reinterpret_cast<const Bytef*>(bytes.data() + at), static_cast<uLong>(n),
-                      Z_DEFAULT_COMPRESSION);
-            chunk.resize(size);
-            out.chunks.push_back(std::move(chunk));
-            out.sizes.push_back(static_cast<std::uint32_t>(n));
-        }
-        return out;
     }
 };
 
@@ -176,47 +154,11 @@ std::FILE* devNull()
     return f;
 }
 
-// The names under each ID, booked as the lines come: "[NAME]" opens a section, "ID=n" books
-// it.
-using Booking = std::array<std::string, 256>;
-
-void scanInto(std::string_view text, Booking& ids, std::string& section)
-{
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(at, end - at);
-        at = end + 1;
-        std::size_t first = line.find_first_not_of(" \t");
-        if (first == std::string_view::npos)
-            continue;
-        line.remove_prefix(first);
-        if (line[0] == '[') {
-            const std::size_t close = line.find(']');
-            if (close != std::string_view::npos)
-                section.assign(line.substr(1, close - 1));
-        } else if (line.size() > 3 && (line[0] == 'I' || line[0] == 'i') &&
-                   (line[1] == 'D' || line[1] == 'd') && line[2] == '=') {
-            unsigned id = 0;
-            for (std::size_t i = 3; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i)
-                id = id * 10 + static_cast<unsigned>(line[i] - '0');
-            if (id < 256) {
-                std::string& names = ids[id];
-                if (!names.empty())
-                    names += " *CONFLICT* ";
-                names += section;
-            }
-        }
-    }
-}
-
 void weaponIdsFloor(benchmark::State& state, Game& g, unsigned threads)
 {
     std::size_t lines = 0;
     for (auto _ : state) {
-        std::vector<Booking> perArchive(g.archivePaths.size());
+        std::vector<bench::Booking> perArchive(g.archivePaths.size());
         std::atomic<std::size_t> next{0};
         auto work = [&] {
             z_stream zs{};
@@ -234,20 +176,9 @@ void weaponIdsFloor(benchmark::State& state, Game& g, unsigned threads)
                 }
                 if (fd >= 0)
                     ::close(fd);
-                for (const PackedFile& f : g.packed[a]) {
-                    text.resize(std::accumulate(f.sizes.begin(), f.sizes.end(), std::size_t{0}));
-                    auto* out = reinterpret_cast<Bytef*>(text.data());
-                    for (std::size_t c = 0; c < f.chunks.size(); ++c) {
-                        inflateReset(&zs);
-                        zs.next_in =
-                            reinterpret_cast<Bytef*>(const_cast<char*>(f.chunks[c].data()));
-                        zs.avail_in = static_cast<uInt>(f.chunks[c].size());
-                        zs.next_out = out;
-                        zs.avail_out = f.sizes[c];
-                        inflate(&zs, Z_FINISH);
-                        out += f.sizes[c];
-                    }
-                    scanInto(text, perArchive[a], section);
+                for (const bench::PackedFile& f : g.packed[a]) {
+                    bench::inflateInto(zs, f, text);
+                    bench::scanInto(text, perArchive[a], section);
                 }
             }
             inflateEnd(&zs);
@@ -258,22 +189,7 @@ void weaponIdsFloor(benchmark::State& state, Game& g, unsigned threads)
         work();
         for (auto& t : pool)
             t.join();
-        Booking merged;
-        for (const Booking& b : perArchive)
-            for (std::size_t id = 0; id < 256; ++id)
-                if (!b[id].empty()) {
-                    if (!merged[id].empty())
-                        merged[id] += " *CONFLICT* ";
-                    merged[id] += b[id];
-                }
-        std::string report;
-        report.reserve(std::size_t{1} << 20);
-        for (std::size_t id = 0; id < 256; ++id)
-            report.append("ID ")
-                .append(std::to_string(id))
-                .append(": ")
-                .append(merged[id].empty() ? "Unused" : merged[id])
-                .append("\r\n");
+        const std::string report = bench::reportOf(perArchive);
         std::fwrite(report.data(), 1, report.size(), devNull());
         lines += static_cast<std::size_t>(std::count(report.begin(), report.end(), '\n'));
     }
