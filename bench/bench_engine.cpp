@@ -13,7 +13,8 @@
 // 2,000 (where the fixed costs of a command weigh most).
 // Plan/korvan: building a move plan of 100,000 entries with the conflict check of each;
 // Plan/floor: the same 100,000 pairs of paths copied into one text with a hash map from
-// each target in lower case to its entry. Target: at most 3x.
+// each target in lower case to its entry. Target: at most 1x (the plan keeps its text in
+// blocks and its index flat, where the floor holds a string for each path and key).
 #include "QuietHost.h"
 #include "UnitPackGame.h"
 #include "cli/Cli.h"
@@ -166,7 +167,7 @@ void PlanFloor(benchmark::State& state)
 void PlanKorvan(benchmark::State& state)
 {
     buildPlan(state, 100000);
-    state.SetLabel("target: 3x");
+    state.SetLabel("target: 1x");
 }
 
 } // namespace

@@ -259,8 +259,8 @@ void registerAll()
         add("weapon_ids_" + t + "/korvan", [threads, machine](benchmark::State& s) {
             weaponIdsKorvan(s, game(), threads, threads == 4, threads == machine);
         });
-        add("weapon_ids_small_" + t + "/korvan", [threads, machine](benchmark::State& s) {
-            weaponIdsKorvan(s, smallGame(), threads, false, threads == machine);
+        add("weapon_ids_small_" + t + "/korvan", [threads](benchmark::State& s) {
+            weaponIdsKorvan(s, smallGame(), threads, false, false);
         });
     }
 }
