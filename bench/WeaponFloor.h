@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <fcntl.h>
 #include <numeric>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 #include <zlib.h>
 
@@ -35,6 +38,24 @@ inline PackedFile pack(const std::string& bytes)
         out.sizes.push_back(static_cast<std::uint32_t>(n));
     }
     return out;
+}
+
+// A file's bytes, read whole into `bytes` with one pread; false when it cannot be opened.
+inline bool readWhole(const std::string& path, std::string& bytes)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st
+    {
+    };
+    bool read = ::fstat(fd, &st) == 0;
+    if (read) {
+        bytes.resize(static_cast<std::size_t>(st.st_size));
+        read = ::pread(fd, bytes.data(), bytes.size(), 0) == st.st_size;
+    }
+    ::close(fd);
+    return read;
 }
 
 // `zs` made with inflateInit.

@@ -231,18 +231,8 @@ int child(const char* variant, const char* root)
 
 void measureMemory(benchmark::State& state, const char* variant)
 {
-    const std::string root = setup().root.string();
-    double mb = 0;
-    for (auto _ : state) {
-        const auto peak = bench::childPeakMb(std::string("--child ") + variant + " '" + root + "'");
-        if (!peak) {
-            state.SkipWithError("the child measured nothing");
-            return;
-        }
-        mb = *peak;
-        state.SetIterationTime(mb * 1048576.0 * 1e-9);
-        state.counters["bytes"] = mb * 1048576.0;
-    }
+    (void)bench::measureChildPeak(state, std::string("--child ") + variant + " '" +
+                                             setup().root.string() + "'");
     if (std::strcmp(variant, "korvan") == 0)
         state.SetLabel("target: 1.5x");
 }
@@ -260,13 +250,7 @@ int main(int argc, char** argv)
         return child(argv[2], argv[3]);
     benchmark::RegisterBenchmark("plan_100000/floor", PlanFloor)->Apply(medianOf<15>);
     benchmark::RegisterBenchmark("plan_100000/korvan", PlanKorvan)->Apply(medianOf<15>);
-    for (const char* variant : {"floor", "korvan"})
-        benchmark::RegisterBenchmark((std::string("plan_memory_100000/") + variant).c_str(),
-                                     [variant](benchmark::State& s) { measureMemory(s, variant); })
-            ->UseManualTime()
-            ->Iterations(1)
-            ->Repetitions(3)
-            ->Unit(benchmark::kMillisecond);
+    bench::registerPeakPair("plan_memory_100000", measureMemory);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -201,16 +201,7 @@ void WeaponPreviewFloor(benchmark::State& state)
     for (auto _ : state) {
         std::vector<bench::Booking> booked(a.native.size());
         for (std::size_t i = 0; i < a.native.size(); ++i) {
-            const int fd = ::open(a.native[i].c_str(), O_RDONLY | O_CLOEXEC);
-            struct stat st
-            {
-            };
-            if (fd >= 0 && ::fstat(fd, &st) == 0) {
-                bytes.resize(static_cast<std::size_t>(st.st_size));
-                benchmark::DoNotOptimize(::pread(fd, bytes.data(), bytes.size(), 0));
-            }
-            if (fd >= 0)
-                ::close(fd);
+            benchmark::DoNotOptimize(bench::readWhole(a.native[i], bytes));
             for (const auto& f : a.packed[i]) {
                 bench::inflateInto(zs, f, text);
                 bench::scanInto(text, booked[i], section);

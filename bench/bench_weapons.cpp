@@ -166,16 +166,7 @@ void weaponIdsFloor(benchmark::State& state, Game& g, unsigned threads)
             std::string archive, text, section;
             for (std::size_t a; (a = next++) < g.archivePaths.size();) {
                 // The archive's bytes, read whole.
-                const int fd = ::open(g.archivePaths[a].c_str(), O_RDONLY | O_CLOEXEC);
-                struct stat st
-                {
-                };
-                if (fd >= 0 && ::fstat(fd, &st) == 0) {
-                    archive.resize(static_cast<std::size_t>(st.st_size));
-                    benchmark::DoNotOptimize(::pread(fd, archive.data(), archive.size(), 0));
-                }
-                if (fd >= 0)
-                    ::close(fd);
+                benchmark::DoNotOptimize(bench::readWhole(g.archivePaths[a], archive));
                 for (const bench::PackedFile& f : g.packed[a]) {
                     bench::inflateInto(zs, f, text);
                     bench::scanInto(text, perArchive[a], section);
