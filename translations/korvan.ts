@@ -336,39 +336,7 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The TA directory holds only the game&apos;s and Korvan&apos;s own files: there is nothing to clean.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Clean TA Directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Moved into CleanedFiles:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not moved (left in the TA directory):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resetting TA Directory...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Undoing all changes...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unmoving Files...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Removing Extra Subdirectories...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Removing zoMenuMod Data Files...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -381,10 +349,6 @@ Please reinstall KVN.</source>
     </message>
     <message>
         <source>Moving Files...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Done</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -404,31 +368,7 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>lay in a setup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>start the game</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>check the weapon IDs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>clean the TA directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>undo the last clean</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not write the build menus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Done, but the build menus could not be rebuilt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -436,43 +376,7 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There is no clean to undo.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Undo Last Clean</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Put back from CleanedFiles:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left in CleanedFiles (their place in the TA directory is taken):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Neither in CleanedFiles nor in the TA directory:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Its content makes no sense.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The last clean of the TA directory was stopped before it ended: what it had moved is back in place.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not put your TA directory back as it was:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not lay in the whole setup:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The cleaner could not finish:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -688,51 +592,7 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No record of the moved files&apos; sizes and times was found: the files put back were not checked.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>its first line is not a record&apos;s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Extracting Data Files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enabling zoMenuMod...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Checking Folders</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copying Data Files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Converting GUI data to download TDF data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Writing download TDFs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Getting units from GUIs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Getting units from download TDFs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compressing Menus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not Compressing Menus</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -996,22 +856,6 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 %2 of %3 files could not be moved:%4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Done, but %1 of %2 files could not be moved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Done, but %1 of %2 files could not be put back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not move %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Installing %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1044,101 +888,7 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Korvan could not read its record of the moved files&apos; sizes and times &quot;%1&quot; (%2), so the files put back were not checked.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>line %1 is not a record&apos;s line</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan will not %1 while its last change journal is not undone:
-
-%2
-
-Nothing was changed. Start Korvan again once the cause is mended.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These files were neither in the TA directory nor back where they came from, so nothing could be put back for them:%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan passed over these entries of the chosen releases; the journal could not carry them back safely:%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan passed over these entries of the chosen releases; they would take the place of Korvan&apos;s own files:%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The build menu modifier could not write its files, so it is not active:%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These stay in CleanedFiles: their place in the TA directory is taken.%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The last clean of the TA directory was stopped before it ended. These could not be put back and stay in CleanedFiles (&quot;Undo Last Clean&quot; tries again):%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not write the record of the clean &quot;%1&quot;, so nothing was moved.
-
-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not finish the record of the clean &quot;%1&quot;: the next start puts the cleaned files back.
-
-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not read the record of the clean &quot;%1&quot;, so nothing was put back.
-
-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not remove the record of the clean &quot;%1&quot;.
-
-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not update the record of the clean &quot;%1&quot;.
-
-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The change journal holds entries that lead outside the TA directory or into Korvan&apos;s own folders; they were left alone:%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not read its change journal &quot;%1&quot;, so it has not put your TA directory back as it was.
-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan&apos;s change journal &quot;%1&quot; cannot be undone (%2) and could not be kept aside.
-%3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan&apos;s change journal &quot;%1&quot; cannot be undone (%2); nothing was put back. It was kept as &quot;%3&quot;.%4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan cannot update its change journal in &quot;%1&quot;, so it has not put your TA directory back as it was.
-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not update its change journal &quot;%1&quot; after putting your TA directory back.
-%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1347,14 +1097,6 @@ Korvan has selected &quot;%3&quot; in its place.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This will move ALL non-CD/non-KVN files from your TA Directory into a CleanedFiles subdirectory.
-
-These will be moved:%1
-
-Are you sure you want to do this?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Another copy of Korvan is running on this game folder (&quot;%1&quot;).
 
 Close it first, then start Korvan again.</source>
@@ -1367,12 +1109,6 @@ The file is missing from the TA directory.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>I was trying to move &quot;%1&quot; to &quot;%2&quot; and failed.
-
-Either the source file was not found, or the destination file already exists</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; exists already.
 
 Replace it?</source>
@@ -1380,68 +1116,6 @@ Replace it?</source>
     </message>
     <message>
         <source>The readme &quot;%1&quot; could not be read.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The %1 %2 has been added successfully!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not all ASCII characters are permitted in display names.
-
-The offending characters have been removed, but you may want to change it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You have to enter a display name.
-
-Please do so now.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The folder &quot;%1&quot; could not be made.
-
-Please choose a different display name, or check that the Korvan folder can be written to.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The about text could not be written to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You must select both a TAM and KVN release type.
-
-Please do so now.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sorry, it looks like that isn&apos;t a valid file.
-
-Please choose a different one.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>That file doesn&apos;t have the right extension.
-
-Please choose a different one.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Illegal characters found in name &quot;%1&quot;.
-
-It has been changed to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You have selected a Mutator that includes a Soft Mutator.
-
-Korvan cannot yet process .sm files, so this %1 will most likely not work.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>One of the conversions you have enabled includes a &quot;%1&quot; folder.
-
-The zoMenuMod requires that this folder NOT EXIST in order to work, and therefore is NOT being activated.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1777,22 +1451,6 @@ Missing:%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 of %2 files could not be put back; they stay in the change journal and the next start tries again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The journal was kept as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The journal could not be kept aside: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The moves could not be flushed to the disk: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>... and %1 more</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1877,34 +1535,6 @@ Missing:%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Checked %1 file(s) put back: all are as they were.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Checked %1 file(s) put back: %2 are not as they were:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Changed: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not back: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>changed: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>not back: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These files are not as they were when the setup was laid in: the game or another program changed them while the setup was in, or they could not be put back. Korvan has left them as they are.%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Korvan could not write the file list &quot;%1&quot;.
 
 %2
@@ -1914,16 +1544,6 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
     </message>
     <message>
         <source>Removing Directory &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Build menu of %1 is full: %2 left out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not record the folders of the build menu modifier, so it is not being activated.
-
-%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1994,10 +1614,6 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
     </message>
     <message>
         <source>No free name for a temporary folder in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unit name &quot;%1&quot; is no file name: no download file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2238,6 +1854,400 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
     </message>
     <message>
         <source>%1: a file of the name of the folder &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 of %3 files could not be moved:%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan will not %1 while its last change journal is not undone:
+
+%2
+
+Nothing was changed. Start Korvan again once the cause is mended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lay in a setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>check the weapon IDs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clean the TA directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>undo the last clean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The TA directory holds only the game&apos;s and Korvan&apos;s own files: there is nothing to clean.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will move ALL non-CD/non-KVN files from your TA Directory into a CleanedFiles subdirectory.
+
+These will be moved:%1
+
+Are you sure you want to do this?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not write the record of the clean &quot;%1&quot;, so nothing was moved.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved into CleanedFiles:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not moved (left in the TA directory):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cleaner could not finish:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not finish the record of the clean &quot;%1&quot;: the next start puts the cleaned files back.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not remove the record of the clean &quot;%1&quot;.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not update the record of the clean &quot;%1&quot;.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no clean to undo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not read the record of the clean &quot;%1&quot;, so nothing was put back.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its content makes no sense.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put back from CleanedFiles:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left in CleanedFiles (their place in the TA directory is taken):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These stay in CleanedFiles: their place in the TA directory is taken.%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neither in CleanedFiles nor in the TA directory:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last clean of the TA directory was stopped before it ended: what it had moved is back in place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last clean of the TA directory was stopped before it ended. These could not be put back and stay in CleanedFiles (&quot;Undo Last Clean&quot; tries again):%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not move %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done, but %1 of %2 files could not be moved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done, but %1 of %2 files could not be put back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done, but the build menus could not be rebuilt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not lay in the whole setup:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan passed over these entries of the chosen releases; they would take the place of Korvan&apos;s own files:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan passed over these entries of the chosen releases; the journal could not carry them back safely:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not read its change journal &quot;%1&quot;, so it has not put your TA directory back as it was.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan&apos;s change journal &quot;%1&quot; cannot be undone (%2) and could not be kept aside.
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan&apos;s change journal &quot;%1&quot; cannot be undone (%2); nothing was put back. It was kept as &quot;%3&quot;.%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan cannot update its change journal in &quot;%1&quot;, so it has not put your TA directory back as it was.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resetting TA Directory...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undoing all changes...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmoving Files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing Extra Subdirectories...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The journal was kept as &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The journal could not be kept aside: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The moves could not be flushed to the disk: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not update its change journal &quot;%1&quot; after putting your TA directory back.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing zoMenuMod Data Files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The change journal holds entries that lead outside the TA directory or into Korvan&apos;s own folders; they were left alone:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files were neither in the TA directory nor back where they came from, so nothing could be put back for them:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not put your TA directory back as it was:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 files could not be put back; they stay in the change journal and the next start tries again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not read its record of the moved files&apos; sizes and times &quot;%1&quot; (%2), so the files put back were not checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No record of the moved files&apos; sizes and times was found: the files put back were not checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checked %1 file(s) put back: all are as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checked %1 file(s) put back: %2 are not as they were:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not back: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>changed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not back: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files are not as they were when the setup was laid in: the game or another program changed them while the setup was in, or they could not be put back. Korvan has left them as they are.%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I was trying to move &quot;%1&quot; to &quot;%2&quot; and failed.
+
+Either the source file was not found, or the destination file already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I was trying to move &quot;%1&quot; to &quot;%2&quot; and failed.
+
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabling zoMenuMod...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One of the conversions you have enabled includes a &quot;%1&quot; folder.
+
+The zoMenuMod requires that this folder NOT EXIST in order to work, and therefore is NOT being activated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not record the folders of the build menu modifier, so it is not being activated.
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extracting Data Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying Data Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting units from GUIs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting units from download TDFs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compressing Menus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Compressing Menus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build menu of %1 is full: %2 left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converting GUI data to download TDF data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing download TDFs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit name &quot;%1&quot; is no file name: no download file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write the build menus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The build menu modifier could not write its files, so it is not active:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not all ASCII characters are permitted in display names.
+
+The offending characters have been removed, but you may want to change it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have to enter a display name.
+
+Please do so now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be made.
+
+Please choose a different display name, or check that the Korvan folder can be written to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The about text could not be written to &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 %2 has been added successfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must select both a TAM and KVN release type.
+
+Please do so now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry, it looks like that isn&apos;t a valid file.
+
+Please choose a different one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That file doesn&apos;t have the right extension.
+
+Please choose a different one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal characters found in name &quot;%1&quot;.
+
+It has been changed to &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have selected a Mutator that includes a Soft Mutator.
+
+Korvan cannot yet process .sm files, so this %1 will most likely not work.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
