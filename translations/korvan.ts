@@ -604,50 +604,6 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>These files differ only in letter case and would land on one place, which the game sees as one file. Keep one of each (remove or rename the other):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These files are no longer where the setup expects them (something changed the folders after Korvan listed them). Close Korvan and start it again, so that it lists the releases anew:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These places in the game folder are taken by files the setup does not move away. Move them out of the game folder (&quot;Clean TA Directory&quot; does it for files that are not the game&apos;s):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These files stand where the setup needs a folder. Move them out of the game folder (&quot;Clean TA Directory&quot; does it for files that are not the game&apos;s):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan may not make or remove files in these folders. Give your user the right to write in them (or make the drive writable):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not find out whether it may write in these folders:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not find out how much room there is for the files it copies onto another drive:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Windows cannot hold these names. Rename the files in their release:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These paths are longer than the 259 characters the game and most Windows programs can open. Move the game to a shorter folder or shorten the names:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not find out whether the game is running:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The game is running from this game folder. Close it first, then lay the setup in:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The archive holds no file that can be installed. Nothing was installed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -889,13 +845,6 @@ Please reinstall KVN.</source>
     </message>
     <message>
         <source>line %1 is not a record&apos;s line</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Both the &quot;%1&quot; %2 and the &quot;%3&quot; %4 include a file destined for &quot;%5&quot;.
-
-Do you want to use the &quot;%6&quot; one instead of the &quot;%7&quot; one?
-(Choose Yes if you&apos;re not sure)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1451,10 +1400,6 @@ Missing:%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>... and %1 more</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 (decided by the rule: %2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1524,10 +1469,6 @@ Missing:%2</source>
     </message>
     <message>
         <source>%1 (process %2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is not enough room on the drive of &quot;%1&quot;: the setup copies %2 file(s) of %3 there from another drive, and %4 are free (Korvan keeps %5 spare). Free some room, or keep the releases on the game&apos;s drive:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1854,6 +1795,10 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
     </message>
     <message>
         <source>%1: a file of the name of the folder &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2248,6 +2193,67 @@ It has been changed to &quot;%2&quot;.</source>
         <source>You have selected a Mutator that includes a Soft Mutator.
 
 Korvan cannot yet process .sm files, so this %1 will most likely not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both the &quot;%1&quot; %2 and the &quot;%3&quot; %4 include a file destined for &quot;%5&quot;.
+
+Do you want to use the &quot;%6&quot; one instead of the &quot;%7&quot; one?
+(Choose Yes if you&apos;re not sure)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan has checked the setup before moving anything, and it would not go in whole:%1
+
+Nothing has been moved yet. Cancel changes nothing; Continue lays the setup in all the same, and the moves that fail are skipped and told.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files differ only in letter case and would land on one place, which the game sees as one file. Keep one of each (remove or rename the other):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files are no longer where the setup expects them (something changed the folders after Korvan listed them). Close Korvan and start it again, so that it lists the releases anew:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These places in the game folder are taken by files the setup does not move away. Move them out of the game folder (&quot;Clean TA Directory&quot; does it for files that are not the game&apos;s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files stand where the setup needs a folder. Move them out of the game folder (&quot;Clean TA Directory&quot; does it for files that are not the game&apos;s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan may not make or remove files in these folders. Give your user the right to write in them (or make the drive writable):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not find out whether it may write in these folders:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not find out how much room there is for the files it copies onto another drive:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows cannot hold these names. Rename the files in their release:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These paths are longer than the 259 characters the game and most Windows programs can open. Move the game to a shorter folder or shorten the names:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not find out whether the game is running:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game is running from this game folder. Close it first, then lay the setup in:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough room on the drive of &quot;%1&quot;: the setup copies %2 file(s) of %3 there from another drive, and %4 are free (Korvan keeps %5 spare). Free some room, or keep the releases on the game&apos;s drive:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

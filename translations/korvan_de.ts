@@ -2385,6 +2385,14 @@ Es fehlen:%2</translation>
 
 %3</translation>
     </message>
+    <message>
+        <source>Korvan has checked the setup before moving anything, and it would not go in whole:%1
+
+Nothing has been moved yet. Cancel changes nothing; Continue lays the setup in all the same, and the moves that fail are skipped and told.</source>
+        <translation>Korvan hat die Zusammenstellung geprüft, bevor etwas verschoben wurde, und sie ließe sich nicht vollständig einrichten:%1
+
+Es wurde noch nichts verschoben. „Abbrechen“ ändert nichts; „Fortfahren“ richtet die Zusammenstellung trotzdem ein, und Verschiebungen, die fehlschlagen, werden übersprungen und gemeldet.</translation>
+    </message>
 </context>
 <context>
     <name>korvan::ui::ArchivePanel</name>

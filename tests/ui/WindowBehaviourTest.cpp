@@ -540,12 +540,6 @@ TEST(German, namedAndCountedTextsKeepTheirPartsAndTheSettingChoosesTheLanguage)
         {"3 Modifications Selected", "3 Modifikationen ausgewählt"},
         {"The Big Red Total Conversion has been removed successfully.",
          "Komplettumbau „Big Red“ wurde entfernt."},
-        {"Both the \"Red\" Race and the \"Blue Army\" Modification include a file destined for "
-         "\"units\\x.fbi\".\n\nDo you want to use the \"Red\" one instead of the \"Blue Army\" "
-         "one?\n(Choose Yes if you're not sure)",
-         "Sowohl Volk „Red“ als auch Modifikation „Blue Army“ bringen eine Datei für "
-         "„units\\x.fbi“ mit.\n\nMöchten Sie die von „Red“ statt der von „Blue Army“ "
-         "verwenden?\n(Wählen Sie Ja, wenn Sie unsicher sind)"},
         {"\"100% Maps\" has been successfully renamed to \"%2 Maps\".",
          "„100% Maps“ wurde in „%2 Maps“ umbenannt."},
         {"Something the core says that has no translation",
@@ -557,6 +551,19 @@ TEST(German, namedAndCountedTextsKeepTheirPartsAndTheSettingChoosesTheLanguage)
     const korvan::Message failed(korvan::MsgId::MovesFailed,
                                  korvan::Message(korvan::MsgId::CleanCouldNotFinish), 2, 12,
                                  "\r\na\r\nb");
+    using korvan::MessagePart;
+    const korvan::Message clash(korvan::MsgId::ClashQuestion, "Red", MessagePart::word("Race"),
+                                "Blue Army", MessagePart::word("Modification"), "units\\x.fbi",
+                                "Red", "Blue Army");
+    EXPECT_EQ(
+        korvan::english(clash),
+        "Both the \"Red\" Race and the \"Blue Army\" Modification include a file destined for "
+        "\"units\\x.fbi\".\r\n\r\nDo you want to use the \"Red\" one instead of the \"Blue "
+        "Army\" one?\r\n(Choose Yes if you're not sure)");
+    EXPECT_EQ(korvan::ui::trMessage(clash).toStdString(),
+              "Sowohl Volk „Red“ als auch Modifikation „Blue Army“ bringen eine Datei für "
+              "„units\\x.fbi“ mit.\n\nMöchten Sie die von „Red“ statt der von „Blue Army“ "
+              "verwenden?\n(Wählen Sie Ja, wenn Sie unsicher sind)");
     const korvan::Message added(korvan::MsgId::AddDone, korvan::MessagePart::word("Map"),
                                 "Lake Side");
     EXPECT_EQ(korvan::english(added), "The Map Lake Side has been added successfully!");

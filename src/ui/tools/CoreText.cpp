@@ -190,32 +190,6 @@ const char* const kTexts[] = {
                       "Nothing has been moved yet. Cancel changes nothing; Continue lays the setup "
                       "in all the same, and the moves that fail are skipped and told."),
     QT_TRANSLATE_NOOP("Core",
-                      "These files differ only in letter case and would land on one place, which "
-                      "the game sees as one file. Keep one of each (remove or rename the other):"),
-    QT_TRANSLATE_NOOP("Core", "These files are no longer where the setup expects them (something "
-                              "changed the folders after Korvan listed them). Close Korvan and "
-                              "start it again, so that it lists the releases anew:"),
-    QT_TRANSLATE_NOOP("Core", "These places in the game folder are taken by files the setup does "
-                              "not move away. Move them out of the game folder (\"Clean TA "
-                              "Directory\" does it for files that are not the game's):"),
-    QT_TRANSLATE_NOOP("Core", "These files stand where the setup needs a folder. Move them out "
-                              "of the game folder (\"Clean TA Directory\" does it for files "
-                              "that are not the game's):"),
-    QT_TRANSLATE_NOOP("Core", "Korvan may not make or remove files in these folders. Give your "
-                              "user the right to write in them (or make the drive writable):"),
-    QT_TRANSLATE_NOOP("Core", "Korvan could not find out whether it may write in these folders:"),
-    QT_TRANSLATE_NOOP("Core", "Korvan could not find out how much room there is for the files it "
-                              "copies onto another drive:"),
-    QT_TRANSLATE_NOOP("Core",
-                      "Windows cannot hold these names. Rename the files in their release:"),
-    QT_TRANSLATE_NOOP("Core",
-                      "These paths are longer than the 259 characters the game and most Windows "
-                      "programs can open. Move the game to a shorter folder or shorten the names:"),
-    QT_TRANSLATE_NOOP("Core", "Korvan could not find out whether the game is running:"),
-    QT_TRANSLATE_NOOP(
-        "Core",
-        "The game is running from this game folder. Close it first, then lay the setup in:"),
-    QT_TRANSLATE_NOOP("Core",
                       "The archive holds no file that can be installed. Nothing was installed."),
     QT_TRANSLATE_NOOP("Core", "The installation was cancelled. Nothing was installed."),
     QT_TRANSLATE_NOOP("Core", "The file is no HPI archive the game can read"),
@@ -306,11 +280,6 @@ const PatternText kPatterns[] = {
     {QT_TRANSLATE_NOOP("Core", "Korvan cannot write in its data directory \"%1\".\n\n%2"), 0, 0, 0,
      0b10},
     {QT_TRANSLATE_NOOP("Core", "line %1 is not a record's line"), 0, 0b1},
-    {QT_TRANSLATE_NOOP(
-         "Core",
-         "Both the \"%1\" %2 and the \"%3\" %4 include a file destined for \"%5\".\n\nDo you want "
-         "to use the \"%6\" one instead of the \"%7\" one?\n(Choose Yes if you're not sure)"),
-     0, 0, 0b1010},
     {QT_TRANSLATE_NOOP("Core", "The \"%1\" %2 includes an EXE file.\n\nDo you want to use this EXE "
                                "(%3) instead of the CaveDog one?"),
      0, 0, 0b10},
@@ -517,7 +486,6 @@ const PatternText kPatterns[] = {
      0, 0, 0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "Korvan could not save its conflict rules in \"%1\".\n\n%2"), 0, 0,
      0, 0b10},
-    {QT_TRANSLATE_NOOP("Core", "... and %1 more"), 0, 1},
     {QT_TRANSLATE_NOOP("Core", "%1 (decided by the rule: %2)"), 0, 0, 0, 0b11},
     {QT_TRANSLATE_NOOP("Core", "\"%1\" %2 wins over \"%3\" %4"), 0, 0, 0b1010},
     {QT_TRANSLATE_NOOP("Core", "\"%1\" %2: its EXE is used in place of the game's"), 0, 0, 0b10},
@@ -536,11 +504,6 @@ const PatternText kPatterns[] = {
     {QT_TRANSLATE_NOOP("Core", "%1 (holds a character Windows refuses)"), 0},
     {QT_TRANSLATE_NOOP("Core", "%1 (a name Windows keeps for a device)"), 0},
     {QT_TRANSLATE_NOOP("Core", "%1 (process %2)"), 0, 0b10},
-    {QT_TRANSLATE_NOOP("Core",
-                       "There is not enough room on the drive of \"%1\": the setup copies %2 "
-                       "file(s) of %3 there from another drive, and %4 are free (Korvan keeps %5 "
-                       "spare). Free some room, or keep the releases on the game's drive:"),
-     0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "%1 to %2: %3"), 0, 0, 0, 0b100, " to "},
     {QT_TRANSLATE_NOOP("Core", "Korvan could not write the file list \"%1\".\n\n%2\n\nThe list is "
                                "shown all the same; copy it with \"Copy To Clipboard\"."),

@@ -101,6 +101,20 @@ const char* const kListing[] = {
     QT_TRANSLATE_NOOP("Core", "That file doesn't have the right extension.\n\nPlease choose a different one."), // TamWrongExtension
     QT_TRANSLATE_NOOP("Core", "Illegal characters found in name \"%1\".\n\nIt has been changed to \"%2\"."), // TamNameCleaned
     QT_TRANSLATE_NOOP("Core", "You have selected a Mutator that includes a Soft Mutator.\n\nKorvan cannot yet process .sm files, so this %1 will most likely not work."), // TamSoftMutator
+    QT_TRANSLATE_NOOP("Core", "Both the \"%1\" %2 and the \"%3\" %4 include a file destined for \"%5\".\n\nDo you want to use the \"%6\" one instead of the \"%7\" one?\n(Choose Yes if you're not sure)"), // ClashQuestion
+    QT_TRANSLATE_NOOP("Core", "Korvan has checked the setup before moving anything, and it would not go in whole:%1\n\nNothing has been moved yet. Cancel changes nothing; Continue lays the setup in all the same, and the moves that fail are skipped and told."), // PreflightReport
+    QT_TRANSLATE_NOOP("Core", "These files differ only in letter case and would land on one place, which the game sees as one file. Keep one of each (remove or rename the other):"), // PreflightCaseTwins
+    QT_TRANSLATE_NOOP("Core", "These files are no longer where the setup expects them (something changed the folders after Korvan listed them). Close Korvan and start it again, so that it lists the releases anew:"), // PreflightGone
+    QT_TRANSLATE_NOOP("Core", "These places in the game folder are taken by files the setup does not move away. Move them out of the game folder (\"Clean TA Directory\" does it for files that are not the game's):"), // PreflightTaken
+    QT_TRANSLATE_NOOP("Core", "These files stand where the setup needs a folder. Move them out of the game folder (\"Clean TA Directory\" does it for files that are not the game's):"), // PreflightFileForFolder
+    QT_TRANSLATE_NOOP("Core", "Korvan may not make or remove files in these folders. Give your user the right to write in them (or make the drive writable):"), // PreflightNoRight
+    QT_TRANSLATE_NOOP("Core", "Korvan could not find out whether it may write in these folders:"), // PreflightRightUnknown
+    QT_TRANSLATE_NOOP("Core", "Korvan could not find out how much room there is for the files it copies onto another drive:"), // PreflightRoomUnknown
+    QT_TRANSLATE_NOOP("Core", "Windows cannot hold these names. Rename the files in their release:"), // PreflightWindowsNames
+    QT_TRANSLATE_NOOP("Core", "These paths are longer than the 259 characters the game and most Windows programs can open. Move the game to a shorter folder or shorten the names:"), // PreflightTooLong
+    QT_TRANSLATE_NOOP("Core", "Korvan could not find out whether the game is running:"), // PreflightRunningUnknown
+    QT_TRANSLATE_NOOP("Core", "The game is running from this game folder. Close it first, then lay the setup in:"), // PreflightRunning
+    QT_TRANSLATE_NOOP("Core", "There is not enough room on the drive of \"%1\": the setup copies %2 file(s) of %3 there from another drive, and %4 are free (Korvan keeps %5 spare). Free some room, or keep the releases on the game's drive:"), // PreflightNoRoom
 };
 // clang-format on
 
