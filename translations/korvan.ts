@@ -604,14 +604,6 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The archive holds no file that can be installed. Nothing was installed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The installation was cancelled. Nothing was installed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The file is no HPI archive the game can read</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1494,58 +1486,6 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is no display name: use blanks, letters A to Z, digits and ( ) - . / _ only.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A %1 named &quot;%2&quot; exists already. Please choose another name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The archive unpacks to %1, more than %2, the limit of one release (the setting KORVAN_INSTALL_LIMIT).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The archive unpacks to %1 from %2, far more than any release packs to: it looks like an archive bomb.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The free space on the disk of &quot;%1&quot; cannot be told.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The release needs %1 on the disk, which has %2 free. Nothing was installed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A temporary folder could not be made: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The release could not be put in place: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The archive ended before &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The archive changed while it was installed (&quot;%1&quot;)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; holds more than the archive says it does</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The archive unpacks to more than %1, the limit of one release (the setting KORVAN_INSTALL_LIMIT)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The archive unpacks to far more than any release packs to (%1 times its size): it looks like an archive bomb</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; cannot be opened</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1723,10 +1663,6 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
     </message>
     <message>
         <source>The &quot;%1&quot; %2 includes an EXE file. Do you want to use this EXE (%3) instead of the CaveDog one?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1. Nothing was installed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2162,6 +2098,11 @@ Please choose a different display name, or check that the Korvan folder can be w
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>These entries of the archive were not installed:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The %1 %2 has been added successfully!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2254,6 +2195,134 @@ Nothing has been moved yet. Cancel changes nothing; Continue lays the setup in a
     </message>
     <message>
         <source>There is not enough room on the drive of &quot;%1&quot;: the setup copies %2 file(s) of %3 there from another drive, and %4 are free (Korvan keeps %5 spare). Free some room, or keep the releases on the game&apos;s drive:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no display name: use blanks, letters A to Z, digits and ( ) - . / _ only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive holds no file that can be installed. Nothing was installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A %1 named &quot;%2&quot; exists already. Please choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive unpacks to %1, more than %2, the limit of one release (the setting KORVAN_INSTALL_LIMIT).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive unpacks to %1 from %2, far more than any release packs to: it looks like an archive bomb.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The free space on the disk of &quot;%1&quot; cannot be told.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The release needs %1 on the disk, which has %2 free. Nothing was installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A temporary folder could not be made: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The installation was cancelled. Nothing was installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Nothing was installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The release could not be put in place: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive ended before &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive changed while it was installed (&quot;%1&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds more than the archive says it does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive unpacks to more than %1, the limit of one release (the setting KORVAN_INSTALL_LIMIT)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive unpacks to far more than any release packs to (%1 times its size): it looks like an archive bomb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a pipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neither a file nor a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>encrypted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no name that can be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a control character in its name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a &quot;..&quot; in its path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a &quot;:&quot; in its name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an empty name in its path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a folder of the name of the file &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a place of Korvan&apos;s own in the game folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the path of an earlier entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>differs only in letter case from &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file of the name of the folder &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

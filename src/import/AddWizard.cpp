@@ -96,14 +96,14 @@ bool AddWizard::installArchiveInto()
     auto& host = files_.host();
     const auto result = installArchive(host, taDir_, *archive, cbo1Type, txt1Name, installOptions);
     if (result.status != InstallStatus::Installed) {
-        host.tell(result.message);
+        host.tell(result.said);
         return false;
     }
-    if (!archive->refused.empty()) {
-        std::string text = "These entries of the archive were not installed:\r\n";
-        for (const auto& refused : archive->refused)
-            text += "\r\n" + refused;
-        host.tell(text);
+    if (!archive->refusedSaid.empty()) {
+        Message list(MsgId::Sequence);
+        for (const auto& refused : archive->refusedSaid)
+            list.add("\r\n").add(refused);
+        host.tell(Message(MsgId::AddEntriesRefused, list));
     }
     return true;
 }

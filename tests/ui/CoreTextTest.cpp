@@ -198,7 +198,7 @@ TEST_F(InGerman, theArchiveInstallersRefusalsAndTheTamConversionsReport)
             host, game.taDir(), *plan, ReleaseKind::Map, name,
             name == "Lake Two" ? noRoom : korvan::importer::InstallOptions{});
         if (result.status != korvan::importer::InstallStatus::Installed)
-            host.tell(result.message);
+            host.tell(result.said);
     }
     EXPECT_EQ(host.messages.size(), 3u);
 
@@ -275,11 +275,15 @@ TEST_F(InGerman, patternsKeepNamesPathsAndLinesAsWritten)
          "Verzeichnis"},
         {"Unknown error 9999", "Unbekannter Fehler 9999"},
         {"totala.exe  (15 bytes before, 7 now)", "totala.exe  (zuvor 15 Bytes, jetzt 7)"},
-        {"A Map named \"%2 Maps\" exists already. Please choose another name.",
-         "Karte „%2 Maps“ existiert bereits. Bitte wählen Sie einen anderen Namen."},
     };
     for (const Case& c : cases)
         EXPECT_EQ(trCore(QString::fromUtf8(c.english)).toStdString(), c.german);
+
+    // A name that looks like a place stays the name.
+    EXPECT_EQ(korvan::ui::trMessage(korvan::Message(korvan::MsgId::InstallNameTaken,
+                                                    korvan::MessagePart::word("Map"), "%2 Maps"))
+                  .toStdString(),
+              "Karte „%2 Maps“ existiert bereits. Bitte wählen Sie einen anderen Namen.");
 
     // Nested: the journal's problem inside the refusal, the reason inside the problem.
     using korvan::Message;

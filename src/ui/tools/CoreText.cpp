@@ -189,9 +189,6 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Core",
                       "Nothing has been moved yet. Cancel changes nothing; Continue lays the setup "
                       "in all the same, and the moves that fail are skipped and told."),
-    QT_TRANSLATE_NOOP("Core",
-                      "The archive holds no file that can be installed. Nothing was installed."),
-    QT_TRANSLATE_NOOP("Core", "The installation was cancelled. Nothing was installed."),
     QT_TRANSLATE_NOOP("Core", "The file is no HPI archive the game can read"),
     QT_TRANSLATE_NOOP("Core", "The archive is damaged"),
     QT_TRANSLATE_NOOP("Core", "The archive's data is damaged"),
@@ -510,33 +507,6 @@ const PatternText kPatterns[] = {
      0, 0, 0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "Removing Directory \"%1\""), 0},
     {QT_TRANSLATE_NOOP("Core", "\"%1\" cannot be installed:\n\n%2."), 0, 0, 0, 0b10},
-    {QT_TRANSLATE_NOOP(
-         "Core",
-         "\"%1\" is no display name: use blanks, letters A to Z, digits and ( ) - . / _ only."),
-     0},
-    {QT_TRANSLATE_NOOP("Core", "A %1 named \"%2\" exists already. Please choose another name."), 1,
-     0, 1},
-    {QT_TRANSLATE_NOOP("Core", "The archive unpacks to %1, more than %2, the limit of one release "
-                               "(the setting KORVAN_INSTALL_LIMIT)."),
-     0},
-    {QT_TRANSLATE_NOOP("Core", "The archive unpacks to %1 from %2, far more than any release packs "
-                               "to: it looks like an archive bomb."),
-     0},
-    {QT_TRANSLATE_NOOP("Core", "The free space on the disk of \"%1\" cannot be told."), 0},
-    {QT_TRANSLATE_NOOP(
-         "Core", "The release needs %1 on the disk, which has %2 free. Nothing was installed."),
-     0},
-    {QT_TRANSLATE_NOOP("Core", "A temporary folder could not be made: %1"), 0, 0, 0, 1},
-    {QT_TRANSLATE_NOOP("Core", "The release could not be put in place: %1"), 0, 0, 0, 1},
-    {QT_TRANSLATE_NOOP("Core", "The archive ended before \"%1\""), 0},
-    {QT_TRANSLATE_NOOP("Core", "The archive changed while it was installed (\"%1\")"), 0},
-    {QT_TRANSLATE_NOOP("Core", "\"%1\" holds more than the archive says it does"), 0},
-    {QT_TRANSLATE_NOOP("Core", "The archive unpacks to more than %1, the limit of one release (the "
-                               "setting KORVAN_INSTALL_LIMIT)"),
-     0},
-    {QT_TRANSLATE_NOOP("Core", "The archive unpacks to far more than any release packs to (%1 "
-                               "times its size): it looks like an archive bomb"),
-     0, 1},
     {QT_TRANSLATE_NOOP("Core", "The file \"%1\" cannot be opened"), 0},
     {QT_TRANSLATE_NOOP("Core", "Error: A %1 with this name already exists."), 1, 0, 1},
     {QT_TRANSLATE_NOOP("Core", "No free name for a temporary folder in \"%1\""), 0},
@@ -602,7 +572,6 @@ const PatternText kPatterns[] = {
                                "(%3) instead of the CaveDog one?"),
      0, 0, 0b10},
     // The widest patterns, tried only when no other fits.
-    {QT_TRANSLATE_NOOP("Core", "%1. Nothing was installed."), 0, 0, 0, 1},
     {QT_TRANSLATE_NOOP("Core", "\"%1\": %2"), 0, 0, 0, 0b10},
     // Why an entry of an archive was not installed, after its path.
     {QT_TRANSLATE_NOOP("Core", "%1: a link"), 0},

@@ -95,6 +95,7 @@ const char* const kListing[] = {
     QT_TRANSLATE_NOOP("Core", "You have to enter a display name.\n\nPlease do so now."), // AddNameMissing
     QT_TRANSLATE_NOOP("Core", "The folder \"%1\" could not be made.\n\nPlease choose a different display name, or check that the Korvan folder can be written to."), // AddFolderNotMade
     QT_TRANSLATE_NOOP("Core", "The about text could not be written to \"%1\"."), // AddAboutNotWritten
+    QT_TRANSLATE_NOOP("Core", "These entries of the archive were not installed:\n%1"), // AddEntriesRefused
     QT_TRANSLATE_NOOP("Core", "The %1 %2 has been added successfully!"), // AddDone
     QT_TRANSLATE_NOOP("Core", "You must select both a TAM and KVN release type.\n\nPlease do so now."), // TamTypesMissing
     QT_TRANSLATE_NOOP("Core", "Sorry, it looks like that isn't a valid file.\n\nPlease choose a different one."), // TamNoFile
@@ -115,6 +116,47 @@ const char* const kListing[] = {
     QT_TRANSLATE_NOOP("Core", "Korvan could not find out whether the game is running:"), // PreflightRunningUnknown
     QT_TRANSLATE_NOOP("Core", "The game is running from this game folder. Close it first, then lay the setup in:"), // PreflightRunning
     QT_TRANSLATE_NOOP("Core", "There is not enough room on the drive of \"%1\": the setup copies %2 file(s) of %3 there from another drive, and %4 are free (Korvan keeps %5 spare). Free some room, or keep the releases on the game's drive:"), // PreflightNoRoom
+    QT_TRANSLATE_NOOP("Core", "Install From Archive"), // InstallTitle
+    QT_TRANSLATE_NOOP("Core", "Reading %1"), // InstallReading
+    QT_TRANSLATE_NOOP("Core", "Installing %1"), // InstallInstalling
+    QT_TRANSLATE_NOOP("Core", "as the %1 \"%2\""), // InstallAsThe
+    QT_TRANSLATE_NOOP("Core", "Not installed: %1"), // InstallNotInstalled
+    QT_TRANSLATE_NOOP("Core", "Installed %1 files into %2"), // InstallDone
+    QT_TRANSLATE_NOOP("Core", "\"%1\" is no display name: use blanks, letters A to Z, digits and ( ) - . / _ only."), // InstallBadName
+    QT_TRANSLATE_NOOP("Core", "The archive holds no file that can be installed. Nothing was installed."), // InstallNothing
+    QT_TRANSLATE_NOOP("Core", "A %1 named \"%2\" exists already. Please choose another name."), // InstallNameTaken
+    QT_TRANSLATE_NOOP("Core", "The archive unpacks to %1, more than %2, the limit of one release (the setting KORVAN_INSTALL_LIMIT)."), // InstallOverLimit
+    QT_TRANSLATE_NOOP("Core", "The archive unpacks to %1 from %2, far more than any release packs to: it looks like an archive bomb."), // InstallBomb
+    QT_TRANSLATE_NOOP("Core", "The free space on the disk of \"%1\" cannot be told."), // InstallNoFreeSpace
+    QT_TRANSLATE_NOOP("Core", "The release needs %1 on the disk, which has %2 free. Nothing was installed."), // InstallNoRoom
+    QT_TRANSLATE_NOOP("Core", "A temporary folder could not be made: %1"), // InstallNoStaging
+    QT_TRANSLATE_NOOP("Core", "The installation was cancelled. Nothing was installed."), // InstallCancelled
+    QT_TRANSLATE_NOOP("Core", "%1. Nothing was installed."), // InstallFailedNothing
+    QT_TRANSLATE_NOOP("Core", "The release could not be put in place: %1"), // InstallNotPutInPlace
+    QT_TRANSLATE_NOOP("Core", "The archive ended before \"%1\""), // InstallArchiveEnded
+    QT_TRANSLATE_NOOP("Core", "The archive changed while it was installed (\"%1\")"), // InstallArchiveChanged
+    QT_TRANSLATE_NOOP("Core", "\"%1\": %2"), // InstallEntryFailed
+    QT_TRANSLATE_NOOP("Core", "\"%1\" holds more than the archive says it does"), // InstallEntryTooLong
+    QT_TRANSLATE_NOOP("Core", "The archive unpacks to more than %1, the limit of one release (the setting KORVAN_INSTALL_LIMIT)"), // InstallOverLimitWhile
+    QT_TRANSLATE_NOOP("Core", "The archive unpacks to far more than any release packs to (%1 times its size): it looks like an archive bomb"), // InstallBombWhile
+    QT_TRANSLATE_NOOP("Core", "%1: %2"), // EntryRefused
+    QT_TRANSLATE_NOOP("Core", "a link"), // RefusedLink
+    QT_TRANSLATE_NOOP("Core", "a device"), // RefusedDevice
+    QT_TRANSLATE_NOOP("Core", "a pipe"), // RefusedPipe
+    QT_TRANSLATE_NOOP("Core", "a socket"), // RefusedSocket
+    QT_TRANSLATE_NOOP("Core", "neither a file nor a folder"), // RefusedOther
+    QT_TRANSLATE_NOOP("Core", "encrypted"), // RefusedEncrypted
+    QT_TRANSLATE_NOOP("Core", "no name that can be read"), // RefusedNoName
+    QT_TRANSLATE_NOOP("Core", "an absolute path"), // RefusedAbsolute
+    QT_TRANSLATE_NOOP("Core", "a control character in its name"), // RefusedControl
+    QT_TRANSLATE_NOOP("Core", "a \"..\" in its path"), // RefusedDotDot
+    QT_TRANSLATE_NOOP("Core", "a \":\" in its name"), // RefusedColon
+    QT_TRANSLATE_NOOP("Core", "an empty name in its path"), // RefusedEmptyName
+    QT_TRANSLATE_NOOP("Core", "a folder of the name of the file \"%1\""), // RefusedFolderForFile
+    QT_TRANSLATE_NOOP("Core", "a place of Korvan's own in the game folder"), // RefusedOwnPlace
+    QT_TRANSLATE_NOOP("Core", "the path of an earlier entry"), // RefusedEarlier
+    QT_TRANSLATE_NOOP("Core", "differs only in letter case from \"%1\""), // RefusedCaseTwin
+    QT_TRANSLATE_NOOP("Core", "a file of the name of the folder \"%1\""), // RefusedFileForFolder
 };
 // clang-format on
 
