@@ -636,66 +636,6 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error: something bad happened</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error: TAM TC Data File does not contain a TC Name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error: TAM TC Data File does not contain a TC Description.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error: TAM TC Data File does not contain any compatability codes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error: TAM AI Data File does not contain an AI Name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error: TAM AI Data File does not contain a AI Description.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error: TAM AI Data File does not contain any compatability codes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error: TAM Mutator Data File does not contain a Mutator Name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error: TAM Mutator Data File does not contain a Mutator Description.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error: TAM MUT Data File does not contain any compatability codes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error: TAM Unit Pack Data File does not contain a Unit Pack Name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error: TAM UP Data File does not contain a UP Description.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These members were not copied, because their paths would lead outside the package or the release folder:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These members were not copied, because they are missing in the package or could not be read:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These members could not be written into the release folder, so the conversion was taken back:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>the copy came out of another size</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1487,10 +1427,6 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be opened</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error: A %1 with this name already exists.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2323,6 +2259,74 @@ Nothing has been moved yet. Cancel changes nothing; Continue lays the setup in a
     </message>
     <message>
         <source>a file of the name of the folder &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: something bad happened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: TAM TC Data File does not contain a TC Name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: TAM TC Data File does not contain a TC Description.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: TAM TC Data File does not contain any compatability codes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: TAM AI Data File does not contain an AI Name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: TAM AI Data File does not contain a AI Description.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: TAM AI Data File does not contain any compatability codes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: TAM Mutator Data File does not contain a Mutator Name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: TAM Mutator Data File does not contain a Mutator Description.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: TAM MUT Data File does not contain any compatability codes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: TAM Unit Pack Data File does not contain a Unit Pack Name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: TAM UP Data File does not contain a UP Description.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: A %1 with this name already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These members were not copied, because their paths would lead outside the package or the release folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These members were not copied, because they are missing in the package or could not be read:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These members could not be written into the release folder, so the conversion was taken back:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

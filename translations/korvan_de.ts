@@ -2463,6 +2463,10 @@ Es wurde noch nichts verschoben. „Abbrechen“ ändert nichts; „Fortfahren�
         <source>a file of the name of the folder &quot;%1&quot;</source>
         <translation>eine Datei mit dem Namen des Ordners „%1“</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>„%1“</translation>
+    </message>
 </context>
 <context>
     <name>korvan::ui::ArchivePanel</name>

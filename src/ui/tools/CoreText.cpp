@@ -200,25 +200,6 @@ const char* const kTexts[] = {
                       "Please note that TAM Releases are not supported, and likely will NOT work "
                       "unless you manually create a monolithic totala1.hpi file.  Also, any "
                       "TAM-format release that includes a soft mutator will not work at all."),
-    QT_TRANSLATE_NOOP("Core", "Error: something bad happened"),
-    QT_TRANSLATE_NOOP("Core", "Error: TAM TC Data File does not contain a TC Name."),
-    QT_TRANSLATE_NOOP("Core", "Error: TAM TC Data File does not contain a TC Description."),
-    QT_TRANSLATE_NOOP("Core", "Error: TAM TC Data File does not contain any compatability codes."),
-    QT_TRANSLATE_NOOP("Core", "Error: TAM AI Data File does not contain an AI Name."),
-    QT_TRANSLATE_NOOP("Core", "Error: TAM AI Data File does not contain a AI Description."),
-    QT_TRANSLATE_NOOP("Core", "Error: TAM AI Data File does not contain any compatability codes."),
-    QT_TRANSLATE_NOOP("Core", "Error: TAM Mutator Data File does not contain a Mutator Name."),
-    QT_TRANSLATE_NOOP("Core",
-                      "Error: TAM Mutator Data File does not contain a Mutator Description."),
-    QT_TRANSLATE_NOOP("Core", "Error: TAM MUT Data File does not contain any compatability codes."),
-    QT_TRANSLATE_NOOP("Core", "Error: TAM Unit Pack Data File does not contain a Unit Pack Name."),
-    QT_TRANSLATE_NOOP("Core", "Error: TAM UP Data File does not contain a UP Description."),
-    QT_TRANSLATE_NOOP("Core", "These members were not copied, because their paths would lead "
-                              "outside the package or the release folder:"),
-    QT_TRANSLATE_NOOP("Core", "These members were not copied, because they are missing in the "
-                              "package or could not be read:"),
-    QT_TRANSLATE_NOOP("Core", "These members could not be written into the release folder, so "
-                              "the conversion was taken back:"),
     QT_TRANSLATE_NOOP("Core", "the copy came out of another size"),
     QT_TRANSLATE_NOOP("Core", "an empty path"),
     QT_TRANSLATE_NOOP("Core", "an absolute path"),
@@ -508,7 +489,6 @@ const PatternText kPatterns[] = {
     {QT_TRANSLATE_NOOP("Core", "Removing Directory \"%1\""), 0},
     {QT_TRANSLATE_NOOP("Core", "\"%1\" cannot be installed:\n\n%2."), 0, 0, 0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "The file \"%1\" cannot be opened"), 0},
-    {QT_TRANSLATE_NOOP("Core", "Error: A %1 with this name already exists."), 1, 0, 1},
     {QT_TRANSLATE_NOOP("Core", "No free name for a temporary folder in \"%1\""), 0},
     {QT_TRANSLATE_NOOP("Core", "Cannot write the baseline \"%1\": %2"), 0, 0, 0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "The archive \"%1\" could not be opened: %2"), 0, 0, 0, 0b10},

@@ -157,6 +157,24 @@ const char* const kListing[] = {
     QT_TRANSLATE_NOOP("Core", "the path of an earlier entry"), // RefusedEarlier
     QT_TRANSLATE_NOOP("Core", "differs only in letter case from \"%1\""), // RefusedCaseTwin
     QT_TRANSLATE_NOOP("Core", "a file of the name of the folder \"%1\""), // RefusedFileForFolder
+    QT_TRANSLATE_NOOP("Core", "Error: something bad happened"), // TamUnexpected
+    QT_TRANSLATE_NOOP("Core", "Error: TAM TC Data File does not contain a TC Name."), // TamTcNoName
+    QT_TRANSLATE_NOOP("Core", "Error: TAM TC Data File does not contain a TC Description."), // TamTcNoDescription
+    QT_TRANSLATE_NOOP("Core", "Error: TAM TC Data File does not contain any compatability codes."), // TamTcNoCodes
+    QT_TRANSLATE_NOOP("Core", "Error: TAM AI Data File does not contain an AI Name."), // TamAiNoName
+    QT_TRANSLATE_NOOP("Core", "Error: TAM AI Data File does not contain a AI Description."), // TamAiNoDescription
+    QT_TRANSLATE_NOOP("Core", "Error: TAM AI Data File does not contain any compatability codes."), // TamAiNoCodes
+    QT_TRANSLATE_NOOP("Core", "Error: TAM Mutator Data File does not contain a Mutator Name."), // TamMutNoName
+    QT_TRANSLATE_NOOP("Core", "Error: TAM Mutator Data File does not contain a Mutator Description."), // TamMutNoDescription
+    QT_TRANSLATE_NOOP("Core", "Error: TAM MUT Data File does not contain any compatability codes."), // TamMutNoCodes
+    QT_TRANSLATE_NOOP("Core", "Error: TAM Unit Pack Data File does not contain a Unit Pack Name."), // TamPackNoName
+    QT_TRANSLATE_NOOP("Core", "Error: TAM UP Data File does not contain a UP Description."), // TamPackNoDescription
+    QT_TRANSLATE_NOOP("Core", "Error: A %1 with this name already exists."), // TamNameTaken
+    QT_TRANSLATE_NOOP("Core", "\"%1\": %2"), // TamMemberWhy
+    QT_TRANSLATE_NOOP("Core", "\"%1\""), // TamMemberQuoted
+    QT_TRANSLATE_NOOP("Core", "These members were not copied, because their paths would lead outside the package or the release folder:"), // TamMembersOutside
+    QT_TRANSLATE_NOOP("Core", "These members were not copied, because they are missing in the package or could not be read:"), // TamMembersMissing
+    QT_TRANSLATE_NOOP("Core", "These members could not be written into the release folder, so the conversion was taken back:"), // TamMembersUnwritten
 };
 // clang-format on
 
