@@ -21,6 +21,8 @@
 
 namespace korvan::engine {
 
+class MoveRunner;
+
 // What the front end does after a routine: go on, or end the program at once (without the
 // window's closing steps, so an exit never applies twice).
 enum class Next
@@ -154,6 +156,11 @@ private:
     bool startOrTell(const std::string& what, const std::string& program,
                      const std::vector<std::string>& args);
     bool startSelf(const std::vector<std::string>& args);
+    // The apply's steps: the journal before any change (false, told, when it cannot be
+    // written); the folders and the moves of the plan; the entries passed over, told.
+    bool writeJournalFirst(std::vector<platform::FileStamp>& stamps);
+    MoveRunner runPlan(const RuleDecider& decider);
+    void tellPassedOver();
     void addReleaseFiles(const std::string& kindWord, const std::string& prefix,
                          const std::string& name, const char* looseFolder);
     bool acquireRunLock();

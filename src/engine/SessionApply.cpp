@@ -56,8 +56,41 @@ bool Session::moveFiles()
     nextApply_.clear();
 
     // The journal is on the disk before the first change, or nothing changes at all.
-    platform::Status written = writeUndoRecord(taDir, neededDirs_, plan_, checked->stamps);
-    std::vector<platform::FileStamp>().swap(checked->stamps); // in the record now
+    if (!writeJournalFirst(checked->stamps))
+        return false;
+
+    MoveRunner runner = runPlan(decider);
+    failedMoves_ = runner.failures();
+
+    bool menusFailed = false;
+    if (catalogue::MenuModMarks marks = cat_.selection.menuMod(); marks.mnuMMenable) {
+        // A modifier that the setup does not allow is off for the saved selection; one that
+        // could not write its files stays chosen, for the next apply to try again.
+        const bool active = menumod::applyMenuMod(files_, cat_, marks.mnuMMsmall, &menusFailed);
+        marks.mnuMMenable = active || menusFailed;
+        cat_.selection.setMenuMod(marks);
+    }
+
+    tellPassedOver();
+    if (failedMoves_.empty() && menusFailed)
+        host_.logLine("Done, but the build menus could not be rebuilt");
+    else
+        runner.logEnd("moved");
+    host_.closingPause();
+    if (!failedMoves_.empty()) {
+        runner.tellFailures("Korvan could not lay in the whole setup:");
+        return false;
+    }
+    if (menusFailed)
+        return false;
+    return true;
+}
+
+bool Session::writeJournalFirst(std::vector<platform::FileStamp>& stamps)
+{
+    const std::string& taDir = cat_.taDir;
+    platform::Status written = writeUndoRecord(taDir, neededDirs_, plan_, stamps);
+    std::vector<platform::FileStamp>().swap(stamps); // in the record now
     if (written)
         written = writeJournal(taDir, neededDirs_, plan_);
     if (!written) {
@@ -67,7 +100,12 @@ bool Session::moveFiles()
                    written.message());
         return false;
     }
+    return true;
+}
 
+MoveRunner Session::runPlan(const RuleDecider& decider)
+{
+    const std::string& taDir = cat_.taDir;
     host_.logOpen("Rearranging TA Directory...", "Updating for chosen settings...",
                   "Creating Needed Subdirectories...");
     host_.pump();
@@ -95,17 +133,11 @@ bool Session::moveFiles()
         runner.stepDone();
     }
     runner.endProgress();
-    failedMoves_ = runner.failures();
+    return runner;
+}
 
-    bool menusFailed = false;
-    if (catalogue::MenuModMarks marks = cat_.selection.menuMod(); marks.mnuMMenable) {
-        // A modifier that the setup does not allow is off for the saved selection; one that
-        // could not write its files stays chosen, for the next apply to try again.
-        const bool active = menumod::applyMenuMod(files_, cat_, marks.mnuMMsmall, &menusFailed);
-        marks.mnuMMenable = active || menusFailed;
-        cat_.selection.setMenuMod(marks);
-    }
-
+void Session::tellPassedOver()
+{
     if (!offLimits_.empty()) {
         host_.tell("Korvan passed over these entries of the chosen releases; they would take "
                    "the place of Korvan's own files:" +
@@ -116,18 +148,6 @@ bool Session::moveFiles()
                    "not carry them back safely:" +
                    namedList(passedOver_));
     }
-    if (failedMoves_.empty() && menusFailed)
-        host_.logLine("Done, but the build menus could not be rebuilt");
-    else
-        runner.logEnd("moved");
-    host_.closingPause();
-    if (!failedMoves_.empty()) {
-        runner.tellFailures("Korvan could not lay in the whole setup:");
-        return false;
-    }
-    if (menusFailed)
-        return false;
-    return true;
 }
 
 } // namespace korvan::engine
