@@ -201,6 +201,73 @@ void PrintCache::put(const std::string& path, const platform::FileStamp& stamp,
     taken_ = true;
 }
 
+namespace {
+
+// Each archive member's digest, the members of all archives shared out among the threads;
+// an archive a member of which cannot be read is marked failed with its problem.
+void digestMembers(std::vector<std::unique_ptr<Work>>& work, unsigned threads)
+{
+    std::vector<MemberTask> members;
+    for (size_t w = 0; w < work.size(); ++w) {
+        auto& a = work[w]->archive;
+        if (!a)
+            continue;
+        for (size_t e = 0; e < a->entryCount(); ++e)
+            if (!a->isFolder(e)) {
+                members.push_back({w, e, work[w]->digests.size()});
+                work[w]->digests.push_back({platform::asciiLower(a->path(e)), {}});
+            }
+    }
+    // Members of one archive lie together, so a thread keeps its reader for a run of them.
+    std::mutex problemLock;
+    thread_local std::pair<const conflict::HpiArchive*,
+                           std::unique_ptr<conflict::HpiArchive::Reader>>
+        readerOf;
+    runEverywhere(members.size(), threads, [&](std::size_t i) {
+        const MemberTask& t = members[i];
+        Work& w = *work[t.work];
+        if (w.failed)
+            return;
+        if (readerOf.first != w.archive.get())
+            readerOf = {w.archive.get(), w.archive->reader()};
+        conflict::HpiArchive::ChunkPlan plan;
+        std::string bytes, error;
+        std::uint64_t failedAt = 0;
+        if (!w.archive->planChunks(*readerOf.second, t.entry, plan, error) ||
+            !w.archive->decodeChunks(*readerOf.second, plan, 0, plan.chunks, bytes, failedAt,
+                                     error)) {
+            std::lock_guard lock(problemLock);
+            if (!w.failed.exchange(true))
+                w.problem = "\"" + platform::shownPath(w.path) +
+                            "\" is counted by its bytes: " + w.archive->path(t.entry) + ": " +
+                            error;
+            return;
+        }
+        w.digests[t.slot].digest = platform::sha256(bytes);
+    });
+    readerOf = {};
+}
+
+// A read archive lets go of its file; a damaged one is counted by its bytes; what was read
+// goes into the cache.
+void settle(Work& w, PrintCache& cache)
+{
+    if (w.archive) {
+        w.archive.reset();
+        if (w.failed) {
+            // A damaged archive is told and counted by its bytes, as a player's copy.
+            if (auto digest = platform::sha256OfFile(w.path)) {
+                w.failed = false;
+                w.digests = {FileDigest{"", digest.value()}};
+            }
+        }
+    }
+    if (!w.failed)
+        cache.put(w.path, w.stamp, w.digests);
+}
+
+} // namespace
+
 std::vector<ItemPrint> takePrints(const std::vector<PrintItem>& items, PrintCache& cache,
                                   unsigned threads)
 {
@@ -244,59 +311,9 @@ std::vector<ItemPrint> takePrints(const std::vector<PrintItem>& items, PrintCach
     }
 
     runEverywhere(work.size(), threads, [&](std::size_t i) { firstRound(*work[i]); });
-    std::vector<MemberTask> members;
-    for (size_t w = 0; w < work.size(); ++w) {
-        auto& a = work[w]->archive;
-        if (!a)
-            continue;
-        for (size_t e = 0; e < a->entryCount(); ++e)
-            if (!a->isFolder(e)) {
-                members.push_back({w, e, work[w]->digests.size()});
-                work[w]->digests.push_back({platform::asciiLower(a->path(e)), {}});
-            }
-    }
-    // Members of one archive lie together, so a thread keeps its reader for a run of them.
-    std::mutex problemLock;
-    thread_local std::pair<const conflict::HpiArchive*,
-                           std::unique_ptr<conflict::HpiArchive::Reader>>
-        readerOf;
-    runEverywhere(members.size(), threads, [&](std::size_t i) {
-        const MemberTask& t = members[i];
-        Work& w = *work[t.work];
-        if (w.failed)
-            return;
-        if (readerOf.first != w.archive.get())
-            readerOf = {w.archive.get(), w.archive->reader()};
-        conflict::HpiArchive::ChunkPlan plan;
-        std::string bytes, error;
-        std::uint64_t failedAt = 0;
-        if (!w.archive->planChunks(*readerOf.second, t.entry, plan, error) ||
-            !w.archive->decodeChunks(*readerOf.second, plan, 0, plan.chunks, bytes, failedAt,
-                                     error)) {
-            std::lock_guard lock(problemLock);
-            if (!w.failed.exchange(true))
-                w.problem = "\"" + platform::shownPath(w.path) +
-                            "\" is counted by its bytes: " + w.archive->path(t.entry) + ": " +
-                            error;
-            return;
-        }
-        w.digests[t.slot].digest = platform::sha256(bytes);
-    });
-    readerOf = {};
-    for (auto& w : work) {
-        if (w->archive) {
-            w->archive.reset();
-            if (w->failed) {
-                // A damaged archive is told and counted by its bytes, as a player's copy.
-                if (auto digest = platform::sha256OfFile(w->path)) {
-                    w->failed = false;
-                    w->digests = {FileDigest{"", digest.value()}};
-                }
-            }
-        }
-        if (!w->failed)
-            cache.put(w->path, w->stamp, w->digests);
-    }
+    digestMembers(work, threads);
+    for (auto& w : work)
+        settle(*w, cache);
 
     for (size_t i = 0; i < items.size(); ++i) {
         auto& print = prints[i];
