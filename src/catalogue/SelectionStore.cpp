@@ -1,5 +1,6 @@
 #include "catalogue/SelectionStore.h"
 
+#include "fs/Disk.h"
 #include "platform/Platform.h"
 
 namespace korvan::catalogue {
@@ -18,7 +19,7 @@ std::vector<std::string> linesOf(const fs::NameList& list)
 
 std::vector<std::string> readOrEmpty(const Catalogue& c, const char* file)
 {
-    auto lines = platform::readLines(selPath(c, file));
+    auto lines = fs::readLines(selPath(c, file));
     return lines ? *lines : std::vector<std::string>{};
 }
 
@@ -44,8 +45,7 @@ platform::Status saveSels(const Catalogue& c)
     const MenuModMarks& marks = s.menuMod();
     platform::Status status;
     auto write = [&](const char* file, const std::vector<std::string>& lines) {
-        platform::Status written =
-            platform::atomicWrite(selPath(c, file), platform::joinLines(lines));
+        platform::Status written = fs::atomicWrite(selPath(c, file), platform::joinLines(lines));
         if (!written && status)
             status = std::move(written);
     };
@@ -59,17 +59,18 @@ platform::Status saveSels(const Catalogue& c)
     return status;
 }
 
-bool killSels(const Catalogue& c)
+platform::Status killSels(const Catalogue& c)
 {
-    bool ok = true;
+    platform::Status first;
     for (const char* file : selectionFiles()) {
         const std::string path = selPath(c, file);
         // One that holds nothing already is not written (and flushed) again.
-        if (const auto old = platform::readFile(path); old && *old == "\r\n")
+        if (const auto old = fs::readFile(path); old && *old == "\r\n")
             continue;
-        ok = platform::atomicWrite(path, "\r\n") && ok;
+        if (platform::Status written = fs::atomicWrite(path, "\r\n"); !written && first)
+            first = std::move(written);
     }
-    return ok;
+    return first;
 }
 
 void loadSels(Catalogue& c)

@@ -1,6 +1,7 @@
 #include "engine/Fingerprint.h"
 
 #include "conflict/HpiArchive.h"
+#include "fs/Disk.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
@@ -26,15 +27,15 @@ bool isDescription(const std::string& lowerName)
 void collect(const std::string& folder, const std::string& below,
              std::vector<std::pair<std::string, std::string>>& out)
 {
-    const auto links = platform::listLinks(folder);
+    const auto links = fs::listLinks(folder);
     auto isLink = [&](const std::string& name) {
         return std::find(links.begin(), links.end(), name) != links.end();
     };
-    if (auto files = platform::listFiles(folder))
+    if (auto files = fs::listFiles(folder))
         for (const auto& name : files.value())
             if (!isLink(name))
                 out.emplace_back(folder + "\\" + name, below + name);
-    if (auto folders = platform::listFolders(folder))
+    if (auto folders = fs::listFolders(folder))
         for (const auto& name : folders.value())
             if (!isLink(name))
                 collect(folder + "\\" + name, below + name + "\\", out);
@@ -89,7 +90,7 @@ template <class Task> void runEverywhere(std::size_t count, unsigned threads, Ta
 void firstRound(Work& w)
 {
     std::array<char, 4> head{};
-    const auto got = platform::readHead(platform::toNative(w.path), head);
+    const auto got = fs::readHead(platform::toNative(w.path), head);
     if (got && got.value() == 4 && conflict::isArchiveHead(head)) {
         std::string error;
         w.archive = conflict::HpiArchive::open(w.path, error);
@@ -97,7 +98,7 @@ void firstRound(Work& w)
             return;
         w.problem = "\"" + platform::shownPath(w.path) + "\" is counted by its bytes: " + error;
     }
-    auto digest = platform::sha256OfFile(w.path);
+    auto digest = fs::sha256OfFile(w.path);
     if (!digest) {
         w.failed = true;
         w.problem = digest.status().message();
@@ -128,7 +129,7 @@ void PrintCache::load(const std::string& taDir)
 {
     entries_.clear();
     taken_ = false;
-    auto lines = platform::readLines(fileOf(taDir));
+    auto lines = fs::readLines(fileOf(taDir));
     if (!lines || lines.value().empty() || lines.value()[0] != kCacheHead)
         return;
     Entry* current = nullptr;
@@ -176,7 +177,7 @@ platform::Status PrintCache::save(const std::string& taDir) const
         for (const auto& d : e.digests)
             lines.push_back("M\t" + platform::toHex(d.digest) + "\t" + d.name);
     }
-    return platform::atomicWrite(fileOf(taDir), platform::joinLines(lines));
+    return fs::atomicWrite(fileOf(taDir), platform::joinLines(lines));
 }
 
 const std::vector<FileDigest>* PrintCache::find(const std::string& path,
@@ -256,7 +257,7 @@ void settle(Work& w, PrintCache& cache)
         w.archive.reset();
         if (w.failed) {
             // A damaged archive is told and counted by its bytes, as a player's copy.
-            if (auto digest = platform::sha256OfFile(w.path)) {
+            if (auto digest = fs::sha256OfFile(w.path)) {
                 w.failed = false;
                 w.digests = {FileDigest{"", digest.value()}};
             }
@@ -279,7 +280,7 @@ std::vector<ItemPrint> takePrints(const std::vector<PrintItem>& items, PrintCach
     std::vector<std::vector<const std::vector<FileDigest>*>> cached(items.size());
     for (size_t i = 0; i < items.size(); ++i) {
         const std::string& path = items[i].path;
-        if (platform::isFolder(path)) {
+        if (fs::isFolder(path)) {
             prints[i].found = true;
             collect(path, "", files[i]);
             if (items[i].skipDescriptions)
@@ -287,13 +288,13 @@ std::vector<ItemPrint> takePrints(const std::vector<PrintItem>& items, PrintCach
                     return f.second.find('\\') == std::string::npos &&
                            isDescription(platform::asciiLower(f.second));
                 });
-        } else if (platform::isFile(path)) {
+        } else if (fs::isFile(path)) {
             prints[i].found = true;
             files[i].emplace_back(path, path.substr(path.find_last_of('\\') + 1));
         }
         for (auto& [file, name] : files[i]) {
             name = platform::asciiLower(name);
-            const auto stamp = platform::stampOf(file);
+            const auto stamp = fs::stampOf(file);
             if (!stamp.found || stamp.folder) {
                 prints[i].problems.push_back("\"" + platform::shownPath(file) +
                                              "\" cannot be read.");

@@ -1,5 +1,7 @@
 #include "engine/Preflight.h"
 
+#include "fs/Disk.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <deque>
@@ -206,7 +208,7 @@ private:
             }
         }
         if (!any || !(options_.caseBeyondAscii ? *options_.caseBeyondAscii
-                                               : platform::foldsCaseBeyondAscii(taDir_)))
+                                               : fs::foldsCaseBeyondAscii(taDir_)))
             return;
         for (const auto& [upper, entries] : byUpper) {
             const bool moves = std::any_of(entries.begin(), entries.end(),
@@ -263,7 +265,7 @@ private:
                 names += group.names.size();
                 batch.push_back(std::move(group));
             }
-            for (auto& stamps : platform::stampFolders(batch)) {
+            for (auto& stamps : fs::stampFolders(batch)) {
                 for (const FileStamp& stamp : stamps) {
                     const MoveEntry& e = plan_[moves_[k]];
                     report_.stamps[k++] = stamp;
@@ -296,7 +298,7 @@ private:
         if (!f.inTheWay) {
             f.inTheWay.emplace();
             if (!folder.empty()) {
-                const FileStamp stamp = platform::stampOf(under(taDir_, folder));
+                const FileStamp stamp = fs::stampOf(under(taDir_, folder));
                 if (stamp.found && !stamp.folder)
                     *f.inTheWay = folder;
                 else if (!stamp.found)
@@ -322,7 +324,7 @@ private:
             FolderFacts& f = facts(folderOf(e.toPath));
             if (!f.names) {
                 f.names.emplace();
-                if (auto listed = platform::entryNames(under(taDir_, folderOf(e.toPath)))) {
+                if (auto listed = fs::entryNames(under(taDir_, folderOf(e.toPath)))) {
                     f.nameStore = std::move(listed.value());
                     f.names->reserve(f.nameStore.size());
                     for (const auto& n : f.nameStore)
@@ -356,7 +358,7 @@ private:
             last[side] = folder;
             if (!seen.insert(folder).second)
                 return;
-            const auto writable = platform::canWriteFolder(under(taDir_, folder));
+            const auto writable = fs::canWriteFolder(under(taDir_, folder));
             if (!writable)
                 unknown.push_back(writable.message());
             else if (!*writable)
@@ -377,7 +379,7 @@ private:
     {
         FolderFacts& f = facts(folder);
         if (!f.device) {
-            if (auto dev = platform::deviceOf(under(taDir_, folder)))
+            if (auto dev = fs::deviceOf(under(taDir_, folder)))
                 f.device = *dev;
         }
         return f.device;
@@ -417,7 +419,7 @@ private:
         }
         for (const auto& [device, need] : needs) {
             const std::string where = shown(taDir_, need.folder);
-            const auto free = platform::freeBytes(under(taDir_, need.folder));
+            const auto free = fs::freeBytes(under(taDir_, need.folder));
             if (!free) {
                 problem("Korvan could not find out how much room there is for the files it "
                         "copies onto another drive:",
@@ -503,7 +505,7 @@ private:
                     continue;
                 const bool match =
                     std::any_of(programs.begin(), programs.end(), [&](const auto& program) {
-                        return platform::sameFile(candidate, program);
+                        return fs::sameFile(candidate, program);
                     });
                 if (match) {
                     running.push_back(platform::shownPath(path) + " (process " +

@@ -1,6 +1,7 @@
 // The names the check before an apply judges: those Windows refuses, and the program a
 // command line names.
 #include "engine/Preflight.h"
+#include "fs/Disk.h"
 
 namespace korvan::engine {
 
@@ -52,7 +53,7 @@ platform::NativePath programNamedBy(const std::string& word, const std::string& 
             return {};
         prefix.resize(cut);
         const std::string devices = prefix + "\\dosdevices";
-        if (platform::isFolder(devices))
+        if (fs::isFolder(devices))
             return platform::toNative(devices + "\\" + drive + ":" + rest);
     }
 #endif

@@ -3,6 +3,7 @@
 #include "engine/MainModel.h"
 #include "engine/ModelText.h"
 #include "engine/Removed.h"
+#include "fs/Disk.h"
 #include "import/WizardRules.h"
 #include "platform/Platform.h"
 #include "platform/Trash.h"
@@ -128,7 +129,7 @@ Next MainModel::cmdRemove_Click()
     const std::string removed = removedFolder(cat.taDir);
     auto away = [&](const std::string& path) {
         std::string where;
-        if (!platform::trashItem(path, removed, where))
+        if (!fs::trashItem(path, removed, where))
             left = left.empty() ? path : left;
     };
     if (wholeFolder) {
@@ -225,7 +226,7 @@ Next MainModel::lblRename_Click()
     // Renamed when the data directory lists the new spelling and, for more than a change
     // of letter case, the old folder is gone (names are found ignoring case).
     bool renamed = false;
-    if (auto names = platform::listFolders(cat.dataDir()))
+    if (auto names = fs::listFolders(cat.dataDir()))
         for (const auto& n : *names)
             renamed = renamed || n == newFolderName;
     renamed = renamed &&

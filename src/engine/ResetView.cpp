@@ -3,6 +3,7 @@
 #include "engine/Journal.h"
 #include "engine/MovePlan.h"
 #include "engine/StartupReset.h"
+#include "fs/Disk.h"
 #include "menumod/MenuMod.h"
 #include "platform/Platform.h"
 
@@ -75,7 +76,7 @@ ResetView::ResetView(const std::string& taDir) : taDir_(normal(taDir))
     // The build menu modifier's folders go when its record says it made them: those it names
     // after its first line, or all three for a record that names none.
     auto removeModifierFolders = [&] {
-        auto lines = platform::readLines(menumod::madeFoldersMarker(taDir));
+        auto lines = fs::readLines(menumod::madeFoldersMarker(taDir));
         if (!lines)
             return;
         static const char* const kMade[] = {"anims", "download", "guis"};
@@ -157,8 +158,8 @@ ResetView::Folder& ResetView::at(const std::string& given) const
             Folder& p = at(parent);
             listed = p.exists && findName(p.folders, name) != p.folders.end();
         }
-        auto files = listed ? platform::listFiles(path).toOptional() : std::nullopt;
-        auto subs = listed ? platform::listFolders(path).toOptional() : std::nullopt;
+        auto files = listed ? fs::listFiles(path).toOptional() : std::nullopt;
+        auto subs = listed ? fs::listFolders(path).toOptional() : std::nullopt;
         if (files && subs) {
             f.exists = true;
             f.files = std::move(*files);

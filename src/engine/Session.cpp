@@ -4,8 +4,8 @@
 #include "catalogue/SelectionStore.h"
 #include "engine/Cleaner.h"
 #include "engine/FolderBaseline.h"
-#include "engine/Preflight.h"
 #include "engine/MoveRunner.h"
+#include "engine/Preflight.h"
 #include "engine/StartupReset.h"
 
 #include <chrono>

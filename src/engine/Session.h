@@ -9,6 +9,7 @@
 #include "engine/MovePlan.h"
 #include "engine/Preflight.h"
 #include "engine/SetupPreview.h"
+#include "fs/Disk.h"
 #include "fs/FileOps.h"
 #include "host/Host.h"
 #include "platform/Platform.h"
@@ -177,7 +178,7 @@ private:
     fs::NameList neededDirs_;
     bool applying_ = false;
     bool applyCancelled_ = false;
-    platform::ProcessLock runLock_;
+    fs::ProcessLock runLock_;
     std::string resetProblem_;
     bool resetIncomplete_ = false;
     std::vector<std::string> failedMoves_;

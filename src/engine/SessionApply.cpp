@@ -4,6 +4,7 @@
 #include "engine/Preflight.h"
 #include "engine/Session.h"
 #include "engine/UndoCheck.h"
+#include "fs/Disk.h"
 #include "menumod/MenuMod.h"
 
 namespace korvan::engine {
@@ -112,7 +113,7 @@ MoveRunner Session::runPlan(const RuleDecider& decider)
     for (const auto& folder : neededDirs_) {
         host_.logLine(folder);
         // A folder that cannot be made shows in the moves into it that fail.
-        (void)platform::makeFolder(taDir + "\\" + folder);
+        (void)fs::makeFolder(taDir + "\\" + folder);
         host_.pump();
     }
 

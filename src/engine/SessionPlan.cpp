@@ -2,6 +2,7 @@
 // with the entries the journal could not carry back passed over.
 #include "catalogue/OwnFiles.h"
 #include "engine/Session.h"
+#include "fs/Disk.h"
 
 #include <algorithm>
 
@@ -111,7 +112,7 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
     // itself may be one), no control characters, one of names differing in case.
     std::string previousFolder;
     const std::vector<std::string> topLinks =
-        miscName ? std::vector<std::string>() : platform::listLinks(releaseAbs);
+        miscName ? std::vector<std::string>() : fs::listLinks(releaseAbs);
     for (int i = 0; i <= subFolders.count(); ++i) {
         const bool top = i == 0;
         if (!top && (isOffLimits(releaseRel, subFolders[i], false) ||
@@ -125,8 +126,7 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
         fs::NameList fileList;
         if (!miscName && files_.fileArray(fileList, releaseAbs + sub)) {
             const std::string folderRel = top ? releaseRel : releaseRel + "\\" + subFolders[i];
-            const std::vector<std::string> links =
-                top ? topLinks : platform::listLinks(releaseAbs + sub);
+            const std::vector<std::string> links = top ? topLinks : fs::listLinks(releaseAbs + sub);
             std::string previousFile;
             for (const auto& file : fileList) {
                 if (top && endsWithIgnoreCase(file, ".txt"))
@@ -154,7 +154,7 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
             } else if (files_.fileArray(loose, looseAbs) && fs::findInArray(loose, name) != -1 &&
                        !isOffLimits("Korvan\\" + folderName, fs::toFolderForm(name), true) &&
                        takeReleaseEntry("Korvan\\" + folderName, fs::toFolderForm(name), none,
-                                        platform::listLinks(looseAbs), false)) {
+                                        fs::listLinks(looseAbs), false)) {
                 const int n = plan_.addMove("Korvan\\" + folderName + "\\" + fs::toFolderForm(name),
                                             name, kindWord, name);
                 if (topLevelFile_)
@@ -174,7 +174,7 @@ int Session::buildPlan(RuleDecider& decider, const std::function<bool(const std:
     passedOver_.clear();
     offLimits_.clear();
     ownFiles_ = catalogue::OwnFiles::of(cat_.taDir, selfProgram);
-    dataDirLinks_ = platform::listLinks(cat_.dataDir());
+    dataDirLinks_ = fs::listLinks(cat_.dataDir());
     plan_.setDecider(&decider);
     const std::string& taDir = cat_.taDir;
     int acceptedExe = -1;

@@ -25,6 +25,7 @@ Next Session::InitPreview(const std::string& programFolder)
 
 SetupPreview Session::previewSetup(bool assumeYes)
 {
+    const fs::PreviewGuard changesNothing;
     // The archives are read while the plan is built: the two take about as long.
     conflict::WeaponReadAhead ahead;
     SetupPreview preview = previewFiles(assumeYes, &ahead);
@@ -34,6 +35,7 @@ SetupPreview Session::previewSetup(bool assumeYes)
 
 SetupPreview Session::previewFiles(bool assumeYes, conflict::WeaponReadAhead* ahead)
 {
+    const fs::PreviewGuard changesNothing;
     SetupPreview preview;
     preview.assumeYes = assumeYes;
     // A window's preview runs after the startup reset: the journal then undoes nothing and

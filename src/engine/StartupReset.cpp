@@ -5,6 +5,7 @@
 #include "engine/MovePlan.h"
 #include "engine/MoveRunner.h"
 #include "engine/UndoCheck.h"
+#include "fs/Disk.h"
 #include "menumod/MenuMod.h"
 #include "platform/Platform.h"
 
@@ -92,24 +93,24 @@ public:
         UndoPairFacts f;
         if (const auto j = takers_[k]) {
             f.placeWasTaken = true;
-            f.takerMoved = platform::exists(base_ + journal_.moves[*j].second);
+            f.takerMoved = fs::exists(base_ + journal_.moves[*j].second);
         }
         if (!f.placeWasTaken || f.takerMoved) {
             // The common case, the move back itself, tried first: its failure tells which end
             // is taken.
-            platform::Status moved = platform::moveItem(from, to);
+            platform::Status moved = fs::moveItem(from, to);
             if (moved)
                 return moved;
             if (moved.is(std::errc::no_such_file_or_directory)) {
-                f.sourceHere = platform::exists(to);
+                f.sourceHere = fs::exists(to);
             } else if (moved.is(std::errc::file_exists)) {
                 f.destinationHere = f.sourceHere = true;
             } else {
                 return moved; // a real fault: a file held, a full disk
             }
         } else {
-            f.destinationHere = platform::exists(from);
-            f.sourceHere = platform::exists(to);
+            f.destinationHere = fs::exists(from);
+            f.sourceHere = fs::exists(to);
         }
         const std::string& source = journal_.moves[k].first;
         if (f.destinationHere)
@@ -118,23 +119,23 @@ public:
             f.sourceMatches = match(source, to);
         switch (decideUndoPair(f)) {
         case UndoPairDecision::NeverMoved:
-            platform::removeCopyLeftover(from); // a copy between drives killed half way
+            fs::removeCopyLeftover(from); // a copy between drives killed half way
             return platform::Status();
         case UndoPairDecision::Lost:
-            platform::removeCopyLeftover(from);
+            fs::removeCopyLeftover(from);
             lost.push_back(source);
             return platform::Status();
         case UndoPairDecision::MoveBack:
             break;
         }
         if (!f.sourceHere || !f.destinationHere)
-            return platform::moveItem(from, to);
+            return fs::moveItem(from, to);
         // A move between file systems killed after its copy was in place.
         if (platform::areCopiesOfOneMove(from, to))
-            return platform::removeFile(from);
+            return fs::removeFile(from);
         // Its place may be free under its own spelling, beside a name differing only in
         // case.
-        return platform::moveToExactName(from, to);
+        return fs::moveToExactName(from, to);
     }
 
     std::vector<std::string> lost;
@@ -147,8 +148,7 @@ private:
         const auto it = stamps_->find(source);
         if (it == stamps_->end())
             return RecordMatch::Unknown;
-        return isRecordedFile(platform::stampOf(path), it->second) ? RecordMatch::Yes
-                                                                   : RecordMatch::No;
+        return isRecordedFile(fs::stampOf(path), it->second) ? RecordMatch::Yes : RecordMatch::No;
     }
 
     const std::string& taDir_;
@@ -209,7 +209,7 @@ void removeParkingFolders(const std::string& base, const Journal& journal)
             continue;
         const size_t cut = destination.find_last_of('\\');
         if (cut > std::string(kParking).size())
-            (void)platform::removeFolder(base + destination.substr(0, cut));
+            (void)fs::removeFolder(base + destination.substr(0, cut));
     }
 }
 
@@ -231,9 +231,9 @@ bool flushWhileChecking(Host& host, const std::string& taDir, const Journal& jou
     {
         std::thread flusher;
         try {
-            flusher = std::thread([&] { flushed = platform::syncFolders(changedFolders); });
+            flusher = std::thread([&] { flushed = fs::syncFolders(changedFolders); });
         } catch (const std::system_error&) {
-            flushed = platform::syncFolders(changedFolders);
+            flushed = fs::syncFolders(changedFolders);
         }
         checked = reportUndoCheck(host, taDir, journal, remaining);
         if (flusher.joinable())
@@ -273,7 +273,7 @@ void removeJournalFolders(Host& host, const std::string& base, const Journal& jo
             continue;
         }
         host.logLine(folder);
-        if (platform::removeFolder(base + folder))
+        if (fs::removeFolder(base + folder))
             noteFolder(changedFolders, parentOf(folder));
         host.pump();
     }
@@ -401,7 +401,10 @@ ResetOutcome resetTaDir(Host& host, const fs::FileOps& files, const catalogue::C
                           "the next start tries again.";
     }
     host.closingPause();
-    catalogue::killSels(cat);
+    // The folder holds no setup now: a selection file still naming one would be applied as
+    // if it were chosen.
+    if (const platform::Status cleared = catalogue::killSels(cat); !cleared)
+        host.tell(cleared.message());
     host.logClose();
     return out;
 }
@@ -409,11 +412,11 @@ ResetOutcome resetTaDir(Host& host, const fs::FileOps& files, const catalogue::C
 void removeWriteLeftovers(const catalogue::Catalogue& cat)
 {
     const std::string dataDir = cat.dataDir();
-    (void)platform::removeWriteLeftovers(dataDir); // the rules
-    if (const auto folders = platform::listFolders(dataDir))
+    (void)fs::removeWriteLeftovers(dataDir); // the rules
+    if (const auto folders = fs::listFolders(dataDir))
         for (const auto& name : *folders)
             if (platform::startsWithIgnoreCase(name, "KVN-"))
-                (void)platform::removeWriteLeftovers(dataDir + "\\" + name);
+                (void)fs::removeWriteLeftovers(dataDir + "\\" + name);
 }
 
 } // namespace korvan::engine
