@@ -2,7 +2,6 @@
 // with its log line, the progress, and the failures as the summary names them.
 #pragma once
 
-#include "fs/Disk.h"
 #include "host/Host.h"
 #include "platform/Status.h"
 
