@@ -627,18 +627,20 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
         }
     }
 
-    std::string report;
-    std::size_t length = 0;
+    (void)fs::removeTree(scratch);
+    // Built in place, each name copied once.
+    std::string report = reportHead(problems);
+    std::size_t length = report.size();
     for (int id = 0; id < kReported; ++id)
         length += weaponIDs[id].size() + 16;
     report.reserve(length);
     for (int id = 0; id < kReported; ++id) {
         host.pump();
-        report += "ID " + std::to_string(id) + ": " + weaponIDs[id] + "\r\n";
+        report.append("ID ").append(std::to_string(id)).append(": ").append(weaponIDs[id]);
+        report.append("\r\n");
         std::string().swap(weaponIDs[id]); // held once, in the report
     }
-    (void)fs::removeTree(scratch);
-    return reportHead(problems) + report;
+    return report;
 }
 
 int countConflictingIDs(const std::string& report)

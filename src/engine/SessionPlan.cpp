@@ -112,7 +112,7 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
     // itself may be one), no control characters, one of names differing in case.
     std::string previousFolder;
     const std::vector<std::string> topLinks =
-        miscName ? std::vector<std::string>() : fs::listLinks(releaseAbs);
+        miscName ? std::vector<std::string>() : files_.linkArray(releaseAbs);
     for (int i = 0; i <= subFolders.count(); ++i) {
         const bool top = i == 0;
         if (!top && (isOffLimits(releaseRel, subFolders[i], false) ||
@@ -126,7 +126,8 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
         fs::NameList fileList;
         if (!miscName && files_.fileArray(fileList, releaseAbs + sub)) {
             const std::string folderRel = top ? releaseRel : releaseRel + "\\" + subFolders[i];
-            const std::vector<std::string> links = top ? topLinks : fs::listLinks(releaseAbs + sub);
+            const std::vector<std::string> links =
+                top ? topLinks : files_.linkArray(releaseAbs + sub);
             std::string previousFile;
             for (const auto& file : fileList) {
                 if (top && endsWithIgnoreCase(file, ".txt"))
@@ -154,7 +155,7 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
             } else if (files_.fileArray(loose, looseAbs) && fs::findInArray(loose, name) != -1 &&
                        !isOffLimits("Korvan\\" + folderName, fs::toFolderForm(name), true) &&
                        takeReleaseEntry("Korvan\\" + folderName, fs::toFolderForm(name), none,
-                                        fs::listLinks(looseAbs), false)) {
+                                        files_.linkArray(looseAbs), false)) {
                 const int n = plan_.addMove("Korvan\\" + folderName + "\\" + fs::toFolderForm(name),
                                             name, kindWord, name);
                 if (topLevelFile_)

@@ -56,6 +56,7 @@ using platform::isFile;
 using platform::isFolder;
 using platform::isLink;
 using platform::listFiles;
+using platform::listFolder;
 using platform::listFolders;
 using platform::listLinks;
 using platform::listTrashed;
