@@ -23,6 +23,7 @@
 namespace korvan::engine {
 
 class MoveRunner;
+class ResetView;
 
 // What the front end does after a routine: go on, or end the program at once (without the
 // window's closing steps, so an exit never applies twice).
@@ -162,6 +163,9 @@ private:
     bool writeJournalFirst(std::vector<platform::FileStamp>& stamps);
     MoveRunner runPlan(const RuleDecider& decider);
     void tellPassedOver();
+    // The preview's parts: what the plan does, and the top level it leaves.
+    void recordPlan(SetupPreview& preview, const std::vector<ClashDecision>& clashes, int exe);
+    void recordTopLevel(SetupPreview& preview, const ResetView* reset);
     void addReleaseFiles(const std::string& kindWord, const std::string& prefix,
                          const std::string& name, const char* looseFolder);
     bool acquireRunLock();

@@ -78,7 +78,21 @@ SetupPreview Session::previewFiles(bool assumeYes, conflict::WeaponReadAhead* ah
         return assumeYes;
     });
 
-    preview.clashes = decider.clashes;
+    recordPlan(preview, decider.clashes, exe);
+    recordTopLevel(preview, reset);
+
+    files_.setView(before);
+    preview.text = plan_.takeText();
+    plan_.clear();
+    neededDirs_.clear();
+    return preview;
+}
+
+// The plan's part of a preview: its clashes and questions, the EXE taken, the folders it
+// makes and the moves.
+void Session::recordPlan(SetupPreview& preview, const std::vector<ClashDecision>& clashes, int exe)
+{
+    preview.clashes = clashes;
     preview.offLimits = offLimits_;
     for (const auto& c : preview.clashes)
         if (c.by == ClashDecision::By::WillAsk)
@@ -89,9 +103,19 @@ SetupPreview Session::previewFiles(bool assumeYes, conflict::WeaponReadAhead* ah
         preview.exeReplacement = std::string(plan_[exe].fromPath);
     for (const auto& folder : neededDirs_)
         preview.folders.push_back(folder);
+    // The moves view the plan's own text, which the preview keeps when the plan is cleared.
+    preview.moves.reserve(plan_.count());
+    for (int i = 1; i <= plan_.count(); ++i) {
+        const MoveEntry& e = plan_[i];
+        if (!e.toPath.empty() && !e.stays())
+            preview.moves.emplace_back(e.fromPath, e.toPath);
+    }
+}
 
-    // What the game folder's top level would list once the setup is in: the weapon check
-    // reads those files as archives, in that order.
+// What the game folder's top level would list once the setup is in (the parked game files
+// on the way): the weapon check reads those files as archives, in that order.
+void Session::recordTopLevel(SetupPreview& preview, const ResetView* reset)
+{
     struct Top
     {
         std::string_view name, from;
@@ -108,14 +132,6 @@ SetupPreview Session::previewFiles(bool assumeYes, conflict::WeaponReadAhead* ah
         if (e.toPath.find('\\') == std::string_view::npos)
             top.push_back({e.toPath, e.fromPath, i});
     }
-    // The moves view the plan's own text, which the preview keeps when the plan is cleared.
-    preview.moves.reserve(plan_.count());
-    for (int i = 1; i <= plan_.count(); ++i) {
-        const MoveEntry& e = plan_[i];
-        if (!e.toPath.empty() && !e.stays())
-            preview.moves.emplace_back(e.fromPath, e.toPath);
-    }
-
     fs::NameList topFiles; // the text files the plan does not register stay too
     if (files_.fileArray(topFiles, cat_.taDir))
         for (const auto& f : topFiles)
@@ -158,12 +174,6 @@ SetupPreview Session::previewFiles(bool assumeYes, conflict::WeaponReadAhead* ah
             path = reset->whereNow(path);
         preview.archives.push_back({std::move(path), release, std::string(top[i].name)});
     }
-
-    files_.setView(before);
-    preview.text = plan_.takeText();
-    plan_.clear();
-    neededDirs_.clear();
-    return preview;
 }
 
 } // namespace korvan::engine
