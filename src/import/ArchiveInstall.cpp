@@ -4,6 +4,7 @@
 #include "catalogue/InstallStaging.h"
 #include "catalogue/OwnFiles.h"
 #include "conflict/HpiArchive.h"
+#include "fs/Disk.h"
 #include "fs/NameList.h"
 #include "import/WizardRules.h"
 #include "platform/NewFile.h"
@@ -298,7 +299,7 @@ std::optional<ArchivePlan> scanArchive(const std::string& archivePath, std::stri
     auto source = ArchiveSource::open(archivePath, error);
     if (!source)
         return std::nullopt;
-    return scanArchive(*source, archivePath, platform::fileSize(archivePath).value_or(0), error);
+    return scanArchive(*source, archivePath, fs::fileSize(archivePath).value_or(0), error);
 }
 
 std::optional<ArchivePlan> scanArchive(ArchiveSource& source, const std::string& archivePath,
@@ -497,7 +498,7 @@ std::optional<ArchivePlan> scanArchive(ArchiveSource& source, const std::string&
 ScanResult readDownload(Host& host, const std::string& archivePath, const ScanOptions& options)
 {
     ScanResult result;
-    const std::uint64_t size = platform::fileSize(archivePath).value_or(0);
+    const std::uint64_t size = fs::fileSize(archivePath).value_or(0);
     bool logShown = false;
     // Quick reads stay under the working window; a long one would be a frozen window.
     host.showWorking();
@@ -547,7 +548,7 @@ public:
     bool run(Message& error, bool& cancelled, std::size_t& written)
     {
         for (const auto& folder : plan_.folders)
-            if (const platform::Status made = platform::makeNewFolder(nativeOf(folder)); !made) {
+            if (const platform::Status made = fs::makeNewFolder(nativeOf(folder)); !made) {
                 error = Message(MsgId::Sequence, made);
                 return false;
             }
@@ -598,7 +599,7 @@ private:
 
     bool unpack(ArchiveSource& source, const PlannedFile& file, Message& error, bool& cancelled)
     {
-        platform::NewFile out;
+        fs::NewFile out;
         if (const platform::Status created = out.create(nativeOf(file.target)); !created) {
             error = Message(MsgId::Sequence, created);
             return false;
@@ -690,7 +691,7 @@ InstallResult installArchive(Host& host, const std::string& taDir, const Archive
     const std::string dataDir = taDir + "\\Korvan";
     const std::string folder =
         dataDir + "\\" + catalogue::folderPrefix(kind) + fs::toFolderForm(displayName);
-    if (platform::exists(folder))
+    if (fs::exists(folder))
         return refuse(
             InstallStatus::NameTaken,
             Message(MsgId::InstallNameTaken, MessagePart::word(k.messageName), displayName),
@@ -704,7 +705,7 @@ InstallResult installArchive(Host& host, const std::string& taDir, const Archive
         return refuse(InstallStatus::Refused,
                       Message(MsgId::InstallBomb, mib(plan.totalSize), mib(plan.archiveSize)));
     const auto room =
-        options.freeSpace ? options.freeSpace(dataDir) : platform::freeBytes(dataDir).toOptional();
+        options.freeSpace ? options.freeSpace(dataDir) : fs::freeBytes(dataDir).toOptional();
     if (!room)
         return refuse(InstallStatus::Failed,
                       Message(MsgId::InstallNoFreeSpace, platform::shownPath(dataDir)));
@@ -739,7 +740,7 @@ InstallResult installArchive(Host& host, const std::string& taDir, const Archive
         host.logClose();
         return result;
     }
-    const platform::Status moved = platform::moveItem(staging.path(), folder);
+    const platform::Status moved = fs::moveItem(staging.path(), folder);
     if (!moved) {
         staging.discard();
         const bool taken = moved.is(std::errc::file_exists);
