@@ -340,18 +340,6 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rearranging TA Directory...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Updating for chosen settings...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Moving Files...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Weapon IDs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -588,10 +576,6 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Creating Needed Subdirectories...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>its first line is not a record&apos;s</source>
         <translation type="unfinished"></translation>
     </message>
@@ -761,18 +745,6 @@ Please reinstall KVN.</source>
     </message>
     <message>
         <source>Installed %1 files into %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not save your selection in &quot;%1&quot;, so your choice is not kept.
-
-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan cannot write in its data directory &quot;%1&quot;.
-
-%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -975,12 +947,6 @@ Korvan has removed it from the selected units list, but reminds you that you sho
         <source>The &quot;%1&quot; %2 is listed as selected but could not be found.
 
 Korvan has selected &quot;%3&quot; in its place.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Another copy of Korvan is running on this game folder (&quot;%1&quot;).
-
-Close it first, then start Korvan again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1310,25 +1276,9 @@ Missing:%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Korvan could not write its change journal in &quot;%1&quot;, so it has changed nothing in your TA directory.
-
-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Korvan could not start %1 &quot;%2&quot;.
 
 %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan skipped what it could not read in its conflict rules &quot;%1&quot;:%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not save its conflict rules in &quot;%1&quot;.
-
-%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2327,6 +2277,56 @@ Nothing has been moved yet. Cancel changes nothing; Continue lays the setup in a
     </message>
     <message>
         <source>These members could not be written into the release folder, so the conversion was taken back:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not save your selection in &quot;%1&quot;, so your choice is not kept.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan cannot write in its data directory &quot;%1&quot;.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another copy of Korvan is running on this game folder (&quot;%1&quot;).
+
+Close it first, then start Korvan again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan skipped what it could not read in its conflict rules &quot;%1&quot;:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not save its conflict rules in &quot;%1&quot;.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not write its change journal in &quot;%1&quot;, so it has changed nothing in your TA directory.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rearranging TA Directory...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating for chosen settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating Needed Subdirectories...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moving Files...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

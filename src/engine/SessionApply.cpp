@@ -95,10 +95,8 @@ bool Session::writeJournalFirst(std::vector<platform::FileStamp>& stamps)
     if (written)
         written = writeJournal(taDir, neededDirs_, plan_);
     if (!written) {
-        host_.tell("Korvan could not write its change journal in \"" +
-                   platform::shownPath(cat_.dataDir() + "\\KVN-Changes") +
-                   "\", so it has changed nothing in your TA directory.\r\n\r\n" +
-                   written.message());
+        host_.tell(Message(MsgId::JournalNotWritten,
+                           platform::shownPath(cat_.dataDir() + "\\KVN-Changes"), written));
         return false;
     }
     return true;
@@ -107,8 +105,8 @@ bool Session::writeJournalFirst(std::vector<platform::FileStamp>& stamps)
 MoveRunner Session::runPlan(const RuleDecider& decider)
 {
     const std::string& taDir = cat_.taDir;
-    host_.logOpen("Rearranging TA Directory...", "Updating for chosen settings...",
-                  "Creating Needed Subdirectories...");
+    host_.logOpen(Message(MsgId::ApplyTitle), Message(MsgId::ApplyHeading),
+                  Message(MsgId::ApplyMakingFolders));
     host_.pump();
     for (const auto& folder : neededDirs_) {
         host_.logLine(folder);
@@ -117,7 +115,7 @@ MoveRunner Session::runPlan(const RuleDecider& decider)
         host_.pump();
     }
 
-    host_.logLine("Moving Files...");
+    host_.logLine(Message(MsgId::ApplyMoving));
     size_t total = 0;
     for (int i = 1; i <= plan_.count(); ++i)
         total += plan_[i].stays() ? 0 : 1;

@@ -118,9 +118,6 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Core", "The Korvan Data Files seem to be missing.\n\nPlease reinstall "
                               "KVN."),
     QT_TRANSLATE_NOOP("Core", "Clean TA Directory"),
-    QT_TRANSLATE_NOOP("Core", "Rearranging TA Directory..."),
-    QT_TRANSLATE_NOOP("Core", "Updating for chosen settings..."),
-    QT_TRANSLATE_NOOP("Core", "Moving Files..."),
     QT_TRANSLATE_NOOP("Core", "Weapon IDs"),
     QT_TRANSLATE_NOOP("Core", "Show Readme"),
     QT_TRANSLATE_NOOP("Core", "About"),
@@ -181,7 +178,6 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Core", "it lacks its \"MKDIRS\" or \"MOVES\" line"),
     QT_TRANSLATE_NOOP("Core", "the change journal cannot be read"),
     QT_TRANSLATE_NOOP("Core", "the game"),
-    QT_TRANSLATE_NOOP("Core", "Creating Needed Subdirectories..."),
     QT_TRANSLATE_NOOP("Core", "its first line is not a record's"),
     QT_TRANSLATE_NOOP(
         "Core",
@@ -251,12 +247,6 @@ const PatternText kPatterns[] = {
     {QT_TRANSLATE_NOOP("Core", "as the %1 \"%2\""), 1, 0, 1},
     {QT_TRANSLATE_NOOP("Core", "Not installed: %1"), 0, 0, 0, 1},
     {QT_TRANSLATE_NOOP("Core", "Installed %1 files into %2"), 0, 1},
-    {QT_TRANSLATE_NOOP(
-         "Core",
-         "Korvan could not save your selection in \"%1\", so your choice is not kept.\n\n%2"),
-     0, 0, 0, 0b10},
-    {QT_TRANSLATE_NOOP("Core", "Korvan cannot write in its data directory \"%1\".\n\n%2"), 0, 0, 0,
-     0b10},
     {QT_TRANSLATE_NOOP("Core", "line %1 is not a record's line"), 0, 0b1},
     {QT_TRANSLATE_NOOP("Core", "The \"%1\" %2 includes an EXE file.\n\nDo you want to use this EXE "
                                "(%3) instead of the CaveDog one?"),
@@ -346,9 +336,6 @@ const PatternText kPatterns[] = {
     {QT_TRANSLATE_NOOP("Core", "The \"%1\" %2 is listed as selected but could not be "
                                "found.\n\nKorvan has selected \"%3\" in its place."),
      0, 0, 0b10},
-    {QT_TRANSLATE_NOOP("Core", "Another copy of Korvan is running on this game folder "
-                               "(\"%1\").\n\nClose it first, then start Korvan again."),
-     0},
     {QT_TRANSLATE_NOOP(
          "Core",
          "Korvan could not start the game \"%1\".\n\nThe file is missing from the TA directory."),
@@ -455,15 +442,7 @@ const PatternText kPatterns[] = {
     {QT_TRANSLATE_NOOP("Core", "The file \"%1\" is in use by another program"), 0},
     {QT_TRANSLATE_NOOP("Core", "\"%1\" is locked by another program"), 0},
     {QT_TRANSLATE_NOOP("Core", "Unknown error %1"), 0, 1},
-    {QT_TRANSLATE_NOOP("Core", "Korvan could not write its change journal in \"%1\", so it has "
-                               "changed nothing in your TA directory.\n\n%2"),
-     0, 0, 0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "Korvan could not start %1 \"%2\".\n\n%3"), 0, 0, 1, 0b100},
-    {QT_TRANSLATE_NOOP("Core",
-                       "Korvan skipped what it could not read in its conflict rules \"%1\":%2"),
-     0, 0, 0, 0b10},
-    {QT_TRANSLATE_NOOP("Core", "Korvan could not save its conflict rules in \"%1\".\n\n%2"), 0, 0,
-     0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "%1 (decided by the rule: %2)"), 0, 0, 0, 0b11},
     {QT_TRANSLATE_NOOP("Core", "\"%1\" %2 wins over \"%3\" %4"), 0, 0, 0b1010},
     {QT_TRANSLATE_NOOP("Core", "\"%1\" %2: its EXE is used in place of the game's"), 0, 0, 0b10},

@@ -175,6 +175,17 @@ const char* const kListing[] = {
     QT_TRANSLATE_NOOP("Core", "These members were not copied, because their paths would lead outside the package or the release folder:"), // TamMembersOutside
     QT_TRANSLATE_NOOP("Core", "These members were not copied, because they are missing in the package or could not be read:"), // TamMembersMissing
     QT_TRANSLATE_NOOP("Core", "These members could not be written into the release folder, so the conversion was taken back:"), // TamMembersUnwritten
+    QT_TRANSLATE_NOOP("Core", "Korvan could not save your selection in \"%1\", so your choice is not kept.\n\n%2"), // SelectionNotSaved
+    QT_TRANSLATE_NOOP("Core", "Korvan cannot write in its data directory \"%1\".\n\n%2"), // DataDirNotWritable
+    QT_TRANSLATE_NOOP("Core", "Another copy of Korvan is running on this game folder (\"%1\").\n\nClose it first, then start Korvan again."), // AnotherCopyRunning
+    QT_TRANSLATE_NOOP("Core", "The Korvan Data Files seem to be missing.\n\nPlease reinstall KVN."), // DataFilesMissing
+    QT_TRANSLATE_NOOP("Core", "Korvan skipped what it could not read in its conflict rules \"%1\":%2"), // RulesSkipped
+    QT_TRANSLATE_NOOP("Core", "Korvan could not save its conflict rules in \"%1\".\n\n%2"), // RulesNotSaved
+    QT_TRANSLATE_NOOP("Core", "Korvan could not write its change journal in \"%1\", so it has changed nothing in your TA directory.\n\n%2"), // JournalNotWritten
+    QT_TRANSLATE_NOOP("Core", "Rearranging TA Directory..."), // ApplyTitle
+    QT_TRANSLATE_NOOP("Core", "Updating for chosen settings..."), // ApplyHeading
+    QT_TRANSLATE_NOOP("Core", "Creating Needed Subdirectories..."), // ApplyMakingFolders
+    QT_TRANSLATE_NOOP("Core", "Moving Files..."), // ApplyMoving
 };
 // clang-format on
 
