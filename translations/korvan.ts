@@ -324,12 +324,6 @@ Make sure that there are no units selected in this dialog when adding/removing u
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>It is suggested that you close and then restart Korvan now.
-
-Would you like to do so?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The Korvan Data Files seem to be missing.
 
 Please reinstall KVN.</source>
@@ -353,10 +347,6 @@ Please reinstall KVN.</source>
     </message>
     <message>
         <source>About Korvan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>start the game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -950,12 +940,6 @@ Korvan has selected &quot;%3&quot; in its place.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Korvan could not start the game &quot;%1&quot;.
-
-The file is missing from the TA directory.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; exists already.
 
 Replace it?</source>
@@ -963,12 +947,6 @@ Replace it?</source>
     </message>
     <message>
         <source>The readme &quot;%1&quot; could not be read.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not start the game &quot;%1&quot;.
-
-No launcher was found: install Wine, or name the program that starts the game in the setting KORVAN_LAUNCHER.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1273,12 +1251,6 @@ Missing:%2</source>
     </message>
     <message>
         <source>Unknown error %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not start %1 &quot;%2&quot;.
-
-%3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1637,6 +1609,10 @@ Nothing was changed. Start Korvan again once the cause is mended.</source>
     </message>
     <message>
         <source>lay in a setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start the game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2327,6 +2303,30 @@ Close it first, then start Korvan again.</source>
     </message>
     <message>
         <source>Moving Files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not start %1 &quot;%2&quot;.
+
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not start the game &quot;%1&quot;.
+
+The file is missing from the TA directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not start the game &quot;%1&quot;.
+
+No launcher was found: install Wine, or name the program that starts the game in the setting KORVAN_LAUNCHER.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is suggested that you close and then restart Korvan now.
+
+Would you like to do so?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

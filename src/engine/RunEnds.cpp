@@ -11,8 +11,8 @@ bool Session::startOrTell(const std::string& what, const std::string& program,
     const platform::Status started = host_.startProgram(program, args, cat_.taDir);
     if (started)
         return true;
-    host_.tell("Korvan could not start " + what + " \"" + platform::shownPath(program) +
-               "\".\r\n\r\n" + started.message());
+    host_.tell(Message(MsgId::StartFailed, MessagePart::word(what), platform::shownPath(program),
+                       started));
     return false;
 }
 
@@ -20,8 +20,7 @@ bool Session::startGame()
 {
     const std::string game = gameProgram();
     if (!files_.DoesFileExist(game)) {
-        host_.tell("Korvan could not start the game \"" + platform::shownPath(game) +
-                   "\".\r\n\r\nThe file is missing from the TA directory.");
+        host_.tell(Message(MsgId::GameMissing, platform::shownPath(game)));
         return false;
     }
 #ifdef _WIN32
@@ -35,9 +34,7 @@ bool Session::startGame()
     else if (platform::findOnPath("wine"))
         launcher = "wine";
     if (launcher.empty()) {
-        host_.tell("Korvan could not start the game \"" + platform::shownPath(game) +
-                   "\".\r\n\r\nNo launcher was found: install Wine, or name the program that "
-                   "starts the game in the setting KORVAN_LAUNCHER.");
+        host_.tell(Message(MsgId::NoLauncher, platform::shownPath(game)));
         return false;
     }
     return startOrTell("the game", launcher, {platform::toNative(game).string()});
@@ -74,8 +71,7 @@ Next Session::exitRun()
 
 Next Session::RestartKVN(bool askUser)
 {
-    if (askUser && !host_.askYesNo("It is suggested that you close and then restart Korvan "
-                                   "now.\r\n\r\nWould you like to do so?"))
+    if (askUser && !host_.askYesNo(Message(MsgId::RestartSuggested)))
         return Next::Continue;
     resetSels();
     saveSels();

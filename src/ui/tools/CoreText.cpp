@@ -113,8 +113,6 @@ const char* const kTexts[] = {
                               "sure that there are no units selected in this dialog when "
                               "adding/removing units"),
     // Messages, logs and viewers.
-    QT_TRANSLATE_NOOP("Core", "It is suggested that you close and then restart Korvan now.\n\n"
-                              "Would you like to do so?"),
     QT_TRANSLATE_NOOP("Core", "The Korvan Data Files seem to be missing.\n\nPlease reinstall "
                               "KVN."),
     QT_TRANSLATE_NOOP("Core", "Clean TA Directory"),
@@ -122,7 +120,6 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Core", "Show Readme"),
     QT_TRANSLATE_NOOP("Core", "About"),
     QT_TRANSLATE_NOOP("Core", "About Korvan"),
-    QT_TRANSLATE_NOOP("Core", "start the game"),
     QT_TRANSLATE_NOOP("Core", "the copy did not arrive whole"),
     QT_TRANSLATE_NOOP("Core", "Undo Last Clean"),
     QT_TRANSLATE_NOOP("Core", "Install From Archive"),
@@ -336,16 +333,8 @@ const PatternText kPatterns[] = {
     {QT_TRANSLATE_NOOP("Core", "The \"%1\" %2 is listed as selected but could not be "
                                "found.\n\nKorvan has selected \"%3\" in its place."),
      0, 0, 0b10},
-    {QT_TRANSLATE_NOOP(
-         "Core",
-         "Korvan could not start the game \"%1\".\n\nThe file is missing from the TA directory."),
-     0},
     {QT_TRANSLATE_NOOP("Core", "The file \"%1\" exists already.\n\nReplace it?"), 0},
     {QT_TRANSLATE_NOOP("Core", "The readme \"%1\" could not be read."), 0},
-    {QT_TRANSLATE_NOOP(
-         "Core", "Korvan could not start the game \"%1\".\n\nNo launcher was found: install Wine, "
-                 "or name the program that starts the game in the setting KORVAN_LAUNCHER."),
-     0},
     {QT_TRANSLATE_NOOP("Core", "A name may not hold \"\\\" or \":\": \"%1\" cannot be used.\n\nThe "
                                "%2 has not been renamed."),
      0, 0, 0b10},
@@ -442,7 +431,6 @@ const PatternText kPatterns[] = {
     {QT_TRANSLATE_NOOP("Core", "The file \"%1\" is in use by another program"), 0},
     {QT_TRANSLATE_NOOP("Core", "\"%1\" is locked by another program"), 0},
     {QT_TRANSLATE_NOOP("Core", "Unknown error %1"), 0, 1},
-    {QT_TRANSLATE_NOOP("Core", "Korvan could not start %1 \"%2\".\n\n%3"), 0, 0, 1, 0b100},
     {QT_TRANSLATE_NOOP("Core", "%1 (decided by the rule: %2)"), 0, 0, 0, 0b11},
     {QT_TRANSLATE_NOOP("Core", "\"%1\" %2 wins over \"%3\" %4"), 0, 0, 0b1010},
     {QT_TRANSLATE_NOOP("Core", "\"%1\" %2: its EXE is used in place of the game's"), 0, 0, 0b10},

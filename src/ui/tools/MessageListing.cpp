@@ -186,6 +186,10 @@ const char* const kListing[] = {
     QT_TRANSLATE_NOOP("Core", "Updating for chosen settings..."), // ApplyHeading
     QT_TRANSLATE_NOOP("Core", "Creating Needed Subdirectories..."), // ApplyMakingFolders
     QT_TRANSLATE_NOOP("Core", "Moving Files..."), // ApplyMoving
+    QT_TRANSLATE_NOOP("Core", "Korvan could not start %1 \"%2\".\n\n%3"), // StartFailed
+    QT_TRANSLATE_NOOP("Core", "Korvan could not start the game \"%1\".\n\nThe file is missing from the TA directory."), // GameMissing
+    QT_TRANSLATE_NOOP("Core", "Korvan could not start the game \"%1\".\n\nNo launcher was found: install Wine, or name the program that starts the game in the setting KORVAN_LAUNCHER."), // NoLauncher
+    QT_TRANSLATE_NOOP("Core", "It is suggested that you close and then restart Korvan now.\n\nWould you like to do so?"), // RestartSuggested
 };
 // clang-format on
 

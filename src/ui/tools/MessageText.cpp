@@ -1,5 +1,6 @@
 #include "ui/tools/MessageText.h"
 
+#include "ui/tools/CoreText.h"
 #include "ui/tools/TextCodec.h"
 
 #include <QCoreApplication>
@@ -20,9 +21,6 @@ QString trPart(const MessagePart& part)
     case MessagePart::Kind::Nested:
         return trMessage(*part.nested);
     case MessagePart::Kind::Reason: {
-        // The system's reason is one of the table's whole texts; what stands before it
-        // (the step and the file) stays as the platform wrote it.
-        const QString whole = fromCoreLines(part.text);
         const QByteArray wholeKey = key(part.text.c_str());
         const QString exact = QCoreApplication::translate("Core", wholeKey.constData());
         if (exact != QString::fromUtf8(wholeKey))
@@ -38,12 +36,9 @@ QString trPart(const MessagePart& part)
                 QCoreApplication::translate("Core", (part.step + " \"%1\": %2").c_str());
             return format.arg(fromCore(part.file), reasonText);
         }
-        if (reason.empty() || part.text.size() < reason.size() ||
-            part.text.compare(part.text.size() - reason.size(), reason.size(), reason) != 0)
-            return whole;
-        return fromCoreLines(
-                   std::string_view(part.text).substr(0, part.text.size() - reason.size())) +
-               QCoreApplication::translate("Core", reason.c_str());
+        // Worded as a whole by a part of the core that does not pass its failures as data
+        // yet (a status built from a text, a prefixed one).
+        return trCoreLines(part.text);
     }
     case MessagePart::Kind::Data:
         break;
