@@ -852,16 +852,6 @@ It can be put back afterwards.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The %1 %2 has been removed successfully.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not remove all of the %1 %2: &quot;%3&quot; could not be deleted.
-
-Close any program that uses its files, then try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Please Enter The New Name For The &quot;%1&quot; %2:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -946,17 +936,9 @@ Replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The readme &quot;%1&quot; could not be read.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>A name may not hold &quot;\&quot; or &quot;:&quot;: &quot;%1&quot; cannot be used.
 
 The %2 has not been renamed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a loose file of &quot;%2&quot;: loose files have no compatibility codes and are taken as universal.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2327,6 +2309,24 @@ No launcher was found: install Wine, or name the program that starts the game in
         <source>It is suggested that you close and then restart Korvan now.
 
 Would you like to do so?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 %2 has been removed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not remove all of the %1 %2: &quot;%3&quot; could not be deleted.
+
+Close any program that uses its files, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a loose file of &quot;%2&quot;: loose files have no compatibility codes and are taken as universal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The readme &quot;%1&quot; could not be read.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

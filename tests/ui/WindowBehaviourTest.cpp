@@ -538,8 +538,6 @@ TEST(German, namedAndCountedTextsKeepTheirPartsAndTheSettingChoosesTheLanguage)
     };
     const Case cases[] = {
         {"3 Modifications Selected", "3 Modifikationen ausgewählt"},
-        {"The Big Red Total Conversion has been removed successfully.",
-         "Komplettumbau „Big Red“ wurde entfernt."},
         {"\"100% Maps\" has been successfully renamed to \"%2 Maps\".",
          "„100% Maps“ wurde in „%2 Maps“ umbenannt."},
         {"Something the core says that has no translation",
@@ -564,6 +562,12 @@ TEST(German, namedAndCountedTextsKeepTheirPartsAndTheSettingChoosesTheLanguage)
               "Sowohl Volk „Red“ als auch Modifikation „Blue Army“ bringen eine Datei für "
               "„units\\x.fbi“ mit.\n\nMöchten Sie die von „Red“ statt der von „Blue Army“ "
               "verwenden?\n(Wählen Sie Ja, wenn Sie unsicher sind)");
+    const korvan::Message removed(korvan::MsgId::ReleaseRemoved, "Big Red",
+                                  MessagePart::word("Total Conversion"));
+    EXPECT_EQ(korvan::english(removed),
+              "The Big Red Total Conversion has been removed successfully.");
+    EXPECT_EQ(korvan::ui::trMessage(removed).toStdString(),
+              "Komplettumbau „Big Red“ wurde entfernt.");
     const korvan::Message added(korvan::MsgId::AddDone, korvan::MessagePart::word("Map"),
                                 "Lake Side");
     EXPECT_EQ(korvan::english(added), "The Map Lake Side has been added successfully!");

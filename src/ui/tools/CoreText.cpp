@@ -285,11 +285,6 @@ const PatternText kPatterns[] = {
     {QT_TRANSLATE_NOOP("Core", "Are you VERY VERY sure you want to remove the %1 %2?\n\nIt can be "
                                "put back afterwards."),
      2, 0, 0b10},
-    {QT_TRANSLATE_NOOP("Core", "The %1 %2 has been removed successfully."), 2, 0, 0b10},
-    {QT_TRANSLATE_NOOP("Core",
-                       "Korvan could not remove all of the %1 %2: \"%3\" could not be "
-                       "deleted.\n\nClose any program that uses its files, then try again."),
-     2, 0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "Please Enter The New Name For The \"%1\" %2:"), 0, 0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "Rename This %1"), 0, 0, 1},
     {QT_TRANSLATE_NOOP("Core", "\"%1\" has been successfully renamed to \"%2\"."), 0},
@@ -334,13 +329,9 @@ const PatternText kPatterns[] = {
                                "found.\n\nKorvan has selected \"%3\" in its place."),
      0, 0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "The file \"%1\" exists already.\n\nReplace it?"), 0},
-    {QT_TRANSLATE_NOOP("Core", "The readme \"%1\" could not be read."), 0},
     {QT_TRANSLATE_NOOP("Core", "A name may not hold \"\\\" or \":\": \"%1\" cannot be used.\n\nThe "
                                "%2 has not been renamed."),
      0, 0, 0b10},
-    {QT_TRANSLATE_NOOP("Core", "\"%1\" is a loose file of \"%2\": loose files have no "
-                               "compatibility codes and are taken as universal."),
-     0},
     {QT_TRANSLATE_NOOP("Core", "Cannot write \"%1\": %2"), 0, 0, 0, 0b10},
     // Setup files, profiles and the trash.
     {QT_TRANSLATE_NOOP("Core", "Line %1 of the setup file is longer than %2 characters: this is no "

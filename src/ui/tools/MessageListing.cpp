@@ -190,6 +190,10 @@ const char* const kListing[] = {
     QT_TRANSLATE_NOOP("Core", "Korvan could not start the game \"%1\".\n\nThe file is missing from the TA directory."), // GameMissing
     QT_TRANSLATE_NOOP("Core", "Korvan could not start the game \"%1\".\n\nNo launcher was found: install Wine, or name the program that starts the game in the setting KORVAN_LAUNCHER."), // NoLauncher
     QT_TRANSLATE_NOOP("Core", "It is suggested that you close and then restart Korvan now.\n\nWould you like to do so?"), // RestartSuggested
+    QT_TRANSLATE_NOOP("Core", "The %1 %2 has been removed successfully."), // ReleaseRemoved
+    QT_TRANSLATE_NOOP("Core", "Korvan could not remove all of the %1 %2: \"%3\" could not be deleted.\n\nClose any program that uses its files, then try again."), // ReleaseNotRemoved
+    QT_TRANSLATE_NOOP("Core", "\"%1\" is a loose file of \"%2\": loose files have no compatibility codes and are taken as universal."), // LooseFileNoCodes
+    QT_TRANSLATE_NOOP("Core", "The readme \"%1\" could not be read."), // ReadmeUnreadable
 };
 // clang-format on
 
