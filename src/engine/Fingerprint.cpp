@@ -279,7 +279,7 @@ std::vector<ItemPrint> takePrints(const std::vector<PrintItem>& items, PrintCach
     runEverywhere(work.size(), threads, [&](std::size_t i) { firstRound(*work[i]); });
     // Members are handed out in runs of one archive of about kRunBytes decoded: a run keeps
     // one reader, and the runs are still many more than the threads.
-    constexpr std::uint64_t kRunBytes = std::uint64_t{2} << 20;
+    constexpr std::uint64_t kRunBytes = std::uint64_t{1} << 20;
     std::vector<MemberTask> members;
     std::vector<std::size_t> runs; // where each run starts in `members`
     for (size_t w = 0; w < work.size(); ++w) {
