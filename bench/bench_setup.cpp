@@ -9,7 +9,7 @@
 // setup_code_read_50x6MB/korvan_first: the same first command against reading the files'
 // bytes once on one thread in 1 MiB pieces, nothing decoded or hashed (for information).
 // setup_code_again_50x6MB/korvan_cached: the same command with the cache the first one left;
-// its floor is the first command itself. Target: under 0.05x.
+// its floor is the first command itself. Target: at most 0.05x.
 #include "WeaponFloor.h"
 #include "cli/Cli.h"
 #include "conflict/ExtractQueue.h"
@@ -241,7 +241,7 @@ void cached(benchmark::State& state)
     for (auto _ : state)
         if (setupCode() != 0)
             state.SkipWithError("setup code failed");
-    state.SetLabel("target: under 0.05x");
+    state.SetLabel("target: within 0.05x");
 }
 
 } // namespace
