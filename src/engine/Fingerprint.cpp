@@ -1,6 +1,7 @@
 #include "engine/Fingerprint.h"
 
 #include "conflict/HpiArchive.h"
+#include "fs/Disk.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ struct ItemFile
 // one out of its release): one listing and one opening for the stamps a folder.
 void collect(const std::string& folder, const std::string& below, std::vector<ItemFile>& out)
 {
-    auto listing = platform::listFolder(folder);
+    auto listing = fs::listFolder(folder);
     if (!listing)
         return;
     const auto& links = listing.value().links;
@@ -47,7 +48,7 @@ void collect(const std::string& folder, const std::string& below, std::vector<It
     for (const auto& name : listing.value().files)
         if (!isLink(name))
             names.push_back(name);
-    const auto stamps = platform::stampNames(folder, names);
+    const auto stamps = fs::stampNames(folder, names);
     const platform::NativePath native = platform::toNative(folder);
     for (size_t i = 0; i < names.size(); ++i)
         out.push_back({folder + "\\" + std::string(names[i]), below + std::string(names[i]),
@@ -107,7 +108,7 @@ template <class Task> void runEverywhere(std::size_t count, unsigned threads, Ta
 void firstRound(Work& w)
 {
     std::array<char, 4> head{};
-    const auto got = platform::readHead(w.native, head);
+    const auto got = fs::readHead(w.native, head);
     if (got && got.value() == 4 && conflict::isArchiveHead(head)) {
         std::string error;
         w.archive = conflict::HpiArchive::open(w.path, error);
@@ -115,7 +116,7 @@ void firstRound(Work& w)
             return;
         w.problem = "\"" + platform::shownPath(w.path) + "\" is counted by its bytes: " + error;
     }
-    auto digest = platform::sha256OfNative(w.native);
+    auto digest = fs::sha256OfNative(w.native);
     if (!digest) {
         w.failed = true;
         w.problem = digest.status().message();
@@ -146,7 +147,7 @@ void PrintCache::load(const std::string& taDir)
 {
     entries_.clear();
     taken_ = false;
-    auto read = platform::readFile(fileOf(taDir));
+    auto read = fs::readFile(fileOf(taDir));
     if (!read)
         return;
     std::string_view text = read.value();
@@ -209,7 +210,7 @@ platform::Status PrintCache::save(const std::string& taDir) const
         for (const auto& d : e.digests)
             lines.push_back("M\t" + platform::toHex(d.digest) + "\t" + d.name);
     }
-    return platform::atomicWrite(fileOf(taDir), platform::joinLines(lines));
+    return fs::atomicWrite(fileOf(taDir), platform::joinLines(lines));
 }
 
 const std::vector<FileDigest>* PrintCache::find(const std::string& path,
@@ -234,49 +235,12 @@ void PrintCache::put(const std::string& path, const platform::FileStamp& stamp,
     taken_ = true;
 }
 
-std::vector<ItemPrint> takePrints(const std::vector<PrintItem>& items, PrintCache& cache,
-                                  unsigned threads)
-{
-    std::vector<ItemPrint> prints(items.size());
-    std::vector<std::vector<ItemFile>> files(items.size());
-    std::vector<std::unique_ptr<Work>> work;
-    std::map<std::string, std::size_t> workOf; // one read of a file named by two items
-    std::vector<std::vector<const std::vector<FileDigest>*>> cached(items.size());
-    for (size_t i = 0; i < items.size(); ++i) {
-        const std::string& path = items[i].path;
-        const auto stamp = platform::stampOf(path);
-        prints[i].found = stamp.found;
-        if (stamp.found && stamp.folder) {
-            collect(path, "", files[i]);
-            if (items[i].skipDescriptions)
-                std::erase_if(files[i], [](const ItemFile& f) {
-                    return f.name.find('\\') == std::string::npos &&
-                           isDescription(platform::asciiLower(f.name));
-                });
-        } else if (stamp.found) {
-            files[i].push_back(
-                {path, path.substr(path.find_last_of('\\') + 1), stamp, platform::toNative(path)});
-        }
-        for (auto& f : files[i]) {
-            f.name = platform::asciiLower(f.name);
-            if (!f.stamp.found || f.stamp.folder) {
-                prints[i].problems.push_back("\"" + platform::shownPath(f.path) +
-                                             "\" cannot be read.");
-                cached[i].push_back(nullptr);
-                continue;
-            }
-            cached[i].push_back(cache.find(f.path, f.stamp));
-            if (cached[i].back() || workOf.count(f.path))
-                continue;
-            workOf[f.path] = work.size();
-            work.push_back(std::make_unique<Work>());
-            work.back()->path = f.path;
-            work.back()->stamp = f.stamp;
-            work.back()->native = f.native;
-        }
-    }
+namespace {
 
-    runEverywhere(work.size(), threads, [&](std::size_t i) { firstRound(*work[i]); });
+// Each archive member's digest, the members of all archives shared out among the threads;
+// an archive a member of which cannot be read is marked failed with its problem.
+void digestMembers(std::vector<std::unique_ptr<Work>>& work, unsigned threads)
+{
     // Members are handed out in runs of one archive of about kRunBytes decoded: a run keeps
     // one reader, and the runs are still many more than the threads.
     constexpr std::uint64_t kRunBytes = std::uint64_t{1} << 20;
@@ -340,20 +304,74 @@ std::vector<ItemPrint> takePrints(const std::vector<PrintItem>& items, PrintCach
             takeMember(members[m]);
     });
     readerOf = {};
-    for (auto& w : work) {
-        if (w->archive) {
-            w->archive.reset();
-            if (w->failed) {
-                // A damaged archive is told and counted by its bytes, as a player's copy.
-                if (auto digest = platform::sha256OfFile(w->path)) {
-                    w->failed = false;
-                    w->digests = {FileDigest{"", digest.value()}};
-                }
+}
+
+// A read archive lets go of its file; a damaged one is counted by its bytes; what was read
+// goes into the cache.
+void settle(Work& w, PrintCache& cache)
+{
+    if (w.archive) {
+        w.archive.reset();
+        if (w.failed) {
+            // A damaged archive is told and counted by its bytes, as a player's copy.
+            if (auto digest = fs::sha256OfFile(w.path)) {
+                w.failed = false;
+                w.digests = {FileDigest{"", digest.value()}};
             }
         }
-        if (!w->failed)
-            cache.put(w->path, w->stamp, w->digests);
     }
+    if (!w.failed)
+        cache.put(w.path, w.stamp, w.digests);
+}
+
+} // namespace
+
+std::vector<ItemPrint> takePrints(const std::vector<PrintItem>& items, PrintCache& cache,
+                                  unsigned threads)
+{
+    std::vector<ItemPrint> prints(items.size());
+    std::vector<std::vector<ItemFile>> files(items.size());
+    std::vector<std::unique_ptr<Work>> work;
+    std::map<std::string, std::size_t> workOf; // one read of a file named by two items
+    std::vector<std::vector<const std::vector<FileDigest>*>> cached(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        const std::string& path = items[i].path;
+        const auto stamp = fs::stampOf(path);
+        prints[i].found = stamp.found;
+        if (stamp.found && stamp.folder) {
+            collect(path, "", files[i]);
+            if (items[i].skipDescriptions)
+                std::erase_if(files[i], [](const ItemFile& f) {
+                    return f.name.find('\\') == std::string::npos &&
+                           isDescription(platform::asciiLower(f.name));
+                });
+        } else if (stamp.found) {
+            files[i].push_back(
+                {path, path.substr(path.find_last_of('\\') + 1), stamp, platform::toNative(path)});
+        }
+        for (auto& f : files[i]) {
+            f.name = platform::asciiLower(f.name);
+            if (!f.stamp.found || f.stamp.folder) {
+                prints[i].problems.push_back("\"" + platform::shownPath(f.path) +
+                                             "\" cannot be read.");
+                cached[i].push_back(nullptr);
+                continue;
+            }
+            cached[i].push_back(cache.find(f.path, f.stamp));
+            if (cached[i].back() || workOf.count(f.path))
+                continue;
+            workOf[f.path] = work.size();
+            work.push_back(std::make_unique<Work>());
+            work.back()->path = f.path;
+            work.back()->stamp = f.stamp;
+            work.back()->native = f.native;
+        }
+    }
+
+    runEverywhere(work.size(), threads, [&](std::size_t i) { firstRound(*work[i]); });
+    digestMembers(work, threads);
+    for (auto& w : work)
+        settle(*w, cache);
 
     for (size_t i = 0; i < items.size(); ++i) {
         auto& print = prints[i];
