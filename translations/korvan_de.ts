@@ -2531,9 +2531,9 @@ Wählen Sie in den Einstellungen Ihrer Arbeitsumgebung ein Programm für diese A
     </message>
     <message>
         <source>Setup code:
-…</source>
+computing…</source>
         <translation>Setup-Code:
-…</translation>
+wird berechnet…</translation>
     </message>
     <message>
         <source>Setup code:
