@@ -726,7 +726,7 @@ InstallResult installArchive(Host& host, const std::string& taDir, const Archive
         host.logClose();
         return result;
     }
-    const platform::Status moved = platform::moveItem(staging.path(), folder);
+    const platform::Status moved = staging.commit(folder);
     if (!moved) {
         staging.discard();
         const bool taken = moved.is(std::errc::file_exists);
@@ -738,7 +738,6 @@ InstallResult installArchive(Host& host, const std::string& taDir, const Archive
         host.logClose();
         return result;
     }
-    staging.released();
     result.status = InstallStatus::Installed;
     host.logLine("Installed " + std::to_string(written) + " files into " +
                  platform::toNative(folder).string());

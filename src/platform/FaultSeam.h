@@ -15,7 +15,15 @@ enum class Step
     Rename,        // one no-replace rename (a move, a copy's commit)
     AtomicWrite,   // the content of a file replaced whole (`path`: that file)
     CopyCommitted, // a copy renamed into place, its source not yet removed
-    Remove         // the removal of a moved copy's source
+    Remove,        // the removal of a moved copy's source
+    // Points to watch or stop at, not to fail (their errors are not taken): each comes just
+    // before the disk changes, so a recorder sees the disk as every earlier step left it.
+    Write,      // a file created or its bytes written
+    Replace,    // a rename over an existing file (a whole-file write's commit)
+    MakeFolder, // a folder made
+    Delete,     // a file or folder removed
+    Flush,      // one file or folder flushed (`path`: it)
+    FlushAll    // the whole file system below `path` flushed
 };
 
 // Returns an errno value to fail the step with, or 0 to let it run.

@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 
+#include "platform/FaultSeam.h"
 #include "platform/Paths.h"
 #include "platform/detail/Fail.h"
 #include "platform/detail/Native.h"

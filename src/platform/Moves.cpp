@@ -60,6 +60,7 @@ Status copyTree(const NativePath& from, const NativePath& to)
     std::error_code ec;
     if (!fs::is_directory(from, ec))
         return copyOneFile(from, to);
+    (void)faults::check(faults::Step::MakeFolder, to.string());
     fs::create_directories(to, ec);
     if (ec)
         return codeFailure("Cannot make the folder", utf8Of(to), ec);
@@ -82,6 +83,7 @@ bool makeParents(const NativePath& folder, std::error_code* why = nullptr)
     while (top.has_parent_path() && top.parent_path() != top && !fs::exists(top.parent_path(), ec))
         top = top.parent_path();
     std::error_code made;
+    (void)faults::check(faults::Step::MakeFolder, folder.string());
     fs::create_directories(folder, made);
     noteState(top);
     if (fs::is_directory(folder, ec))
@@ -116,6 +118,7 @@ Status moveAcross(const NativePath& src, bool isDir, const NativePath& dst, std:
 {
     const NativePath temp = dst.parent_path() / nativeOf(utf8Of(dst.filename()) + kCopySuffix);
     std::error_code ec;
+    (void)faults::check(faults::Step::Delete, temp.string());
     fs::remove_all(temp, ec);
     auto dropTemp = [&] {
         std::error_code ignored;
@@ -151,6 +154,7 @@ Status moveAcross(const NativePath& src, bool isDir, const NativePath& dst, std:
     noteState(dst);
     syncFile(dst.parent_path());
     (void)faults::check(faults::Step::CopyCommitted, to);
+    (void)faults::check(faults::Step::Delete, from);
     if (isDir) {
         fs::remove_all(src, ec);
     } else if (const int injected = faults::check(faults::Step::Remove, from)) {
@@ -345,6 +349,7 @@ Status syncFolders(const std::vector<std::string>& programPaths)
                         [&](const auto& s) { return s.first == st.st_dev; }))
             continue;
         seen.emplace_back(st.st_dev, path);
+        (void)faults::check(faults::Step::FlushAll, path);
         const int fd = ::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0 || ::syncfs(fd) != 0) {
             const int err = errno;
@@ -369,12 +374,34 @@ Status syncFolders(const std::vector<std::string>& programPaths)
 #endif
 }
 
+Status syncTree(std::string_view programPath)
+{
+#if defined(__linux__)
+    return syncFolders({std::string(programPath)});
+#else
+    const NativePath root = toNative(programPath);
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        const bool folder = it->is_directory(ec);
+        // A folder's flush is what the file system allows (NTFS does, FAT does not).
+        if (!syncFile(it->path()) && !folder)
+            return failure("Cannot flush \"" + shownPath(toProgramPath(it->path())) + "\"",
+                           std::errc::io_error);
+    }
+    if (ec)
+        return codeFailure("Cannot list", programPath, ec);
+    (void)syncFile(root);
+    return Status();
+#endif
+}
+
 bool removeCopyLeftover(std::string_view programPath)
 {
     const NativePath temp = toNative(std::string(programPath) + kCopySuffix);
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(temp, ec)))
         return false;
+    (void)faults::check(faults::Step::Delete, programPath);
     fs::remove_all(temp, ec);
     forgetBelow(temp);
     noteState(temp);
@@ -409,6 +436,7 @@ Status removeFile(std::string_view programPath)
     if (fs::is_directory(fs::symlink_status(p, ec)))
         return failure("\"" + std::string(programPath) + "\" is a folder",
                        std::errc::is_a_directory);
+    (void)faults::check(faults::Step::Delete, programPath);
     const bool removed = fs::remove(p, ec);
     noteState(p);
     if (removed)
@@ -422,6 +450,7 @@ Status removeTree(std::string_view programPath)
 {
     const NativePath p = toNative(programPath);
     std::error_code ec;
+    (void)faults::check(faults::Step::Delete, programPath);
     fs::remove_all(p, ec);
     forgetBelow(p);
     noteState(p);
@@ -434,6 +463,7 @@ Status makeFolder(std::string_view programPath)
 {
     const NativePath p = toNative(programPath);
     std::error_code made, ec;
+    (void)faults::check(faults::Step::MakeFolder, programPath);
     fs::create_directory(p, made);
     noteState(p);
     if (fs::is_directory(p, ec))
@@ -459,6 +489,7 @@ Status removeFolder(std::string_view programPath)
     if (!fs::is_directory(fs::symlink_status(p, ec)))
         return failure("\"" + std::string(programPath) + "\" is no folder",
                        std::errc::not_a_directory);
+    (void)faults::check(faults::Step::Delete, programPath);
     const bool removed = fs::remove(p, ec);
     forgetBelow(p);
     noteState(p);
