@@ -35,14 +35,6 @@ test::CliResult cli(const stdfs::path& ta, std::vector<std::string> args)
     return test::runCliCaptured(args);
 }
 
-std::string readFile(const stdfs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 std::string hpi(const std::vector<conflict::HpiWriteEntry>& entries)
 {
     std::string error;
@@ -63,7 +55,7 @@ std::map<std::string, std::string> tree(const stdfs::path& root)
         if (it->is_directory())
             out[rel + "/"] = "";
         else
-            out[rel] = readFile(it->path());
+            out[rel] = test::powercut::bytesOf(it->path());
     }
     return out;
 }
@@ -109,7 +101,7 @@ std::set<std::string> linesOf(const std::string& text)
 
 bool journalUndoesNothing(const stdfs::path& ta)
 {
-    const std::string text = readFile(ta / "Korvan/KVN-Changes/Internal.txt");
+    const std::string text = test::powercut::bytesOf(ta / "Korvan/KVN-Changes/Internal.txt");
     const auto moves = text.find("MOVES");
     return moves != std::string::npos &&
            text.find_first_not_of("\r\n", moves + 5) == std::string::npos;

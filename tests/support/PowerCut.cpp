@@ -17,14 +17,6 @@ namespace korvan::test::powercut {
 
 namespace {
 
-std::string readAll(const stdfs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 using Key = std::pair<std::uint64_t, std::string>;
 // One step's change of the folder entries: each key's entry after it (0: none).
 using MetaChange = std::map<Key, std::uint64_t>;
@@ -52,6 +44,14 @@ bool sameBytes(const std::shared_ptr<const std::string>& a,
 }
 
 } // namespace
+
+std::string bytesOf(const stdfs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
 
 Recorder::Recorder(stdfs::path root) : root_(std::move(root))
 {
@@ -136,7 +136,7 @@ void Recorder::scanFolder(const stdfs::path& folder, std::uint64_t folderId, Dis
         const std::int64_t time =
             static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
         if (!k.bytes || k.size != st.st_size || k.time != time) {
-            k.bytes = std::make_shared<const std::string>(readAll(it->path()));
+            k.bytes = std::make_shared<const std::string>(bytesOf(it->path()));
             k.size = st.st_size;
             k.time = time;
         }

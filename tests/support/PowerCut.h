@@ -53,6 +53,9 @@ struct CrashState
     Disk disk;
 };
 
+// A file's whole content (empty when it cannot be read).
+std::string bytesOf(const std::filesystem::path& file);
+
 class Recorder
 {
 public:
