@@ -17,6 +17,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <numeric>
+#include <random>
 #include <set>
 #include <sstream>
 
@@ -138,6 +140,8 @@ struct Command
     bool movesGameFiles = false;
     // A command that makes a release: after a cut that left none, it must work again.
     bool retry = false;
+    // A larger case: this many of its crash points, picked at random (0: every one).
+    std::size_t points = 0;
 };
 
 void PrintTo(const Command& c, std::ostream* os)
@@ -169,6 +173,27 @@ void laidIn(GameFolder& g)
 {
     base(g);
     ASSERT_EQ(cli(g.root(), {"--yes-all", "run", "--race", "A"}).code, 0);
+}
+
+// The larger case: three races of 40 files each over folders of their own and the game's,
+// half of them clashing with the game's files or each other's.
+void large(GameFolder& g)
+{
+    base(g);
+    for (const char* race : {"L1", "L2", "L3"}) {
+        GameFolder::Release r;
+        for (int i = 0; i < 40; ++i)
+            r.files[(i % 2 ? "units/u" : std::string("objects3d/") + race + "o") +
+                    std::to_string(i) + ".fbi"] = std::string(race) + std::to_string(i);
+        g.release(ReleaseKind::Race, race, r);
+    }
+    for (int i = 1; i < 40; i += 4)
+        g.file("units/u" + std::to_string(i) + ".fbi", "the game's " + std::to_string(i));
+}
+
+std::vector<std::string> runLarge()
+{
+    return {"--yes-all", "run", "--race", "L1", "--race", "L2", "--race", "L3"};
 }
 
 std::string downloads(const GameFolder& g)
@@ -266,6 +291,13 @@ const std::vector<Command>& commands()
          [](const GameFolder&) {
              return std::vector<std::string>{"verify", "--rebase"};
          }},
+        {"applyLarger", large, [](const GameFolder&) { return runLarge(); }, false, false, 40},
+        {"resetLarger",
+         [](GameFolder& g) {
+             large(g);
+             ASSERT_EQ(cli(g.root(), runLarge()).code, 0);
+         },
+         [](const GameFolder&) { return std::vector<std::string>{"reset"}; }, false, false, 40},
     };
     return table;
 }
@@ -316,9 +348,16 @@ protected:
         std::set<std::string> listed = fromStart.listed;
         listed.insert(fromEnd.listed.begin(), fromEnd.listed.end());
 
+        std::vector<std::size_t> points(rec.steps().size() + 1);
+        std::iota(points.begin(), points.end(), 0);
+        if (c.points && c.points < points.size()) {
+            std::shuffle(points.begin(), points.end() - 1, std::mt19937(28));
+            points.erase(points.begin() + static_cast<std::ptrdiff_t>(c.points) - 1,
+                         points.end() - 1); // the end stays
+        }
         std::size_t states = 0, failures = 0, locks = 0;
         for (const Rules rules : {Rules::Journal, Rules::Logged})
-            for (std::size_t point = 0; point <= rec.steps().size(); ++point)
+            for (const std::size_t point : points)
                 for (const auto& state : rec.statesAt(point, rules, perPoint, 28)) {
                     ++states;
                     Recorder::materialise(state.disk, cut_);
