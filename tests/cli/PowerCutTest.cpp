@@ -22,6 +22,9 @@
 #include <set>
 #include <sstream>
 
+// The recorder tells files apart by their inode numbers: POSIX only.
+#ifndef _WIN32
+
 namespace korvan::cli {
 namespace {
 
@@ -435,9 +438,6 @@ protected:
 
 TEST_P(PowerCut, everyCutStateStartsAgainWithTheGameFolderWholeAndKorvanUsable)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "the recorder tells files apart by their inode numbers";
-#endif
     sweep(6, false);
 }
 
@@ -445,9 +445,6 @@ TEST_P(PowerCut, everyCutStateStartsAgainWithTheGameFolderWholeAndKorvanUsable)
 // move from what is on the disk.
 TEST_P(PowerCut, DISABLED_evenAMoveThatNeverReachedTheDiskIsToldFromOneThatDid)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "the recorder tells files apart by their inode numbers";
-#endif
     sweep(6, true);
 }
 
@@ -456,3 +453,4 @@ INSTANTIATE_TEST_SUITE_P(EveryCommand, PowerCut, ::testing::ValuesIn(commands())
 
 } // namespace
 } // namespace korvan::cli
+#endif

@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 #include <random>
 
+// The recorder tells files apart by their inode numbers: POSIX only.
+#ifndef _WIN32
+
 namespace korvan::platform {
 namespace {
 
@@ -71,9 +74,6 @@ Seen cutsOf(bool flushBeforeRename, Rules rules)
 
 TEST(PowerCutModel, aCutLosesUnflushedBytesAndRenamesButNeverWhatAFlushPutOnTheDisk)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "the recorder tells files apart by their inode numbers";
-#endif
     for (const Rules rules : {Rules::Journal, Rules::Logged}) {
         SCOPED_TRACE(rules == Rules::Journal ? "journal rules" : "logged rules");
         const Seen unflushed = cutsOf(false, rules);
@@ -89,3 +89,4 @@ TEST(PowerCutModel, aCutLosesUnflushedBytesAndRenamesButNeverWhatAFlushPutOnTheD
 
 } // namespace
 } // namespace korvan::platform
+#endif
