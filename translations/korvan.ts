@@ -380,6 +380,50 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>undo the last clean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write the build menus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done, but the build menus could not be rebuilt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the copy did not arrive whole</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no clean to undo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo Last Clean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put back from CleanedFiles:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left in CleanedFiles (their place in the TA directory is taken):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neither in CleanedFiles nor in the TA directory:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its content makes no sense.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last clean of the TA directory was stopped before it ended: what it had moved is back in place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Korvan could not put your TA directory back as it was:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -965,6 +1009,52 @@ Nothing was changed. Start Korvan again once the cause is mended.</source>
     </message>
     <message>
         <source>Korvan passed over these entries of the chosen releases; the journal could not carry them back safely:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan passed over these entries of the chosen releases; they would take the place of Korvan&apos;s own files:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The build menu modifier could not write its files, so it is not active:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These stay in CleanedFiles: their place in the TA directory is taken.%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last clean of the TA directory was stopped before it ended. These could not be put back and stay in CleanedFiles (&quot;Undo Last Clean&quot; tries again):%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not write the record of the clean &quot;%1&quot;, so nothing was moved.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not finish the record of the clean &quot;%1&quot;: the next start puts the cleaned files back.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not read the record of the clean &quot;%1&quot;, so nothing was put back.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not remove the record of the clean &quot;%1&quot;.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not update the record of the clean &quot;%1&quot;.
+
+%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2198,6 +2288,10 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
     </message>
     <message>
         <source>&amp;Install From Archive...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo Last Clean</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

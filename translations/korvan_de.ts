@@ -2061,6 +2061,106 @@ Die Liste wird trotzdem angezeigt; kopieren Sie sie mit „In die Zwischenablage
         <source>Nothing is moved in a preview</source>
         <translation>In einer Vorschau wird nichts verschoben</translation>
     </message>
+    <message>
+        <source>undo the last clean</source>
+        <translation>die letzte Bereinigung zurücknehmen</translation>
+    </message>
+    <message>
+        <source>There is no clean to undo.</source>
+        <translation>Es gibt keine Bereinigung, die zurückgenommen werden könnte.</translation>
+    </message>
+    <message>
+        <source>Undo Last Clean</source>
+        <translation>Letzte Bereinigung zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Put back from CleanedFiles:</source>
+        <translation>Aus CleanedFiles zurückgelegt:</translation>
+    </message>
+    <message>
+        <source>Left in CleanedFiles (their place in the TA directory is taken):</source>
+        <translation>In CleanedFiles geblieben (ihr Platz im TA-Verzeichnis ist belegt):</translation>
+    </message>
+    <message>
+        <source>Neither in CleanedFiles nor in the TA directory:</source>
+        <translation>Weder in CleanedFiles noch im TA-Verzeichnis:</translation>
+    </message>
+    <message>
+        <source>Its content makes no sense.</source>
+        <translation>Sein Inhalt ergibt keinen Sinn.</translation>
+    </message>
+    <message>
+        <source>The last clean of the TA directory was stopped before it ended: what it had moved is back in place.</source>
+        <translation>Die letzte Bereinigung des TA-Verzeichnisses wurde angehalten, bevor sie endete: Was sie verschoben hatte, ist wieder an seinem Platz.</translation>
+    </message>
+    <message>
+        <source>Korvan passed over these entries of the chosen releases; they would take the place of Korvan&apos;s own files:%1</source>
+        <translation>Korvan hat diese Einträge der gewählten Releases übergangen; sie würden den Platz von Korvans eigenen Dateien einnehmen:%1</translation>
+    </message>
+    <message>
+        <source>These stay in CleanedFiles: their place in the TA directory is taken.%1</source>
+        <translation>Diese bleiben in CleanedFiles: Ihr Platz im TA-Verzeichnis ist belegt.%1</translation>
+    </message>
+    <message>
+        <source>The last clean of the TA directory was stopped before it ended. These could not be put back and stay in CleanedFiles (&quot;Undo Last Clean&quot; tries again):%1</source>
+        <translation>Die letzte Bereinigung des TA-Verzeichnisses wurde angehalten, bevor sie endete. Diese konnten nicht zurückgelegt werden und bleiben in CleanedFiles („Letzte Bereinigung zurücknehmen“ versucht es erneut):%1</translation>
+    </message>
+    <message>
+        <source>Korvan could not write the record of the clean &quot;%1&quot;, so nothing was moved.
+
+%2</source>
+        <translation>Korvan konnte den Bericht der Bereinigung „%1“ nicht schreiben, darum wurde nichts verschoben.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Korvan could not finish the record of the clean &quot;%1&quot;: the next start puts the cleaned files back.
+
+%2</source>
+        <translation>Korvan konnte den Bericht der Bereinigung „%1“ nicht abschließen: Der nächste Start legt die bereinigten Dateien zurück.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Korvan could not read the record of the clean &quot;%1&quot;, so nothing was put back.
+
+%2</source>
+        <translation>Korvan konnte den Bericht der Bereinigung „%1“ nicht lesen, darum wurde nichts zurückgelegt.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Korvan could not remove the record of the clean &quot;%1&quot;.
+
+%2</source>
+        <translation>Korvan konnte den Bericht der Bereinigung „%1“ nicht entfernen.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Korvan could not update the record of the clean &quot;%1&quot;.
+
+%2</source>
+        <translation>Korvan konnte den Bericht der Bereinigung „%1“ nicht aktualisieren.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Could not write the build menus</source>
+        <translation>Die Baumenüs konnten nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Done, but the build menus could not be rebuilt</source>
+        <translation>Fertig, aber die Baumenüs konnten nicht neu erstellt werden</translation>
+    </message>
+    <message>
+        <source>the copy did not arrive whole</source>
+        <translation>die Kopie kam nicht vollständig an</translation>
+    </message>
+    <message>
+        <source>The build menu modifier could not write its files, so it is not active:%1</source>
+        <translation>Der Baumenü-Modifikator konnte seine Dateien nicht schreiben und ist darum nicht aktiv:%1</translation>
+    </message>
 </context>
 <context>
     <name>korvan::ui::ArchivePanel</name>
@@ -2368,6 +2468,10 @@ Die Liste wird trotzdem angezeigt; kopieren Sie sie mit „In die Zwischenablage
     <message>
         <source>&amp;Install From Archive...</source>
         <translation>Aus Archiv &amp;installieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Last Clean</source>
+        <translation>Letzte Bereinigung &amp;zurücknehmen</translation>
     </message>
 </context>
 <context>

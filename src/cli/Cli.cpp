@@ -2,9 +2,12 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/SelectionStore.h"
+#include "cli/ChoiceCommands.h"
+#include "cli/Forgiving.h"
 #include "cli/HpiCommands.h"
 #include "cli/ImportCommands.h"
 #include "cli/InstallCommand.h"
+#include "cli/ReleaseCommands.h"
 #include "cli/RuleCommands.h"
 #include "cli/TerminalHost.h"
 #include "cli/VerifyCommand.h"
@@ -14,6 +17,7 @@
 #include "fs/FileOps.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace korvan::cli {
@@ -22,54 +26,6 @@ namespace {
 
 using catalogue::ReleaseKind;
 
-const char* kUsage =
-    "usage: korvan-cli [--ta DIR] [--answers y,n,...|--yes-all|--no-all] [--force] [--remember]\n"
-    "                  COMMAND [ARGS]\n"
-    "  --force         an apply goes on past the problems its check finds before the first\n"
-    "                  move (without it the apply is refused and nothing moves)\n"
-    "  --remember      every clash answered in this run becomes a remembered rule\n"
-    "commands:\n"
-    "  status          the saved selection and what the journal would undo (changes nothing)\n"
-    "  list [KIND]     the releases of a kind (all kinds when none is named), selected ones\n"
-    "                  marked with '*'; KIND is tc, ai, race, mod, map or unit\n"
-    "  reset           the startup reset: puts the last setup back; the selection is kept\n"
-    "  run [CHOICES] [--launch]\n"
-    "                  one whole run: the reset, the choices as the window would make them,\n"
-    "                  then the setup laid in and the selection saved; --launch also starts\n"
-    "                  the game. CHOICES, in order: --revert, --tc NAME, --ai NAME, and\n"
-    "                  repeatable --race NAME, --mod NAME, --map NAME, --unit NAME;\n"
-    "                  --menumod on|off, --compress on|off, --small on|off\n"
-    "  plan [CHOICES]  what run with these choices would do, changing nothing: the files,\n"
-    "                  the clashes and how each is decided, parked game files, the EXE, the\n"
-    "                  weapon IDs the setup's archives share\n"
-    "  rules | rules forget A B | rules clear\n"
-    "                  the remembered clash answers (--remember keeps a run's answers);\n"
-    "                  A and B are KIND:NAME (race:Foo), or a NAME alone when one rule has it\n"
-    "  clean           the reset, then every file that is neither the game's nor Korvan's\n"
-    "                  moved into CleanedFiles\n"
-    "  weapon-ids      the weapon-ID report of the game folder as it stands\n"
-    "  hpi list ARCHIVE | hpi extract ARCHIVE DIR [FOLDER] |\n"
-    "  hpi pack DIR ARCHIVE [--method none|lz77|zlib] [--key N]\n"
-    "                  the game's archives\n";
-
-// After a usage error: every command, those of the import front end too.
-void printUsage(std::FILE* to)
-{
-    std::fputs(kUsage, to);
-    std::fputs(kImportUsage, to);
-    std::fputs(kVerifyUsage, to);
-}
-
-// Commands that take no arguments say which one is too many.
-bool noArguments(const std::vector<std::string>& rest, std::FILE* err)
-{
-    if (rest.empty())
-        return true;
-    std::fprintf(err, "unexpected argument \"%s\".\n", rest[0].c_str());
-    printUsage(err);
-    return false;
-}
-
 struct Options
 {
     std::optional<std::string> ta;
@@ -77,8 +33,64 @@ struct Options
     TerminalHost::Policy policy = TerminalHost::Policy::Ask;
     bool remember = false;
     bool force = false;
+    bool help = false;
     std::string command;
     std::vector<std::string> rest;
+};
+
+// The options of the whole program; they may stand anywhere on the line.
+struct GlobalOption
+{
+    const char* name;
+    const char* value; // its value's placeholder, or nullptr for a flag
+    const char* help;
+    void (*set)(Options&, const std::string& value);
+    const char* group; // options of one group replace each other
+};
+
+const GlobalOption kGlobalOptions[] = {
+    {"--ta", "DIR", "the game folder (else the program's own, else the setting KORVAN_TA_DIR)",
+     [](Options& o, const std::string& v) { o.ta = v; }, "--ta"},
+    {"--answers", "y,n,...", "the answers to the questions, in the order they come",
+     [](Options& o, const std::string& v) { o.answers = v; }, "--answers"},
+    {"--yes-all", nullptr, "every question answered Yes",
+     [](Options& o, const std::string&) { o.policy = TerminalHost::Policy::YesAll; }, "policy"},
+    {"--no-all", nullptr, "every question answered No",
+     [](Options& o, const std::string&) { o.policy = TerminalHost::Policy::NoAll; }, "policy"},
+    {"--force", nullptr,
+     "an apply goes on past the problems its check finds before the first move\n"
+     "                  (without it the apply is refused and nothing moves)",
+     [](Options& o, const std::string&) { o.force = true; }, "--force"},
+    {"--remember", nullptr, "every clash answered in this run becomes a remembered rule",
+     [](Options& o, const std::string&) { o.remember = true; }, "--remember"},
+    {"--help", nullptr, "this text, or with a command the command's own",
+     [](Options& o, const std::string&) { o.help = true; }, "--help"},
+    {"-h", nullptr, nullptr, [](Options& o, const std::string&) { o.help = true; }, "--help"},
+};
+
+// What a command's handler is given.
+struct Context
+{
+    const Options& options;
+    TerminalHost& host;
+    engine::Session* session; // nullptr for a command that needs no game folder
+    const std::string& taDir;
+    std::FILE* out;
+    std::FILE* err;
+    const std::vector<std::string>& rest;
+};
+
+// One command of korvan-cli. A new command is one row of kCommands.
+struct Command
+{
+    const char* name;
+    const char* help; // its lines in the help text
+    // Its own options that take values, so that a value is never read as an option of the
+    // whole program (`add race X --about --force` gives the about text "--force").
+    std::vector<std::pair<const char*, int>> valueOptions;
+    bool takesNoArguments;
+    bool needsGameFolder;
+    int (*run)(const Context&);
 };
 
 std::filesystem::path absoluteFolder(const std::string& given)
@@ -128,13 +140,11 @@ int listCommand(catalogue::Catalogue& cat, fs::FileOps& files, const std::vector
             wanted.push_back(k.kind);
     } else {
         auto kind = catalogue::kindFromName(rest[0]);
-        if (!kind) {
-            std::fprintf(err, "Unknown release kind \"%s\".\n", rest[0].c_str());
-            printUsage(err);
-            return 2;
-        }
-        if (!noArguments({rest.begin() + 1, rest.end()}, err))
-            return 2;
+        if (!kind)
+            return usageError(err, "Unknown release kind \"" + rest[0] +
+                                       "\": KIND is tc, ai, race, mod, map or unit.");
+        if (rest.size() > 1)
+            return usageError(err, "Unexpected argument \"" + rest[1] + "\".");
         wanted.push_back(*kind);
     }
     files.folderArray(cat.dataFolders, cat.dataDir());
@@ -149,6 +159,39 @@ int listCommand(catalogue::Catalogue& cat, fs::FileOps& files, const std::vector
                          platform::printable(name).c_str());
     }
     return 0;
+}
+
+// What the next start undoes, as the journal tells it.
+void journalStatus(const std::string& taDir, std::FILE* out)
+{
+    const engine::JournalState state = engine::loadJournal(taDir);
+    using Kind = engine::JournalState::Kind;
+    if (state.kind == Kind::Missing) {
+        std::fprintf(out, "There is no change journal: the next start undoes nothing.\n");
+        return;
+    }
+    if (state.kind == Kind::Unreadable) {
+        std::fprintf(out,
+                     "The change journal cannot be read now (%s): the next start undoes "
+                     "nothing and changes nothing until it can.\n",
+                     state.reason.c_str());
+        return;
+    }
+    if (state.kind == Kind::Malformed) {
+        std::fprintf(out,
+                     "The change journal cannot be undone (%s): the next start keeps it "
+                     "aside under a dated name.\n",
+                     state.reason.c_str());
+        return;
+    }
+    const engine::Journal* journal = &state.journal;
+    std::fprintf(out, "The next start undoes %zu move(s) and removes up to %zu folder(s):\n",
+                 journal->moves.size(), journal->folders.size());
+    for (auto it = journal->moves.rbegin(); it != journal->moves.rend(); ++it)
+        std::fprintf(out, "  %s to %s\n", platform::shownPath(it->second).c_str(),
+                     platform::shownPath(it->first).c_str());
+    for (const auto& folder : journal->folders)
+        std::fprintf(out, "  folder %s\n", platform::shownPath(folder).c_str());
 }
 
 int statusCommand(catalogue::Catalogue& cat, std::FILE* out)
@@ -170,214 +213,9 @@ int statusCommand(catalogue::Catalogue& cat, std::FILE* out)
     std::fprintf(out, "  Menu modifier: %s (compress %s, small %s)\n",
                  marks.mnuMMenable ? "on" : "off", marks.mnuMMcompress ? "on" : "off",
                  marks.mnuMMsmall ? "on" : "off");
-    const engine::JournalState state = engine::loadJournal(cat.taDir);
-    using Kind = engine::JournalState::Kind;
-    if (state.kind == Kind::Missing) {
-        std::fprintf(out, "There is no change journal: the next start undoes nothing.\n");
-        return 0;
-    }
-    if (state.kind == Kind::Unreadable) {
-        std::fprintf(out,
-                     "The change journal cannot be read now (%s): the next start undoes "
-                     "nothing and changes nothing until it can.\n",
-                     state.reason.c_str());
-        return 0;
-    }
-    if (state.kind == Kind::Malformed) {
-        std::fprintf(out,
-                     "The change journal cannot be undone (%s): the next start keeps it "
-                     "aside under a dated name.\n",
-                     state.reason.c_str());
-        return 0;
-    }
-    const engine::Journal* journal = &state.journal;
-    std::fprintf(out, "The next start undoes %zu move(s) and removes up to %zu folder(s):\n",
-                 journal->moves.size(), journal->folders.size());
-    for (auto it = journal->moves.rbegin(); it != journal->moves.rend(); ++it)
-        std::fprintf(out, "  %s to %s\n", platform::printable(it->second).c_str(),
-                     platform::printable(it->first).c_str());
-    for (const auto& folder : journal->folders)
-        std::fprintf(out, "  folder %s\n", platform::printable(folder).c_str());
+    journalStatus(cat.taDir, out);
+    std::fputs(modifierFoldersLine(cat.taDir).c_str(), out);
     return 0;
-}
-
-// One selection change as a click in the window's list makes it (a release chosen already
-// stays chosen: the command line names what is wanted, it does not toggle).
-bool choose(engine::MainModel& model, ReleaseKind kind, const std::string& name, std::FILE* err)
-{
-    if (!catalogue::info(kind).singleChoice && model.selection().isChosen(kind, name))
-        return true;
-    if (model.selectRelease(kind, name))
-        return true;
-    std::fprintf(err, "There is no %s \"%s\" in the data directory.\n",
-                 catalogue::info(kind).longWord, platform::printable(name).c_str());
-    return false;
-}
-
-std::optional<bool> onOff(const std::string& word)
-{
-    if (word == "on")
-        return true;
-    if (word == "off")
-        return false;
-    return std::nullopt;
-}
-
-struct Choice
-{
-    std::string option, value;
-};
-
-// The choices of run and plan, in order, and --launch. 2 (with the usage told) on an option
-// that is unknown or incomplete, else 0.
-int parseChoices(const std::vector<std::string>& rest, std::vector<Choice>& choices, bool& launch,
-                 std::FILE* err)
-{
-    for (size_t i = 0; i < rest.size(); ++i) {
-        const std::string& o = rest[i];
-        if (o == "--launch")
-            launch = true;
-        else if (o == "--revert")
-            choices.push_back({o, ""});
-        else if ((o == "--tc" || o == "--ai" || o == "--race" || o == "--mod" || o == "--map" ||
-                  o == "--unit" || o == "--menumod" || o == "--compress" || o == "--small") &&
-                 i + 1 < rest.size())
-            choices.push_back({o, rest[++i]});
-        else {
-            std::fprintf(err, "Unknown or incomplete option \"%s\".\n", o.c_str());
-            printUsage(err);
-            return 2;
-        }
-    }
-    for (const auto& c : choices) {
-        if ((c.option == "--menumod" || c.option == "--compress" || c.option == "--small") &&
-            !onOff(c.value)) {
-            std::fprintf(err, "%s takes on or off.\n", c.option.c_str());
-            return 2;
-        }
-    }
-    return 0;
-}
-
-// Makes the choices as the window would; false when a release named is not there.
-bool applyChoices(engine::MainModel& model, const std::vector<Choice>& choices, std::FILE* err)
-{
-    bool ok = true;
-    for (const auto& c : choices) {
-        // A menu item is clicked only when its mark is not as asked.
-        const catalogue::MenuModMarks& marks = model.selection().menuMod();
-        if (c.option == "--revert")
-            model.cmdRevert_Click();
-        else if (c.option == "--menumod") {
-            if (marks.mnuMMenable != *onOff(c.value))
-                model.mnuMMenable_Click();
-        } else if (c.option == "--compress") {
-            if (marks.mnuMMcompress != *onOff(c.value))
-                model.mnuMMcompress_Click();
-        } else if (c.option == "--small") {
-            if (marks.mnuMMsmall != *onOff(c.value))
-                model.mnuMMsmall_Click();
-        } else {
-            const ReleaseKind kind = *catalogue::kindFromName(c.option.substr(2));
-            ok = choose(model, kind, c.value, err) && ok;
-        }
-    }
-    return ok;
-}
-
-// Whether a run of these choices would ask anything, planned as `plan` plans it (nothing on
-// disk changes): remembered rules may decide every clash, and then nobody need answer.
-bool runWouldAsk(const std::string& taDir, TerminalHost& host, const std::vector<Choice>& choices,
-                 std::FILE* err)
-{
-    engine::Session probe(host);
-    probe.cat().taDir = taDir;
-    if (probe.InitPreview(taDir) == engine::Next::EndProgram)
-        return true;
-    engine::MainModel model(probe);
-    model.startLists();
-    return !applyChoices(model, choices, err) || !probe.previewFiles(false).questions.empty();
-}
-
-int runCommand(engine::Session& session, TerminalHost& host, const std::vector<std::string>& rest,
-               std::FILE* err)
-{
-    std::vector<Choice> choices;
-    bool launch = false;
-    if (int bad = parseChoices(rest, choices, launch, err))
-        return bad;
-    // Every name is checked before the reset takes the current setup out: a run that cannot
-    // be chosen as asked changes nothing.
-    {
-        auto& cat = session.cat();
-        session.files().folderArray(cat.dataFolders, cat.dataDir());
-        bool known = true;
-        for (const auto& c : choices) {
-            const auto kind = c.option.size() > 2 && c.option != "--revert" &&
-                                      c.option != "--menumod" && c.option != "--compress" &&
-                                      c.option != "--small"
-                                  ? catalogue::kindFromName(c.option.substr(2))
-                                  : std::nullopt;
-            if (!kind)
-                continue;
-            const auto names = catalogue::listReleases(cat, session.files(), *kind);
-            if (fs::findInList(names, c.value) == -1) {
-                std::fprintf(err, "There is no %s \"%s\" in the data directory.\n",
-                             catalogue::info(*kind).longWord, platform::printable(c.value).c_str());
-                known = false;
-            }
-        }
-        if (!known)
-            return 1;
-    }
-    if (!host.canAnswer() && runWouldAsk(session.cat().taDir, host, choices, err)) {
-        std::fprintf(err, "This run may ask questions and nothing can answer them: give "
-                          "--answers, --yes-all or --no-all, or run it in a terminal.\n");
-        return 2;
-    }
-    const std::string& ta = session.cat().taDir;
-    if (session.Init(ta, "") == engine::Next::EndProgram)
-        return 1;
-    if (!session.resetProblem().empty()) {
-        // A setup laid over a journal still to undo would lose it: the apply refuses with its
-        // reason, and the selection the reset cleared is saved as it was loaded.
-        (void)session.moveFiles();
-        (void)session.saveSels();
-        return 1;
-    }
-    engine::MainModel model(session);
-    model.startLists();
-    if (!applyChoices(model, choices, err)) {
-        // Nothing is laid in for a run that could not be chosen as asked; what was loaded
-        // stays saved.
-        session.saveSels();
-        return 1;
-    }
-    const bool applied = session.moveFiles();
-    // A run cancelled at the check before its first move starts no game either.
-    const bool started = !launch || (!session.applyCancelled() && session.startGame());
-    const bool saved = session.saveSels();
-    return applied && started && saved && !host.unanswered() ? 0 : 1;
-}
-
-// What run with the same choices would do, against the folder as its reset would leave it;
-// nothing on the disk changes. Open questions are shown and answered Yes (No with --no-all).
-int planCommand(engine::Session& session, TerminalHost& host, TerminalHost::Policy policy,
-                const std::vector<std::string>& rest, std::FILE* out, std::FILE* err)
-{
-    std::vector<Choice> choices;
-    bool launch = false; // taken as run takes it; the plan starts nothing
-    if (int bad = parseChoices(rest, choices, launch, err))
-        return bad;
-    if (session.InitPreview(session.cat().taDir) == engine::Next::EndProgram)
-        return 1;
-    engine::MainModel model(session);
-    model.startLists();
-    if (!applyChoices(model, choices, err))
-        return 1;
-    const auto preview = session.previewSetup(policy != TerminalHost::Policy::NoAll);
-    std::fputs(engine::previewText(preview).c_str(), out);
-    return host.unanswered() ? 1 : 0;
 }
 
 int resetCommand(engine::Session& session)
@@ -389,8 +227,21 @@ int resetCommand(engine::Session& session)
     return saved && session.resetProblem().empty() && !session.resetIncomplete() ? 0 : 1;
 }
 
-int cleanCommand(engine::Session& session, TerminalHost& host, std::FILE* err)
+int cleanCommand(engine::Session& session, TerminalHost& host, const std::vector<std::string>& rest,
+                 std::FILE* err)
 {
+    const bool undo = rest.size() == 1 && rest[0] == "--undo";
+    if (!rest.empty() && !undo)
+        return usageError(err, "clean takes only --undo: \"" + rest[0] + "\" is not known.");
+    if (undo) {
+        // Puts back without a question: the files go where they were, and the selection the
+        // clean reset is saved again.
+        if (session.Init(session.cat().taDir, "") == engine::Next::EndProgram)
+            return 1;
+        const bool undone = session.undoLastClean();
+        const bool saved = session.saveSels();
+        return undone && saved ? 0 : 1;
+    }
     if (!host.canAnswer()) {
         std::fprintf(err, "The cleaner asks before it moves anything and nothing can answer: give "
                           "--answers, --yes-all or --no-all, or run it in a terminal.\n");
@@ -403,92 +254,275 @@ int cleanCommand(engine::Session& session, TerminalHost& host, std::FILE* err)
     return cleaned && saved && !host.unanswered() ? 0 : 1;
 }
 
+int weaponIds(const Context& c)
+{
+    return weaponIdsCommand(c.taDir, c.host, c.out, c.err);
+}
+
+const std::vector<std::pair<const char*, int>> kRunOptions(std::begin(kChoiceOptions),
+                                                           std::end(kChoiceOptions));
+
+void printHelp(std::FILE* to, const Command* command);
+const Command* findCommand(const std::string& name);
+
+const std::vector<Command>& commands()
+{
+    static const std::vector<Command> table = {
+        {"status",
+         "  status          the saved selection, what the next start undoes and the folders it\n"
+         "                  removes (changes nothing)\n",
+         {},
+         true,
+         true,
+         [](const Context& c) { return statusCommand(c.session->cat(), c.out); }},
+        {"list",
+         "  list [KIND]     the releases of a kind (all kinds when none is named), selected ones\n"
+         "                  marked with '*'; KIND is tc, ai, race, mod, map or unit\n",
+         {},
+         false,
+         true,
+         [](const Context& c) {
+             return listCommand(c.session->cat(), c.session->files(), c.rest, c.out, c.err);
+         }},
+        {"reset",
+         "  reset           the startup reset: puts the last setup back; the selection is "
+         "kept\n",
+         {},
+         true,
+         true,
+         [](const Context& c) { return resetCommand(*c.session); }},
+        {"run",
+         "  run [CHOICES] [--launch]\n"
+         "                  one whole run: the reset, the choices as the window would make them,\n"
+         "                  then the setup laid in and the selection saved; --launch also starts\n"
+         "                  the game. CHOICES, in order: --revert, --tc NAME, --ai NAME, and\n"
+         "                  repeatable --race NAME, --mod NAME, --map NAME, --unit NAME,\n"
+         "                  --untick KIND NAME; --menumod on|off, --compress on|off,\n"
+         "                  --small on|off. Names are found ignoring case; a choice that a later\n"
+         "                  one drops is told\n",
+         kRunOptions, false, true,
+         [](const Context& c) { return runCommand(*c.session, c.host, c.rest, c.err); }},
+        {"plan",
+         "  plan [CHOICES]  what run with these choices would do, changing nothing: the files,\n"
+         "                  the clashes and how each is decided, parked game files, the EXE, the\n"
+         "                  weapon IDs the setup's archives share, the folders removed\n",
+         kRunOptions, false, true,
+         [](const Context& c) {
+             return planCommand(*c.session, c.host, c.options.policy, c.rest, c.out, c.err);
+         }},
+        {"rename",
+         "  rename KIND OLD NEW\n"
+         "                  renames a release as the window does (after the reset)\n",
+         {},
+         false,
+         true,
+         [](const Context& c) { return renameCommand(*c.session, c.host, c.rest, c.err); }},
+        {"remove",
+         "  remove KIND NAME\n"
+         "                  removes a release as the window does, after its question (after the\n"
+         "                  reset); exit 0 when the release is gone\n",
+         {},
+         false,
+         true,
+         [](const Context& c) { return removeCommand(*c.session, c.host, c.rest, c.err); }},
+        {"rules",
+         "  rules | rules forget A B | rules clear\n"
+         "                  the remembered clash answers (--remember keeps a run's answers);\n"
+         "                  A and B are KIND:NAME (race:Foo), or a NAME alone when one rule has "
+         "it\n",
+         {},
+         false,
+         true,
+         [](const Context& c) { return rulesCommand(*c.session, c.rest, c.out, c.err); }},
+        {"clean",
+         "  clean [--undo]  the reset, then every file that is neither the game's nor Korvan's\n"
+         "                  moved into CleanedFiles; --undo puts the last clean back\n",
+         {},
+         false,
+         true,
+         [](const Context& c) { return cleanCommand(*c.session, c.host, c.rest, c.err); }},
+        {"weapon-ids",
+         "  weapon-ids      the weapon-ID report of the game folder as it stands, and how many\n"
+         "                  IDs more than one weapon uses; exit 0 when every archive was read\n"
+         "                  (clashes or not), 1 when one could not be\n",
+         {},
+         true,
+         true,
+         weaponIds},
+        {"verify",
+         kVerifyUsage,
+         {},
+         false,
+         true,
+         [](const Context& c) {
+             return verifyCommand(c.taDir, platform::executablePath(), c.rest, c.out, c.err);
+         }},
+        {"import-tam",
+         kImportTamUsage,
+         {},
+         false,
+         true,
+         [](const Context& c) { return importTamCommand(c.taDir, c.host, c.rest, c.out, c.err); }},
+        {"add",
+         kAddUsage,
+         {{"--about", 1}, {"--codes", 1}, {"--readme", 1}},
+         false,
+         true,
+         [](const Context& c) { return addCommand(c.taDir, c.host, c.rest, c.out, c.err); }},
+        {"install",
+         kInstallUsage,
+         {{"--kind", 1}, {"--name", 1}},
+         false,
+         true,
+         [](const Context& c) { return installCommand(c.taDir, c.host, c.rest, c.out, c.err); }},
+        {"help",
+         "  help [COMMAND]  this text, or a command's own\n",
+         {},
+         false,
+         false,
+         [](const Context& c) {
+             printHelp(c.out, c.rest.empty() ? nullptr : findCommand(c.rest[0]));
+             return 0;
+         }},
+        {"hpi",
+         "  hpi list ARCHIVE | hpi extract ARCHIVE DIR [FOLDER] |\n"
+         "  hpi pack DIR ARCHIVE [--method none|lz77|zlib] [--key N]\n"
+         "                  the game's archives\n",
+         {{"--method", 1}, {"--key", 1}},
+         false,
+         false,
+         [](const Context& c) { return hpiCommand(c.rest, c.out, c.err); }},
+    };
+    return table;
+}
+
+const Command* findCommand(const std::string& name)
+{
+    for (const auto& c : commands())
+        if (c.name == name)
+            return &c;
+    return nullptr;
+}
+
+// The help: every command, or only `command`'s.
+void printHelp(std::FILE* to, const Command* command)
+{
+    std::fputs("usage: korvan-cli COMMAND [ARGS] [OPTIONS]   (options may stand anywhere)\n", to);
+    if (command) {
+        std::fputs(command->help, to);
+        return;
+    }
+    std::fputs("options:\n", to);
+    for (const auto& g : kGlobalOptions) {
+        if (!g.help)
+            continue;
+        const std::string spelled =
+            std::string(g.name) + (g.value ? std::string(" ") + g.value : std::string());
+        std::fprintf(
+            to, "  %-16s%s%s\n", spelled.c_str(), spelled.size() > 15 ? "\n" : "",
+            (spelled.size() > 15 ? std::string(18, ' ') + g.help : std::string(g.help)).c_str());
+    }
+    std::fputs("commands:\n", to);
+    for (const auto& c : commands())
+        std::fputs(c.help, to);
+}
+
+// The options of the whole program are taken out wherever they stand; the first other word
+// is the command, and the rest its arguments, in order. A command's own options keep their
+// values, and after "--" every word is the command's. 2 after a usage error, else 0.
+int readLine(const std::vector<std::string>& args, Options& o, const Command*& command,
+             std::FILE* err)
+{
+    std::vector<std::pair<const char*, std::string>> given; // group, as spelled
+    bool optionsEnd = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (!optionsEnd && a == "--") {
+            optionsEnd = true;
+            continue;
+        }
+        const GlobalOption* g = nullptr;
+        for (const auto& option : kGlobalOptions)
+            if (!optionsEnd && a == option.name)
+                g = &option;
+        if (g) {
+            if (g->value && i + 1 == args.size())
+                return usageError(err, a + " needs a value.");
+            const std::string value = g->value ? args[++i] : std::string();
+            const std::string spelled = g->value ? a + " " + value : a;
+            for (auto& [group, was] : given)
+                if (group == std::string(g->group) && was != spelled) {
+                    std::fprintf(err, "Warning: %s drops %s, given before it.\n", spelled.c_str(),
+                                 was.c_str());
+                    was = spelled;
+                }
+            if (std::none_of(given.begin(), given.end(),
+                             [&](const auto& p) { return p.first == std::string(g->group); }))
+                given.emplace_back(g->group, spelled);
+            g->set(o, value);
+            continue;
+        }
+        if (!command) {
+            if (!optionsEnd && a.size() > 1 && a[0] == '-') {
+                std::vector<std::string> names;
+                for (const auto& option : kGlobalOptions)
+                    names.push_back(option.name);
+                return usageError(err, "Unknown option \"" + a + "\"." + didYouMean(names, a));
+            }
+            command = findCommand(a);
+            if (!command) {
+                std::vector<std::string> names;
+                for (const auto& c : commands())
+                    names.push_back(c.name);
+                return usageError(err, "Unknown command \"" + a + "\"." + didYouMean(names, a));
+            }
+            o.command = a;
+            continue;
+        }
+        o.rest.push_back(a);
+        if (optionsEnd)
+            continue;
+        for (const auto& [name, count] : command->valueOptions)
+            if (a == name)
+                for (int k = 0; k < count && i + 1 < args.size(); ++k)
+                    o.rest.push_back(args[++i]);
+    }
+    return 0;
+}
+
 } // namespace
 
 int runCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err, std::FILE* in)
 {
     Options o;
-    size_t i = 0;
-    for (; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if ((a == "--ta" || a == "--answers") && i + 1 == args.size()) {
-            std::fprintf(err, "%s needs a value.\n", a.c_str());
-            printUsage(err);
-            return 2;
-        }
-        if (a == "--ta")
-            o.ta = args[++i];
-        else if (a == "--answers")
-            o.answers = args[++i];
-        else if (a == "--yes-all")
-            o.policy = TerminalHost::Policy::YesAll;
-        else if (a == "--no-all")
-            o.policy = TerminalHost::Policy::NoAll;
-        else if (a == "--remember")
-            o.remember = true;
-        else if (a == "--force")
-            o.force = true;
-        else if (a == "--help" || a == "-h") {
-            printUsage(out);
-            return 0;
-        } else
-            break;
+    const Command* command = nullptr;
+    if (int bad = readLine(args, o, command, err))
+        return o.help ? (printHelp(out, nullptr), 0) : bad;
+    if (o.help) {
+        printHelp(out, command);
+        return 0;
     }
-    if (i == args.size()) {
-        printUsage(err);
-        return 2;
-    }
-    o.command = args[i];
-    o.rest.assign(args.begin() + static_cast<long>(i) + 1, args.end());
-
-    if (o.command == "hpi")
-        return hpiCommand(o.rest, out, err);
+    if (!command)
+        return usageError(err, "No command given.");
+    if (command->takesNoArguments && !o.rest.empty())
+        return usageError(err, o.command + " takes no arguments: \"" + o.rest[0] +
+                                   "\" is one too many.");
 
     TerminalHost host(out, err, in);
     host.setPolicy(o.policy);
     host.rememberAnswers = o.remember;
     host.force = o.force;
-    if (o.answers && !host.setAnswers(*o.answers)) {
-        std::fprintf(err, "--answers takes a list of y and n, separated by commas.\n");
-        return 2;
-    }
-    const bool takesNone = o.command == "status" || o.command == "reset" || o.command == "clean" ||
-                           o.command == "weapon-ids";
-    if (takesNone && !noArguments(o.rest, err))
-        return 2;
+    if (o.answers && !host.setAnswers(*o.answers))
+        return usageError(err, "--answers takes a list of y and n, separated by commas.");
+    const std::string noFolder;
+    if (!command->needsGameFolder)
+        return command->run({o, host, nullptr, noFolder, out, err, o.rest});
     auto taDir = findTaDir(o.ta, err);
     if (!taDir)
         return 1;
     engine::Session session(host);
     session.cat().taDir = *taDir;
-
-    if (o.command == "list")
-        return listCommand(session.cat(), session.files(), o.rest, out, err);
-    if (o.command == "status")
-        return statusCommand(session.cat(), out);
-    if (o.command == "reset")
-        return resetCommand(session);
-    if (o.command == "run")
-        return runCommand(session, host, o.rest, err);
-    if (o.command == "clean")
-        return cleanCommand(session, host, err);
-    if (o.command == "plan")
-        return planCommand(session, host, o.policy, o.rest, out, err);
-    if (o.command == "rules")
-        return rulesCommand(session, o.rest, out, err);
-    if (o.command == "verify")
-        return verifyCommand(*taDir, platform::executablePath(), o.rest, out, err);
-    if (o.command == "weapon-ids")
-        return weaponIdsCommand(*taDir, host, out, err);
-    if (o.command == "import-tam")
-        return importTamCommand(*taDir, host, o.rest, out, err);
-    if (o.command == "add")
-        return addCommand(*taDir, host, o.rest, out, err);
-    if (o.command == "install")
-        return installCommand(*taDir, host, o.rest, out, err);
-    std::fprintf(err, "Unknown command \"%s\".\n", o.command.c_str());
-    printUsage(err);
-    return 2;
+    return command->run({o, host, &session, *taDir, out, err, o.rest});
 }
 
 } // namespace korvan::cli

@@ -1,5 +1,6 @@
 #include "cli/HpiCommands.h"
 
+#include "cli/Forgiving.h"
 #include "conflict/ExtractQueue.h"
 #include "conflict/HpiArchive.h"
 #include "conflict/HpiWriter.h"
@@ -15,10 +16,8 @@ namespace korvan::cli {
 
 namespace {
 
-const char* kHpiUsage = "usage: korvan-cli hpi list ARCHIVE\n"
-                        "       korvan-cli hpi extract ARCHIVE DIR [FOLDER]\n"
-                        "       korvan-cli hpi pack DIR ARCHIVE [--method none|lz77|zlib] "
-                        "[--key N]\n";
+const char* kHpiUsage = "hpi takes list ARCHIVE, extract ARCHIVE DIR [FOLDER] or pack DIR ARCHIVE "
+                        "[--method none|lz77|zlib] [--key N].";
 
 // Windows-1252 bytes 0x80 to 0x9F (the rest of the upper half is Latin-1); the five the
 // code page leaves undefined show as the C1 controls of the same number.
@@ -112,8 +111,7 @@ std::unique_ptr<conflict::HpiArchive> openArchive(const std::string& given, std:
 int listCommand(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
 {
     if (args.size() != 2) {
-        std::fputs(kHpiUsage, err);
-        return 2;
+        return usageError(err, kHpiUsage);
     }
     auto archive = openArchive(args[1], err);
     if (!archive)
@@ -131,8 +129,7 @@ int listCommand(const std::vector<std::string>& args, std::FILE* out, std::FILE*
 int extractCommand(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
 {
     if (args.size() != 3 && args.size() != 4) {
-        std::fputs(kHpiUsage, err);
-        return 2;
+        return usageError(err, kHpiUsage);
     }
     auto archive = openArchive(args[1], err);
     if (!archive)
@@ -224,9 +221,8 @@ int packCommand(const std::vector<std::string>& args, std::FILE* out, std::FILE*
         if (args[i] == "--method" && i + 1 < args.size()) {
             auto method = methodFromName(args[++i]);
             if (!method) {
-                std::fprintf(err, "korvan-cli: unknown method \"%s\"\n%s", args[i].c_str(),
-                             kHpiUsage);
-                return 2;
+                return usageError(err, "Unknown method \"" + args[i] +
+                                           "\": --method takes none, lz77 or zlib.");
             }
             options.method = *method;
         } else if (args[i] == "--key" && i + 1 < args.size()) {
@@ -243,8 +239,7 @@ int packCommand(const std::vector<std::string>& args, std::FILE* out, std::FILE*
         }
     }
     if (positional.size() != 2) {
-        std::fputs(kHpiUsage, err);
-        return 2;
+        return usageError(err, kHpiUsage);
     }
     const std::string dir = programPath(positional[0]);
     if (!platform::isFolder(dir)) {
@@ -271,8 +266,7 @@ int packCommand(const std::vector<std::string>& args, std::FILE* out, std::FILE*
 int hpiCommand(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
 {
     if (args.empty()) {
-        std::fputs(kHpiUsage, err);
-        return 2;
+        return usageError(err, kHpiUsage);
     }
     if (args[0] == "list")
         return listCommand(args, out, err);
@@ -280,8 +274,7 @@ int hpiCommand(const std::vector<std::string>& args, std::FILE* out, std::FILE* 
         return extractCommand(args, out, err);
     if (args[0] == "pack")
         return packCommand(args, out, err);
-    std::fprintf(err, "korvan-cli: unknown hpi command \"%s\"\n%s", args[0].c_str(), kHpiUsage);
-    return 2;
+    return usageError(err, "Unknown hpi command \"" + args[0] + "\": " + kHpiUsage);
 }
 
 int weaponIdsCommand(const std::string& taDir, korvan::Host& host, std::FILE* out, std::FILE* err)
@@ -295,8 +288,17 @@ int weaponIdsCommand(const std::string& taDir, korvan::Host& host, std::FILE* ou
     fs::FileOps files(host);
     std::vector<std::string> problems;
     const std::string report = conflict::findWeaponIDConflicts(files, taDir, &problems);
-    for (const auto& line : platform::splitLines(report))
+    int clashes = 0;
+    for (const auto& line : platform::splitLines(report)) {
         std::fprintf(out, "%s\n", forDisplay(line).c_str());
+        clashes += line.find(" *CONFLICT* ") != std::string::npos ? 1 : 0;
+    }
+    // The count follows the 256 lines, where a reader of the terminal is left.
+    if (clashes == 0)
+        std::fprintf(out, "No ID is used by more than one weapon\n");
+    else
+        std::fprintf(out, "%d %s used by more than one weapon\n", clashes,
+                     clashes == 1 ? "ID" : "IDs");
     std::fflush(out);
     for (const auto& p : problems)
         std::fprintf(err, "korvan-cli: %s\n", p.c_str());

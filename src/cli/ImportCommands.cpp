@@ -1,6 +1,7 @@
 #include "cli/ImportCommands.h"
 
 #include "catalogue/ReleaseKind.h"
+#include "cli/Forgiving.h"
 #include "fs/FileOps.h"
 #include "import/AddWizard.h"
 #include "import/TamWizard.h"
@@ -41,8 +42,7 @@ std::string absoluteProgramPath(const std::string& given)
 
 int usage(std::FILE* err, const std::string& problem)
 {
-    std::fprintf(err, "%s\nusage:\n%s", problem.c_str(), kImportUsage);
-    return 2;
+    return usageError(err, problem);
 }
 
 } // namespace
@@ -71,7 +71,7 @@ int importTamCommand(const std::string& taDir, korvan::Host& host,
     if (wizard.step != 3 || !wizard.lastReport)
         return 1;
     for (const auto& entry : wizard.lst3files)
-        std::fprintf(out, "%s\n", entry.c_str());
+        std::fprintf(out, "%s\n", nativeSeparators(platform::printable(entry)).c_str());
     return wizard.lastReport->complete() ? 0 : 1;
 }
 
@@ -113,7 +113,7 @@ int addCommand(const std::string& taDir, korvan::Host& host, const std::vector<s
     wizard.cmd1Next_Click();
     if (wizard.step != 2)
         return 1; // the name was refused or the folder could not be made (the host said so)
-    std::fprintf(out, "%s\n", wizard.txt2Where.c_str());
+    std::fprintf(out, "%s\n", platform::toNative(wizard.txt2Where).string().c_str());
     wizard.cmd2Next_Click();
     // Given codes replace those an installed "ccodes.txt" brought.
     if (codes)

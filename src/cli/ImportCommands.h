@@ -10,14 +10,16 @@
 
 namespace korvan::cli {
 
-// Usage lines of the import commands, for the program's usage text.
-inline constexpr const char* kImportUsage =
+// The help lines of the import commands.
+inline constexpr const char* kImportTamUsage =
     "  import-tam TYPE KIND FILE\n"
     "                  converts a TAM package: TYPE is tc, ai, mutator, map, unit or pack,\n"
     "                  KIND the release kind, FILE the data file (or the .ufo); prints the\n"
-    "                  files created\n"
+    "                  files created\n";
+inline constexpr const char* kAddUsage =
     "  add KIND NAME [--about TEXT] [--codes \"A B\"] [--readme FILE]\n"
-    "                  makes a release folder (printed) with its description files\n"
+    "                  makes a release folder (printed) with its description files\n";
+inline constexpr const char* kInstallUsage =
     "  install ARCHIVE [--kind KIND] [--name NAME]\n"
     "                  installs a release from its download (zip, 7z, rar, tar, or a bare\n"
     "                  .ufo/.hpi) into a new release folder (printed); asks only when the\n"

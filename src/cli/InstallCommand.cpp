@@ -1,6 +1,7 @@
 #include "cli/InstallCommand.h"
 
 #include "catalogue/InstallStaging.h"
+#include "cli/Forgiving.h"
 #include "cli/ImportCommands.h"
 #include "import/ArchiveInstall.h"
 #include "import/WizardRules.h"
@@ -15,8 +16,7 @@ namespace {
 
 int usage(std::FILE* err, const std::string& problem)
 {
-    std::fprintf(err, "%s\nusage:\n%s", problem.c_str(), kImportUsage);
-    return 2;
+    return usageError(err, problem);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "cli/TerminalHost.h"
 
+#include "cli/Forgiving.h"
 #include "platform/Platform.h"
 
 #include <cstring>
@@ -45,7 +46,7 @@ void TerminalHost::writeText(std::FILE* to, const std::string& text)
 {
     // Messages use CR LF between paragraphs; a terminal wants LF alone.
     for (const auto& line : platform::splitLines(text))
-        std::fprintf(to, "%s\n", line.c_str());
+        std::fprintf(to, "%s\n", nativeSeparators(line).c_str());
     if (text.empty())
         std::fprintf(to, "\n");
     std::fflush(to);
@@ -113,6 +114,13 @@ void TerminalHost::tell(const std::string& text)
 std::optional<std::string> TerminalHost::askText(const std::string& prompt, const std::string&,
                                                  const std::string& initial)
 {
+    if (givenText) {
+        std::optional<std::string> answer = std::move(givenText);
+        givenText.reset();
+        std::fprintf(err_, "%s %s (from the command line)\n", prompt.c_str(),
+                     platform::printable(*answer).c_str());
+        return answer;
+    }
     if (!terminal())
         return std::nullopt;
     std::fprintf(err_, "%s [%s] ", prompt.c_str(), initial.c_str());
@@ -137,8 +145,9 @@ void TerminalHost::logOpen(const std::string& title, const std::string& heading,
 void TerminalHost::logLine(const std::string& line)
 {
     // A log line names release files as they are on disk; a control in one is a hostile name.
+    // Its program paths are shown with the system's separators.
     if (!quietLog)
-        std::fprintf(out_, "%s\n", platform::printable(line).c_str());
+        std::fprintf(out_, "%s\n", nativeSeparators(platform::printable(line)).c_str());
 }
 
 void TerminalHost::logAppend(const std::string& text)

@@ -33,6 +33,8 @@ public:
     bool rememberAnswers = false;
     // --force: the problems found before an apply are shown and the apply goes on.
     bool force = false;
+    // The answer to the next text question, given on the command line (rename's new name).
+    std::optional<std::string> givenText;
 
     bool askYesNo(const std::string& text) override;
     bool askYesNoDefaultNo(const std::string& text) override;

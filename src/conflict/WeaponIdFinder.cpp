@@ -366,7 +366,8 @@ struct ScratchWeapons
 
 void extractFolder(const fs::FileOps& files, const std::string& taDir, WorkerPool& pool,
                    std::int32_t handle, const std::string& folder, const std::string& extension,
-                   const std::string& destination, bool inDataDirectory, ScratchWeapons* scratch)
+                   const std::string& destination, bool inDataDirectory, ScratchWeapons* scratch,
+                   std::vector<std::string>* failures = nullptr)
 {
     const std::string dest = inDataDirectory ? "Korvan\\" + destination : destination;
     const std::string base = dest.empty() ? taDir : taDir + "\\" + dest;
@@ -407,7 +408,10 @@ void extractFolder(const fs::FileOps& files, const std::string& taDir, WorkerPoo
             continue;
         const std::string target = base + "\\" + name;
         if (!scratch) {
-            queue.extractTo(*index, target, [](ExtractQueue::File&) {});
+            queue.extractTo(*index, target, [failures](ExtractQueue::File& file) {
+                if (failures && file.decoded && !file.ok)
+                    failures->push_back(file.error);
+            });
             continue;
         }
         const std::string_view inFolder = std::string_view(name).substr(folder.size() + 1);
@@ -462,10 +466,11 @@ void extractFolder(const fs::FileOps& files, const std::string& taDir, WorkerPoo
 
 void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, WorkerPool& pool,
                       std::int32_t handle, const std::string& folder, const std::string& extension,
-                      const std::string& destination, bool inDataDirectory)
+                      const std::string& destination, bool inDataDirectory,
+                      std::vector<std::string>* failures)
 {
     extractFolder(files, taDir, pool, handle, folder, extension, destination, inDataDirectory,
-                  nullptr);
+                  nullptr, failures);
 }
 
 void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, std::int32_t handle,

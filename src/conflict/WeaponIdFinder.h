@@ -19,10 +19,12 @@ class WorkerPool;
 void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, std::int32_t handle,
                       const std::string& folder, const std::string& extension,
                       const std::string& destination, bool inDataDirectory);
-// The same, decoding on `pool` (one pool serves a whole run over many archives).
+// The same, decoding on `pool` (one pool serves a whole run over many archives); with
+// `failures`, each entry that decoded but could not be written is noted there (why).
 void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, WorkerPool& pool,
                       std::int32_t handle, const std::string& folder, const std::string& extension,
-                      const std::string& destination, bool inDataDirectory);
+                      const std::string& destination, bool inDataDirectory,
+                      std::vector<std::string>* failures = nullptr);
 
 // What a weapon-ID scan has found so far: the names of the weapons on each ID from 0 to 256
 // ("Unused" while it has none), and the name of the last "[...]" line, which carries over from

@@ -117,12 +117,12 @@ std::string timeText(std::int64_t nanoseconds)
     return text;
 }
 
-bool cleanerMoves(const std::string& path, bool folder, const std::string& selfProgram)
+bool cleanerMoves(const std::string& path, bool folder, const catalogue::OwnFiles& own)
 {
     const size_t cut = path.find('\\');
     if (cut == std::string::npos)
-        return folder ? !cleanerKeepsFolder(path) : !cleanerKeepsFile(path, selfProgram);
-    return !cleanerKeepsFolder(path.substr(0, cut)); // a sub-folder moves whole
+        return folder ? !cleanerKeepsFolder(path, own) : !cleanerKeepsFile(path, own);
+    return !cleanerKeepsFolder(path.substr(0, cut), own); // a sub-folder moves whole
 }
 
 } // namespace
@@ -168,6 +168,7 @@ FolderCheck checkGameFolder(const std::string& taDir, const std::string& selfPro
         return check;
     }
     const Tree now = treeOf(*scanned);
+    const auto own = catalogue::OwnFiles::of(taDir, selfProgram);
 
     // What the last run laid in and the next start takes out again is no outside change.
     std::unordered_set<std::string> laidIn, parked;
@@ -196,8 +197,8 @@ FolderCheck checkGameFolder(const std::string& taDir, const std::string& selfPro
         const auto was = baseline->find(key);
         if (was == baseline->end()) {
             if (!laidIn.count(key) && !modifierMade(key))
-                check.differences.push_back({Kind::Appeared, path, r.folder,
-                                             cleanerMoves(path, r.folder, selfProgram), ""});
+                check.differences.push_back(
+                    {Kind::Appeared, path, r.folder, cleanerMoves(path, r.folder, own), ""});
             continue;
         }
         const Recorded& old = was->second.second;
@@ -211,7 +212,7 @@ FolderCheck checkGameFolder(const std::string& taDir, const std::string& selfPro
                 "modified " + timeText(old.modified) + " before, " + timeText(r.modified) + " now";
         if (!detail.empty() && !laidIn.count(key) && !modifierMade(key))
             check.differences.push_back(
-                {Kind::Changed, path, r.folder, cleanerMoves(path, r.folder, selfProgram), detail});
+                {Kind::Changed, path, r.folder, cleanerMoves(path, r.folder, own), detail});
     }
     for (const auto& [key, value] : *baseline)
         if (!now.count(key) && !parked.count(key))

@@ -178,19 +178,61 @@ private:
         std::vector<std::string> files;
         for (const auto& [to, entries] : at) {
             clashing_.insert(to);
-            std::string line = shown(taDir_, to) + ":";
-            for (size_t j = 0; j < entries.size(); ++j)
-                line.append(j == 0                    ? " \""
-                            : j + 1 == entries.size() ? " and \""
-                                                      : ", \"")
-                    .append(plan_[entries[j]].fromPath)
-                    .append("\"");
-            files.push_back(std::move(line));
+            files.push_back(clashLine(to, entries));
         }
+        findCaseClashesBeyondAscii(files);
         std::sort(files.begin(), files.end());
         problem("These files differ only in letter case and would land on one place, which the "
                 "game sees as one file. Keep one of each (remove or rename the other):",
                 std::move(files));
+    }
+
+    // On a file system that folds case beyond ASCII (NTFS, exFAT, FAT), names differing in a
+    // letter such as "Ä" / "ä" are one place too. Only places with such a letter can meet
+    // another that ASCII folding keeps apart.
+    void findCaseClashesBeyondAscii(std::vector<std::string>& files)
+    {
+        auto beyondAscii = [](std::string_view s) {
+            return std::any_of(s.begin(), s.end(),
+                               [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        };
+        std::map<std::string, std::vector<int>> byUpper;
+        bool any = false;
+        for (int i = 1; i <= plan_.count(); ++i) {
+            const MoveEntry& e = plan_[i];
+            if (!e.toPath.empty() && beyondAscii(e.toPath)) {
+                any = true;
+                byUpper[platform::upcaseName(e.toPath)].push_back(i);
+            }
+        }
+        if (!any || !(options_.caseBeyondAscii ? *options_.caseBeyondAscii
+                                               : platform::foldsCaseBeyondAscii(taDir_)))
+            return;
+        for (const auto& [upper, entries] : byUpper) {
+            const bool moves = std::any_of(entries.begin(), entries.end(),
+                                           [&](int i) { return !plan_[i].stays(); });
+            const bool apart = std::any_of(entries.begin(), entries.end(), [&](int i) {
+                return !platform::equalsIgnoreCase(plan_[i].toPath, plan_[entries[0]].toPath);
+            });
+            if (!moves || !apart)
+                continue;
+            for (int i : entries)
+                clashing_.insert(plan_[i].toPath);
+            files.push_back(clashLine(plan_[entries[0]].toPath, entries));
+        }
+    }
+
+    // One place and the entries that meet there: `to: "a", "b" and "c"`.
+    std::string clashLine(std::string_view to, const std::vector<int>& entries) const
+    {
+        std::string line = shown(taDir_, to) + ":";
+        for (size_t j = 0; j < entries.size(); ++j)
+            line.append(j == 0                    ? " \""
+                        : j + 1 == entries.size() ? " and \""
+                                                  : ", \"")
+                .append(plan_[entries[j]].fromPath)
+                .append("\"");
+        return line;
     }
 
     // Whether a move takes a file away from `path` (asked only for places found taken).

@@ -22,6 +22,9 @@ struct PreflightOptions
 #else
     bool windowsNames = false; // names Windows cannot hold (tests switch it on anywhere)
 #endif
+    // Whether the game folder's file system folds letter case beyond ASCII ("Ä" and "ä" one
+    // name); unset: asked of the file system.
+    std::optional<bool> caseBeyondAscii;
     // Room kept free on a file system the moves copy onto: a share of what is copied there
     // and a fixed amount, for the journal, the file system's own records and other programs.
     double spareShare = 0.05;

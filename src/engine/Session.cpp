@@ -3,7 +3,7 @@
 #include "catalogue/InstallStaging.h"
 #include "catalogue/SelectionStore.h"
 #include "conflict/WeaponIdFinder.h"
-#include "engine/CleanerRules.h"
+#include "engine/Cleaner.h"
 #include "engine/FolderBaseline.h"
 #include "engine/Journal.h"
 #include "engine/Preflight.h"
@@ -113,7 +113,7 @@ Next Session::Init(const std::string& programFolder, const std::string& argument
 #ifdef _WIN32
         selfProgram = cat_.taDir + "\\Korvan.exe";
 #else
-        selfProgram = cat_.taDir + "\\korvan";
+        selfProgram = cat_.taDir + "\\korvan-gui";
 #endif
     }
     if (!acquireRunLock())
@@ -135,6 +135,8 @@ Next Session::Init(const std::string& programFolder, const std::string& argument
     files_.folderArray(cat_.dataFolders, cat_.dataDir());
     catalogue::loadSels(cat_);
     undoJournal();
+    // A clean stopped half way is taken back, with the selection it had reset.
+    Cleaner(*this).healInterrupted();
     // Only a folder with nothing of a setup left in it is the one later checks compare with.
     if (resetProblem_.empty())
         takeBaselineIfMissing(cat_.taDir);
@@ -470,6 +472,20 @@ bool Session::takeReleaseEntry(const std::string& folderRel, const std::string& 
     return false;
 }
 
+bool Session::isOffLimits(const std::string& folderRel, const std::string& name, bool topLevel)
+{
+    // A release's sub-folder "Korvan" would land in the data directory, a top file on one of
+    // Korvan's programs or libraries: neither is ever a release's to replace.
+    const std::string_view first = std::string_view(name).substr(0, name.find('\\'));
+    if (!ownFiles_)
+        ownFiles_ = catalogue::OwnFiles::of(cat_.taDir, selfProgram);
+    const bool own =
+        topLevel ? ownFiles_->holds(name) : platform::equalsIgnoreCase(first, "Korvan");
+    if (own && (topLevel || first.size() == name.size()))
+        offLimits_.push_back(platform::printable(folderRel + "\\" + name));
+    return own;
+}
+
 void Session::addReleaseFiles(const std::string& kindWord, const std::string& prefix,
                               const std::string& name, const char* looseFolder)
 {
@@ -504,7 +520,8 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
         miscName ? std::vector<std::string>() : platform::listLinks(releaseAbs);
     for (int i = 0; i <= subFolders.count(); ++i) {
         const bool top = i == 0;
-        if (!top && !takeReleaseEntry(releaseRel, subFolders[i], previousFolder, topLinks, true))
+        if (!top && (isOffLimits(releaseRel, subFolders[i], false) ||
+                     !takeReleaseEntry(releaseRel, subFolders[i], previousFolder, topLinks, true)))
             continue;
         if (!top)
             fs::addToArray(neededDirs_, subFolders[i], true);
@@ -518,7 +535,8 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
             for (const auto& file : fileList) {
                 if (top && endsWithIgnoreCase(file, ".txt"))
                     continue;
-                if (!takeReleaseEntry(folderRel, file, previousFile, links, false))
+                if ((top && isOffLimits(folderRel, file, true)) ||
+                    !takeReleaseEntry(folderRel, file, previousFile, links, false))
                     continue;
                 const int n =
                     plan_.addMove(releaseRel + "\\" + sub + file, sub + file, kindWord, name);
@@ -538,6 +556,7 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
                                       : nullptr) {
                 passedOver_.push_back("Korvan\\" + folderName + " (" + why + ")");
             } else if (files_.fileArray(loose, looseAbs) && fs::findInArray(loose, name) != -1 &&
+                       !isOffLimits("Korvan\\" + folderName, fs::toFolderForm(name), true) &&
                        takeReleaseEntry("Korvan\\" + folderName, fs::toFolderForm(name), none,
                                         platform::listLinks(looseAbs), false)) {
                 const int n = plan_.addMove("Korvan\\" + folderName + "\\" + fs::toFolderForm(name),
@@ -557,6 +576,8 @@ int Session::buildPlan(RuleDecider& decider, const std::function<bool(const std:
     plan_.clear();
     neededDirs_.clear();
     passedOver_.clear();
+    offLimits_.clear();
+    ownFiles_ = catalogue::OwnFiles::of(cat_.taDir, selfProgram);
     dataDirLinks_ = platform::listLinks(cat_.dataDir());
     plan_.setDecider(&decider);
     const std::string& taDir = cat_.taDir;
@@ -706,12 +727,20 @@ bool Session::moveFiles()
     }
     host_.logProgress(0, 0);
 
+    bool menusFailed = false;
     if (catalogue::MenuModMarks marks = cat_.selection.menuMod(); marks.mnuMMenable) {
-        // A modifier that could not run is off for the saved selection.
-        marks.mnuMMenable = menumod::applyMenuMod(files_, cat_, marks.mnuMMsmall);
+        // A modifier that the setup does not allow is off for the saved selection; one that
+        // could not write its files stays chosen, for the next apply to try again.
+        const bool active = menumod::applyMenuMod(files_, cat_, marks.mnuMMsmall, &menusFailed);
+        marks.mnuMMenable = active || menusFailed;
         cat_.selection.setMenuMod(marks);
     }
 
+    if (!offLimits_.empty()) {
+        host_.tell("Korvan passed over these entries of the chosen releases; they would take "
+                   "the place of Korvan's own files:" +
+                   namedList(offLimits_));
+    }
     if (!passedOver_.empty()) {
         host_.tell("Korvan passed over these entries of the chosen releases; the journal could "
                    "not carry them back safely:" +
@@ -722,6 +751,11 @@ bool Session::moveFiles()
                       std::to_string(total) + " files could not be moved");
         host_.closingPause();
         tellFailures("Korvan could not lay in the whole setup:", total);
+        return false;
+    }
+    if (menusFailed) {
+        host_.logLine("Done, but the build menus could not be rebuilt");
+        host_.closingPause();
         return false;
     }
     host_.logLine("Done");
@@ -842,6 +876,7 @@ SetupPreview Session::previewFiles(bool assumeYes, conflict::WeaponReadAhead* ah
     });
 
     preview.clashes = decider.clashes;
+    preview.offLimits = offLimits_;
     for (const auto& c : preview.clashes)
         if (c.by == ClashDecision::By::WillAsk)
             preview.questions.push_back(c.question);
@@ -1041,71 +1076,12 @@ Next Session::mnuFCweapon_Click()
 
 bool Session::cmdClean_Click()
 {
-    if (refuseWhileUnclean("clean the TA directory"))
-        return false;
-    const std::string& taDir = cat_.taDir;
-    const std::string target = taDir + "\\CleanedFiles";
+    return Cleaner(*this).clean();
+}
 
-    // What moves is listed before the question, so the person agrees to these names and
-    // the log afterwards can tell which of them moved.
-    std::vector<std::string> strangers; // names in the TA directory; folders end in "\"
-    fs::NameList fileList;
-    if (files_.fileArray(fileList, taDir))
-        for (const auto& file : fileList)
-            if (!cleanerKeepsFile(file, selfProgram))
-                strangers.push_back(file);
-    fs::NameList folderList;
-    if (files_.folderArray(folderList, taDir))
-        for (const auto& folder : folderList)
-            if (!cleanerKeepsFolder(folder))
-                strangers.push_back(folder + "\\");
-    if (strangers.empty()) {
-        host_.tell("The TA directory holds only the game's and Korvan's own files: there is "
-                   "nothing to clean.");
-        return true;
-    }
-
-    constexpr size_t kShown = 20;
-    std::string list;
-    for (size_t i = 0; i < strangers.size() && i < kShown; ++i)
-        list += "\r\n    " + platform::shownPath(strangers[i]);
-    if (strangers.size() > kShown)
-        list += "\r\n    ... and " + std::to_string(strangers.size() - kShown) + " more";
-    if (!host_.askYesNo("This will move ALL non-CD/non-KVN files from your TA Directory into a "
-                        "CleanedFiles subdirectory.\r\n\r\nThese will be moved:" +
-                        list + "\r\n\r\nAre you sure you want to do this?"))
-        return true;
-    files_.showWorking();
-    resetSels();
-    (void)platform::makeFolder(target); // its failure shows in the moves into it
-
-    failedMoves_.clear();
-    std::vector<std::string> moved, stayed;
-    for (const auto& entry : strangers) {
-        host_.pump();
-        const std::string name = entry.back() == '\\' ? entry.substr(0, entry.size() - 1) : entry;
-        if (const platform::Status status =
-                files_.MoveFile(taDir + "\\" + name, target + "\\" + name)) {
-            moved.push_back(entry);
-        } else {
-            failedMoves_.push_back(name + ": " + status.message());
-            stayed.push_back(entry);
-        }
-    }
-    files_.hideWorking();
-
-    host_.logOpen("Clean TA Directory", "Moved into CleanedFiles:", "");
-    for (const auto& entry : moved)
-        host_.logLine(entry);
-    if (!stayed.empty()) {
-        host_.logLine("");
-        host_.logLine("Not moved (left in the TA directory):");
-        for (const auto& entry : stayed)
-            host_.logLine(entry);
-    }
-    if (failedMoves_.size() > 1)
-        tellFailures("The cleaner could not finish:", strangers.size());
-    return failedMoves_.empty();
+bool Session::undoLastClean()
+{
+    return Cleaner(*this).undo();
 }
 
 } // namespace korvan::engine

@@ -5,6 +5,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/ConflictRules.h"
+#include "catalogue/OwnFiles.h"
 #include "engine/MovePlan.h"
 #include "engine/Preflight.h"
 #include "engine/SetupPreview.h"
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace korvan::engine {
@@ -39,7 +41,7 @@ public:
     const catalogue::Catalogue& cat() const { return cat_; }
 
     // The running program, started again by a restart (set by the front end; by default
-    // "Korvan.exe" in the TA directory on Windows, "korvan" elsewhere).
+    // "Korvan.exe" in the TA directory on Windows, "korvan-gui" elsewhere).
     std::string selfProgram;
     // How long a start waits for another copy on the same game folder to end.
     std::chrono::milliseconds runLockWait{10000};
@@ -73,8 +75,12 @@ public:
     // "--WIDCF" run shows the report. May ask.
     Next mnuFCweapon_Click();
     // Moves every file and folder of the TA directory that belongs neither to the game nor
-    // to Korvan into "CleanedFiles"; false when refused or a move failed (told). May ask.
+    // to Korvan into "CleanedFiles" (engine/Cleaner); false when refused or a move failed
+    // (told). May ask.
     bool cmdClean_Click();
+    // Puts back what the last clean moved and the selection it reset; false when nothing was
+    // undone or a file stayed (told). May tell.
+    bool undoLastClean();
 
     // Why the startup could not put the TA directory back (empty when it could): the apply,
     // the cleaner and the weapon check then refuse, so a journal still to undo is never
@@ -134,6 +140,7 @@ public:
     int buildPlan(RuleDecider& decider, const std::function<bool(const std::string&)>& askExe);
 
 private:
+    friend class Cleaner;
     // The TA directory: the program's folder, else the fallback; tells when neither holds
     // the data directory.
     bool findTaDir(const std::string& programFolder);
@@ -167,6 +174,11 @@ private:
     // What the release listing passed over (links, control characters, case doubles), each
     // as a message shows it.
     std::vector<std::string> passedOver_;
+    // Release entries that would take the place of Korvan's own (the data directory, its
+    // programs, what its installation brought), passed over; and those places, per plan.
+    std::vector<std::string> offLimits_;
+    bool isOffLimits(const std::string& folderRel, const std::string& name, bool topLevel);
+    std::optional<catalogue::OwnFiles> ownFiles_;
     // The data directory's entries that are links, listed once per plan: only those release
     // folders can lead elsewhere.
     std::vector<std::string> dataDirLinks_;

@@ -104,6 +104,11 @@ std::string previewText(const SetupPreview& p)
                 flat += (flat.empty() ? "" : " ") + l;
         line("  " + flat);
     }
+    if (!p.offLimits.empty()) {
+        line("Passed over, Korvan's own places: " + std::to_string(p.offLimits.size()));
+        for (const auto& f : p.offLimits)
+            line("  " + f);
+    }
     line("Folders made: " + std::to_string(p.folders.size()));
     for (const auto& f : p.folders)
         line("  " + f);

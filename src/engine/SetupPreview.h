@@ -71,6 +71,7 @@ struct SetupPreview
     std::string exeReplacement;              // the release EXE that would become "totala.exe"
     std::vector<std::string> questions;      // every question the apply would ask, in order
     std::vector<std::string> folders;        // folders the apply would make
+    std::vector<std::string> offLimits;      // release entries on Korvan's own places, left out
     std::vector<Move> moves;                 // the moves, with open questions answered as assumed
     std::shared_ptr<const std::string> text; // the moves' paths, one block that never moves
     std::vector<std::string> resetNotes;     // journal moves the reset would refuse

@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/InstallStaging.h"
+#include "catalogue/OwnFiles.h"
 #include "conflict/HpiArchive.h"
 #include "fs/NameList.h"
 #include "import/WizardRules.h"
@@ -388,6 +389,17 @@ std::optional<ArchivePlan> scanArchive(ArchiveSource& source, const std::string&
         }
         if (s.names.size() <= strip)
             continue; // a wrapping folder's own entry
+        // Laid into the game folder, a top folder "Korvan" would be the data directory and a
+        // top file of a program's name would replace Korvan's own.
+        const bool topFile =
+            s.names.size() == strip + 1 && s.entry.type != ArchiveEntryType::Folder;
+        if (topFile ? catalogue::isProgramOrDataName(s.names[strip])
+                    : platform::equalsIgnoreCase(s.names[strip], "Korvan")) {
+            if (topFile || s.names.size() == strip + 1 || s.entry.type != ArchiveEntryType::Folder)
+                plan.refused.push_back(platform::printable(s.entry.path) +
+                                       ": a place of Korvan's own in the game folder");
+            continue;
+        }
         std::string target;
         const bool folder = s.entry.type == ArchiveEntryType::Folder;
         const std::size_t parentEnd = folder ? s.names.size() : s.names.size() - 1;

@@ -35,11 +35,18 @@ public:
         : bytes_(platform::readFile(resource).toOptional())
     {
     }
-    void over(const std::string& path) const
+    void over(const std::string& path, std::vector<std::string>* failures) const
     {
+        if (!bytes_)
+            return;
         platform::LockedFile out;
-        if (bytes_ && out.open(path, platform::LockedFile::Mode::Write))
-            (void)out.write(*bytes_);
+        platform::Status written = out.open(path, platform::LockedFile::Mode::Write);
+        if (written)
+            written = out.write(*bytes_);
+        if (written)
+            out.close();
+        if (!written && failures)
+            failures->push_back(written.message());
     }
 
 private:
@@ -373,7 +380,7 @@ void readDownloadText(Host& host, std::string_view bytes, BuildMenuTable& table)
 }
 
 void readGuiFiles(const fs::FileOps& files, const std::string& taDir, BuildMenuTable& table,
-                  bool compress, bool small)
+                  bool compress, bool small, std::vector<std::string>* failures)
 {
     Host& host = files.host();
     const std::string folder = taDir + "\\guis";
@@ -392,14 +399,14 @@ void readGuiFiles(const fs::FileOps& files, const std::string& taDir, BuildMenuT
         const std::string builder =
             name.size() > kLayoutSuffix ? name.substr(0, name.size() - kLayoutSuffix) : "";
         if (readGuiText(host, *bytes, builder, table, compress))
-            layout.over(path);
+            layout.over(path, failures);
         else
             files.DeleteFile(path, false, true);
     }
 }
 
 void readDownloadFiles(const fs::FileOps& files, const std::string& taDir, BuildMenuTable& table,
-                       std::vector<std::string>* readNames)
+                       std::vector<std::string>* readNames, std::vector<std::string>* failures)
 {
     Host& host = files.host();
     const std::string folder = taDir + "\\download";
@@ -420,28 +427,30 @@ void readDownloadFiles(const fs::FileOps& files, const std::string& taDir, Build
         if (readNames)
             readNames->push_back(name);
         else
-            empty->over(path);
+            empty->over(path, failures);
     }
 }
 
 void neutraliseDownloadFiles(const std::string& taDir, const std::vector<std::string>& readNames,
-                             const std::set<std::string>& rewritten)
+                             const std::set<std::string>& rewritten,
+                             std::vector<std::string>* failures)
 {
     const std::string folder = taDir + "\\download";
     const Replacement empty(emptyDownloadFile(taDir));
     for (const std::string& name : readNames)
         if (!rewritten.count(platform::asciiLower(name)))
-            empty.over(folder + "\\" + name);
+            empty.over(folder + "\\" + name, failures);
 }
 
 void buildMenuGrids(const fs::FileOps& files, const std::string& taDir, BuildMenuTable& table,
-                    bool compress, bool small, std::vector<std::string>* readDownloads)
+                    bool compress, bool small, std::vector<std::string>* readDownloads,
+                    std::vector<std::string>* failures)
 {
     Host& host = files.host();
     logStep(host, "Getting units from GUIs");
-    readGuiFiles(files, taDir, table, compress, small);
+    readGuiFiles(files, taDir, table, compress, small, failures);
     logStep(host, "Getting units from download TDFs");
-    readDownloadFiles(files, taDir, table, readDownloads);
+    readDownloadFiles(files, taDir, table, readDownloads, failures);
     writeMenuReport(table, taDir, "MBefore.txt");
     if (compress) {
         logStep(host, "Compressing Menus");

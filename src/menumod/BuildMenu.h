@@ -114,23 +114,27 @@ void readDownloadText(Host& host, std::string_view bytes, BuildMenuTable& table)
 
 // Reads the unit buttons of every file in taDir\guis; each file read is deleted when it
 // held no unit button and replaced by the modifier's page layout otherwise. A file holding
-// NUL bytes (a binary) is left alone. Logs each unit left out of a full menu. Never asks.
+// NUL bytes (a binary) is left alone. Logs each unit left out of a full menu. Each layout
+// that could not be written goes to `failures` (its path and why). Never asks.
 void readGuiFiles(const fs::FileOps& files, const std::string& taDir, BuildMenuTable& table,
-                  bool compress, bool small);
+                  bool compress, bool small, std::vector<std::string>* failures = nullptr);
 // Reads the entries of every ".tdf" file in taDir\download and replaces each file read by
 // the modifier's empty download file; with `readNames`, the names of the files read are
 // handed back instead and the replacing is left to neutraliseDownloadFiles. Logs each unit
 // left out of a full menu. Never asks.
 void readDownloadFiles(const fs::FileOps& files, const std::string& taDir, BuildMenuTable& table,
-                       std::vector<std::string>* readNames = nullptr);
+                       std::vector<std::string>* readNames = nullptr,
+                       std::vector<std::string>* failures = nullptr);
 // Replaces the download files read by the modifier's empty one, except those whose names
 // (ignoring case) are in `rewritten`. Never asks.
 void neutraliseDownloadFiles(const std::string& taDir, const std::vector<std::string>& readNames,
-                             const std::set<std::string>& rewritten);
+                             const std::set<std::string>& rewritten,
+                             std::vector<std::string>* failures = nullptr);
 // Builds the grids from "guis" and "download", writes "MBefore.txt", packs the grids when
 // `compress` is set and writes "MAfter.txt", logging each step. `readDownloads` as for
 // readDownloadFiles. Never asks.
 void buildMenuGrids(const fs::FileOps& files, const std::string& taDir, BuildMenuTable& table,
-                    bool compress, bool small, std::vector<std::string>* readDownloads = nullptr);
+                    bool compress, bool small, std::vector<std::string>* readDownloads = nullptr,
+                    std::vector<std::string>* failures = nullptr);
 
 } // namespace korvan::menumod

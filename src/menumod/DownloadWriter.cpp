@@ -93,7 +93,8 @@ bool isPlainFileName(const std::string& name)
 }
 
 std::set<std::string> writeDownloadFiles(const fs::FileOps& files, const std::string& taDir,
-                                         const DownloadTable& table)
+                                         const DownloadTable& table,
+                                         std::vector<std::string>* failures)
 {
     std::set<std::string> written;
     logStep(files.host(), "Writing download TDFs");
@@ -112,9 +113,13 @@ std::set<std::string> writeDownloadFiles(const fs::FileOps& files, const std::st
         // Written without a flush to the disk: the files are rebuilt at every apply.
         const std::string name = file.unitName + ".tdf";
         platform::LockedFile out;
-        if (out.open(folder + "\\" + name, platform::LockedFile::Mode::Write) &&
-            out.write(downloadFileText(file)))
+        platform::Status done = out.open(folder + "\\" + name, platform::LockedFile::Mode::Write);
+        if (done)
+            done = out.write(downloadFileText(file));
+        if (done)
             written.insert(platform::asciiLower(name));
+        else if (failures)
+            failures->push_back(done.message());
     }
     return written;
 }

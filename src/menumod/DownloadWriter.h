@@ -60,8 +60,10 @@ std::string downloadFileText(const DownloadFile& file);
 bool isPlainFileName(const std::string& name);
 // Writes taDir\download\<unit>.tdf for every record, logging the step; a unit whose name
 // is no plain file name is logged and skipped. Returns the lower-cased names of the files
-// written. Never asks.
+// written; each file that could not be written goes to `failures` (its path and why). Never
+// asks.
 std::set<std::string> writeDownloadFiles(const fs::FileOps& files, const std::string& taDir,
-                                         const DownloadTable& table);
+                                         const DownloadTable& table,
+                                         std::vector<std::string>* failures = nullptr);
 
 } // namespace korvan::menumod

@@ -15,7 +15,8 @@ namespace {
 
 // Every "guis" and "download" entry of every archive of the TA directory, written below it
 // under its archive path; later archives in the listing come later.
-void extractDataFiles(const fs::FileOps& files, const std::string& taDir)
+void extractDataFiles(const fs::FileOps& files, const std::string& taDir,
+                      std::vector<std::string>& failures)
 {
     Host& host = files.host();
     fs::NameList names;
@@ -26,9 +27,11 @@ void extractDataFiles(const fs::FileOps& files, const std::string& taDir)
         host.pump();
         const std::int32_t handle = conflict::HPIOpen(taDir + "\\" + name);
         if (handle != 0) {
-            conflict::extractHPIFolder(files, taDir, pool, handle, "guis", "", "", false);
+            conflict::extractHPIFolder(files, taDir, pool, handle, "guis", "", "", false,
+                                       &failures);
             host.pump();
-            conflict::extractHPIFolder(files, taDir, pool, handle, "download", "", "", false);
+            conflict::extractHPIFolder(files, taDir, pool, handle, "download", "", "", false,
+                                       &failures);
         }
         conflict::HPIClose(handle);
     }
@@ -75,7 +78,8 @@ void removeMadeFolders(const fs::FileOps& files, const std::string& taDir)
     (void)platform::removeFile(madeFoldersMarker(taDir));
 }
 
-bool applyMenuMod(const fs::FileOps& files, const catalogue::Catalogue& catalogue, bool small)
+bool applyMenuMod(const fs::FileOps& files, const catalogue::Catalogue& catalogue, bool small,
+                  bool* failed)
 {
     Host& host = files.host();
     const std::string& taDir = catalogue.taDir;
@@ -102,13 +106,32 @@ bool applyMenuMod(const fs::FileOps& files, const catalogue::Catalogue& catalogu
         host.tell("Korvan could not record the folders of the build menu modifier, so it is not "
                   "being activated.\r\n\r\n" +
                   written.message());
+        if (failed)
+            *failed = true;
         return false;
     }
-    extractDataFiles(files, taDir);
+    std::vector<std::string> failures;
+    extractDataFiles(files, taDir, failures);
     // `small` decides every step, so layouts, graphics and download positions always agree
-    // (the apply passes the menu's own check mark).
-    rebuildMenus(files, taDir, catalogue.selection.menuMod().mnuMMcompress, small);
-    return true;
+    // (the apply passes the menu's own check mark). Grids read from layouts that did not
+    // arrive whole would be wrong: the rebuild stops there.
+    if (failures.empty())
+        failures = rebuildMenus(files, taDir, catalogue.selection.menuMod().mnuMMcompress, small);
+    if (failures.empty())
+        return true;
+    // Half-written layouts would give the game empty build menus: what the modifier made
+    // goes, and the setup stays without it.
+    logStep(host, "Could not write the build menus");
+    removeMadeFolders(files, taDir);
+    std::string list;
+    for (size_t i = 0; i < failures.size() && i < 20; ++i)
+        list += "\r\n" + failures[i];
+    if (failures.size() > 20)
+        list += "\r\n... and " + std::to_string(failures.size() - 20) + " more";
+    host.tell("The build menu modifier could not write its files, so it is not active:" + list);
+    if (failed)
+        *failed = true;
+    return false;
 }
 
 } // namespace korvan::menumod

@@ -12,17 +12,23 @@
 namespace korvan::menumod {
 
 // Rebuilds the build menus of the setup now in the TA directory; false (with a message,
-// nothing written) when a folder it needs to create exists already. Logs into the progress
-// log that the apply has open. May tell.
-bool applyMenuMod(const fs::FileOps& files, const catalogue::Catalogue& catalogue, bool small);
+// nothing written) when a folder it needs to create exists already. A rebuild whose files
+// could not all be written (a full disk) is told with the files, takes back the folders it
+// made and sets `failed`. Logs into the progress log that the apply has open. May tell.
+bool applyMenuMod(const fs::FileOps& files, const catalogue::Catalogue& catalogue, bool small,
+                  bool* failed = nullptr);
 
 // The modifier's steps after the archives' "guis" and "download" folders are on disk: the
-// grids and their reports, the new download files and the copied resources. Never asks.
-void rebuildMenus(const fs::FileOps& files, const std::string& taDir, bool compress, bool small);
+// grids and their reports, the new download files and the copied resources. Returns the
+// files that could not be written, each with why. Never asks.
+std::vector<std::string> rebuildMenus(const fs::FileOps& files, const std::string& taDir,
+                                      bool compress, bool small);
 
 // Copies the modifier's graphics into "anims" and its layouts over the general pages and
-// the download-only build pages. Never asks.
-void copyDataFiles(const fs::FileOps& files, const std::string& taDir, bool small);
+// the download-only build pages; a copy that did not arrive whole goes to `failures`. Never
+// asks.
+void copyDataFiles(const fs::FileOps& files, const std::string& taDir, bool small,
+                   std::vector<std::string>* failures = nullptr);
 
 // Appends a line to the progress log and lets pending events run. Never asks.
 void logStep(Host& host, const std::string& text);

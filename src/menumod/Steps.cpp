@@ -11,31 +11,44 @@ void logStep(Host& host, const std::string& text)
     host.pump();
 }
 
-void rebuildMenus(const fs::FileOps& files, const std::string& taDir, bool compress, bool small)
+std::vector<std::string> rebuildMenus(const fs::FileOps& files, const std::string& taDir,
+                                      bool compress, bool small)
 {
+    std::vector<std::string> failures;
     BuildMenuTable menus;
     // The download files read are neutralised only after the new ones are written, and
     // only where no new one took their place: the end is the same, with each file written
     // once.
     std::vector<std::string> readDownloads;
-    buildMenuGrids(files, taDir, menus, compress, small, &readDownloads);
+    buildMenuGrids(files, taDir, menus, compress, small, &readDownloads, &failures);
     const DownloadTable downloads = convertMenus(files, menus, small);
-    const std::set<std::string> written = writeDownloadFiles(files, taDir, downloads);
-    neutraliseDownloadFiles(taDir, readDownloads, written);
-    copyDataFiles(files, taDir, small);
+    const std::set<std::string> written = writeDownloadFiles(files, taDir, downloads, &failures);
+    neutraliseDownloadFiles(taDir, readDownloads, written, &failures);
+    copyDataFiles(files, taDir, small, &failures);
+    return failures;
 }
 
-void copyDataFiles(const fs::FileOps& files, const std::string& taDir, bool small)
+void copyDataFiles(const fs::FileOps& files, const std::string& taDir, bool small,
+                   std::vector<std::string>* failures)
 {
     logStep(files.host(), "Copying Data Files");
     (void)platform::makeFolder(taDir + "\\anims");
     const std::string from = resourceFolder(taDir, small);
     // The Core's general page takes the same layout as the Arm's: there is one source.
-    files.CopyFile(from + "\\commongui.GAF", taDir + "\\anims\\commongui.gaf");
-    files.CopyFile(from + "\\ARMGEN.GUI", taDir + "\\guis\\ARMGEN.GUI");
-    files.CopyFile(from + "\\ARMGEN.GUI", taDir + "\\guis\\CORGEN.GUI");
-    files.CopyFile(from + "\\BUILDM.GUI", taDir + "\\guis\\ARMDL.GUI");
-    files.CopyFile(from + "\\BUILDM.GUI", taDir + "\\guis\\CORDL.GUI");
+    const std::pair<const char*, const char*> copies[] = {{"commongui.GAF", "anims\\commongui.gaf"},
+                                                          {"ARMGEN.GUI", "guis\\ARMGEN.GUI"},
+                                                          {"ARMGEN.GUI", "guis\\CORGEN.GUI"},
+                                                          {"BUILDM.GUI", "guis\\ARMDL.GUI"},
+                                                          {"BUILDM.GUI", "guis\\CORDL.GUI"}};
+    for (const auto& [source, target] : copies) {
+        const std::string to = taDir + "\\" + target;
+        files.CopyFile(from + "\\" + source, to);
+        // The copy tells nothing of its failure: what arrived is compared with the source.
+        const auto want = platform::fileSize(from + "\\" + source);
+        if (failures && want && platform::fileSize(to) != want)
+            failures->push_back("Cannot write \"" + platform::shownPath(to) +
+                                "\": the copy did not arrive whole");
+    }
 }
 
 } // namespace korvan::menumod

@@ -16,9 +16,10 @@ enum class Step
     AtomicWrite,   // the content of a file replaced whole (`path`: that file)
     CopyCommitted, // a copy renamed into place, its source not yet removed
     Remove,        // the removal of a moved copy's source
+    Write,         // one write into a file opened whole (page layouts, download files, reports)
     // Points to watch or stop at, not to fail (their errors are not taken): each comes just
     // before the disk changes, so a recorder sees the disk as every earlier step left it.
-    Write,      // a file created or its bytes written
+    Create,     // a file created or opened to be written, or bytes of a new file written
     Replace,    // a rename over an existing file (a whole-file write's commit)
     MakeFolder, // a folder made
     Delete,     // a file or folder removed

@@ -59,6 +59,14 @@ Result<std::vector<TreeEntry>> scanTree(std::string_view folder, std::string_vie
 // bytes free on it for this user.
 Result<std::uint64_t> deviceOf(std::string_view programPath);
 Result<std::uint64_t> freeBytes(std::string_view programPath);
+// Whether the file system of a path (the nearest existing folder at or above it) compares
+// names ignoring letter case beyond ASCII, as NTFS, exFAT and FAT do ("Ä" and "ä" are one
+// name there) and a case-folding ext4 folder does. Unknown: false.
+bool foldsCaseBeyondAscii(std::string_view programPath);
+// A name in the upper case such a file system compares with: each UTF-8 character by the
+// Unicode simple mapping; bytes that are no UTF-8 stay as they are.
+std::string upcaseName(std::string_view name);
+
 // Whether this user (the effective one) may make and remove entries in a folder, or in the
 // nearest existing folder above it when it does not exist yet.
 Result<bool> canWriteFolder(std::string_view programPath);

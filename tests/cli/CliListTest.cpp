@@ -105,7 +105,7 @@ TEST_F(CliList, unknownKindIsRefused)
     const CliRun r = runCli({"--ta", g.root().string(), "list", "tcs2"});
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err.rfind("Unknown release kind \"tcs2\".\n", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.rfind("Unknown release kind \"tcs2\":", 0), 0u) << r.err;
 }
 
 TEST(CliListWithoutData, missingDataDirectoryIsReported)

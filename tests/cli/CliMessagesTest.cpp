@@ -17,7 +17,7 @@ struct MessageCase
     std::vector<std::string> args; // "GAME" stands for the game folder
     int code;
     const char* firstLine;
-    bool usage; // the whole usage follows
+    bool usage; // a usage error: its one line and the hint, nothing more
 };
 
 std::ostream& operator<<(std::ostream& os, const MessageCase& c)
@@ -38,13 +38,26 @@ TEST_P(CliMessage, namesTheProblem)
         args.push_back(a == "GAME" ? game.root().string() : a);
     const auto r = runCliCaptured(args);
     EXPECT_EQ(r.code, c.code) << r.err;
-    EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.firstLine);
-    if (c.usage) {
-        // Every command, the import front end's as well.
-        for (const char* command : {"status", "list", "reset", "run", "clean", "weapon-ids",
-                                    "hpi list", "import-tam", "add KIND"})
-            EXPECT_NE(r.err.find(std::string("  ") + command), std::string::npos) << command;
-    }
+    if (c.usage)
+        EXPECT_EQ(r.err, std::string(c.firstLine) + "\nRun korvan-cli --help for the commands.\n");
+    else
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.firstLine);
+}
+
+// The help names every command, the import front end's as well, and one command's help
+// only its own lines.
+TEST(CliMessage, helpNamesEveryCommand)
+{
+    const auto r = runCliCaptured({"run", "--race", "X", "--help"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.out.find("  run [CHOICES]"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("  status"), std::string::npos) << r.out;
+    const auto all = runCliCaptured({"help"});
+    EXPECT_EQ(all.code, 0);
+    for (const char* command :
+         {"status", "list", "reset", "run", "plan", "rename", "remove", "clean", "weapon-ids",
+          "hpi list", "import-tam", "add KIND", "install", "verify", "--ta DIR", "--answers"})
+        EXPECT_NE(all.out.find(std::string("  ") + command), std::string::npos) << command;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -52,17 +65,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MessageCase{.name = "ExtraArgumentAfterAKind",
                                   .args = {"--ta", "GAME", "list", "race", "extra"},
                                   .code = 2,
-                                  .firstLine = "unexpected argument \"extra\".",
+                                  .firstLine = "Unexpected argument \"extra\".",
                                   .usage = true},
                       MessageCase{.name = "ArgumentToACommandThatTakesNone",
                                   .args = {"--ta", "GAME", "status", "now"},
                                   .code = 2,
-                                  .firstLine = "unexpected argument \"now\".",
+                                  .firstLine = "status takes no arguments: \"now\" is one too "
+                                               "many.",
                                   .usage = true},
                       MessageCase{.name = "UnknownKind",
                                   .args = {"--ta", "GAME", "list", "spaceship"},
                                   .code = 2,
-                                  .firstLine = "Unknown release kind \"spaceship\".",
+                                  .firstLine = "Unknown release kind \"spaceship\": KIND is tc, "
+                                               "ai, race, mod, map or unit.",
                                   .usage = true},
                       MessageCase{.name = "TaWithoutValue",
                                   .args = {"--ta"},
@@ -73,6 +88,27 @@ INSTANTIATE_TEST_SUITE_P(
                                   .args = {"--ta", "GAME", "frobnicate"},
                                   .code = 2,
                                   .firstLine = "Unknown command \"frobnicate\".",
+                                  .usage = true},
+                      MessageCase{.name = "MistypedCommand",
+                                  .args = {"--ta", "GAME", "weapon-id"},
+                                  .code = 2,
+                                  .firstLine = "Unknown command \"weapon-id\". Did you mean "
+                                               "\"weapon-ids\"?",
+                                  .usage = true},
+                      MessageCase{.name = "OptionOfRunMisspelled",
+                                  .args = {"--ta", "GAME", "run", "--rce", "A"},
+                                  .code = 2,
+                                  .firstLine = "Unknown option \"--rce\". Did you mean \"--race\"?",
+                                  .usage = true},
+                      MessageCase{.name = "UntickWithoutName",
+                                  .args = {"--ta", "GAME", "run", "--untick", "race"},
+                                  .code = 2,
+                                  .firstLine = "--untick needs a KIND and a NAME.",
+                                  .usage = true},
+                      MessageCase{.name = "NoCommand",
+                                  .args = {"--ta", "GAME"},
+                                  .code = 2,
+                                  .firstLine = "No command given.",
                                   .usage = true},
                       MessageCase{
                           .name = "MissingGameFolder",

@@ -2,6 +2,7 @@
 // with --remember decide the next run; rules are listed, forgotten and cleared.
 #include "CliRunner.h"
 #include "GameFolder.h"
+#include "cli/Forgiving.h"
 #include "conflict/HpiWriter.h"
 #include "platform/Platform.h"
 
@@ -59,7 +60,9 @@ TEST(CliPlan, changesNoByteAndShowsTheMovesAndQuestionsOfTheRunThatFollows)
     CliResult plan = cli(game, {"plan", "--race", "B"});
     ASSERT_EQ(plan.code, 0) << plan.err;
     EXPECT_EQ(game.snapshot(), before);
-    EXPECT_NE(plan.out.find("anims\\x.gaf: \"B\" Race / \"A\" Race: will ask"), std::string::npos)
+    EXPECT_NE(plan.out.find(
+                  korvan::cli::nativeSeparators("anims\\x.gaf: \"B\" Race / \"A\" Race: will ask")),
+              std::string::npos)
         << plan.out;
 
     CliResult run = cli(game, {"--yes-all", "run", "--race", "B"});
@@ -73,7 +76,8 @@ TEST(CliPlan, changesNoByteAndShowsTheMovesAndQuestionsOfTheRunThatFollows)
     for (size_t i = 0; i < internal.size(); ++i)
         if (internal[i] == "MOVES")
             for (size_t j = i + 1; j + 1 < internal.size(); j += 2)
-                journaled.push_back(internal[j] + " to " + internal[j + 1]);
+                journaled.push_back(
+                    korvan::cli::nativeSeparators(internal[j] + " to " + internal[j + 1]));
     EXPECT_EQ(section(plan.out, "Moves:"), journaled);
 }
 

@@ -2,6 +2,7 @@
 #include "GameFolder.h"
 #include "Portable.h"
 #include "cli/Cli.h"
+#include "cli/Forgiving.h"
 #include "platform/FaultSeam.h"
 #include "platform/Platform.h"
 
@@ -267,11 +268,14 @@ TEST(CliRun, namesWithControlCharactersReachTheTerminalAsEscapes)
     EXPECT_EQ(run.code, 0) << run.err << run.out;
     EXPECT_TRUE(noControls(run.out)) << run.out;
     EXPECT_TRUE(noControls(run.err)) << run.err;
-    EXPECT_NE(run.err.find("Korvan\\Race-A\\x1B[2JB (its name holds a control character)"),
+    using korvan::cli::nativeSeparators; // paths shown with the system's separators
+    EXPECT_NE(run.err.find(
+                  nativeSeparators("Korvan\\Race-A\\x1B[2JB (its name holds a control character)")),
               std::string::npos)
         << run.err;
-    EXPECT_NE(run.out.find("Korvan\\Race-C\\c\\xC2\\x9B2J.ufo to c\\xC2\\x9B2J.ufo"),
-              std::string::npos)
+    EXPECT_NE(
+        run.out.find(nativeSeparators("Korvan\\Race-C\\c\\xC2\\x9B2J.ufo to c\\xC2\\x9B2J.ufo")),
+        std::string::npos)
         << run.out;
     EXPECT_EQ(game.read("c\xC2\x9B"
                         "2J.ufo"),
@@ -310,7 +314,7 @@ TEST(CliRun, aForcedFailedMoveNamesBothFilesAndTheSystemsReason)
         const CliResult r = cli(game, {"--no-all", "--force", "run", "--race", "A"});
         faults::setHook({});
         EXPECT_EQ(r.code, 1);
-        std::string line = c.line;
+        std::string line = korvan::cli::nativeSeparators(c.line);
         if (const auto at = line.find('@'); at != std::string::npos)
             line.replace(at, 1,
                          korvan::test::utf8Of((game.root() / "anims" / "x.gaf").make_preferred()));

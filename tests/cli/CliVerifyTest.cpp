@@ -1,6 +1,7 @@
 #include "CliRunner.h"
 #include "GameFolder.h"
 #include "RunningGame.h"
+#include "platform/Processes.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -129,4 +130,27 @@ TEST(CliVerify, theBaselineWaitsForAStartThatLeavesNothingOfASetupBehind)
     CliResult r = cli(game, {"verify"});
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(has(r.out, "Appeared (1):\n  u.ufo")) << r.out;
+}
+
+TEST(CliVerify, rebaseRefusesWhileASetupIsLaidInOrAnotherCopyRuns)
+{
+    GameFolder game;
+    game.release(ReleaseKind::Race, "R", {.files = {{"r.ufo", "r"}}});
+    ASSERT_EQ(cli(game, {"reset"}).code, 0);
+    const std::string baseline = game.read("Korvan/KVN-Changes/Baseline.txt");
+    ASSERT_EQ(cli(game, {"--yes-all", "run", "--race", "R"}).code, 0);
+    CliResult laidIn = cli(game, {"verify", "--rebase"});
+    EXPECT_EQ(laidIn.code, 1);
+    EXPECT_TRUE(has(laidIn.err, "No new baseline was taken: the last setup is still laid in"))
+        << laidIn.err;
+    EXPECT_EQ(game.read("Korvan/KVN-Changes/Baseline.txt"), baseline);
+
+    ASSERT_EQ(cli(game, {"reset"}).code, 0);
+    korvan::platform::ProcessLock other;
+    ASSERT_TRUE(other.acquire(game.path("Korvan\\.korvan-run.lock")));
+    CliResult running = cli(game, {"verify", "--rebase"});
+    EXPECT_EQ(running.code, 1);
+    EXPECT_TRUE(has(running.err, "another copy of Korvan is running")) << running.err;
+    other.release();
+    EXPECT_EQ(cli(game, {"verify", "--rebase"}).code, 0);
 }

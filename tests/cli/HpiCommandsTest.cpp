@@ -146,8 +146,9 @@ TEST(HpiCommands, weaponIdsReportsTheFolderAsItStandsAndLeavesNoScratch)
     const auto before = g.snapshot();
     auto r = runCliCaptured({"--ta", g.root().string(), "weapon-ids"});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(lineCount(r.out), 256) << r.out;
+    EXPECT_EQ(lineCount(r.out), 257) << r.out; // the 256 IDs, then their count
     EXPECT_NE(r.out.find("ID 5: ONE *CONFLICT* TWO\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\n1 ID used by more than one weapon\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("ID 0: Unused\n"), std::string::npos);
     EXPECT_EQ(g.snapshot(), before);
 }

@@ -6,7 +6,9 @@
 #include "GameFolder.h"
 #include "Portable.h"
 #include "TamPackage.h"
+#include "cli/Forgiving.h"
 #include "cli/TerminalHost.h"
+#include "platform/Platform.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -50,8 +52,8 @@ TEST_F(ImportCommands, importTamConvertsAndPrintsTheCreatedFiles)
     pkg.dataFile("mytc.tc", {"My TC", "d", "mytc any", "a.hpi a.hpi"}).file("a.hpi", "bytes");
     const auto r = importTam({"tc", "race", native("Downloads/pkg/mytc.tc")});
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out, "\\Korvan\\Race-My TC\\info.txt\n\\Korvan\\Race-My TC\\ccodes.txt\n"
-                     "\\Korvan\\Race-My TC\\a.hpi\n");
+    EXPECT_EQ(r.out, nativeSeparators("\\Korvan\\Race-My TC\\info.txt\n\\Korvan\\Race-My "
+                                      "TC\\ccodes.txt\n\\Korvan\\Race-My TC\\a.hpi\n"));
     EXPECT_NE(r.err.find("Please note that TAM Releases are not supported"), std::string::npos);
     EXPECT_EQ(game.read("Korvan/Race-My TC/a.hpi"), "bytes");
 }
@@ -61,8 +63,10 @@ TEST_F(ImportCommands, importTamFailsWhenMembersAreLeftOut)
     pkg.dataFile("x.pac", {"Pack", "d", "..\\secret", "gone", "tank"}).file("tank.ufo");
     const auto r = importTam({"pack", "unit", native("Downloads/pkg/x.pac")});
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.out, "\\Korvan\\Unit-Pack\\info.txt\n\\Korvan\\Unit-Pack\\tank.ufo\n");
-    EXPECT_NE(r.err.find("\"..\\secret\": a \"..\" component"), std::string::npos);
+    EXPECT_EQ(r.out,
+              nativeSeparators("\\Korvan\\Unit-Pack\\info.txt\n\\Korvan\\Unit-Pack\\tank.ufo\n"));
+    EXPECT_NE(r.err.find(nativeSeparators("\"..\\secret\": a \"..\" component")),
+              std::string::npos);
     EXPECT_NE(r.err.find("gone.ufo"), std::string::npos);
 }
 
@@ -109,7 +113,8 @@ TEST_F(ImportCommands, addMakesReleaseWithAllItIsGiven)
     const auto r = add({"map", "A/B", "--about", "About it", "--codes", "alpha beta", "--readme",
                         native("Downloads/notes.txt")});
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out, game.taDir() + "\\Korvan\\Map-A~B\n");
+    EXPECT_EQ(r.out,
+              korvan::platform::toNative(game.taDir() + "\\Korvan\\Map-A~B").string() + "\n");
     EXPECT_EQ(game.read("Korvan/Map-A~B/info.txt"), "About it\r\n");
     EXPECT_EQ(game.read("Korvan/Map-A~B/ccodes.txt"), "alpha\r\nbeta\r\n");
     EXPECT_EQ(game.read("Korvan/Map-A~B/readme.txt"), "author notes");

@@ -10,15 +10,15 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 game="$tmp/Games/T \"A\" \$1"
 mkdir -p "$game/Korvan/KVN-Misc"
-printf '#!/bin/sh\n' >"$game/korvan"
-chmod +x "$game/korvan"
+printf '#!/bin/sh\n' >"$game/korvan-gui"
+chmod +x "$game/korvan-gui"
 export XDG_DATA_HOME="$tmp/xdg"
 
 "$script" "$game" >/dev/null
 entries=("$XDG_DATA_HOME"/applications/*.desktop)
 [ "${#entries[@]}" = 1 ] && [ -f "${entries[0]}" ] || fail "no single entry: ${entries[*]}"
 entry="${entries[0]}"
-grep -qx 'Exec="'"$tmp"'/Games/T \\\\"A\\\\" \\\\$1/korvan"' "$entry" || fail "Exec: $(grep ^Exec "$entry")"
+grep -qx 'Exec="'"$tmp"'/Games/T \\\\"A\\\\" \\\\$1/korvan-gui"' "$entry" || fail "Exec: $(grep ^Exec "$entry")"
 grep -qx "Name=Korvan (T \"A\" \$1)" "$entry" || fail "Name: $(grep ^Name= "$entry")"
 grep -qx 'Icon=korvan' "$entry" || fail "Icon"
 [ -f "$XDG_DATA_HOME/icons/hicolor/scalable/apps/korvan.svg" ] || fail "icon not installed"

@@ -1,5 +1,8 @@
 #include "EngineRig.h"
+#include "platform/FaultSeam.h"
 
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using korvan::catalogue::ReleaseKind;
@@ -205,4 +208,24 @@ TEST(Apply, refusedModifierIsSwitchedOffBeforeTheSave)
     EXPECT_FALSE(rig.cat().selection.menuMod().mnuMMenable);
     rig.session.saveSels();
     EXPECT_EQ(rig.game.read("Korvan/KVN-Sel/selZoXM.txt"), "False\r\nFalse\r\nFalse\r\n");
+}
+
+TEST(Apply, aModifierThatCannotWriteEndsTheApplyInFailureNotDone)
+{
+    EngineRig rig;
+    rig.game.release(ReleaseKind::Unit, "U", {.files = {{"u.ufo", "u"}}});
+    rig.start();
+    rig.cat().selection.choose(ReleaseKind::Unit, "U");
+    rig.cat().selection.setMenuMod({.mnuMMenable = true});
+    korvan::platform::faults::setHook(korvan::platform::faults::failFor(
+        korvan::platform::faults::Step::AtomicWrite, "zoMenuMod", ENOSPC));
+    const bool applied = rig.session.moveFiles();
+    korvan::platform::faults::setHook({});
+    EXPECT_FALSE(applied);
+    EXPECT_EQ(rig.game.read("u.ufo"), "u"); // the setup itself is in
+    EXPECT_EQ(rig.host.logLines().back(), "Done, but the build menus could not be rebuilt");
+    ASSERT_EQ(rig.host.messages.size(), 1u);
+    EXPECT_NE(rig.host.messages[0].find(std::strerror(ENOSPC)), std::string::npos);
+    // Chosen still: the next apply tries again.
+    EXPECT_TRUE(rig.cat().selection.menuMod().mnuMMenable);
 }

@@ -336,3 +336,44 @@ TEST(Preflight, aLaunchCancelledAtTheCheckStartsNothingAndKeepsTheRunGoing)
 }
 
 } // namespace
+
+// Two release files differing only in a letter beyond ASCII are one place on a file system
+// that folds such letters (NTFS, exFAT, FAT), and two on one that does not.
+TEST(Preflight, letterCaseBeyondAsciiClashesWhereTheFileSystemFoldsIt)
+{
+    korvan::test::GameFolder game;
+    game.file("Korvan/Map-A/maps/\xC3\x84rger.ufo", "upper") // "Ärger"
+        .file("Korvan/Map-B/MAPS/\xC3\xA4rger.ufo", "lower") // "ärger"
+        .file("Korvan/Map-B/maps/\xC3\xB6l.ufo", "alone");   // "öl"
+    korvan::engine::MovePlan plan;
+    plan.addMove("Korvan\\Map-A\\maps\\\xC3\x84rger.ufo", "maps\\\xC3\x84rger.ufo", "Map", "A");
+    plan.addMove("Korvan\\Map-B\\MAPS\\\xC3\xA4rger.ufo", "MAPS\\\xC3\xA4rger.ufo", "Map", "B");
+    plan.addMove("Korvan\\Map-B\\maps\\\xC3\xB6l.ufo", "maps\\\xC3\xB6l.ufo", "Map", "B");
+    for (const bool folds : {true, false}) {
+        SCOPED_TRACE(folds);
+        korvan::engine::PreflightOptions options;
+        options.caseBeyondAscii = folds;
+        const auto report = korvan::engine::preflight(game.taDir(), plan, options);
+        // Only the case check counts here (a system whose file names are no UTF-8 finds the
+        // sources changed as well).
+        std::vector<std::string> clashes;
+        for (const auto& p : report.problems)
+            if (p.text.find("differ only in letter case") != std::string::npos)
+                clashes = p.files;
+        if (!folds) {
+            EXPECT_TRUE(clashes.empty()) << report.message();
+            continue;
+        }
+        ASSERT_EQ(clashes.size(), 1u) << report.message();
+        EXPECT_NE(clashes[0].find("\"Korvan\\Map-B\\MAPS\\\xC3\xA4rger.ufo\""), std::string::npos)
+            << clashes[0];
+    }
+}
+
+TEST(Preflight, upcaseNameFoldsLettersBeyondAsciiAndKeepsOtherBytes)
+{
+    using korvan::platform::upcaseName;
+    EXPECT_EQ(upcaseName("maps\\\xC3\xA4rger.ufo"), "MAPS\\\xC3\x84RGER.UFO");
+    EXPECT_EQ(upcaseName("\xD0\xB4\xCE\xBB"), "\xD0\x94\xCE\x9B"); // Cyrillic de, Greek lambda
+    EXPECT_EQ(upcaseName("\xE4\xFF"), "\xE4\xFF");                 // no UTF-8: as it stands
+}

@@ -176,6 +176,22 @@ TEST_F(ArchiveInstallTest, hostileEntriesAreRefusedAndNothingLandsOutside)
     EXPECT_NE(host.logText.find("Not installed: maps/link: a link"), std::string::npos);
 }
 
+TEST_F(ArchiveInstallTest, korvansOwnPlacesAreRefused)
+{
+    const std::vector<PackItem> items = {{.path = "units/ok.fbi", .bytes = "fine"},
+                                         {.path = "korvan/KVN-Sel/selTC.txt", .bytes = "x"},
+                                         {.path = "korvan-cli", .bytes = "x"},
+                                         {.path = "Korvan.exe", .bytes = "x"},
+                                         {.path = "units/korvan-cli", .bytes = "deep is fine"}};
+    const auto plan = scan(download("own.zip", PackFormat::Zip, items));
+    EXPECT_EQ(plan.refused,
+              (std::vector<std::string>{
+                  "korvan/KVN-Sel/selTC.txt: a place of Korvan's own in the game folder",
+                  "korvan-cli: a place of Korvan's own in the game folder",
+                  "Korvan.exe: a place of Korvan's own in the game folder"}));
+    ASSERT_EQ(plan.files.size(), 2u);
+}
+
 TEST_F(ArchiveInstallTest, bombIsRefusedBeforeTheFirstByte)
 {
     // 200 MB of zeros pack to a few hundred KB.

@@ -4,8 +4,11 @@
 #include "conflict/HpiWriter.h"
 #include "menumod/MenuMod.h"
 #include "menumod/MenuModArt.h"
+#include "platform/FaultSeam.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
@@ -127,6 +130,41 @@ TEST(ApplyMenuMod, aFolderThereAtItsTurnRefusesEvenWithARecord)
 }
 
 // --- whole runs -----------------------------------------------------------------------
+
+// A write that fails (a full disk) at any point of the rebuild is told with its file, the
+// folders the modifier made go again (no empty layouts left for the game), and it reports
+// the failure instead of success.
+TEST(ApplyMenuMod, aFailedWriteIsToldAndLeavesNoHalfBuiltMenus)
+{
+    for (const int nth : {1, 2, 4}) {
+        SCOPED_TRACE(nth);
+        test::ModFolder f;
+        writeArchive(f, "a-units.ufo",
+                     {{"guis\\ARMCOM1.GUI", page({"ARMSOLAR", "ARMMEX"})},
+                      {"guis\\CORCOM1.GUI", page({"CORSOLAR"})},
+                      {"download\\ARMX.TDF", entry(1, "ARMCOM", 4, 4, "ARMX")}});
+        platform::faults::setHook(
+            platform::faults::failNth(platform::faults::Step::Write, nth, ENOSPC));
+        bool failed = false;
+        const bool active = applyMenuMod(f.files, catalogueFor(f, false), false, &failed);
+        platform::faults::setHook({});
+        EXPECT_FALSE(active);
+        EXPECT_TRUE(failed);
+        ASSERT_EQ(f.host.messages.size(), 1u);
+        // The first write is the record of the folders, before any is made.
+        EXPECT_NE(f.host.messages[0].find(nth == 1 ? "could not record the folders"
+                                                   : "could not write its files"),
+                  std::string::npos);
+        EXPECT_NE(f.host.messages[0].find(std::strerror(ENOSPC)), std::string::npos)
+            << f.host.messages[0];
+        for (const char* folder : {"guis", "anims", "download"})
+            EXPECT_FALSE(f.game.exists(folder)) << folder;
+        EXPECT_FALSE(madeFolders(f.taDir()).has_value());
+        const auto log = f.host.logLines();
+        EXPECT_EQ(std::count(log.begin(), log.end(), "Could not write the build menus"),
+                  nth == 1 ? 0 : 1);
+    }
+}
 
 TEST(ApplyMenuMod, rebuildsMenusFromTheArchivesWithPackingOnTheSmallLayout)
 {

@@ -381,6 +381,27 @@ TEST(Convert, aConvertedReleaseIsListedAtOnceWithTheChoicesKept)
     EXPECT_EQ(rig.marked(), std::vector<std::string>{"Old.ufo"});
 }
 
+TEST(Clean, undoLastCleanInTheUtilitiesMenuBringsBackTheFilesAndTheMarks)
+{
+    GameFolder game;
+    game.loose(ReleaseKind::Map, "Old.ufo", "o");
+    game.file("Korvan/KVN-Sel/selMaps.txt", "Old.ufo\r\n").file("stray.txt", "s");
+    WindowRig rig(game);
+    rig.load();
+    rig.selectTab("Maps");
+    ASSERT_EQ(rig.marked(), std::vector<std::string>{"Old.ufo"});
+    rig.host.expectYesNo(true);
+    rig.ui().cmdClean->click();
+    EXPECT_TRUE(game.exists("CleanedFiles/stray.txt"));
+    EXPECT_TRUE(rig.marked().empty());
+    QAction* undo = rig.ui().mnuUundoClean;
+    ASSERT_TRUE(rig.ui().mnuUtilities->actions().contains(undo));
+    undo->trigger();
+    EXPECT_EQ(game.read("stray.txt"), "s");
+    EXPECT_FALSE(game.exists("CleanedFiles"));
+    EXPECT_EQ(rig.marked(), std::vector<std::string>{"Old.ufo"});
+}
+
 TEST(Remove, asksWithNoAsDefaultNamesTheFolderAndTheEntryGoesAtOnce)
 {
     GameFolder game;

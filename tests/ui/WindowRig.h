@@ -46,7 +46,7 @@ struct WindowRig
     explicit WindowRig(GameFolder& g) : game(g)
     {
         session.runLockWait = std::chrono::milliseconds(0);
-        session.selfProgram = g.taDir() + "\\korvan";
+        session.selfProgram = g.taDir() + "\\korvan-gui";
         window = std::make_unique<frmMain>(session);
         window->endProgram = [this] { ++ends; };
         realAddWizard = window->openAddWizard;

@@ -52,7 +52,7 @@ struct StartedWindow
     bool load()
     {
         session.runLockWait = std::chrono::milliseconds(0);
-        session.selfProgram = game.taDir() + "\\korvan";
+        session.selfProgram = game.taDir() + "\\korvan-gui";
         window.endProgram = [] {};
         return window.Form_Load(game.taDir(), "") == korvan::engine::Next::Continue;
     }

@@ -314,6 +314,8 @@ void frmMain::createMenus()
         item(ui_.mnuUtilities, "mnuUarchive", tr("&Install From Archive..."), none, true);
     connect(ui_.mnuUarchive, &QAction::triggered, this, &frmMain::mnuUarchive_Click);
     setAcceptDrops(true);
+    ui_.mnuUundoClean = item(ui_.mnuUtilities, "mnuUundoClean", tr("&Undo Last Clean"), none, true);
+    connect(ui_.mnuUundoClean, &QAction::triggered, this, &frmMain::mnuUundoClean_Click);
     // The game folder compared with its baseline, in a window of its own.
     frmCheck::addMenuEntry(ui_.mnuUtilities, this, session_.cat().taDir, session_.selfProgram);
 
@@ -782,6 +784,15 @@ void frmMain::cmdClean_Click()
         return;
     session_.cmdClean_Click();
     model_->tspMain_Click(); // the marks follow the defaults the cleaner returned to
+    mirror();
+}
+
+void frmMain::mnuUundoClean_Click()
+{
+    if (busy())
+        return;
+    session_.undoLastClean();
+    model_->tspMain_Click(); // the marks follow the selection given back
     mirror();
 }
 

@@ -76,6 +76,7 @@ public:
         QAction* mnuUfilelister = nullptr;
         QAction* mnuUconverter = nullptr;
         QAction* mnuUarchive = nullptr; // "Install From Archive..."
+        QAction* mnuUundoClean = nullptr;
         QMenu* mnuMenuModifier = nullptr;
         QAction* mnuMMenable = nullptr;
         QAction* mnuMMsettings = nullptr;
@@ -131,6 +132,7 @@ public slots:
     void mnuUfilelister_Click();
     void mnuUconverter_Click();
     void mnuUarchive_Click();
+    void mnuUundoClean_Click();
     void mnuMMenable_Click();
     void mnuMMsmall_Click();
     void mnuMMcompress_Click();

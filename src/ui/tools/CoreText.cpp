@@ -128,6 +128,18 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Core", "start the game"),
     QT_TRANSLATE_NOOP("Core", "check the weapon IDs"),
     QT_TRANSLATE_NOOP("Core", "clean the TA directory"),
+    QT_TRANSLATE_NOOP("Core", "undo the last clean"),
+    QT_TRANSLATE_NOOP("Core", "Could not write the build menus"),
+    QT_TRANSLATE_NOOP("Core", "Done, but the build menus could not be rebuilt"),
+    QT_TRANSLATE_NOOP("Core", "the copy did not arrive whole"),
+    QT_TRANSLATE_NOOP("Core", "There is no clean to undo."),
+    QT_TRANSLATE_NOOP("Core", "Undo Last Clean"),
+    QT_TRANSLATE_NOOP("Core", "Put back from CleanedFiles:"),
+    QT_TRANSLATE_NOOP("Core", "Left in CleanedFiles (their place in the TA directory is taken):"),
+    QT_TRANSLATE_NOOP("Core", "Neither in CleanedFiles nor in the TA directory:"),
+    QT_TRANSLATE_NOOP("Core", "Its content makes no sense."),
+    QT_TRANSLATE_NOOP("Core", "The last clean of the TA directory was stopped before it ended: "
+                              "what it had moved is back in place."),
     QT_TRANSLATE_NOOP("Core", "Korvan could not put your TA directory back as it was:"),
     QT_TRANSLATE_NOOP("Core", "Korvan could not lay in the whole setup:"),
     QT_TRANSLATE_NOOP("Core", "The cleaner could not finish:"),
@@ -332,6 +344,32 @@ const PatternText kPatterns[] = {
     {QT_TRANSLATE_NOOP("Core", "Korvan passed over these entries of the chosen releases; the "
                                "journal could not carry them back safely:%1"),
      0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Korvan passed over these entries of the chosen releases; they "
+                               "would take the place of Korvan's own files:%1"),
+     0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "The build menu modifier could not write its files, so it is not "
+                               "active:%1"),
+     0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "These stay in CleanedFiles: their place in the TA directory is "
+                               "taken.%1"),
+     0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "The last clean of the TA directory was stopped before it ended. "
+                               "These could not be put back and stay in CleanedFiles (\"Undo "
+                               "Last Clean\" tries again):%1"),
+     0, 0, 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Korvan could not write the record of the clean \"%1\", so nothing "
+                               "was moved.\n\n%2"),
+     0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Korvan could not finish the record of the clean \"%1\": the next "
+                               "start puts the cleaned files back.\n\n%2"),
+     0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Korvan could not read the record of the clean \"%1\", so nothing "
+                               "was put back.\n\n%2"),
+     0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Korvan could not remove the record of the clean \"%1\".\n\n%2"), 0,
+     0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Korvan could not update the record of the clean \"%1\".\n\n%2"), 0,
+     0, 0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "The change journal holds entries that lead outside the TA "
                                "directory or into Korvan's own folders; they were left alone:%1"),
      0, 0, 0, 1},
