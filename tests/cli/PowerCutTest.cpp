@@ -139,12 +139,16 @@ struct Command
     std::function<void(GameFolder&)> setup;
     std::function<std::vector<std::string>(const GameFolder&)> args;
     // The command leaves the game folder changed on purpose and a start keeps that (the
-    // cleaner): each game file must then be in one of the two places, not the exact folder.
+    // cleaner and its undo): the game folder must then be as before or as after.
     bool movesGameFiles = false;
     // A command that makes a release: after a cut that left none, it must work again.
     bool retry = false;
     // A larger case: this many of its crash points, picked at random (0: every one).
     std::size_t points = 0;
+    // Stopped half way, the command run again finishes it (the clean's undo, which the next
+    // start leaves for the person to repeat).
+    bool againFinishes = false;
+    int code = 0; // the command's exit code
 };
 
 void PrintTo(const Command& c, std::ostream* os)
@@ -176,6 +180,12 @@ void laidIn(GameFolder& g)
 {
     base(g);
     ASSERT_EQ(cli(g.root(), {"--yes-all", "run", "--race", "A"}).code, 0);
+}
+
+void toClean(GameFolder& g)
+{
+    laidIn(g);
+    g.file("stray.txt", "stray").file("guis/old.gui", "old gui");
 }
 
 // The larger case: three races of 40 files each over folders of their own and the game's,
@@ -230,15 +240,31 @@ const std::vector<Command>& commands()
          [](const GameFolder&) {
              return std::vector<std::string>{"rules", "clear"};
          }},
-        {"cleaner",
-         [](GameFolder& g) {
-             laidIn(g);
-             g.file("stray.txt", "stray").file("guis/old.gui", "old gui");
-         },
+        {"cleaner", toClean,
          [](const GameFolder&) {
              return std::vector<std::string>{"--yes-all", "clean"};
          },
          true},
+        {"cleanUndo",
+         [](GameFolder& g) {
+             toClean(g);
+             ASSERT_EQ(cli(g.root(), {"--yes-all", "clean"}).code, 0);
+         },
+         [](const GameFolder&) {
+             return std::vector<std::string>{"clean", "--undo"};
+         },
+         true, false, 0, true},
+        // One place taken since: the undo refuses that file and keeps it in its record.
+        {"cleanUndoRefusingOne",
+         [](GameFolder& g) {
+             toClean(g);
+             ASSERT_EQ(cli(g.root(), {"--yes-all", "clean"}).code, 0);
+             g.file("stray.txt", "a new stray");
+         },
+         [](const GameFolder&) {
+             return std::vector<std::string>{"clean", "--undo"};
+         },
+         true, false, 0, true, 1},
         {"install",
          [](GameFolder& g) {
              base(g);
@@ -325,7 +351,7 @@ protected:
         Recorder rec(game_.root());
         const auto done = cli(game_.root(), c.args(game_));
         rec.finish();
-        ASSERT_EQ(done.code, 0) << done.err;
+        ASSERT_EQ(done.code, c.code) << done.err;
         // On a memory file system where there is one: the starts flush what they change.
         std::error_code ec;
         const stdfs::path shm = "/dev/shm";
@@ -364,8 +390,8 @@ protected:
                 for (const auto& state : rec.statesAt(point, rules, perPoint, 28)) {
                     ++states;
                     Recorder::materialise(state.disk, cut_);
-                    const std::string problem =
-                        check(c, pristine, fromStart, whole, listed, states % 4 == 0);
+                    const std::string problem = check(c, pristine, gamePart(fromEnd.all), fromStart,
+                                                      whole, listed, states % 4 == 0);
                     if (!strict && isUndoLock(problem)) {
                         ++locks;
                         continue;
@@ -384,16 +410,25 @@ protected:
     // The promise on the disk at cut_: a start restores the game folder, loses and cuts no
     // file, lists nothing half-made, leaves no move to undo, and the next run works.
     std::string check(const Command& c, const std::map<std::string, std::string>& pristine,
-                      const AfterStart& fromStart,
+                      const std::map<std::string, std::string>& after, const AfterStart& fromStart,
                       const std::map<std::string, std::set<std::string>>& whole,
                       const std::set<std::string>& listed, bool runAfter)
     {
-        const AfterStart a = startOn(cut_);
+        AfterStart a = startOn(cut_);
         if (a.code != 0)
             return "the start failed: " + a.err;
-        const auto game = gamePart(a.all);
+        auto game = gamePart(a.all);
+        if (c.againFinishes && game != pristine && game != after) {
+            const auto again = cli(cut_, c.args(game_));
+            if (again.code != c.code)
+                return "the command failed when tried again: " + again.err;
+            a.all = tree(cut_);
+            game = gamePart(a.all);
+        }
         if (!c.movesGameFiles && game != pristine)
             return "the game folder is not as before the run";
+        if (c.movesGameFiles && game != pristine && game != after)
+            return "the game folder is neither as before nor as after";
         // No file lost: every file of the start is still somewhere, whole.
         std::multiset<std::pair<std::string, std::string>> have;
         for (const auto& [rel, bytes] : a.all)
