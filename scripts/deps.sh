@@ -3,8 +3,8 @@
 KORVAN_APT_PACKAGES="cmake g++ make pkg-config zlib1g-dev libgtest-dev libgmock-dev \
 libbenchmark-dev qt6-base-dev qt6-base-dev-tools libgl-dev clang-14 libclang-rt-14-dev \
 clang-format-14 clang-tidy-14 xvfb xauth x11-utils imagemagick python3 libarchive-dev \
-libarchive-tools qt6-l10n-tools qt6-tools-dev libqt6svg6 qt6-translations-l10n \
-desktop-file-utils appstream"
+libarchive-tools libssl-dev qt6-l10n-tools qt6-tools-dev libqt6svg6 qt6-translations-l10n \
+desktop-file-utils appstream at-spi2-core python3-pyatspi"
 
 korvan_missing_packages() {
     local missing=""

@@ -8,6 +8,46 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The setup file was written by a newer Korvan: update Korvan to read it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is no Korvan setup file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup file ends early: it is cut short.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No removed release can be put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter The Name Of The Profile:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare With a Setup File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What differs from the setup file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>other game version: &quot;totala.exe&quot; differs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>AIs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -652,6 +692,10 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>its first line is not a record&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Extracting Data Files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -884,6 +928,10 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&quot;use&quot; or &quot;keep&quot; expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>no value</source>
         <translation type="unfinished"></translation>
     </message>
@@ -993,6 +1041,14 @@ Please reinstall KVN.</source>
         <source>Korvan cannot write in its data directory &quot;%1&quot;.
 
 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not read its record of the moved files&apos; sizes and times &quot;%1&quot; (%2), so the files put back were not checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 is not a record&apos;s line</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1175,31 +1231,31 @@ and Launch
     <message>
         <source>Are you VERY VERY sure you want to remove the %1 %2?
 
-This is an irreversible operation!
+It can be put back afterwards.
 
-Korvan will delete the folder &quot;%3&quot; with all its files.</source>
+Korvan will move the folder &quot;%3&quot; with all its files to the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you VERY VERY sure you want to remove the %1 %2?
 
-This is an irreversible operation!
+It can be put back afterwards.
 
-Korvan will delete the file &quot;%3&quot; and its description &quot;%4&quot;.</source>
+Korvan will move the file &quot;%3&quot; and its description &quot;%4&quot; to the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you VERY VERY sure you want to remove the %1 %2?
 
-This is an irreversible operation!
+It can be put back afterwards.
 
-Korvan will delete the file &quot;%3&quot;.</source>
+Korvan will move the file &quot;%3&quot; to the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you VERY VERY sure you want to remove the %1 %2?
 
-This is an irreversible operation!</source>
+It can be put back afterwards.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1409,6 +1465,152 @@ The %2 has not been renamed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Line %1 of the setup file is longer than %2 characters: this is no setup file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file names no version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file names no game file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file names no release kind (TC, AI, Race, Mod, Map or Unit).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file holds no fingerprint and name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file names a release &quot;%2&quot; that no release can be called.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file names a file before any release.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file names no file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file holds no three menu modifier marks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file is not understood (&quot;%2&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup file &quot;%1&quot; cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is far too large for a setup file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup file &quot;%1&quot; is written. Its code is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setups are identical (code %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no profile &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be the name of a profile: a name needs letters or digits, at most 100 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; is no profile file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a profile &quot;%1&quot; already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a profile &quot;%1&quot; already. Replace it with the current ticks?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the profile &quot;%1&quot;? Its file goes to the trash; the ticks stay as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter The New Name For The Profile &quot;%1&quot;:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; names releases this game folder does not have; the rest is chosen.
+
+Missing:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put back: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing here: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>other contents: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>here but not named: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  differs: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  missing here: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  here but not named: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>other menu modifier settings: here %1, there %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;, removed %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot put back &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot move to the trash &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No trash takes &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Recycle Bin did not take &quot;%1&quot; (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put &quot;%1&quot; back from the Recycle Bin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Cannot read &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1600,6 +1802,14 @@ The %2 has not been renamed.</source>
     </message>
     <message>
         <source>&quot;%1&quot; %2 wins over &quot;%3&quot; %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2: its EXE is used in place of the game&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2: the game&apos;s EXE is kept</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2068,11 +2278,134 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
 <context>
     <name>korvan::ui::QtHost</name>
     <message>
+        <source>&amp;Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Remember this choice for these two releases</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Stop here: nothing is moved, and Korvan stays open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember this choice for this release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not open &quot;%1&quot;: %2
+
+Choose a program for this kind of file in your desktop&apos;s settings, or open the file yourself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the desktop has no program set for it</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::SetupTools</name>
+    <message>
+        <source>Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choosing a profile changes the ticks only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save profile as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;name...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players whose setup codes match hold the same files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup files (*.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare With a Setup File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Removed Release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The release to put back:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Share Setup...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Compare With a Setup File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Removed Re&amp;lease...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup code:
+…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup code:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(none)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2138,6 +2471,10 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
         <source>Finish</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Korvan has installed the files of the download into the following directory; there is nothing more to unpack. Check them if you like, then go on with Next Step:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>korvan::ui::frmCheck</name>
@@ -2169,11 +2506,23 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Clashes between these releases are decided without asking. Forget a rule to be asked again.</source>
+        <source>Clashes between these releases, and the offers of these releases&apos; EXEs, are decided without asking. Forget a rule to be asked again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Forget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn &amp;Round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn the rule round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The release that loses the clash wins it from now on.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2196,6 +2545,10 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>This window lists all the files in your TA directory.  A copy of this output is saved to &quot;%1&quot;: please include that file with any bug report.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Copy To Clipboard</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2206,6 +2559,14 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
 </context>
 <context>
     <name>korvan::ui::frmMain</name>
+    <message>
+        <source>Save the File List As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Type to filter the list (Esc clears)</source>
         <translation type="unfinished"></translation>
@@ -2279,7 +2640,7 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;File Lister</source>
+        <source>&amp;File Lister...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2331,6 +2692,14 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>This check is not part of this version of Korvan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The menu modifier&apos;s menus need a screen of 1024x768 (the small version 800x600).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2339,7 +2708,135 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&amp;Release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Find in the List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Previous Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit &amp;About Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit &amp;Compatibility Codes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility codes of this release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entries shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chosen total conversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chosen AI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chosen races</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chosen mods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chosen maps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chosen units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose an entry of the list first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game&apos;s own total conversion and AI cannot be renamed or removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tick &quot;Use zoMenuMod&quot; first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the AI &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 race</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 races</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 mods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 maps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choosing &quot;%1&quot; started the setup afresh and unticked %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4,6 +4,18 @@
 <context>
     <name>Core</name>
     <message>
+        <source>&quot;use&quot; or &quot;keep&quot; expected</source>
+        <translation>„use“ oder „keep“ erwartet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2: its EXE is used in place of the game&apos;s</source>
+        <translation>%2 „%1“: seine EXE wird statt der des Spiels verwendet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2: the game&apos;s EXE is kept</source>
+        <translation>%2 „%1“: die EXE des Spiels bleibt</translation>
+    </message>
+    <message>
         <source>Total Conversions</source>
         <translation>Komplettumbauten</translation>
     </message>
@@ -454,46 +466,46 @@ und starten
     <message>
         <source>Are you VERY VERY sure you want to remove the %1 %2?
 
-This is an irreversible operation!
+It can be put back afterwards.
 
-Korvan will delete the folder &quot;%3&quot; with all its files.</source>
+Korvan will move the folder &quot;%3&quot; with all its files to the trash.</source>
         <translation>Sind Sie GANZ GANZ sicher, dass Sie %2 „%1“ entfernen möchten?
 
-Das lässt sich nicht rückgängig machen!
+Es lässt sich danach zurückholen.
 
-Korvan löscht den Ordner „%3“ mit allen seinen Dateien.</translation>
+Korvan verschiebt den Ordner „%3“ mit allen seinen Dateien in den Papierkorb.</translation>
     </message>
     <message>
         <source>Are you VERY VERY sure you want to remove the %1 %2?
 
-This is an irreversible operation!
+It can be put back afterwards.
 
-Korvan will delete the file &quot;%3&quot; and its description &quot;%4&quot;.</source>
+Korvan will move the file &quot;%3&quot; and its description &quot;%4&quot; to the trash.</source>
         <translation>Sind Sie GANZ GANZ sicher, dass Sie %2 „%1“ entfernen möchten?
 
-Das lässt sich nicht rückgängig machen!
+Es lässt sich danach zurückholen.
 
-Korvan löscht die Datei „%3“ und ihre Beschreibung „%4“.</translation>
+Korvan verschiebt die Datei „%3“ und ihre Beschreibung „%4“ in den Papierkorb.</translation>
     </message>
     <message>
         <source>Are you VERY VERY sure you want to remove the %1 %2?
 
-This is an irreversible operation!
+It can be put back afterwards.
 
-Korvan will delete the file &quot;%3&quot;.</source>
+Korvan will move the file &quot;%3&quot; to the trash.</source>
         <translation>Sind Sie GANZ GANZ sicher, dass Sie %2 „%1“ entfernen möchten?
 
-Das lässt sich nicht rückgängig machen!
+Es lässt sich danach zurückholen.
 
-Korvan löscht die Datei „%3“.</translation>
+Korvan verschiebt die Datei „%3“ in den Papierkorb.</translation>
     </message>
     <message>
         <source>Are you VERY VERY sure you want to remove the %1 %2?
 
-This is an irreversible operation!</source>
+It can be put back afterwards.</source>
         <translation>Sind Sie GANZ GANZ sicher, dass Sie %2 „%1“ entfernen möchten?
 
-Das lässt sich nicht rückgängig machen!</translation>
+Es lässt sich danach zurückholen.</translation>
     </message>
     <message>
         <source>The %1 %2 has been removed successfully.</source>
@@ -1124,6 +1136,18 @@ Es wurde nichts geändert. Starten Sie Korvan erneut, sobald die Ursache behoben
     <message>
         <source>No record of the moved files&apos; sizes and times was found: the files put back were not checked.</source>
         <translation>Es fand sich keine Aufzeichnung der Größen und Zeiten der verschobenen Dateien: die zurückgelegten Dateien wurden nicht geprüft.</translation>
+    </message>
+    <message>
+        <source>its first line is not a record&apos;s</source>
+        <translation>ihre erste Zeile ist nicht die einer Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>Korvan could not read its record of the moved files&apos; sizes and times &quot;%1&quot; (%2), so the files put back were not checked.</source>
+        <translation>Korvan konnte seine Aufzeichnung der Größen und Zeiten der verschobenen Dateien &quot;%1&quot; nicht lesen (%2), daher wurden die zurückgelegten Dateien nicht geprüft.</translation>
+    </message>
+    <message>
+        <source>line %1 is not a record&apos;s line</source>
+        <translation>Zeile %1 ist keine Zeile einer Aufzeichnung</translation>
     </message>
     <message>
         <source>Extracting Data Files</source>
@@ -2161,6 +2185,194 @@ Die Liste wird trotzdem angezeigt; kopieren Sie sie mit „In die Zwischenablage
         <source>The build menu modifier could not write its files, so it is not active:%1</source>
         <translation>Der Baumenü-Modifikator konnte seine Dateien nicht schreiben und ist darum nicht aktiv:%1</translation>
     </message>
+    <message>
+        <source>The setup file was written by a newer Korvan: update Korvan to read it.</source>
+        <translation>Die Setup-Datei stammt von einem neueren Korvan: Aktualisieren Sie Korvan, um sie zu lesen.</translation>
+    </message>
+    <message>
+        <source>This is no Korvan setup file.</source>
+        <translation>Das ist keine Setup-Datei von Korvan.</translation>
+    </message>
+    <message>
+        <source>The setup file ends early: it is cut short.</source>
+        <translation>Die Setup-Datei endet zu früh: Sie ist abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>No removed release can be put back.</source>
+        <translation>Es gibt kein entferntes Release, das sich zurückholen lässt.</translation>
+    </message>
+    <message>
+        <source>Please Enter The Name Of The Profile:</source>
+        <translation>Bitte geben Sie den Namen des Profils ein:</translation>
+    </message>
+    <message>
+        <source>Save Profile</source>
+        <translation>Profil speichern</translation>
+    </message>
+    <message>
+        <source>Rename Profile</source>
+        <translation>Profil umbenennen</translation>
+    </message>
+    <message>
+        <source>Compare With a Setup File</source>
+        <translation>Mit einer Setup-Datei vergleichen</translation>
+    </message>
+    <message>
+        <source>What differs from the setup file:</source>
+        <translation>Was von der Setup-Datei abweicht:</translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file is longer than %2 characters: this is no setup file.</source>
+        <translation>Zeile %1 der Setup-Datei ist länger als %2 Zeichen: Das ist keine Setup-Datei.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file names no version.</source>
+        <translation>Zeile %1 der Setup-Datei nennt keine Version.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file names no game file.</source>
+        <translation>Zeile %1 der Setup-Datei nennt keine Datei des Spiels.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file names no release kind (TC, AI, Race, Mod, Map or Unit).</source>
+        <translation>Zeile %1 der Setup-Datei nennt keine Art von Release (TC, AI, Race, Mod, Map oder Unit).</translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file holds no fingerprint and name.</source>
+        <translation>Zeile %1 der Setup-Datei enthält keinen Fingerabdruck und Namen.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file names a release &quot;%2&quot; that no release can be called.</source>
+        <translation>Zeile %1 der Setup-Datei nennt ein Release „%2“, wie kein Release heißen kann.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file names a file before any release.</source>
+        <translation>Zeile %1 der Setup-Datei nennt eine Datei vor jedem Release.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file names no file.</source>
+        <translation>Zeile %1 der Setup-Datei nennt keine Datei.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file holds no three menu modifier marks.</source>
+        <translation>Zeile %1 der Setup-Datei enthält nicht die drei Einstellungen des Menü-Modifikators.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file is not understood (&quot;%2&quot;).</source>
+        <translation>Zeile %1 der Setup-Datei ist unverständlich („%2“).</translation>
+    </message>
+    <message>
+        <source>The setup file &quot;%1&quot; cannot be read.</source>
+        <translation>Die Setup-Datei „%1“ lässt sich nicht lesen.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is far too large for a setup file.</source>
+        <translation>Die Datei „%1“ ist viel zu groß für eine Setup-Datei.</translation>
+    </message>
+    <message>
+        <source>The setup file &quot;%1&quot; is written. Its code is %2.</source>
+        <translation>Die Setup-Datei „%1“ ist geschrieben. Ihr Code ist %2.</translation>
+    </message>
+    <message>
+        <source>The setups are identical (code %1).</source>
+        <translation>Die Setups sind gleich (Code %1).</translation>
+    </message>
+    <message>
+        <source>There is no profile &quot;%1&quot;.</source>
+        <translation>Es gibt kein Profil „%1“.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be the name of a profile: a name needs letters or digits, at most 100 characters.</source>
+        <translation>„%1“ kann nicht der Name eines Profils sein: Ein Name braucht Buchstaben oder Ziffern, höchstens 100 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; is no profile file.</source>
+        <translation>Das Profil „%1“ ist keine Profildatei.</translation>
+    </message>
+    <message>
+        <source>There is a profile &quot;%1&quot; already.</source>
+        <translation>Es gibt schon ein Profil „%1“.</translation>
+    </message>
+    <message>
+        <source>There is a profile &quot;%1&quot; already. Replace it with the current ticks?</source>
+        <translation>Es gibt schon ein Profil „%1“. Durch die aktuellen Häkchen ersetzen?</translation>
+    </message>
+    <message>
+        <source>Delete the profile &quot;%1&quot;? Its file goes to the trash; the ticks stay as they are.</source>
+        <translation>Das Profil „%1“ löschen? Seine Datei kommt in den Papierkorb; die Häkchen bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Please Enter The New Name For The Profile &quot;%1&quot;:</source>
+        <translation>Bitte geben Sie den neuen Namen für das Profil „%1“ ein:</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; names releases this game folder does not have; the rest is chosen.
+
+Missing:%2</source>
+        <translation>Das Profil „%1“ nennt Releases, die dieser Spielordner nicht hat; der Rest ist gewählt.
+
+Es fehlen:%2</translation>
+    </message>
+    <message>
+        <source>Put back: %1</source>
+        <translation>Zurückgeholt: %1</translation>
+    </message>
+    <message>
+        <source>Cannot put back &quot;%1&quot;: %2</source>
+        <translation>„%1“ lässt sich nicht zurückholen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot move to the trash &quot;%1&quot;: %2</source>
+        <translation>„%1“ lässt sich nicht in den Papierkorb verschieben: %2</translation>
+    </message>
+    <message>
+        <source>No trash takes &quot;%1&quot;: %2</source>
+        <translation>Kein Papierkorb nimmt „%1“ auf: %2</translation>
+    </message>
+    <message>
+        <source>The Recycle Bin did not take &quot;%1&quot; (%2).</source>
+        <translation>Der Papierkorb hat „%1“ nicht aufgenommen (%2).</translation>
+    </message>
+    <message>
+        <source>Put &quot;%1&quot; back from the Recycle Bin.</source>
+        <translation>Holen Sie „%1“ aus dem Papierkorb zurück.</translation>
+    </message>
+    <message>
+        <source>other game version: &quot;totala.exe&quot; differs</source>
+        <translation>andere Spielversion: „totala.exe“ weicht ab</translation>
+    </message>
+    <message>
+        <source>missing here: %1</source>
+        <translation>fehlt hier: %1</translation>
+    </message>
+    <message>
+        <source>other contents: %1</source>
+        <translation>anderer Inhalt: %1</translation>
+    </message>
+    <message>
+        <source>here but not named: %1</source>
+        <translation>hier, aber nicht genannt: %1</translation>
+    </message>
+    <message>
+        <source>  differs: %1</source>
+        <translation>  weicht ab: %1</translation>
+    </message>
+    <message>
+        <source>  missing here: %1</source>
+        <translation>  fehlt hier: %1</translation>
+    </message>
+    <message>
+        <source>  here but not named: %1</source>
+        <translation>  hier, aber nicht genannt: %1</translation>
+    </message>
+    <message>
+        <source>other menu modifier settings: here %1, there %2</source>
+        <translation>andere Einstellungen des Menü-Modifikators: hier %1, dort %2</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;, removed %3</source>
+        <translation>%1 „%2“, entfernt %3</translation>
+    </message>
 </context>
 <context>
     <name>korvan::ui::ArchivePanel</name>
@@ -2199,6 +2411,26 @@ Die Liste wird trotzdem angezeigt; kopieren Sie sie mit „In die Zwischenablage
 <context>
     <name>korvan::ui::QtHost</name>
     <message>
+        <source>Stop here: nothing is moved, and Korvan stays open</source>
+        <translation>Hier aufhören: nichts wird verschoben, und Korvan bleibt offen</translation>
+    </message>
+    <message>
+        <source>Remember this choice for this release</source>
+        <translation>Diese Wahl für dieses Release merken</translation>
+    </message>
+    <message>
+        <source>Korvan could not open &quot;%1&quot;: %2
+
+Choose a program for this kind of file in your desktop&apos;s settings, or open the file yourself.</source>
+        <translation>Korvan konnte „%1“ nicht öffnen: %2
+
+Wählen Sie in den Einstellungen Ihrer Arbeitsumgebung ein Programm für diese Art von Datei, oder öffnen Sie die Datei selbst.</translation>
+    </message>
+    <message>
+        <source>the desktop has no program set for it</source>
+        <translation>die Arbeitsumgebung hat kein Programm dafür eingestellt</translation>
+    </message>
+    <message>
         <source>Remember this choice for these two releases</source>
         <translation>Diese Wahl für diese beiden Releases merken</translation>
     </message>
@@ -2206,9 +2438,120 @@ Die Liste wird trotzdem angezeigt; kopieren Sie sie mit „In die Zwischenablage
         <source>Continue</source>
         <translation>Fortfahren</translation>
     </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>korvan::ui::SetupTools</name>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Choosing a profile changes the ticks only.</source>
+        <translation>Die Wahl eines Profils ändert nur die Häkchen.</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Save profile as</source>
+        <translation>Profil speichern unter</translation>
+    </message>
+    <message>
+        <source>Re&amp;name...</source>
+        <translation>Umbe&amp;nennen...</translation>
+    </message>
+    <message>
+        <source>Rename profile</source>
+        <translation>Profil umbenennen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete...</source>
+        <translation>&amp;Löschen...</translation>
+    </message>
+    <message>
+        <source>Delete profile</source>
+        <translation>Profil löschen</translation>
+    </message>
+    <message>
+        <source>Setup code</source>
+        <translation>Setup-Code</translation>
+    </message>
+    <message>
+        <source>Players whose setup codes match hold the same files.</source>
+        <translation>Spieler mit gleichem Setup-Code haben dieselben Dateien.</translation>
+    </message>
+    <message>
+        <source>Setup files (*.txt);;All files (*)</source>
+        <translation>Setup-Dateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Share Setup</source>
+        <translation>Setup weitergeben</translation>
+    </message>
+    <message>
+        <source>Compare With a Setup File</source>
+        <translation>Mit einer Setup-Datei vergleichen</translation>
+    </message>
+    <message>
+        <source>Restore Removed Release</source>
+        <translation>Entferntes Release zurückholen</translation>
+    </message>
+    <message>
+        <source>The release to put back:</source>
+        <translation>Das zurückzuholende Release:</translation>
+    </message>
+    <message>
+        <source>&amp;Share Setup...</source>
+        <translation>Setup &amp;weitergeben...</translation>
+    </message>
+    <message>
+        <source>&amp;Compare With a Setup File...</source>
+        <translation>Mit einer Setup-Datei &amp;vergleichen...</translation>
+    </message>
+    <message>
+        <source>Restore Removed Re&amp;lease...</source>
+        <translation>Entferntes Release Entfernte Veröffentlichung &amp;zurückholen...amp;zurückholen...</translation>
+    </message>
+    <message>
+        <source>Setup code:
+…</source>
+        <translation>Setup-Code:
+…</translation>
+    </message>
+    <message>
+        <source>Setup code:
+%1</source>
+        <translation>Setup-Code:
+%1</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keines)</translation>
+    </message>
 </context>
 <context>
     <name>korvan::ui::frmAdd</name>
+    <message>
+        <source>Korvan has installed the files of the download into the following directory; there is nothing more to unpack. Check them if you like, then go on with Next Step:</source>
+        <translation>Korvan hat die Dateien des Downloads in das folgende Verzeichnis installiert; es bleibt nichts mehr zu entpacken. Prüfen Sie sie, wenn Sie möchten, und machen Sie dann mit „Nächster Schritt“ weiter:</translation>
+    </message>
     <message>
         <source>Step 1: Enter Information</source>
         <translation>Schritt 1: Angaben eingeben</translation>
@@ -2300,8 +2643,8 @@ Die Liste wird trotzdem angezeigt; kopieren Sie sie mit „In die Zwischenablage
         <translation>Konfliktregeln</translation>
     </message>
     <message>
-        <source>Clashes between these releases are decided without asking. Forget a rule to be asked again.</source>
-        <translation>Konflikte zwischen diesen Releases werden ohne Nachfrage entschieden. Vergessen Sie eine Regel, um wieder gefragt zu werden.</translation>
+        <source>Clashes between these releases, and the offers of these releases&apos; EXEs, are decided without asking. Forget a rule to be asked again.</source>
+        <translation>Konflikte zwischen diesen Releases und die Angebote der EXEs dieser Releases werden ohne Nachfrage entschieden. Vergessen Sie eine Regel, um wieder gefragt zu werden.</translation>
     </message>
     <message>
         <source>Forget</source>
@@ -2315,9 +2658,25 @@ Die Liste wird trotzdem angezeigt; kopieren Sie sie mit „In die Zwischenablage
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Turn &amp;Round</source>
+        <translation>&amp;Umkehren</translation>
+    </message>
+    <message>
+        <source>Turn the rule round</source>
+        <translation>Die Regel umkehren</translation>
+    </message>
+    <message>
+        <source>The release that loses the clash wins it from now on.</source>
+        <translation>Das Release, das den Konflikt verliert, gewinnt ihn von nun an.</translation>
+    </message>
 </context>
 <context>
     <name>korvan::ui::frmFList</name>
+    <message>
+        <source>This window lists all the files in your TA directory.  A copy of this output is saved to &quot;%1&quot;: please include that file with any bug report.</source>
+        <translation>Dieses Fenster listet alle Dateien Ihres TA-Verzeichnisses auf.  Eine Kopie dieser Ausgabe wird in „%1“ gespeichert: bitte legen Sie diese Datei jedem Fehlerbericht bei.</translation>
+    </message>
     <message>
         <source>TA File Lister</source>
         <translation>TA-Dateiliste</translation>
@@ -2337,6 +2696,154 @@ Die Liste wird trotzdem angezeigt; kopieren Sie sie mit „In die Zwischenablage
 </context>
 <context>
     <name>korvan::ui::frmMain</name>
+    <message>
+        <source>This check is not part of this version of Korvan.</source>
+        <translation>Diese Prüfung gehört nicht zu dieser Version von Korvan.</translation>
+    </message>
+    <message>
+        <source>The menu modifier&apos;s menus need a screen of 1024x768 (the small version 800x600).</source>
+        <translation>Die Menüs des Menü-Modifikators brauchen einen Bildschirm von 1024x768 (die kleine Fassung 800x600).</translation>
+    </message>
+    <message>
+        <source>Tick &quot;Use zoMenuMod&quot; first.</source>
+        <translation>Setzen Sie zuerst den Haken bei „zoMenuMod verwenden“.</translation>
+    </message>
+    <message>
+        <source>Save the File List As</source>
+        <translation>Dateiliste speichern unter</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>&amp;File Lister...</source>
+        <translation>&amp;Dateiliste...</translation>
+    </message>
+    <message>
+        <source>&amp;Release</source>
+        <translation>&amp;Release</translation>
+    </message>
+    <message>
+        <source>&amp;Find in the List</source>
+        <translation>In der Liste &amp;suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Next Tab</source>
+        <translation>&amp;Nächster Reiter</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Tab</source>
+        <translation>&amp;Voriger Reiter</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>&amp;Umbenennen...</translation>
+    </message>
+    <message>
+        <source>Edit &amp;About Text</source>
+        <translation>&amp;Beschreibung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Compatibility Codes</source>
+        <translation>Verträglichkeits&amp;codes bearbeiten</translation>
+    </message>
+    <message>
+        <source>Release kind</source>
+        <translation>Art der Releases</translation>
+    </message>
+    <message>
+        <source>Filter the list</source>
+        <translation>Liste filtern</translation>
+    </message>
+    <message>
+        <source>Compatibility codes of this release</source>
+        <translation>Verträglichkeitscodes dieses Releases</translation>
+    </message>
+    <message>
+        <source>Entries shown</source>
+        <translation>Angezeigte Einträge</translation>
+    </message>
+    <message>
+        <source>Chosen total conversion</source>
+        <translation>Gewählter Komplettumbau</translation>
+    </message>
+    <message>
+        <source>Chosen AI</source>
+        <translation>Gewählte KI</translation>
+    </message>
+    <message>
+        <source>Chosen races</source>
+        <translation>Gewählte Völker</translation>
+    </message>
+    <message>
+        <source>Chosen mods</source>
+        <translation>Gewählte Mods</translation>
+    </message>
+    <message>
+        <source>Chosen maps</source>
+        <translation>Gewählte Karten</translation>
+    </message>
+    <message>
+        <source>Chosen units</source>
+        <translation>Gewählte Einheiten</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Choose an entry of the list first.</source>
+        <translation>Wählen Sie zuerst einen Eintrag der Liste.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own total conversion and AI cannot be renamed or removed.</source>
+        <translation>Der Komplettumbau und die KI des Spiels selbst lassen sich weder umbenennen noch entfernen.</translation>
+    </message>
+    <message>
+        <source>the AI &quot;%1&quot;</source>
+        <translation>die KI „%1“</translation>
+    </message>
+    <message>
+        <source>1 race</source>
+        <translation>1 Volk</translation>
+    </message>
+    <message>
+        <source>%1 races</source>
+        <translation>%1 Völker</translation>
+    </message>
+    <message>
+        <source>1 mod</source>
+        <translation>1 Mod</translation>
+    </message>
+    <message>
+        <source>%1 mods</source>
+        <translation>%1 Mods</translation>
+    </message>
+    <message>
+        <source>1 map</source>
+        <translation>1 Karte</translation>
+    </message>
+    <message>
+        <source>%1 maps</source>
+        <translation>%1 Karten</translation>
+    </message>
+    <message>
+        <source>1 unit</source>
+        <translation>1 Einheit</translation>
+    </message>
+    <message>
+        <source>%1 units</source>
+        <translation>%1 Einheiten</translation>
+    </message>
+    <message>
+        <source>Choosing &quot;%1&quot; started the setup afresh and unticked %2.</source>
+        <translation>Die Wahl von „%1“ hat die Zusammenstellung neu begonnen und %2 abgewählt.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
     <message>
         <source>Type to filter the list (Esc clears)</source>
         <translation>Tippen, um die Liste zu filtern (Esc leert)</translation>

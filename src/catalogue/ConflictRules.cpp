@@ -59,6 +59,12 @@ std::string ConflictRule::describe() const
     return winner.describe() + " wins over " + loser.describe();
 }
 
+std::string ExeRule::describe() const
+{
+    return release.describe() +
+           (use ? ": its EXE is used in place of the game's" : ": the game's EXE is kept");
+}
+
 std::string ConflictRules::fileOf(const std::string& taDir)
 {
     return taDir + "\\Korvan\\ConflictRules.txt";
@@ -98,15 +104,70 @@ std::optional<ConflictRule> ConflictRules::parse(std::string_view line, std::str
     return rule;
 }
 
+bool ConflictRules::isExeLine(std::string_view line)
+{
+    return line.substr(0, 4) == "EXE\t";
+}
+
+std::string ConflictRules::format(const ExeRule& rule)
+{
+    return std::string("EXE\t") + kindWordOf(rule.release.kindCode) + "\t" + rule.release.owner +
+           (rule.use ? "\tuse" : "\tkeep");
+}
+
+std::optional<ExeRule> ConflictRules::parseExe(std::string_view line, std::string& reason)
+{
+    const auto fields = splitTabs(line);
+    if (fields.size() != 4 || fields[0] != "EXE") {
+        reason = "four fields separated by tabs expected";
+        return std::nullopt;
+    }
+    const int code = kindCodeOf(fields[1]);
+    if (code == 0) {
+        reason = "unknown release kind \"" + std::string(fields[1]) + "\"";
+        return std::nullopt;
+    }
+    if (!isReleaseName(fields[2])) {
+        reason = "\"" + std::string(fields[2]) + "\" cannot name a release";
+        return std::nullopt;
+    }
+    if (fields[3] != "use" && fields[3] != "keep") {
+        reason = "\"use\" or \"keep\" expected";
+        return std::nullopt;
+    }
+    return ExeRule{ReleaseRef{code, std::string(fields[2])}, fields[3] == "use"};
+}
+
+const ExeRule* ConflictRules::findExe(const ReleaseRef& release) const
+{
+    for (const auto& rule : exeRules_)
+        if (rule.release.sameAs(release))
+            return &rule;
+    return nullptr;
+}
+
+void ConflictRules::setExe(const ReleaseRef& release, bool use)
+{
+    forgetExe(release);
+    exeRules_.push_back({release, use});
+}
+
+bool ConflictRules::forgetExe(const ReleaseRef& release)
+{
+    return std::erase_if(exeRules_, [&](const ExeRule& r) { return r.release.sameAs(release); }) >
+           0;
+}
+
 bool ConflictRules::load(const std::string& taDir, std::vector<std::string>& problems)
 {
     rules_.clear();
+    exeRules_.clear();
     const std::string file = fileOf(taDir);
     if (!platform::exists(file))
         return true;
     auto lines = platform::readLines(file);
     if (!lines) {
-        problems.push_back("\"" + platform::toNative(file).string() +
+        problems.push_back("\"" + platform::shownPath(file) +
                            "\" cannot be read: " + lines.message());
         return false;
     }
@@ -115,6 +176,13 @@ bool ConflictRules::load(const std::string& taDir, std::vector<std::string>& pro
         if (line.empty() || line[0] == ';')
             continue;
         std::string reason;
+        if (isExeLine(line)) {
+            if (auto exe = parseExe(line, reason))
+                setExe(exe->release, exe->use);
+            else
+                problems.push_back("line " + std::to_string(i + 1) + ": " + reason);
+            continue;
+        }
         auto rule = parse(line, reason);
         if (!rule) {
             problems.push_back("line " + std::to_string(i + 1) + ": " + reason);
@@ -129,6 +197,8 @@ platform::Status ConflictRules::save(const std::string& taDir) const
 {
     std::vector<std::string> lines{kHeader};
     for (const auto& rule : rules_)
+        lines.push_back(format(rule));
+    for (const auto& rule : exeRules_)
         lines.push_back(format(rule));
     return platform::atomicWrite(fileOf(taDir), platform::joinLines(lines));
 }
@@ -157,6 +227,16 @@ bool ConflictRules::forget(const ReleaseRef& a, const ReleaseRef& b)
     return true;
 }
 
+bool ConflictRules::flip(const ReleaseRef& a, const ReleaseRef& b)
+{
+    const auto* rule = find(a, b);
+    if (!rule)
+        return false;
+    auto& r = rules_[static_cast<size_t>(rule - rules_.data())];
+    std::swap(r.winner, r.loser);
+    return true;
+}
+
 bool ConflictRules::renameRelease(const ReleaseRef& old, const std::string& newOwner)
 {
     bool changed = false;
@@ -168,6 +248,12 @@ bool ConflictRules::renameRelease(const ReleaseRef& old, const std::string& newO
             }
         }
     }
+    for (auto& rule : exeRules_) {
+        if (rule.release.sameAs(old)) {
+            rule.release.owner = newOwner;
+            changed = true;
+        }
+    }
     return changed;
 }
 
@@ -177,7 +263,8 @@ bool ConflictRules::removeRelease(const ReleaseRef& release)
     std::erase_if(rules_, [&](const ConflictRule& r) {
         return r.winner.sameAs(release) || r.loser.sameAs(release);
     });
-    return rules_.size() != before;
+    const bool exe = forgetExe(release);
+    return rules_.size() != before || exe;
 }
 
 std::optional<ReleaseRef> releaseRefOf(std::string_view kindName, const std::string& name)

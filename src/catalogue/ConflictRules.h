@@ -30,6 +30,16 @@ struct ConflictRule
     std::string describe() const;
 };
 
+// A remembered answer to the offer of a release's EXE in place of the game's. Kept in the
+// same file, as "EXE", the release's kind and name, and "use" or "keep".
+struct ExeRule
+{
+    ReleaseRef release;
+    bool use = false;
+    // "\"Foo\" Race: its EXE is used in place of the game's" / "...: the game's EXE is kept"
+    std::string describe() const;
+};
+
 class ConflictRules
 {
 public:
@@ -44,14 +54,25 @@ public:
     platform::Status save(const std::string& taDir) const;
 
     const std::vector<ConflictRule>& rules() const { return rules_; }
-    bool empty() const { return rules_.empty(); }
+    bool empty() const { return rules_.empty() && exeRules_.empty(); }
     // The rule about these two releases, in either order, or null.
     const ConflictRule* find(const ReleaseRef& a, const ReleaseRef& b) const;
     // Makes `winner` win over `loser`, replacing any rule about the pair.
     void set(const ReleaseRef& winner, const ReleaseRef& loser);
     // Drops the rule about the pair; false when there was none.
     bool forget(const ReleaseRef& a, const ReleaseRef& b);
-    void clear() { rules_.clear(); }
+    // Turns the rule about the pair round: the loser wins; false when there was none.
+    bool flip(const ReleaseRef& a, const ReleaseRef& b);
+    void clear()
+    {
+        rules_.clear();
+        exeRules_.clear();
+    }
+    // The EXE answers, one per release.
+    const std::vector<ExeRule>& exeRules() const { return exeRules_; }
+    const ExeRule* findExe(const ReleaseRef& release) const;
+    void setExe(const ReleaseRef& release, bool use);
+    bool forgetExe(const ReleaseRef& release);
     // A renamed release keeps its rules under the new name; a removed one loses them.
     // Both return whether anything changed.
     bool renameRelease(const ReleaseRef& old, const std::string& newOwner);
@@ -60,9 +81,14 @@ public:
     // One line of the file, and back (nullopt with the reason for a bad line).
     static std::string format(const ConflictRule& rule);
     static std::optional<ConflictRule> parse(std::string_view line, std::string& reason);
+    static std::string format(const ExeRule& rule);
+    static std::optional<ExeRule> parseExe(std::string_view line, std::string& reason);
+    // Does the line hold an EXE answer rather than a clash rule?
+    static bool isExeLine(std::string_view line);
 
 private:
     std::vector<ConflictRule> rules_;
+    std::vector<ExeRule> exeRules_;
 };
 
 // A release named by a kind (short word, long word or tab caption) and a name; nullopt when

@@ -9,6 +9,7 @@
 #include "cli/InstallCommand.h"
 #include "cli/ReleaseCommands.h"
 #include "cli/RuleCommands.h"
+#include "cli/SetupCommands.h"
 #include "cli/TerminalHost.h"
 #include "cli/VerifyCommand.h"
 #include "engine/Journal.h"
@@ -198,7 +199,7 @@ int statusCommand(catalogue::Catalogue& cat, std::FILE* out)
 {
     catalogue::loadSels(cat);
     const catalogue::Selection& saved = cat.selection;
-    std::fprintf(out, "Game folder: %s\n", platform::toNative(cat.taDir).string().c_str());
+    std::fprintf(out, "Game folder: %s\n", platform::shownPath(cat.taDir).c_str());
     std::fprintf(out, "Saved selection:\n  TC: %s\n  AI: %s\n",
                  platform::printable(fs::toDisplayForm(saved.selTC())).c_str(),
                  platform::printable(fs::toDisplayForm(saved.selAI())).c_str());
@@ -326,7 +327,7 @@ const std::vector<Command>& commands()
          true,
          [](const Context& c) { return removeCommand(*c.session, c.host, c.rest, c.err); }},
         {"rules",
-         "  rules | rules forget A B | rules clear\n"
+         "  rules | rules forget A B | rules flip A B | rules clear\n"
          "                  the remembered clash answers (--remember keeps a run's answers);\n"
          "                  A and B are KIND:NAME (race:Foo), or a NAME alone when one rule has "
          "it\n",
@@ -384,6 +385,30 @@ const std::vector<Command>& commands()
              printHelp(c.out, c.rest.empty() ? nullptr : findCommand(c.rest[0]));
              return 0;
          }},
+        {"setup",
+         kSetupHelp,
+         {},
+         false,
+         true,
+         [](const Context& c) { return setupCommand(*c.session, c.rest, c.out, c.err); }},
+        {"profile",
+         kProfileHelp,
+         {},
+         false,
+         true,
+         [](const Context& c) { return profileCommand(*c.session, c.rest, c.out, c.err); }},
+        {"removed",
+         kRemovedHelp,
+         {},
+         false,
+         true,
+         [](const Context& c) { return removedCommand(*c.session, c.rest, c.out, c.err); }},
+        {"restore",
+         kRestoreHelp,
+         {},
+         false,
+         true,
+         [](const Context& c) { return restoreCommand(*c.session, c.rest, c.out, c.err); }},
         {"hpi",
          "  hpi list ARCHIVE | hpi extract ARCHIVE DIR [FOLDER] |\n"
          "  hpi pack DIR ARCHIVE [--method none|lz77|zlib] [--key N]\n"

@@ -87,17 +87,10 @@ std::string forDisplay(const std::string& name)
     return out;
 }
 
-std::string programPath(const std::string& given)
-{
-    std::error_code ec;
-    auto absolute = std::filesystem::absolute(platform::fromUtf8(given), ec);
-    return platform::toProgramPath(ec ? platform::fromUtf8(given) : absolute);
-}
-
 std::unique_ptr<conflict::HpiArchive> openArchive(const std::string& given, std::FILE* err)
 {
     std::string error;
-    auto archive = conflict::HpiArchive::open(programPath(given), error);
+    auto archive = conflict::HpiArchive::open(platform::absoluteProgramPath(given), error);
     if (!archive) {
         std::fprintf(err, "korvan-cli: \"%s\": %s\n", given.c_str(), error.c_str());
         return nullptr;
@@ -134,7 +127,7 @@ int extractCommand(const std::vector<std::string>& args, std::FILE* out, std::FI
     auto archive = openArchive(args[1], err);
     if (!archive)
         return 1;
-    const std::string dir = programPath(args[2]);
+    const std::string dir = platform::absoluteProgramPath(args[2]);
     std::string folder = args.size() == 4 ? args[3] : "";
     for (auto& c : folder)
         if (c == '/')
@@ -241,7 +234,7 @@ int packCommand(const std::vector<std::string>& args, std::FILE* out, std::FILE*
     if (positional.size() != 2) {
         return usageError(err, kHpiUsage);
     }
-    const std::string dir = programPath(positional[0]);
+    const std::string dir = platform::absoluteProgramPath(positional[0]);
     if (!platform::isFolder(dir)) {
         std::fprintf(err, "korvan-cli: \"%s\" is no folder\n", positional[0].c_str());
         return 1;
@@ -249,7 +242,8 @@ int packCommand(const std::vector<std::string>& args, std::FILE* out, std::FILE*
     std::vector<conflict::HpiWriteEntry> entries;
     std::string error;
     if (!conflict::readFolderEntries(dir, entries, &error) ||
-        !conflict::writeHpi(programPath(positional[1]), entries, options, &error)) {
+        !conflict::writeHpi(platform::absoluteProgramPath(positional[1]), entries, options,
+                            &error)) {
         std::fprintf(err, "korvan-cli: %s\n", error.c_str());
         return 1;
     }

@@ -32,6 +32,13 @@ std::optional<TamType> tamTypeFromWord(const std::string& word)
     return std::nullopt;
 }
 
+int usage(std::FILE* err, const std::string& problem)
+{
+    return usageError(err, problem);
+}
+
+} // namespace
+
 // A file named on the command line, as the program path of an absolute path.
 std::string absoluteProgramPath(const std::string& given)
 {
@@ -39,13 +46,6 @@ std::string absoluteProgramPath(const std::string& given)
     auto absolute = std::filesystem::absolute(platform::fromUtf8(given), ec);
     return platform::toProgramPath(ec ? platform::fromUtf8(given) : absolute);
 }
-
-int usage(std::FILE* err, const std::string& problem)
-{
-    return usageError(err, problem);
-}
-
-} // namespace
 
 int importTamCommand(const std::string& taDir, korvan::Host& host,
                      const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
@@ -65,7 +65,7 @@ int importTamCommand(const std::string& taDir, korvan::Host& host,
     wizard.cbo1TAMtype = *type;
     wizard.cbo1KVNtype = *kind;
     wizard.cmd1Next_Click();
-    wizard.cmd2Browse_Chosen(absoluteProgramPath(args[2]));
+    wizard.cmd2Browse_Chosen(platform::absoluteProgramPath(args[2]));
     wizard.cmd2Next_Click();
     // Still in step 2: the file was refused (the host said why).
     if (wizard.step != 3 || !wizard.lastReport)
@@ -113,13 +113,13 @@ int addCommand(const std::string& taDir, korvan::Host& host, const std::vector<s
     wizard.cmd1Next_Click();
     if (wizard.step != 2)
         return 1; // the name was refused or the folder could not be made (the host said so)
-    std::fprintf(out, "%s\n", platform::toNative(wizard.txt2Where).string().c_str());
+    std::fprintf(out, "%s\n", platform::shownPath(wizard.txt2Where).c_str());
     wizard.cmd2Next_Click();
     // Given codes replace those an installed "ccodes.txt" brought.
     if (codes)
         wizard.txt3CCodes = *codes;
     if (readMe)
-        wizard.cmd3Browse_Chosen(absoluteProgramPath(*readMe));
+        wizard.cmd3Browse_Chosen(platform::absoluteProgramPath(*readMe));
     wizard.cmd3next_Click();
     int code = 0;
     if (wizard.codesFailed) {

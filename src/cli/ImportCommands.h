@@ -26,6 +26,9 @@ inline constexpr const char* kInstallUsage =
     "                  kind or name it proposes is uncertain and not given; contents of\n"
     "                  several kinds need --kind\n";
 
+// A file named on the command line, as the program path of an absolute path.
+std::string absoluteProgramPath(const std::string& given);
+
 // `import-tam TYPE KIND FILE` (args after the command word). 0 when every member was
 // converted, 1 when the conversion stopped or left members out, 2 on a usage error.
 int importTamCommand(const std::string& taDir, korvan::Host& host,

@@ -45,10 +45,7 @@ int installCommand(const std::string& taDir, TerminalHost& host,
     // What an install killed here (Ctrl+C) left: this start removes it, as the window's does.
     catalogue::removeLeftoverStaging(taDir + "\\Korvan");
 
-    std::error_code ec;
-    const auto absolute = std::filesystem::absolute(words[0], ec);
-    const std::string archive =
-        platform::toProgramPath(ec ? std::filesystem::path(words[0]) : absolute);
+    const std::string archive = platform::absoluteProgramPath(words[0]);
     // Read through the host as the window reads it: Ctrl+C during a long read leaves nothing,
     // for nothing is written before the install.
     host.quietLog = true;
@@ -111,7 +108,7 @@ int installCommand(const std::string& taDir, TerminalHost& host,
         return 1;
     }
     // As the person's shell names it, to go on with (cd, a file manager).
-    std::fprintf(out, "%s\n", platform::toNative(result.folder).string().c_str());
+    std::fprintf(out, "%s\n", platform::shownPath(result.folder).c_str());
     return plan->refused.empty() ? 0 : 1;
 }
 

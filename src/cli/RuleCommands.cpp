@@ -51,25 +51,31 @@ int rulesCommand(engine::Session& session, const std::vector<std::string>& rest,
             std::fprintf(out, "No clash answers are remembered.\n");
         for (const auto& rule : rules.rules())
             std::fprintf(out, "%s\n", rule.describe().c_str());
+        for (const auto& rule : rules.exeRules()) // the EXE answers the window remembered
+            std::fprintf(out, "%s\n", rule.describe().c_str());
         return 0;
     }
     if (rest[0] == "clear" && rest.size() == 1) {
         rules.clear();
         return session.saveRules() ? 0 : 1;
     }
-    if (rest[0] == "forget" && rest.size() == 3) {
+    if ((rest[0] == "forget" || rest[0] == "flip") && rest.size() == 3) {
         auto a = releaseOf(rules, rest[1], err);
         auto b = a ? releaseOf(rules, rest[2], err) : std::nullopt;
         if (!a || !b)
             return 1;
-        if (!rules.forget(*a, *b)) {
+        const bool flip = rest[0] == "flip";
+        if (flip ? !rules.flip(*a, *b) : !rules.forget(*a, *b)) {
             std::fprintf(err, "No rule is remembered for %s and %s.\n", a->describe().c_str(),
                          b->describe().c_str());
             return 1;
         }
+        if (flip)
+            std::fprintf(out, "%s\n", rules.find(*a, *b)->describe().c_str());
         return session.saveRules() ? 0 : 1;
     }
-    std::fprintf(err, "usage: korvan-cli rules | rules forget A B | rules clear\n");
+    std::fprintf(err,
+                 "usage: korvan-cli rules | rules forget A B | rules flip A B | rules clear\n");
     return 2;
 }
 

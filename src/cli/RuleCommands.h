@@ -9,8 +9,8 @@
 
 namespace korvan::cli {
 
-// `rules` lists them; `rules forget A B` drops the rule about one pair; `rules clear` drops
-// every rule. Exit code 0, 1 on failure, 2 on a bad command line.
+// `rules` lists them; `rules forget A B` drops the rule about one pair; `rules flip A B` turns
+// it round; `rules clear` drops every rule. Exit code 0, 1 on failure, 2 on a bad command line.
 int rulesCommand(engine::Session& session, const std::vector<std::string>& rest, std::FILE* out,
                  std::FILE* err);
 

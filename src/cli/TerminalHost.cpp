@@ -186,17 +186,17 @@ platform::Status TerminalHost::startProgram(const std::string& program,
 
 void TerminalHost::openFolder(const std::string& folder)
 {
-    std::fprintf(out_, "%s\n", platform::toNative(folder).string().c_str());
+    std::fprintf(out_, "%s\n", platform::shownPath(folder).c_str());
 }
 
 void TerminalHost::openDocument(const std::string& path)
 {
-    std::fprintf(out_, "%s\n", platform::toNative(path).string().c_str());
+    std::fprintf(out_, "%s\n", platform::shownPath(path).c_str());
 }
 
 void TerminalHost::editTextFile(const std::string& path)
 {
-    std::fprintf(out_, "%s\n", platform::toNative(path).string().c_str());
+    std::fprintf(out_, "%s\n", platform::shownPath(path).c_str());
 }
 
 void TerminalHost::setClipboard(const std::string& text)

@@ -70,7 +70,7 @@ int verifyCommand(const std::string& taDir, const std::string& selfProgram,
             return 1;
         }
         std::fprintf(out, "A new baseline of the game folder \"%s\" was taken: %zu entries.\n",
-                     platform::toNative(taDir).string().c_str(), *taken);
+                     platform::shownPath(taDir).c_str(), *taken);
         return 0;
     }
     const engine::FolderCheck check = engine::checkGameFolder(taDir, selfProgram);

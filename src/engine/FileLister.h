@@ -37,7 +37,12 @@ public:
     const std::string& screenText() const { return screen_; }
     bool outOfSpace() const { return outOfSpace_; }
     const std::string& fileError() const { return fileError_; }
-    std::string fileListPath() const { return taDir_ + "\\" + kFileListName; }
+    std::string fileListPath() const
+    {
+        return listFile_.empty() ? taDir_ + "\\" + kFileListName : listFile_;
+    }
+    // Writes the list to this file (a program path) instead of the TA directory's.
+    void writeTo(std::string listFile) { listFile_ = std::move(listFile); }
 
 private:
     void doFileList(const std::string& theDir, std::int16_t theLevel = 0);
@@ -47,6 +52,7 @@ private:
     const fs::FileOps& files_;
     std::string taDir_;
     std::size_t screenLimit_;
+    std::string listFile_;
     platform::LockedFile file_;
     std::string pending_; // file bytes not yet written (written in large pieces)
     bool fileOk_ = false;

@@ -144,7 +144,7 @@ platform::Result<std::size_t> takeBaseline(const std::string& taDir)
             platform::atomicWrite(baselinePath(taDir), baselineText(*entries, now));
         !written)
         return written.prefixed("Cannot write the baseline \"" +
-                                platform::toNative(baselinePath(taDir)).string() + "\": ");
+                                platform::shownPath(baselinePath(taDir)) + "\": ");
     return entries->size();
 }
 
@@ -223,7 +223,7 @@ FolderCheck checkGameFolder(const std::string& taDir, const std::string& selfPro
 
 std::string FolderCheck::text(const std::string& taDir) const
 {
-    const std::string folder = platform::toNative(taDir).string();
+    const std::string folder = platform::shownPath(taDir);
     if (!hasBaseline)
         return "There is no baseline of the game folder \"" + folder +
                "\" yet. Take one (\"verify --rebase\", or \"New Baseline\" in the window) "

@@ -1,7 +1,9 @@
 #include "engine/MainModel.h"
 
+#include "engine/Removed.h"
 #include "import/WizardRules.h"
 #include "platform/Platform.h"
+#include "platform/Trash.h"
 
 namespace korvan::engine {
 
@@ -70,7 +72,7 @@ const MultiTexts& multiTexts(ReleaseKind kind)
 
 bool isCavedogEntry(const std::string& text)
 {
-    return text == catalogue::kDefaultTC || text == catalogue::kDefaultAI;
+    return isGameEntry(text);
 }
 
 bool endsWithTxt(const std::string& name)
@@ -96,6 +98,16 @@ std::string linesWithBreaks(const std::vector<std::string>& lines)
 }
 
 } // namespace
+
+bool isGameEntry(const std::string& displayName)
+{
+    return displayName == catalogue::kDefaultTC || displayName == catalogue::kDefaultAI;
+}
+
+std::string launchCaption(const std::string& selTC)
+{
+    return "Apply Settings\r\nand Launch\r\n" + selTC;
+}
 
 const std::vector<std::string>& tabCaptions()
 {
@@ -304,6 +316,8 @@ void MainModel::doSingleList(ReleaseKind kind)
 {
     fillList(kind);
     doListClick(checkSavedChoice(kind, view_.entries));
+    // The game's own entry, chosen at the start, cannot be removed.
+    view_.cmdRemoveEnabled = !isCavedogEntry(entryText(view_.focused));
 }
 
 void MainModel::doMultiList(ReleaseKind kind)
@@ -416,7 +430,7 @@ void MainModel::doListClick(int index)
     switch (*kind) {
     case ReleaseKind::TC:
         showInfo("TC-" + selection().selTC());
-        view_.cmdGo = "Apply Settings\r\nand Launch\r\n" + selection().selTC();
+        view_.cmdGo = launchCaption(selection().selTC());
         break;
     case ReleaseKind::AI:
         showInfo("AI-" + selection().selAI());
@@ -628,36 +642,35 @@ Next MainModel::cmdRemove_Click()
 
     std::string goes;
     if (wholeFolder)
-        goes = "Korvan will delete the folder \"" + platform::shownPath(folder) +
-               "\" with all its files.";
+        goes = "Korvan will move the folder \"" + platform::shownPath(folder) +
+               "\" with all its files to the trash.";
     else if (looseFile)
-        goes = "Korvan will delete the file \"" + platform::shownPath(misc + file) + "\"" +
+        goes = "Korvan will move the file \"" + platform::shownPath(misc + file) + "\"" +
                (aboutGoes ? " and its description \"" + platform::shownPath(misc + about) + "\""
                           : std::string()) +
-               ".";
+               " to the trash.";
     if (!session_.host().askYesNoDefaultNo("Are you VERY VERY sure you want to remove the " +
                                            platform::printable(name) + " " + longWord + "?" +
-                                           kBreak + "This is an irreversible operation!" +
+                                           kBreak + "It can be put back afterwards." +
                                            (goes.empty() ? std::string() : kBreak + goes)))
         return Next::Continue;
 
     files.showWorking();
-    std::string left; // what could not be deleted
+    // Nothing goes for good: the system's trash takes it, or Korvan's own folder for it.
+    std::string left; // what could not be moved away
+    const std::string removed = removedFolder(cat.taDir);
+    auto away = [&](const std::string& path) {
+        std::string where;
+        if (!platform::trashItem(path, removed, where))
+            left = left.empty() ? path : left;
+    };
     if (wholeFolder) {
-        files.totallyKillFolder(folder, false);
-        (void)platform::removeFolder(folder); // told below when it stays
-        if (files.DoesFileExist(folder))
-            left = folder;
+        away(folder);
     } else if (looseFile) {
         if (platform::isSafeRelativePath(file)) {
-            files.DeleteFile(misc + file, false, true);
-            if (files.DoesFileExist(misc + file))
-                left = misc + file;
-            if (endsWithTxt(about)) {
-                files.DeleteFile(misc + about, false, true);
-                if (left.empty() && files.DoesFileExist(misc + about))
-                    left = misc + about;
-            }
+            away(misc + file);
+            if (aboutGoes)
+                away(misc + about);
         } else {
             left = misc + file;
         }

@@ -57,6 +57,10 @@ struct TabTexts
     std::string lblList, lblRename, cmdExplore, cmdRemove, cmdAdd, cmdHelp;
 };
 TabTexts tabTexts(const std::string& caption);
+// The launch button's caption for a chosen total conversion (its folder form).
+std::string launchCaption(const std::string& selTC);
+// The game's own total conversion and AI: never removed or renamed.
+bool isGameEntry(const std::string& displayName);
 
 class MainModel
 {
@@ -73,6 +77,12 @@ public:
 
     // The kind of the selected tab, none for a caption that names no kind.
     std::optional<catalogue::ReleaseKind> tabKind() const;
+    // The focused entry, empty for none.
+    std::string focusedEntry() const { return entryText(view_.focused); }
+    // Rename and the two edit commands act on the focused entry: with none they do not
+    // apply, and the game's own total conversion and AI cannot be renamed.
+    bool editEnabled() const { return !focusedEntry().empty(); }
+    bool renameEnabled() const { return editEnabled() && !isGameEntry(focusedEntry()); }
 
     // --- Tabs and lists ---
 

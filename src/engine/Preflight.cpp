@@ -99,7 +99,7 @@ std::string under(const std::string& taDir, std::string_view relative)
 
 std::string shown(const std::string& taDir, std::string_view relative)
 {
-    return platform::toNative(under(taDir, relative)).string();
+    return platform::shownPath(under(taDir, relative));
 }
 
 std::string megabytes(std::uint64_t bytes)
@@ -442,7 +442,8 @@ private:
     {
         std::vector<std::string> bad;
         std::vector<std::string> tooLong;
-        constexpr size_t kPathLimit = 259; // MAX_PATH less the final NUL
+        constexpr size_t kPathLimit = 259; // MAX_PATH less the final NUL, in UTF-16 units
+        const size_t taDirUnits = platform::utf16Length(taDir_);
         for (int i : moves_) {
             const std::string_view to = plan_[i].toPath;
             size_t start = 0;
@@ -457,7 +458,7 @@ private:
                 }
                 start = end + 1;
             }
-            if (taDir_.size() + 1 + to.size() > kPathLimit)
+            if (taDirUnits + 1 + platform::utf16Length(to) > kPathLimit)
                 tooLong.push_back(shown(taDir_, to));
         }
         problem("Windows cannot hold these names. Rename the files in their release:",
@@ -495,7 +496,9 @@ private:
             if (!p.commandWord.empty())
                 named.push_back(programNamedBy(p.commandWord, taDir_));
             for (const auto& candidate : named) {
-                const std::string name = candidate.filename().string();
+                // In UTF-8: any process's name may hold what the ANSI code page cannot.
+                const std::string path = platform::toProgramPath(candidate);
+                const std::string name(nameOf(path));
                 if (candidate.empty() || !programNames.count(name))
                     continue;
                 const bool match =
@@ -503,8 +506,8 @@ private:
                         return platform::sameFile(candidate, program);
                     });
                 if (match) {
-                    running.push_back(candidate.string() + " (process " + std::to_string(p.pid) +
-                                      ")");
+                    running.push_back(platform::shownPath(path) + " (process " +
+                                      std::to_string(p.pid) + ")");
                     break;
                 }
             }

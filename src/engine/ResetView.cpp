@@ -2,6 +2,7 @@
 
 #include "engine/Journal.h"
 #include "engine/MovePlan.h"
+#include "engine/StartupReset.h"
 #include "menumod/MenuMod.h"
 #include "platform/Platform.h"
 
@@ -93,10 +94,26 @@ ResetView::ResetView(const std::string& taDir) : taDir_(normal(taDir))
         return;
     const Journal& journal = state.journal;
     bool modifierFolderKept = false;
-    for (auto it = journal.moves.rbegin(); it != journal.moves.rend(); ++it) {
-        const auto& [source, destination] = *it;
-        if (isUndoablePath(source) && isUndoablePath(destination) &&
-            !move(base + destination, base + source))
+    // Each pair decided as the reset decides it, from what is there: a move that never came
+    // is no note.
+    const auto takers = earlierTakers(journal);
+    for (size_t k = journal.moves.size(); k-- > 0;) {
+        const auto& [source, destination] = journal.moves[k];
+        if (!isUndoablePath(source) || !isUndoablePath(destination))
+            continue;
+        UndoPairFacts facts;
+        facts.sourceHere = exists(base + source);
+        facts.destinationHere = exists(base + destination);
+        if (const auto j = takers[k]) {
+            facts.placeWasTaken = true;
+            facts.takerMoved = exists(base + journal.moves[*j].second);
+        }
+        const UndoPairDecision decision = decideUndoPair(facts);
+        if (decision == UndoPairDecision::NeverMoved)
+            continue;
+        if (decision == UndoPairDecision::Lost)
+            refused_.push_back(base + destination + " to " + base + source);
+        else if (!move(base + destination, base + source))
             modifierFolderKept |= menumod::liesInMadeFolder(destination);
     }
     for (const auto& [source, destination] : journal.moves) {

@@ -6,8 +6,10 @@
 #include "engine/Cleaner.h"
 #include "engine/FolderBaseline.h"
 #include "engine/Journal.h"
+#include "engine/MoveRunner.h"
 #include "engine/Preflight.h"
 #include "engine/ResetView.h"
+#include "engine/StartupReset.h"
 #include "engine/UndoCheck.h"
 #include "menumod/MenuMod.h"
 
@@ -132,6 +134,8 @@ Next Session::Init(const std::string& programFolder, const std::string& argument
 
     // A release whose installation was killed never reached its place: drop what it left.
     catalogue::removeLeftoverStaging(cat_.dataDir());
+    // So do the temporaries of whole-file writes killed half way.
+    removeWriteLeftovers(cat_);
     files_.folderArray(cat_.dataFolders, cat_.dataDir());
     catalogue::loadSels(cat_);
     undoJournal();
@@ -143,42 +147,9 @@ Next Session::Init(const std::string& programFolder, const std::string& argument
     return Next::Continue;
 }
 
-namespace {
-
-std::string_view parentOf(std::string_view programPath)
-{
-    const size_t cut = programPath.find_last_of('\\');
-    return cut == std::string_view::npos ? std::string_view() : programPath.substr(0, cut);
-}
-
-// Notes a folder the undo changed; the moves of one folder follow one another, so most
-// repeats are the last one noted.
-void noteFolder(std::vector<std::string>& folders, std::string_view folder)
-{
-    if (folders.empty() || folders.back() != folder)
-        folders.emplace_back(folder);
-}
-
-// At most this many entries are named in a message; the log has them all.
-constexpr size_t kNamedInSummary = 20;
-
-// One line per entry, each after a line break.
-std::string namedList(const std::vector<std::string>& entries)
-{
-    std::string list;
-    for (size_t i = 0; i < entries.size() && i < kNamedInSummary; ++i)
-        list += "\r\n" + entries[i];
-    if (entries.size() > kNamedInSummary)
-        list += "\r\n... and " + std::to_string(entries.size() - kNamedInSummary) + " more";
-    return list;
-}
-
-} // namespace
-
 void Session::tellFailures(const std::string& heading, size_t total)
 {
-    host_.tell(heading + " " + std::to_string(failedMoves_.size()) + " of " +
-               std::to_string(total) + " files could not be moved:" + namedList(failedMoves_));
+    tellMoveFailures(host_, heading, failedMoves_, total);
 }
 
 bool Session::refuseWhileUnclean(const std::string& what)
@@ -193,233 +164,10 @@ bool Session::refuseWhileUnclean(const std::string& what)
 
 void Session::undoJournal()
 {
-    resetProblem_.clear();
-    resetIncomplete_ = false;
-    failedMoves_.clear();
-    // Named in messages, so in the system's form.
-    const std::string journalFile =
-        platform::shownPath(cat_.dataDir() + "\\KVN-Changes\\Internal.txt");
-    JournalState state = loadJournal(cat_.taDir);
-    if (state.kind == JournalState::Kind::Missing) {
-        // Nothing is undone and the selection files keep their content; what the modifier
-        // made, by its record, goes all the same.
-        menumod::removeMadeFolders(files_, cat_.taDir);
-        return;
-    }
-    if (state.kind == JournalState::Kind::Unreadable) {
-        // Kept where it is: the next start, once it can be read, undoes it.
-        resetProblem_ = "Korvan could not read its change journal \"" + journalFile +
-                        "\", so it has not put your TA directory back as it was.\r\n" +
-                        state.reason;
-        host_.tell(resetProblem_);
-        return;
-    }
-    if (state.kind == JournalState::Kind::Malformed) {
-        resetIncomplete_ = true;
-        auto aside = keepJournalAside(cat_.taDir);
-        if (!aside) {
-            resetProblem_ = "Korvan's change journal \"" + journalFile + "\" cannot be undone (" +
-                            state.reason + ") and could not be kept aside.\r\n" + aside.message();
-            host_.tell(resetProblem_);
-            return;
-        }
-        // A copy of it is kept: it is replaced by an empty one, so later starts go on.
-        const platform::Status cleared = rewriteJournal(cat_.taDir, {});
-        host_.tell("Korvan's change journal \"" + journalFile + "\" cannot be undone (" +
-                   state.reason + "); nothing was put back. It was kept as \"" +
-                   platform::shownPath(*aside) + "\"." +
-                   (cleared ? "" : "\r\n" + cleared.message()));
-        if (!cleared)
-            resetProblem_ = cleared.message();
-        else
-            menumod::removeMadeFolders(files_, cat_.taDir);
-        return;
-    }
-    Journal& journal = state.journal;
-    const bool undoesSomething = !journal.moves.empty() || !journal.folders.empty();
-    // Before anything moves: the journal must be rewritable afterwards, or a later start
-    // would undo the same moves a second time.
-    bool resumed = false;
-    if (undoesSomething) {
-        const platform::Result<bool> begun = beginUndo(cat_.taDir);
-        if (!begun) {
-            resetProblem_ = "Korvan cannot update its change journal in \"" +
-                            platform::shownPath(cat_.dataDir() + "\\KVN-Changes") +
-                            "\", so it has not put your TA directory back as it was.\r\n" +
-                            begun.message();
-            host_.tell(resetProblem_);
-            return;
-        }
-        resumed = *begun;
-    } else {
-        endUndo(cat_.taDir);
-    }
-
-    host_.logOpen("Resetting TA Directory...", "Undoing all changes...", "Unmoving Files...");
-    host_.pump();
-    const std::string base = cat_.taDir + "\\";
-    // Only the folders the files go back into need watching while they move; the sources
-    // are taken as the journal spells them.
-    platform::forgetFolderCache();
-    std::vector<std::string> refused, lost;
-    Journal remaining{journal.folders, {}};
-    std::vector<std::string> changedFolders, sourceFolders;
-    const size_t total = journal.moves.size();
-    size_t done = 0;
-    std::string line, from, to; // reused: one allocation each for the whole undo
-    for (auto it = journal.moves.rbegin(); it != journal.moves.rend(); ++it) {
-        const auto& [source, destination] = *it;
-        ++done;
-        // Journal lines are read from disk: none may lead out of the TA directory or into
-        // Korvan's own folders.
-        if (!isUndoablePath(source) || !isUndoablePath(destination)) {
-            refused.push_back(platform::printable(destination + " to " + source));
-            continue;
-        }
-        line.assign(destination).append(" to ").append(source);
-        host_.logLine(line);
-        from.assign(base).append(destination);
-        to.assign(base).append(source);
-        platform::Status moved = platform::moveItem(from, to);
-        if (!moved && moved.is(std::errc::no_such_file_or_directory)) {
-            // Already back at its source: the apply never got to it. Gone from both places:
-            // no later start can do more, and the TA directory does not hold it.
-            platform::removeCopyLeftover(from);
-            if (!platform::exists(to))
-                lost.push_back(source);
-            moved = platform::Status();
-        } else if (!moved && moved.is(std::errc::file_exists)) {
-            if (platform::areCopiesOfOneMove(from, to)) {
-                // A move between file systems killed after its copy was in place.
-                if (platform::removeFile(from))
-                    moved = platform::Status();
-            } else {
-                // Its place may be free under its own spelling, beside a name differing
-                // only in case.
-                moved = platform::moveToExactName(from, to);
-                // After an undo that was stopped before it could record its end, a file at
-                // both places is one that undo put back (a release file of the same name
-                // as the game's stays in its release).
-                if (!moved && moved.is(std::errc::file_exists) && resumed)
-                    moved = platform::Status();
-            }
-        }
-        if (moved) {
-            noteFolder(changedFolders, parentOf(destination));
-            noteFolder(sourceFolders, parentOf(source));
-        } else {
-            const std::string why = platform::afterMoveLine(moved, from); // as in the apply
-            failedMoves_.push_back(destination + " to " + source + ": " + why);
-            host_.logLine("Could not move " + line + ": " + why);
-            remaining.moves.push_back(*it);
-        }
-        host_.logProgress(done, total);
-        host_.pump();
-    }
-    std::reverse(remaining.moves.begin(), remaining.moves.end());
-    // Parking made folders inside "TC-Cavedog TA" for game files from sub-folders; the
-    // journal does not list them, so the empty ones go here.
-    for (const auto& [source, destination] : journal.moves) {
-        if (destination.rfind(kParking, 0) != 0 || !platform::isSafeJournalPath(destination))
-            continue;
-        const size_t cut = destination.find_last_of('\\');
-        if (cut > std::string(kParking).size())
-            (void)platform::removeFolder(base + destination.substr(0, cut));
-    }
-    host_.logProgress(0, 0);
-
-    host_.logLine("Removing Extra Subdirectories...");
-    for (const auto& folder : journal.folders) {
-        if (!isUndoablePath(folder)) {
-            refused.push_back(platform::printable(folder));
-            continue;
-        }
-        host_.logLine(folder);
-        if (platform::removeFolder(base + folder))
-            noteFolder(changedFolders, parentOf(folder));
-        host_.pump();
-    }
-    // The renames reach the disk before the journal says they are done: each changed folder
-    // is flushed once, while the files put back are compared with their record (which only
-    // reads them).
-    changedFolders.insert(changedFolders.end(), sourceFolders.begin(), sourceFolders.end());
-    std::sort(changedFolders.begin(), changedFolders.end());
-    changedFolders.erase(std::unique(changedFolders.begin(), changedFolders.end()),
-                         changedFolders.end());
-    for (auto& folder : changedFolders)
-        folder = folder.empty() ? cat_.taDir : base + folder;
-    platform::Status flushed;
-    {
-        std::thread flusher;
-        try {
-            flusher = std::thread([&] { flushed = platform::syncFolders(changedFolders); });
-        } catch (const std::system_error&) {
-            flushed = platform::syncFolders(changedFolders);
-        }
-        reportUndoCheck(host_, cat_.taDir, journal, remaining);
-        if (flusher.joinable())
-            flusher.join();
-    }
-    std::string asideNote;
-    resetIncomplete_ = !refused.empty() || !lost.empty();
-    if (!refused.empty()) {
-        auto aside = keepJournalAside(cat_.taDir);
-        asideNote = aside
-                        ? "\r\n\r\nThe journal was kept as \"" + platform::shownPath(*aside) + "\"."
-                        : "\r\n\r\nThe journal could not be kept aside: " + aside.message();
-    }
-    // Exactly what could not be undone stays, for the next start to try again.
-    const platform::Status rewritten =
-        !undoesSomething ? platform::Status()
-        : flushed        ? rewriteJournal(cat_.taDir, remaining)
-                         : flushed.prefixed("The moves could not be flushed to the disk: ");
-    if (!rewritten) {
-        resetProblem_ = "Korvan could not update its change journal \"" + journalFile +
-                        "\" after putting your TA directory back.\r\n" + rewritten.message();
-        host_.tell(resetProblem_);
-    } else {
-        // The record follows the journal on the disk, not ahead of it: a rewrite that failed
-        // leaves both naming the old journal, so its next undo still checks every file. A
-        // record that cannot follow names no journal, and that undo says its files were not
-        // checked.
-        (void)followJournalWithRecord(cat_.taDir, journal, remaining);
-        if (undoesSomething)
-            endUndo(cat_.taDir);
-    }
-
-    host_.logLine("Removing zoMenuMod Data Files...");
-    // A file that could not be put back from one of those folders keeps them for the start
-    // that puts it back.
-    if (std::none_of(remaining.moves.begin(), remaining.moves.end(),
-                     [](const auto& m) { return menumod::liesInMadeFolder(m.second); }))
-        menumod::removeMadeFolders(files_, cat_.taDir);
-    if (!refused.empty()) {
-        std::string list;
-        for (const auto& r : refused)
-            list += "\r\n" + r;
-        host_.tell("The change journal holds entries that lead outside the TA directory or into "
-                   "Korvan's own folders; they were left alone:" +
-                   list + asideNote);
-    }
-    if (!lost.empty()) {
-        host_.tell("These files were neither in the TA directory nor back where they came from, "
-                   "so nothing could be put back for them:" +
-                   namedList(lost));
-    }
-    if (!failedMoves_.empty()) {
-        host_.logLine("Done, but " + std::to_string(failedMoves_.size()) + " of " +
-                      std::to_string(total) + " files could not be put back");
-        tellFailures("Korvan could not put your TA directory back as it was:", total);
-        if (resetProblem_.empty())
-            resetProblem_ = std::to_string(failedMoves_.size()) + " of " + std::to_string(total) +
-                            " files could not be put back; they stay in the change journal and "
-                            "the next start tries again.";
-    } else {
-        host_.logLine("Done");
-    }
-    host_.closingPause();
-    catalogue::killSels(cat_);
-    host_.logClose();
+    ResetOutcome reset = resetTaDir(host_, files_, cat_);
+    resetProblem_ = std::move(reset.problem);
+    resetIncomplete_ = reset.incomplete;
+    failedMoves_ = std::move(reset.failedMoves);
 }
 
 namespace {
@@ -523,7 +271,9 @@ void Session::addReleaseFiles(const std::string& kindWord, const std::string& pr
         if (!top && (isOffLimits(releaseRel, subFolders[i], false) ||
                      !takeReleaseEntry(releaseRel, subFolders[i], previousFolder, topLinks, true)))
             continue;
-        if (!top)
+        // Only a folder the TA directory lacks is made, and so journaled: the undo removes
+        // what the journal names, and a folder of the game's own (empty or not) must stay.
+        if (!top && !files_.DoesFolderExist(cat_.taDir + "\\" + subFolders[i]))
             fs::addToArray(neededDirs_, subFolders[i], true);
         const std::string sub = top ? "" : "\\" + subFolders[i] + "\\";
         fs::NameList fileList;
@@ -618,10 +368,16 @@ int Session::buildPlan(RuleDecider& decider, const std::function<bool(const std:
         const MoveEntry& e = plan_[i];
         if (!endsWithIgnoreCase(e.toPath, ".exe") || e.isGameFile())
             continue;
-        if (!askExe("The \"" + std::string(e.owner) + "\" " + catalogue::messageNameOf(e.kindCode) +
-                    " includes an EXE file.\r\n\r\nDo you want to use this EXE (" +
-                    std::string(e.toPath) + ") instead of the CaveDog one?"))
+        exeOffered_ = catalogue::ReleaseRef{e.kindCode, std::string(e.owner)};
+        const catalogue::ExeRule* rule = rules().findExe(exeOffered_);
+        if (rule ? !rule->use
+                 : !askExe("The \"" + std::string(e.owner) + "\" " +
+                           catalogue::messageNameOf(e.kindCode) +
+                           " includes an EXE file.\r\n\r\nDo you want to use this EXE (" +
+                           std::string(e.toPath) + ") instead of the CaveDog one?"))
             continue;
+        if (rule) // the move's log line names it
+            decider.decidedBy[i] = rule->describe();
         plan_.setDestination(i, "totala.exe");
         acceptedExe = i;
         for (int j = 1; j <= plan_.count(); ++j) {
@@ -658,7 +414,23 @@ bool Session::moveFiles()
     menumod::removeMadeFolders(files_, cat_.taDir);
     RuleDecider decider(rules(), nextApply_, true);
     decider.remembered = [this] { saveRules(); };
-    buildPlan(decider, [this](const std::string& question) { return host_.askYesNo(question); });
+    buildPlan(decider, [&](const std::string& question) {
+        if (decider.cancelled)
+            return false;
+        bool remember = false;
+        const Answer answer = host_.askApplyQuestion(question, RememberBox::ForRelease, remember);
+        decider.cancelled = answer == Answer::Cancel;
+        if (remember && !decider.cancelled) {
+            rules().setExe(exeOffered_, answer == Answer::Yes);
+            saveRules();
+        }
+        return answer == Answer::Yes;
+    });
+    // Cancelled at a question: nothing has moved, and the run goes on in the window.
+    if (decider.cancelled) {
+        applyCancelled_ = true;
+        return false;
+    }
     const std::string& taDir = cat_.taDir;
 
     // Whatever would make a move fail is found before the first one and told at once.
@@ -693,14 +465,11 @@ bool Session::moveFiles()
     }
 
     host_.logLine("Moving Files...");
-    // As in the undo: only the folders the files go into need watching while they move.
-    platform::forgetFolderCache();
     size_t total = 0;
     for (int i = 1; i <= plan_.count(); ++i)
         total += plan_[i].stays() ? 0 : 1;
-    size_t moved = 0;
-    const std::string base = taDir + "\\";
-    std::string line, from, to; // reused: one allocation each for the whole apply
+    MoveRunner runner(host_, taDir, total);
+    std::string line; // reused: one allocation for the whole apply
     for (int i = 1; i <= plan_.count(); ++i) {
         const MoveEntry& e = plan_[i];
         if (e.stays())
@@ -708,24 +477,11 @@ bool Session::moveFiles()
         line.assign(e.fromPath).append(" to ").append(e.toPath);
         if (auto rule = decider.decidedBy.find(i); rule != decider.decidedBy.end())
             line.append(" (decided by the rule: ").append(rule->second).append(")");
-        host_.logLine(line);
-        from.assign(base).append(e.fromPath);
-        to.assign(base).append(e.toPath);
-        if (const platform::Status s = platform::moveItem(from, to); !s) {
-            // The line names both files as the player knows them, inside the game folder; a
-            // full path of the source in front of the reason would say it again, and would
-            // point at the file when the system refused a folder (a rename's "Permission
-            // denied" is about the folder it leaves or enters). So only what the line does
-            // not say follows it: the reason, or the other file a step failed on (a folder
-            // that could not be made, a copy's temporary).
-            const std::string why = platform::afterMoveLine(s, from);
-            failedMoves_.push_back(line + ": " + why);
-            host_.logLine("Could not move " + line + ": " + why);
-        }
-        host_.logProgress(++moved, total);
-        host_.pump();
+        (void)runner.move(line, e.fromPath, e.toPath);
+        runner.stepDone();
     }
-    host_.logProgress(0, 0);
+    runner.endProgress();
+    failedMoves_ = runner.failures();
 
     bool menusFailed = false;
     if (catalogue::MenuModMarks marks = cat_.selection.menuMod(); marks.mnuMMenable) {
@@ -746,20 +502,17 @@ bool Session::moveFiles()
                    "not carry them back safely:" +
                    namedList(passedOver_));
     }
-    if (!failedMoves_.empty()) {
-        host_.logLine("Done, but " + std::to_string(failedMoves_.size()) + " of " +
-                      std::to_string(total) + " files could not be moved");
-        host_.closingPause();
-        tellFailures("Korvan could not lay in the whole setup:", total);
-        return false;
-    }
-    if (menusFailed) {
+    if (failedMoves_.empty() && menusFailed)
         host_.logLine("Done, but the build menus could not be rebuilt");
-        host_.closingPause();
+    else
+        runner.logEnd("moved");
+    host_.closingPause();
+    if (!failedMoves_.empty()) {
+        runner.tellFailures("Korvan could not lay in the whole setup:");
         return false;
     }
-    host_.logLine("Done");
-    host_.closingPause();
+    if (menusFailed)
+        return false;
     return true;
 }
 
@@ -774,7 +527,7 @@ catalogue::ConflictRules& Session::rules()
             for (const auto& p : problems)
                 list += "\r\n" + p;
             host_.tell("Korvan skipped what it could not read in its conflict rules \"" +
-                       platform::toNative(catalogue::ConflictRules::fileOf(cat_.taDir)).string() +
+                       platform::shownPath(catalogue::ConflictRules::fileOf(cat_.taDir)) +
                        "\":" + list);
         }
     }
@@ -787,8 +540,8 @@ bool Session::saveRules()
     if (saved)
         return true;
     host_.tell("Korvan could not save its conflict rules in \"" +
-               platform::toNative(catalogue::ConflictRules::fileOf(cat_.taDir)).string() +
-               "\".\r\n\r\n" + saved.message());
+               platform::shownPath(catalogue::ConflictRules::fileOf(cat_.taDir)) + "\".\r\n\r\n" +
+               saved.message());
     return false;
 }
 

@@ -59,8 +59,9 @@ public:
     // running already, or the journal could not be written: then nothing changed). May ask.
     bool moveFiles();
     bool applying() const { return applying_; }
-    // The last apply was cancelled by the person at its check: nothing changed, and the
-    // launch, exit or check that asked for it goes back to the window.
+    // The last apply was cancelled by the person at one of its questions or at its check:
+    // nothing changed, and the launch, exit or check that asked for it goes back to the
+    // window.
     bool applyCancelled() const { return applyCancelled_; }
 
     // Launch: apply, start the game, save the selection, end. May ask.
@@ -135,9 +136,11 @@ public:
 
     // The apply's plan of the current selection, nothing moved: registers the game's files,
     // adds the selected releases and offers their EXEs; the clashes go to `decider`. Returns
-    // the index of the EXE that became "totala.exe" or -1. Asks what `decider` and `askExe`
-    // ask.
+    // the index of the EXE that became "totala.exe" or -1. A remembered answer for an EXE's
+    // release is taken without asking. Asks what `decider` and `askExe` ask.
+    // While `askExe` runs, `exeOffered()` is the release whose EXE it offers.
     int buildPlan(RuleDecider& decider, const std::function<bool(const std::string&)>& askExe);
+    const catalogue::ReleaseRef& exeOffered() const { return exeOffered_; }
 
 private:
     friend class Cleaner;
@@ -186,6 +189,7 @@ private:
     catalogue::ConflictRules rules_;
     bool rulesLoaded_ = false;
     catalogue::ConflictRules nextApply_;
+    catalogue::ReleaseRef exeOffered_;
     SetupPreview* recording_ = nullptr; // the preview being built, if any
     // Told each file of the game folder or a release that the plan puts at the top level.
     std::function<void(std::string_view fromPath)> topLevelFile_;

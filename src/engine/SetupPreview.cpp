@@ -36,12 +36,17 @@ bool RuleDecider::decide(const MovePlan& plan, int a, int b, Host& host)
         d.firstWins = rule->winner.sameAs(d.first);
         d.rule = rule->describe();
         decidedBy[a] = decidedBy[b] = d.rule;
+    } else if (ask_ && cancelled) {
+        d.by = ClashDecision::By::WillAsk; // the plan is dropped
+        d.firstWins = true;
     } else if (ask_) {
         d.by = ClashDecision::By::Asked;
         bool remember = false;
         // No box where there is no pair to remember.
-        d.firstWins =
-            pair ? host.askYesNoRemember(d.question, remember) : host.askYesNo(d.question);
+        const Answer answer = host.askApplyQuestion(
+            d.question, pair ? RememberBox::ForPair : RememberBox::None, remember);
+        cancelled = answer == Answer::Cancel;
+        d.firstWins = answer != Answer::No;
         if (remember && pair) {
             if (d.firstWins)
                 rules_.set(d.first, d.second);

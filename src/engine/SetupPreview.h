@@ -45,6 +45,9 @@ public:
     bool decide(const MovePlan& plan, int a, int b, Host& host) override;
 
     std::function<void()> remembered;
+    // Set when the person cancelled at a question: later clashes are not asked, and the
+    // apply that asked stops before anything moves.
+    bool cancelled = false;
     std::vector<ClashDecision> clashes;
     // Entries whose place a rule decided, with the rule (for the move's log line).
     std::map<int, std::string> decidedBy;

@@ -123,10 +123,17 @@ struct RecordLine
     FileStamp stamp;
 };
 
+struct RecordRead
+{
+    std::vector<RecordLine> lines;
+    std::string unreadable; // why the record of this journal cannot be read, if it cannot
+};
+
 // The lines of `text` when it is the record of `journal`; nothing when it names another.
-// The record is read from disk: a line that does not parse proves nothing and is passed
-// over; its paths are only matched against the journal's, never used as they stand.
-std::optional<std::vector<RecordLine>> recordLines(std::string_view rest, const Journal& journal)
+// The record is read from disk: a line that does not parse makes the whole record unreadable
+// (a torn or garbage record proves nothing); its paths are only matched against the
+// journal's, never used as they stand.
+std::optional<RecordRead> recordLines(std::string_view rest, const Journal& journal)
 {
     auto nextLine = [&rest]() -> std::optional<std::string_view> {
         if (rest.empty())
@@ -141,22 +148,32 @@ std::optional<std::vector<RecordLine>> recordLines(std::string_view rest, const 
         return line;
     };
     const auto head = nextLine();
-    if (!head || *head != std::string(kRecordWord) + "\t" + keyOf(journal))
+    const std::string word = std::string(kRecordWord) + "\t";
+    RecordRead read;
+    if (!head || head->substr(0, word.size()) != word) {
+        read.unreadable = "its first line is not a record's";
+        return read;
+    }
+    if (head->substr(word.size()) != keyOf(journal))
         return std::nullopt; // the record of another journal
-    std::vector<RecordLine> lines;
-    lines.reserve(journal.moves.size());
+    read.lines.reserve(journal.moves.size());
+    size_t number = 1;
     while (const auto line = nextLine()) {
+        ++number;
         const size_t a = line->find('\t');
         const size_t b = a == std::string_view::npos ? a : line->find('\t', a + 1);
-        if (b == std::string_view::npos)
-            continue;
-        RecordLine l{line->substr(b + 1), {}};
+        RecordLine l{b == std::string_view::npos ? std::string_view() : line->substr(b + 1), {}};
         l.stamp.found = true;
-        if (parseNumber(line->substr(0, a), l.stamp.size) &&
-            parseNumber(line->substr(a + 1, b - a - 1), l.stamp.modified))
-            lines.push_back(l);
+        if (b == std::string_view::npos || l.path.empty() ||
+            !parseNumber(line->substr(0, a), l.stamp.size) ||
+            !parseNumber(line->substr(a + 1, b - a - 1), l.stamp.modified)) {
+            read.unreadable = "line " + std::to_string(number) + " is not a record's line";
+            read.lines.clear();
+            return read;
+        }
+        read.lines.push_back(l);
     }
-    return lines;
+    return read;
 }
 
 } // namespace
@@ -165,14 +182,22 @@ UndoCheckResult checkUndoneFiles(const std::string& taDir, const Journal& journa
                                  const Journal& remaining)
 {
     UndoCheckResult result;
-    const auto text = platform::readFile(recordPath(taDir));
-    if (!text)
+    const std::string path = recordPath(taDir);
+    const auto text = platform::readFile(path);
+    if (!text) {
+        if (platform::exists(path))
+            result.unreadable = text.message();
         return result;
-    const auto parsed = recordLines(*text, journal);
+    }
+    auto parsed = recordLines(*text, journal);
     if (!parsed)
         return result;
+    if (!parsed->unreadable.empty()) {
+        result.unreadable = std::move(parsed->unreadable);
+        return result;
+    }
     result.recorded = true;
-    const std::vector<RecordLine>& lines = *parsed;
+    const std::vector<RecordLine>& lines = parsed->lines;
 
     // The record follows the journal's order; a record out of step is looked up by path.
     std::unordered_map<std::string_view, const FileStamp*> byPath;
@@ -230,7 +255,7 @@ UndoCheckResult checkUndoneFiles(const std::string& taDir, const Journal& journa
     return result;
 }
 
-void reportUndoCheck(Host& host, const std::string& taDir, const Journal& journal,
+bool reportUndoCheck(Host& host, const std::string& taDir, const Journal& journal,
                      const Journal& remaining)
 {
     UndoCheckResult r;
@@ -238,32 +263,60 @@ void reportUndoCheck(Host& host, const std::string& taDir, const Journal& journa
         r.recorded = true; // nothing put back: none to check, and no record to miss
     else
         r = checkUndoneFiles(taDir, journal, remaining);
+    if (!r.unreadable.empty()) {
+        const std::string text = "Korvan could not read its record of the moved files' sizes "
+                                 "and times \"" +
+                                 platform::shownPath(recordPath(taDir)) + "\" (" + r.unreadable +
+                                 "), so the files put back were not checked.";
+        host.logLine(text);
+        host.tell(text);
+        return false;
+    }
     if (!r.recorded) {
         host.logLine("No record of the moved files' sizes and times was found: the files put "
                      "back were not checked.");
-        return;
+        return true;
     }
     const size_t differing = r.changed.size() + r.missing.size();
     if (differing == 0) {
         host.logLine("Checked " + std::to_string(r.checked) +
                      " file(s) put back: all are as they were.");
-        return;
+        return true;
     }
     host.logLine("Checked " + std::to_string(r.checked) +
                  " file(s) put back: " + std::to_string(differing) + " are not as they were:");
     std::string list;
     for (const auto& path : r.changed) {
         host.logLine("Changed: " + path);
-        list += "\r\n    changed: " + platform::toNative(taDir + "\\" + path).string();
+        list += "\r\n    changed: " + platform::shownPath(taDir + "\\" + path);
     }
     for (const auto& path : r.missing) {
         host.logLine("Not back: " + path);
-        list += "\r\n    not back: " + platform::toNative(taDir + "\\" + path).string();
+        list += "\r\n    not back: " + platform::shownPath(taDir + "\\" + path);
     }
     host.tell("These files are not as they were when the setup was laid in: the game or another "
               "program changed them while the setup was in, or they could not be put back. "
               "Korvan has left them as they are." +
               list);
+    return true;
+}
+
+bool isRecordedFile(const FileStamp& now, const FileStamp& recorded)
+{
+    return now.found && !now.folder && now.size == recorded.size &&
+           sameTime(now.modified, recorded.modified);
+}
+
+std::unordered_map<std::string, FileStamp> recordedStamps(const std::string& taDir,
+                                                          const Journal& journal)
+{
+    std::unordered_map<std::string, FileStamp> stamps;
+    const auto text = platform::readFile(recordPath(taDir));
+    const auto read = text ? recordLines(*text, journal) : std::nullopt;
+    if (read && read->unreadable.empty())
+        for (const auto& l : read->lines)
+            stamps.emplace(l.path, l.stamp);
+    return stamps;
 }
 
 platform::Status followJournalWithRecord(const std::string& taDir, const Journal& undone,
@@ -274,10 +327,10 @@ platform::Status followJournalWithRecord(const std::string& taDir, const Journal
         return platform::removeFile(path); // one left would name another journal next time
     const auto text = platform::readFile(path);
     const auto lines = text ? recordLines(*text, undone) : std::nullopt;
-    if (!lines)
+    if (!lines || !lines->unreadable.empty())
         return platform::removeFile(path); // nothing of this journal to keep
     std::unordered_map<std::string_view, const FileStamp*> byPath;
-    for (const auto& l : *lines)
+    for (const auto& l : lines->lines)
         byPath.emplace(l.path, &l.stamp);
     const std::string head = std::string(kRecordWord) + "\t" + keyOf(remaining) + "\r\n";
     return platform::atomicWrite(path, textOfExactSize([&](auto&& emit) {

@@ -9,6 +9,7 @@
 #include "platform/SystemInfo.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace korvan::engine {
@@ -29,6 +30,7 @@ struct UndoCheckResult
     size_t checked = 0;               // files compared
     std::vector<std::string> changed; // program paths relative to the game folder
     std::vector<std::string> missing; // not back where they were
+    std::string unreadable;           // why the record is there but cannot be read
 };
 // Compares every file the undo put back (the journal's moves that `remaining`, the moves
 // still to undo, no longer holds) with the record of that journal. Never asks.
@@ -36,13 +38,22 @@ UndoCheckResult checkUndoneFiles(const std::string& taDir, const Journal& journa
                                  const Journal& remaining);
 
 // After the undo: the comparison and its outcome in the log (and told when files differ).
-// Never asks.
-void reportUndoCheck(Host& host, const std::string& taDir, const Journal& journal,
+// False, told, when a record is there but cannot be read: nothing could be checked. Never
+// asks.
+bool reportUndoCheck(Host& host, const std::string& taDir, const Journal& journal,
                      const Journal& remaining);
 
 // Once the journal `undone` was rewritten as `remaining`: the record keeps the lines of the
 // moves still to undo, named by the rewritten journal, so the start that undoes them checks
 // them; with none left it goes. The reason when it cannot. Never asks.
+// The recorded stamp of each source of `journal`, by its path; empty when no readable record
+// of that journal is there. Never asks.
+std::unordered_map<std::string, platform::FileStamp> recordedStamps(const std::string& taDir,
+                                                                    const Journal& journal);
+
+// Whether a file's stamp now is the one recorded (times rounded as coarse file systems do).
+bool isRecordedFile(const platform::FileStamp& now, const platform::FileStamp& recorded);
+
 platform::Status followJournalWithRecord(const std::string& taDir, const Journal& undone,
                                          const Journal& remaining);
 

@@ -15,6 +15,23 @@ namespace korvan {
 // The program's title: on the main window and on every message box.
 inline constexpr const char* kAppTitle = "Korvan v3.1 BETA";
 
+// The answer to a question that may also stop what asked it.
+enum class Answer
+{
+    No,
+    Yes,
+    Cancel
+};
+
+// The "Remember this choice" box of a question: none, for a pair of releases (a clash), or
+// for one release (its EXE).
+enum class RememberBox
+{
+    None,
+    ForPair,
+    ForRelease
+};
+
 class Host
 {
 public:
@@ -30,6 +47,17 @@ public:
         return askYesNo(text);
     }
     virtual void tell(const std::string& text) = 0;
+    // A question of an apply asked before anything has moved (a clash, a release EXE), with
+    // Cancel beside Yes and No: Cancel stops the apply, and the launch or close that asked
+    // for it. `remember` says whether the box was ticked. A host without Cancel asks as
+    // askYesNoRemember does (askYesNo without a box).
+    virtual Answer askApplyQuestion(const std::string& text, RememberBox box, bool& remember)
+    {
+        remember = false;
+        if (box != RememberBox::None)
+            return askYesNoRemember(text, remember) ? Answer::Yes : Answer::No;
+        return askYesNo(text) ? Answer::Yes : Answer::No;
+    }
     // The same question for a step that destroys files: No is the answer a stray Enter
     // gives.
     virtual bool askYesNoDefaultNo(const std::string& text) { return askYesNo(text); }

@@ -500,8 +500,7 @@ ScanResult readDownload(Host& host, const std::string& archivePath, const ScanOp
             if (std::chrono::steady_clock::now() - start < options.progressAfter)
                 return true;
             host.hideWorking();
-            host.logOpen("Install From Archive",
-                         "Reading " + platform::toNative(archivePath).string(), "");
+            host.logOpen("Install From Archive", "Reading " + platform::shownPath(archivePath), "");
             logShown = true;
         }
         host.logProgress(static_cast<std::size_t>(bytesRead >> 10),
@@ -577,7 +576,7 @@ private:
         std::size_t start = 0;
         for (;;) {
             const std::size_t cut = target.find('\\', start);
-            p /= platform::NativePath(target.substr(start, cut - start));
+            p /= platform::nativeName(std::string_view(target).substr(start, cut - start));
             if (cut == std::string::npos)
                 return p;
             start = cut + 1;
@@ -704,7 +703,7 @@ InstallResult installArchive(Host& host, const std::string& taDir, const Archive
         options.freeSpace ? options.freeSpace(dataDir) : platform::freeBytes(dataDir).toOptional();
     if (!room)
         return refuse(InstallStatus::Failed, "The free space on the disk of \"" +
-                                                 platform::toNative(dataDir).string() +
+                                                 platform::shownPath(dataDir) +
                                                  "\" cannot be told.");
     if (*room < plan.totalSize + kDiskMargin)
         return refuse(InstallStatus::Refused, "The release needs " +
@@ -718,7 +717,7 @@ InstallResult installArchive(Host& host, const std::string& taDir, const Archive
                       "A temporary folder could not be made: " + made.message());
     std::string error;
 
-    host.logOpen("Install From Archive", "Installing " + platform::toNative(plan.archive).string(),
+    host.logOpen("Install From Archive", "Installing " + platform::shownPath(plan.archive),
                  "as the " + std::string(k.messageName) + " \"" + displayName + "\"");
     for (const auto& r : plan.refused)
         host.logLine("Not installed: " + r);
@@ -752,7 +751,7 @@ InstallResult installArchive(Host& host, const std::string& taDir, const Archive
     }
     result.status = InstallStatus::Installed;
     host.logLine("Installed " + std::to_string(written) + " files into " +
-                 platform::toNative(folder).string());
+                 platform::shownPath(folder));
     host.logClose();
     return result;
 }

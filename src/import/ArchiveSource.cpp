@@ -1,12 +1,16 @@
 #include "import/ArchiveSource.h"
 
 #include "platform/Platform.h"
+#include "platform/SystemInfo.h"
 
 #include <archive.h>
 #include <archive_entry.h>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
+#ifndef _WIN32
+#include <locale.h>
+#endif
 #include <sstream>
 #include <vector>
 
@@ -34,8 +38,50 @@ archive* newReader()
     archive_read_support_filter_lzma(a);
     archive_read_support_filter_zstd(a);
     archive_read_support_filter_lzip(a);
+    // A zip entry without the UTF-8 flag is named in the OEM code page of the system that
+    // made it, as Windows' own zipper writes; libarchive's guess would be this system's
+    // locale, so the same download would give other names on Windows and on Linux.
+    const std::string charset = "zip:hdrcharset=" + platform::oemCodePage();
+    archive_read_set_options(a, charset.c_str());
     return a;
 }
+
+#ifndef _WIN32
+// libarchive hands out names in the locale's character set (and drops what it cannot
+// convert), and korvan-cli never sets one: every name is read under UTF-8, on this thread
+// only, whatever the terminal says.
+class Utf8Names
+{
+public:
+    Utf8Names() : before_(utf8() ? uselocale(utf8()) : nullptr) {}
+    ~Utf8Names()
+    {
+        if (before_)
+            uselocale(before_);
+    }
+    Utf8Names(const Utf8Names&) = delete;
+    Utf8Names& operator=(const Utf8Names&) = delete;
+
+private:
+    static locale_t utf8()
+    {
+        static const locale_t made = [] {
+            for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"})
+                if (locale_t l = newlocale(LC_CTYPE_MASK, name, nullptr))
+                    return l;
+            return locale_t{};
+        }();
+        return made;
+    }
+    locale_t before_;
+};
+#else
+// Windows hands libarchive's names out as UTF-16, whatever the code pages.
+struct Utf8Names
+{
+    Utf8Names() {}
+};
+#endif
 
 std::string describe(archive* a, const char* fallback)
 {
@@ -46,13 +92,18 @@ std::string describe(archive* a, const char* fallback)
 class LibArchiveSource final : public ArchiveSource
 {
 public:
-    LibArchiveSource() : a_(newReader()) {}
+    LibArchiveSource()
+    {
+        const Utf8Names utf8;
+        a_ = newReader();
+    }
     ~LibArchiveSource() override { archive_read_free(a_); }
 
     // Read through callbacks of our own, not libarchive's file reader, so that each piece
     // read passes the hook.
     bool openFile(const std::string& programPath, ReadHook onRead, std::string& error)
     {
+        const Utf8Names utf8;
         onRead_ = std::move(onRead);
         file_.open(platform::toNative(programPath), std::ios::binary);
         if (!file_)
@@ -65,12 +116,14 @@ public:
     }
     bool openBytes(std::string bytes, std::string& error)
     {
+        const Utf8Names utf8;
         bytes_ = std::move(bytes);
         return opened(archive_read_open_memory(a_, bytes_.data(), bytes_.size()), error);
     }
 
     bool next(ArchiveEntry& entry, std::string& error) override
     {
+        const Utf8Names utf8;
         error.clear();
         archive_entry* e = nullptr;
         // The first header is read at open to tell the format; hand it out first.
@@ -85,18 +138,11 @@ public:
             error = describe(a_, "The archive is damaged");
             return false;
         }
-        // A name in a character set this system cannot convert comes as UTF-8, or not at all
-        // (then it is empty, and refused). Windows hands out the ANSI code page first, so
-        // there the UTF-8 form comes first.
-#ifdef _WIN32
+        // UTF-8 first (Windows would hand out the ANSI code page); a name that cannot be
+        // converted comes as it stands, or not at all (then it is empty, and refused).
         const char* path = archive_entry_pathname_utf8(e);
         if (!path)
             path = archive_entry_pathname(e);
-#else
-        const char* path = archive_entry_pathname(e);
-        if (!path)
-            path = archive_entry_pathname_utf8(e);
-#endif
         entry.path = path ? path : "";
         entry.sizeKnown = archive_entry_size_is_set(e) != 0;
         entry.size = entry.sizeKnown && archive_entry_size(e) > 0
@@ -247,7 +293,7 @@ private:
         return true;
     }
 
-    archive* a_;
+    archive* a_ = nullptr;
     std::ifstream file_;
     std::vector<char> block_;
     ReadHook onRead_;
@@ -333,7 +379,7 @@ std::unique_ptr<ArchiveSource> ArchiveSource::open(const std::string& programPat
     char head[4] = {};
     if (!*in || !in->read(head, 4)) {
         if (!*in && !platform::isFile(programPath)) {
-            error = "The file \"" + native.string() + "\" cannot be opened";
+            error = "The file \"" + platform::shownPath(programPath) + "\" cannot be opened";
             return nullptr;
         }
     }

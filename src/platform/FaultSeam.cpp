@@ -40,6 +40,21 @@ Hook failNth(Step step, int nth, int error)
     };
 }
 
+bool changesDisk(Step step)
+{
+    return step != Step::CopyWrite && step != Step::CopyCommitted && step != Step::Create &&
+           step != Step::FlushAll;
+}
+
+Hook atNthDiskStep(int nth, std::function<void()> atStep)
+{
+    return [nth, atStep = std::move(atStep), seen = 0](Step s, std::string_view) mutable {
+        if (changesDisk(s) && ++seen == nth)
+            atStep();
+        return 0;
+    };
+}
+
 Hook failFor(Step step, std::string name, int error)
 {
     return [step, name = std::move(name), error](Step s, std::string_view path) {

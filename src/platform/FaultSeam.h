@@ -16,16 +16,19 @@ enum class Step
     AtomicWrite,   // the content of a file replaced whole (`path`: that file)
     CopyCommitted, // a copy renamed into place, its source not yet removed
     Remove,        // the removal of a moved copy's source
+    Replace,       // the rename that puts a whole-file write in place (`path`: that file)
+    Flush,         // a file's or a folder's flush to the disk
+    Delete,        // the removal of a file or a tree
+    MakeFolder,    // the creation of a folder (with its missing parents)
+    RemoveFolder,  // the removal of an empty folder
     Write,         // one write into a file opened whole (page layouts, download files, reports)
-    // Points to watch or stop at, not to fail (their errors are not taken): each comes just
-    // before the disk changes, so a recorder sees the disk as every earlier step left it.
-    Create,     // a file created or opened to be written, or bytes of a new file written
-    Replace,    // a rename over an existing file (a whole-file write's commit)
-    MakeFolder, // a folder made
-    Delete,     // a file or folder removed
-    Flush,      // one file or folder flushed (`path`: it)
-    FlushAll    // the whole file system below `path` flushed
+    // Points the power-cut recorder watches, never failed and not counted by a kill sweep:
+    Create,  // a file created or opened to be written, or bytes of a new file written
+    FlushAll // the whole file system below `path` flushed (one syncfs), after its Flush
 };
+
+// The steps that change the disk or make changes last: what a kill sweep stops before.
+bool changesDisk(Step step);
 
 // Returns an errno value to fail the step with, or 0 to let it run.
 using Hook = std::function<int(Step step, std::string_view path)>;
@@ -35,6 +38,8 @@ int check(Step step, std::string_view path);
 
 // A hook that fails the `nth` occurrence (from 1) of `step` with `error`, once.
 Hook failNth(Step step, int nth, int error);
+// A hook that runs `atStep` at the `nth` step (from 1) that changes the disk, counting all.
+Hook atNthDiskStep(int nth, std::function<void()> atStep);
 // A hook that fails every `step` on an entry whose name starts with `name` (so "a.ufo" also
 // hits its temporary copy "a.ufo.kvn-part").
 Hook failFor(Step step, std::string name, int error);

@@ -26,8 +26,9 @@ public:
     enum class Mode
     {
         Read,
-        Write
-    }; // Write discards the old content
+        Write,
+        CreateNew // a new file only: fails with std::errc::file_exists when the name is taken
+    };            // Write and CreateNew discard the old content
     LockedFile() = default;
     ~LockedFile();
     LockedFile(const LockedFile&) = delete;

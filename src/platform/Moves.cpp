@@ -60,7 +60,6 @@ Status copyTree(const NativePath& from, const NativePath& to)
     std::error_code ec;
     if (!fs::is_directory(from, ec))
         return copyOneFile(from, to);
-    (void)faults::check(faults::Step::MakeFolder, to.string());
     fs::create_directories(to, ec);
     if (ec)
         return codeFailure("Cannot make the folder", utf8Of(to), ec);
@@ -83,8 +82,10 @@ bool makeParents(const NativePath& folder, std::error_code* why = nullptr)
     while (top.has_parent_path() && top.parent_path() != top && !fs::exists(top.parent_path(), ec))
         top = top.parent_path();
     std::error_code made;
-    (void)faults::check(faults::Step::MakeFolder, folder.string());
-    fs::create_directories(folder, made);
+    if (const int injected = faults::check(faults::Step::MakeFolder, utf8Of(folder)))
+        made = std::error_code(injected, std::generic_category());
+    else
+        fs::create_directories(folder, made);
     noteState(top);
     if (fs::is_directory(folder, ec))
         return true;
@@ -118,11 +119,10 @@ Status moveAcross(const NativePath& src, bool isDir, const NativePath& dst, std:
 {
     const NativePath temp = dst.parent_path() / nativeOf(utf8Of(dst.filename()) + kCopySuffix);
     std::error_code ec;
-    (void)faults::check(faults::Step::Delete, temp.string());
-    fs::remove_all(temp, ec);
+    removeAllOf(temp, ec);
     auto dropTemp = [&] {
         std::error_code ignored;
-        fs::remove_all(temp, ignored);
+        removeAllOf(temp, ignored);
         forgetBelow(temp);
         noteState(temp);
     };
@@ -154,20 +154,19 @@ Status moveAcross(const NativePath& src, bool isDir, const NativePath& dst, std:
     noteState(dst);
     syncFile(dst.parent_path());
     (void)faults::check(faults::Step::CopyCommitted, to);
-    (void)faults::check(faults::Step::Delete, from);
     if (isDir) {
-        fs::remove_all(src, ec);
+        removeAllOf(src, ec);
     } else if (const int injected = faults::check(faults::Step::Remove, from)) {
         ec = std::error_code(injected, std::generic_category());
     } else {
-        fs::remove(src, ec);
+        removeEntry(src, ec);
     }
     forgetBelow(src);
     noteState(src);
     if (ec && !isDir) {
         // Two copies would be one too many: the one at the target goes again.
         std::error_code ignored;
-        fs::remove(dst, ignored);
+        removeEntry(dst, ignored);
         noteState(dst);
         syncFile(dst.parent_path());
         return codeFailure("Cannot remove the moved file", from, ec);
@@ -349,9 +348,13 @@ Status syncFolders(const std::vector<std::string>& programPaths)
                         [&](const auto& s) { return s.first == st.st_dev; }))
             continue;
         seen.emplace_back(st.st_dev, path);
-        (void)faults::check(faults::Step::FlushAll, path);
+        const int injected = faults::check(faults::Step::Flush, path);
+        if (!injected)
+            (void)faults::check(faults::Step::FlushAll, path);
         const int fd = ::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0 || ::syncfs(fd) != 0) {
+        if (fd >= 0 && injected)
+            errno = injected;
+        if (fd < 0 || injected || ::syncfs(fd) != 0) {
             const int err = errno;
             if (fd >= 0)
                 ::close(fd);
@@ -401,8 +404,7 @@ bool removeCopyLeftover(std::string_view programPath)
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(temp, ec)))
         return false;
-    (void)faults::check(faults::Step::Delete, programPath);
-    fs::remove_all(temp, ec);
+    removeAllOf(temp, ec);
     forgetBelow(temp);
     noteState(temp);
     return !ec;
@@ -436,8 +438,7 @@ Status removeFile(std::string_view programPath)
     if (fs::is_directory(fs::symlink_status(p, ec)))
         return failure("\"" + std::string(programPath) + "\" is a folder",
                        std::errc::is_a_directory);
-    (void)faults::check(faults::Step::Delete, programPath);
-    const bool removed = fs::remove(p, ec);
+    const bool removed = removeEntry(p, ec);
     noteState(p);
     if (removed)
         return Status();
@@ -450,8 +451,7 @@ Status removeTree(std::string_view programPath)
 {
     const NativePath p = toNative(programPath);
     std::error_code ec;
-    (void)faults::check(faults::Step::Delete, programPath);
-    fs::remove_all(p, ec);
+    removeAllOf(p, ec);
     forgetBelow(p);
     noteState(p);
     if (ec)
@@ -463,7 +463,9 @@ Status makeFolder(std::string_view programPath)
 {
     const NativePath p = toNative(programPath);
     std::error_code made, ec;
-    (void)faults::check(faults::Step::MakeFolder, programPath);
+    if (const int injected = faults::check(faults::Step::MakeFolder, programPath))
+        return codeFailure("Cannot make the folder", programPath,
+                           std::error_code(injected, std::generic_category()));
     fs::create_directory(p, made);
     noteState(p);
     if (fs::is_directory(p, ec))
@@ -489,7 +491,9 @@ Status removeFolder(std::string_view programPath)
     if (!fs::is_directory(fs::symlink_status(p, ec)))
         return failure("\"" + std::string(programPath) + "\" is no folder",
                        std::errc::not_a_directory);
-    (void)faults::check(faults::Step::Delete, programPath);
+    if (const int injected = faults::check(faults::Step::RemoveFolder, programPath))
+        return codeFailure("Cannot remove the folder", programPath,
+                           std::error_code(injected, std::generic_category()));
     const bool removed = fs::remove(p, ec);
     forgetBelow(p);
     noteState(p);

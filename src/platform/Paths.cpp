@@ -39,6 +39,14 @@ NativePath fromUtf8(std::string_view text)
     return nativeOf(text);
 }
 
+std::string absoluteProgramPath(std::string_view given)
+{
+    std::error_code ec;
+    const NativePath path = fromUtf8(given);
+    const NativePath absolute = std::filesystem::absolute(path, ec);
+    return toProgramPath(ec ? path : absolute);
+}
+
 bool exists(std::string_view programPath)
 {
     return !programPath.empty() && resolve(programPath).exists;

@@ -7,6 +7,7 @@
 #include "text/Case.h"
 #include "text/PathRules.h"
 #include "text/Printable.h"
+#include "text/Utf8.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -25,6 +26,7 @@ using text::isSafeJournalPath;
 using text::isSafeRelativePath;
 using text::printable;
 using text::startsWithIgnoreCase;
+using text::utf16Length;
 
 // The native form of a program path: each component resolved ignoring case (exact name
 // first, else the first match in name order; folders for all but the last component);
@@ -34,6 +36,14 @@ NativePath toNative(std::string_view programPath);
 // A path given by a person (UTF-8, either separator) as the system takes it, as given:
 // nothing is resolved.
 NativePath fromUtf8(std::string_view text);
+
+// One name (no separators) of a program path as the system takes it: the UTF-8 decoded on
+// Windows (a byte that is none stands for one replacement sign), the bytes elsewhere.
+NativePath nativeName(std::string_view name);
+
+// A path a person gave (UTF-8, either separator, relative to the working folder or not) as the
+// program path of the absolute path.
+std::string absoluteProgramPath(std::string_view given);
 
 // A native path as a program path ("\" separators), for the folder the program runs in.
 std::string toProgramPath(const NativePath& native);

@@ -1,6 +1,7 @@
 #include "platform/SystemInfo.h"
 
 #include "platform/Paths.h"
+#include "platform/detail/Native.h"
 
 #include <algorithm>
 #include <atomic>

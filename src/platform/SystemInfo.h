@@ -81,6 +81,11 @@ struct ProcessInfo
 };
 Result<std::vector<ProcessInfo>> processes();
 
+// The character set names in a zip without the UTF-8 flag are written in by the system's own
+// tools: the OEM code page on Windows ("CP850" on a German one), else "CP437", the one of
+// Windows' own zipper on most systems.
+std::string oemCodePage();
+
 // Whether two native paths name one file (the same file system entry).
 bool sameFile(const NativePath& a, const NativePath& b);
 

@@ -103,4 +103,45 @@ TEST(ConflictRules, renameKeepsTheRulesAndRemoveDropsThem)
     EXPECT_NE(rules.find(kMapM, kGame), nullptr);
 }
 
+// The EXE answers share the file: kept beside the clash rules, read back, told when bad,
+// and carried along by a rename and a remove.
+TEST(ConflictRules, exeAnswersAreKeptReadBackAndFollowTheirRelease)
+{
+    GameFolder game;
+    ConflictRules rules;
+    rules.set(kRaceA, kMapM);
+    rules.setExe(kRaceFooBar, true);
+    rules.setExe(ReleaseRef{5, "M"}, false);
+    rules.setExe(ReleaseRef{5, "m"}, true); // the newer answer for the same release holds
+    ASSERT_TRUE(rules.save(game.taDir()));
+    const std::string bytes = game.read(kFile);
+    EXPECT_NE(bytes.find("\r\nRace\tA\tMap\tM\r\nEXE\tRace\tFoo/Bar\tuse\r\nEXE\tMod\tm\tuse\r\n"),
+              std::string::npos)
+        << bytes;
+
+    game.file(kFile, bytes + "EXE\tRace\tB\tkeep\r\n"
+                             "EXE\tRace\tC\tmaybe\r\n"  // no such answer
+                             "EXE\tWeapon\tC\tuse\r\n"  // no such kind
+                             "EXE\tRace\t..\tuse\r\n"); // no release name
+    ConflictRules again;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(again.load(game.taDir(), problems));
+    EXPECT_EQ(problems.size(), 3u);
+    EXPECT_EQ(again.rules().size(), 1u);
+    ASSERT_EQ(again.exeRules().size(), 3u);
+    const ExeRule* kept = again.findExe(ReleaseRef{4, "b"});
+    ASSERT_NE(kept, nullptr);
+    EXPECT_FALSE(kept->use);
+    EXPECT_EQ(kept->describe(), "\"B\" Race: the game's EXE is kept");
+    EXPECT_EQ(again.findExe(ReleaseRef{4, "foo~bar"})->describe(),
+              "\"Foo/Bar\" Race: its EXE is used in place of the game's");
+
+    EXPECT_TRUE(again.renameRelease(ReleaseRef{4, "B"}, "Z"));
+    EXPECT_NE(again.findExe(ReleaseRef{4, "Z"}), nullptr);
+    EXPECT_TRUE(again.removeRelease(ReleaseRef{4, "Z"}));
+    EXPECT_EQ(again.findExe(ReleaseRef{4, "Z"}), nullptr);
+    again.clear();
+    EXPECT_TRUE(again.empty());
+}
+
 } // namespace

@@ -81,6 +81,20 @@ TEST(CliPlan, changesNoByteAndShowsTheMovesAndQuestionsOfTheRunThatFollows)
     EXPECT_EQ(section(plan.out, "Moves:"), journaled);
 }
 
+TEST(CliPlan, aRememberedExeAnswerIsListedWithTheRulesAndTakenNextTime)
+{
+    GameFolder game;
+    game.release(korvan::catalogue::ReleaseKind::Race, "X", {.files = {{"x.exe", "x"}}});
+    CliResult first = cli(game, {"--answers", "y", "--remember", "run", "--race", "X"});
+    ASSERT_EQ(first.code, 0) << first.err;
+    EXPECT_EQ(game.read("totala.exe"), "x");
+    EXPECT_EQ(cli(game, {"rules"}).out, "\"X\" Race: its EXE is used in place of the game's\n");
+    CliResult second = cli(game, {"run", "--race", "X"});
+    ASSERT_EQ(second.code, 0) << second.err;
+    EXPECT_EQ(count(second.err, "[Yes/No]"), 0u) << second.err;
+    EXPECT_EQ(game.read("totala.exe"), "x");
+}
+
 TEST(CliPlan, rememberedAnswersDecideTheNextRunAndThePlanSaysSo)
 {
     GameFolder game;

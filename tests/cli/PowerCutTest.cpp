@@ -156,16 +156,6 @@ void PrintTo(const Command& c, std::ostream* os)
     *os << c.name;
 }
 
-// A start that stops at a move whose target "exists already": the undo cannot yet tell a
-// move that never reached the disk from one that did (a cut, like a kill, between the
-// journal and the first parking move). The undo's rewrite mends it; until then these states
-// are counted, not failed, unless the strict sweep runs.
-bool isUndoLock(const std::string& problem)
-{
-    return problem.rfind("the start failed", 0) == 0 &&
-           problem.find("exists already") != std::string::npos;
-}
-
 // Every test starts from this: the game, a race with a clash against a game file, a map.
 void base(GameFolder& g)
 {
@@ -320,6 +310,20 @@ const std::vector<Command>& commands()
          [](const GameFolder&) {
              return std::vector<std::string>{"verify", "--rebase"};
          }},
+        {"profileSave", laidIn,
+         [](const GameFolder&) {
+             return std::vector<std::string>{"profile", "save", "Evening"};
+         }},
+        {"profileLoad",
+         [](GameFolder& g) {
+             base(g);
+             ASSERT_EQ(cli(g.root(), {"--yes-all", "run", "--race", "A", "--race", "B"}).code, 0);
+             ASSERT_EQ(cli(g.root(), {"profile", "save", "Evening"}).code, 0);
+             ASSERT_EQ(cli(g.root(), {"--yes-all", "run", "--revert"}).code, 0);
+         },
+         [](const GameFolder&) {
+             return std::vector<std::string>{"profile", "load", "Evening"};
+         }},
         {"applyLarger", large, [](const GameFolder&) { return runLarge(); }, false, false, 40},
         {"resetLarger",
          [](GameFolder& g) {
@@ -342,7 +346,7 @@ protected:
     }
 
     // Every disk a cut may leave, started again; the failures as messages.
-    void sweep(std::size_t perPoint, bool strict)
+    void sweep(std::size_t perPoint)
     {
         const Command& c = GetParam();
         c.setup(game_);
@@ -384,7 +388,7 @@ protected:
             points.erase(points.begin() + static_cast<std::ptrdiff_t>(c.points) - 1,
                          points.end() - 1); // the end stays
         }
-        std::size_t states = 0, failures = 0, locks = 0;
+        std::size_t states = 0, failures = 0;
         for (const Rules rules : {Rules::Journal, Rules::Logged})
             for (const std::size_t point : points)
                 for (const auto& state : rec.statesAt(point, rules, perPoint, 28)) {
@@ -392,19 +396,14 @@ protected:
                     Recorder::materialise(state.disk, cut_);
                     const std::string problem = check(c, pristine, gamePart(fromEnd.all), fromStart,
                                                       whole, listed, states % 4 == 0);
-                    if (!strict && isUndoLock(problem)) {
-                        ++locks;
-                        continue;
-                    }
                     if (!problem.empty() && ++failures <= 5)
                         ADD_FAILURE()
                             << (rules == Rules::Journal ? "journal" : "logged")
                             << " rules, cut before step " << point << " of " << rec.steps().size()
                             << ", " << rec.describe(point) << " (" << state.how << "): " << problem;
                 }
-        std::printf("[ power cut ] %s: %zu steps, %zu crash states, %zu broke the promise, %zu "
-                    "stopped at a move the undo cannot yet tell\n",
-                    c.name, rec.steps().size(), states, failures, locks);
+        std::printf("[ power cut ] %s: %zu steps, %zu crash states, %zu broke the promise\n",
+                    c.name, rec.steps().size(), states, failures);
     }
 
     // The promise on the disk at cut_: a start restores the game folder, loses and cuts no
@@ -473,14 +472,7 @@ protected:
 
 TEST_P(PowerCut, everyCutStateStartsAgainWithTheGameFolderWholeAndKorvanUsable)
 {
-    sweep(6, false);
-}
-
-// The same with the undo's open states failed too: to be enabled once the undo decides each
-// move from what is on the disk.
-TEST_P(PowerCut, DISABLED_evenAMoveThatNeverReachedTheDiskIsToldFromOneThatDid)
-{
-    sweep(6, true);
+    sweep(6);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCommand, PowerCut, ::testing::ValuesIn(commands()),

@@ -67,15 +67,15 @@ TEST(Apply, journalOfFoldersParkedFileAndAcceptedExe)
                                                 "Total Conversion", "maps\\old.ufo"));
     rig.host.expectYesNo(true, exeQuestion("M", "Modification", "run.exe"));
     ASSERT_TRUE(rig.session.moveFiles());
+    // The game has the folder: the apply makes none, so the journal names none.
     EXPECT_EQ(rig.game.read("Korvan/KVN-Changes/Internal.txt"),
-              "MKDIRS\r\nmaps\r\nMOVES\r\n"
+              "MKDIRS\r\nMOVES\r\n"
               "totala.exe\r\nKorvan\\TC-Cavedog TA\\totala.exe\r\n"
               "Maps\\old.ufo\r\nKorvan\\TC-Cavedog TA\\Maps\\old.ufo\r\n"
               "Korvan\\Mod-M\\run.exe\r\ntotala.exe\r\n"
               "Korvan\\Mod-M\\maps\\old.ufo\r\nmaps\\old.ufo\r\n");
     EXPECT_EQ(
         rig.game.read("Korvan/KVN-Changes/Human.txt"),
-        " Folder Made If Not Existing:\r\nmaps\r\n"
         " Move for Cavedog TA 3:\r\ntotala.exe\t --> \tKorvan\\TC-Cavedog TA\\totala.exe\r\n"
         " Move for Cavedog TA 3:\r\nMaps\\old.ufo\t --> \tKorvan\\TC-Cavedog TA\\Maps\\old.ufo\r\n"
         " Move for M 5:\r\nKorvan\\Mod-M\\run.exe\t --> \ttotala.exe\r\n"

@@ -1,7 +1,13 @@
 #include "engine/MainModel.h"
 
 #include "EngineRig.h"
+#include "engine/Removed.h"
+#include "platform/FaultSeam.h"
 
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -409,10 +415,10 @@ TEST(Remove, aLooseMapTakesItsDescriptionAlongAndLeavesTheRest)
         return korvan::platform::shownPath(rig.game.path(std::string("Korvan/Map-Misc/") + name));
     };
     rig.host.expectYesNo(true, "Are you VERY VERY sure you want to remove the Foo.ufo Map?\r\n"
-                               "\r\nThis is an irreversible operation!\r\n\r\nKorvan will "
-                               "delete the file \"" +
+                               "\r\nIt can be put back afterwards.\r\n\r\nKorvan will "
+                               "move the file \"" +
                                    shown("Foo.ufo") + "\" and its description \"" +
-                                   shown("Foo.txt") + "\".");
+                                   shown("Foo.txt") + "\" to the trash.");
     EXPECT_EQ(rig.model->cmdRemove_Click(), Next::Continue);
     EXPECT_FALSE(rig.game.exists("Korvan/Map-Misc/Foo.ufo"));
     EXPECT_FALSE(rig.game.exists("Korvan/Map-Misc/Foo.txt"));
@@ -476,18 +482,85 @@ TEST(Remove, whatCouldNotBeDeletedIsReportedInsteadOfSuccess)
 {
     ModelRig rig;
     rig.game.release(ReleaseKind::Mod, "M", rel({{"a.ufo", "a"}}));
-    rig.game.file("Korvan/Mod-M/.keep", "listings pass hidden files over");
     rig.load();
     rig.model->selectRelease(ReleaseKind::Mod, "M");
     rig.host.expectYesNo(true, "Are you VERY VERY sure*");
+    korvan::platform::faults::setHook(
+        korvan::platform::faults::failFor(korvan::platform::faults::Step::Rename, "Mod-M", EBUSY));
     rig.model->cmdRemove_Click();
-    EXPECT_TRUE(rig.game.exists("Korvan/Mod-M/.keep"));
+    korvan::platform::faults::setHook({});
+    EXPECT_EQ(rig.game.read("Korvan/Mod-M/a.ufo"), "a");
+    EXPECT_TRUE(korvan::engine::removedReleases(rig.game.taDir()).empty());
     ASSERT_EQ(rig.host.messages.size(), 1u);
     EXPECT_EQ(rig.host.messages[0], "Korvan could not remove all of the M Mod: \"" +
                                         korvan::platform::shownPath(rig.game.path("Korvan/Mod-M")) +
                                         "\" could not be deleted.\r\n\r\nClose any program that "
                                         "uses its files, then try again.");
 }
+
+// Nothing removed is lost: the system's trash (or, with KORVAN_TRASH=korvan, the data
+// directory's own folder) takes it, and putting it back gives the same bytes.
+class RemoveAndRestore : public ::testing::TestWithParam<bool>
+{
+protected:
+    void SetUp() override { setOwn(GetParam()); }
+    void TearDown() override { setOwn(false); }
+    static void setOwn(bool own)
+    {
+#ifdef _WIN32
+        _putenv_s("KORVAN_TRASH", "korvan"); // the tests never use the Recycle Bin
+        (void)own;
+#else
+        if (own)
+            ::setenv("KORVAN_TRASH", "korvan", 1);
+        else
+            ::unsetenv("KORVAN_TRASH");
+#endif
+    }
+};
+
+TEST_P(RemoveAndRestore, givesTheSameBytesBack)
+{
+    ModelRig rig;
+    rig.game.release(ReleaseKind::Race, "R", rel({{"units/a.fbi", "a"}, {"b.ufo", "\x01\x02"}}));
+    rig.game.loose(ReleaseKind::Map, "M.ufo", "map").loose(ReleaseKind::Map, "M.txt", "about");
+    rig.game.loose(ReleaseKind::Map, "Other.ufo");
+    rig.load();
+    const auto before = rig.game.snapshot();
+    for (auto [kind, name] : {std::pair{ReleaseKind::Race, "R"}, {ReleaseKind::Map, "M.ufo"}}) {
+        rig.model->selectRelease(kind, name);
+        rig.host.expectYesNo(true, "Are you VERY VERY sure*");
+        rig.model->cmdRemove_Click();
+    }
+    EXPECT_FALSE(rig.game.exists("Korvan/Race-R"));
+    EXPECT_FALSE(rig.game.exists("Korvan/Map-Misc/M.txt"));
+#ifndef _WIN32
+    if (!GetParam()) {
+        const auto info = std::filesystem::path(std::getenv("XDG_DATA_HOME")) / "Trash" / "info" /
+                          "Race-R.trashinfo";
+        std::ifstream in(info);
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_TRUE(text.starts_with("[Trash Info]\nPath=/")) << text;
+        EXPECT_NE(text.find("/Korvan/Race-R\nDeletionDate=20"), std::string::npos) << text;
+    }
+#endif
+    const auto removed = korvan::engine::removedReleases(rig.game.taDir());
+    ASSERT_EQ(removed.size(), 2u);
+    for (const auto& r : removed) {
+        EXPECT_EQ(r.name, r.kind == ReleaseKind::Race ? "R" : "M.ufo");
+        const auto back = korvan::engine::restoreRelease(rig.game.taDir(), r);
+        EXPECT_TRUE(back.ok()) << back.message();
+    }
+    auto after = rig.game.snapshot();
+    std::erase_if(after, [](const auto& e) { return e.first.starts_with("Korvan/KVN-Removed"); });
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(korvan::engine::removedReleases(rig.game.taDir()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Trash, RemoveAndRestore, ::testing::Values(false, true),
+                         [](const auto& info) {
+                             return info.param ? "inKorvansOwnFolder" : "inTheSystemTrash";
+                         });
 
 TEST(Rename, aNameWithSlashRenamesTheFolderFormsAndTheListShowsItAtOnce)
 {

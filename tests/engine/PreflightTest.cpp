@@ -296,6 +296,42 @@ TEST(Preflight, aSourceGoneAndAPlaceTakenAreNamedButNotWhatAnEarlierMoveMends)
     EXPECT_EQ(report.problems[1].files, std::vector<std::string>{native("u.ufo")});
 }
 
+// Windows counts its path limit in UTF-16 units, not in UTF-8 bytes: in a game folder beyond
+// ASCII a path of 259 units passes and one of 260 does not, named as the player knows it.
+TEST(Preflight, thePathLimitIsCountedInUtf16UnitsInAFolderBeyondAscii)
+{
+    korvan::test::GameFolder game(true, u8" \u00dcbung Gr\u00f6\u00dfe");
+    const std::string taDir = game.taDir();
+    const size_t dirUnits = korvan::platform::utf16Length(taDir);
+    ASSERT_LT(dirUnits + 40, size_t(259)) << taDir;
+    // "maps\<folders of at most 100 letters>\<name>.tnt", `total` units with the game folder.
+    auto target = [&](size_t total) {
+        std::string path = "maps";
+        size_t left = total - dirUnits - 1 - path.size() - 4; // the "\" after it, ".tnt"
+        while (left > 101) {
+            path += "\\" + std::string(99, 'd');
+            left -= 100;
+        }
+        path += "\\" + std::string(left - 2, 'f') + "\xC3\xBC"; // one unit, two bytes
+        return path + ".tnt";
+    };
+    const std::string fits = target(259), over = target(260);
+    ASSERT_EQ(dirUnits + 1 + korvan::platform::utf16Length(fits), 259u);
+    korvan::engine::MovePlan plan;
+    plan.addMove("Korvan\\Map-L\\" + fits, fits, "Map", "L");
+    plan.addMove("Korvan\\Map-L\\" + over, over, "Map", "L");
+    korvan::engine::PreflightOptions options;
+    options.windowsNames = true;
+    const auto report = korvan::engine::preflight(taDir, plan, options);
+    std::vector<std::string> tooLong;
+    for (const auto& p : report.problems)
+        if (p.text.find("longer than the 259 characters") != std::string::npos)
+            tooLong = p.files;
+    EXPECT_EQ(tooLong, std::vector<std::string>{korvan::platform::shownPath(taDir + "\\" + over)});
+    for (const auto& shown : tooLong)
+        EXPECT_EQ(shown.find("\\\\?\\"), std::string::npos) << shown;
+}
+
 TEST(Preflight, windowsNameRules)
 {
     using korvan::engine::windowsNameProblem;

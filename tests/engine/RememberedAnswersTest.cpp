@@ -209,4 +209,79 @@ TEST(RememberedAnswers, aBadRuleLineIsToldAndTheGoodOnesStillDecide)
         << rig.host.messages[0];
 }
 
+// The EXE offer remembered for its release: the next apply takes the answer without asking,
+// "keep" as well as "use".
+TEST(RememberedAnswers, anExeAnswerRememberedIsTakenWithoutAsking)
+{
+    for (const bool use : {true, false}) {
+        SCOPED_TRACE(use ? "use" : "keep");
+        EngineRig rig;
+        rig.game.release(ReleaseKind::Race, "R", {.files = {{"r.exe", "r"}}});
+        rig.start();
+        rig.cat().selection.choose(ReleaseKind::Race, "R");
+        rig.host.expectYesNoRemember(use, true, korvan::test::exeQuestion("R", "Race", "r.exe"));
+        ASSERT_TRUE(rig.session.moveFiles());
+        EXPECT_EQ(rig.game.read("totala.exe"), use ? "r" : "game executable");
+        EXPECT_NE(rig.game.read(kRules).find(use ? "EXE\tRace\tR\tuse" : "EXE\tRace\tR\tkeep"),
+                  std::string::npos);
+
+        EngineRig next;
+        next.game.release(ReleaseKind::Race, "R", {.files = {{"r.exe", "r"}}});
+        next.game.file(kRules, rig.game.read(kRules));
+        next.start();
+        next.cat().selection.choose(ReleaseKind::Race, "R");
+        ASSERT_TRUE(next.session.moveFiles());
+        EXPECT_TRUE(next.host.questions.empty());
+        EXPECT_EQ(next.game.read("totala.exe"), use ? "r" : "game executable");
+        bool logged = false;
+        for (const auto& line : next.log())
+            logged = logged || line == "Korvan\\Race-R\\r.exe to totala.exe (decided by the rule: "
+                                       "\"R\" Race: its EXE is used in place of the game's)";
+        EXPECT_EQ(logged, use) << next.host.logText;
+    }
+}
+
+// Cancel at a question of the apply: nothing moves, no journal is written, the rules stay,
+// and the close (or launch) goes back to the window.
+TEST(RememberedAnswers, cancelAtAQuestionStopsTheApplyBeforeAnythingMoves)
+{
+    struct Case
+    {
+        const char* name;
+        bool atExe;
+    };
+    for (const Case c : {Case{"at a clash", false}, Case{"at the EXE offer", true}}) {
+        SCOPED_TRACE(c.name);
+        EngineRig rig;
+        clashes(rig.game);
+        rig.game.release(ReleaseKind::Mod, "M", {.files = {{"m.exe", "m"}}});
+        rig.start();
+        const auto before = rig.game.contentSnapshot();
+        const int logs = rig.host.logOpens;
+        const std::string journal = rig.game.read("Korvan/KVN-Changes/Internal.txt");
+        rig.cat().selection.choose(ReleaseKind::Race, "A");
+        rig.cat().selection.choose(ReleaseKind::Race, "B");
+        rig.cat().selection.choose(ReleaseKind::Mod, "M");
+        auto script = [&] {
+            const std::string clash = "Both the *";
+            if (c.atExe) {
+                rig.host.expectYesNo(true, clash);
+                rig.host.expectCancel(korvan::test::exeQuestion("M", "Modification", "m.exe"));
+            } else {
+                rig.host.expectCancel(clash);
+            }
+        };
+        script();
+        EXPECT_EQ(rig.session.exitRun(), korvan::engine::Next::Continue);
+        EXPECT_TRUE(rig.session.applyCancelled());
+        EXPECT_EQ(rig.game.contentSnapshot(), before);
+        EXPECT_EQ(rig.game.read("Korvan/KVN-Changes/Internal.txt"), journal);
+        EXPECT_EQ(rig.host.logOpens, logs);
+        script();
+        EXPECT_EQ(rig.session.launch(), korvan::engine::Next::Continue)
+            << "asked again, cancelled again";
+        EXPECT_TRUE(rig.host.starts.empty());
+    }
+}
+
 } // namespace

@@ -4,8 +4,10 @@
 
 #include "EngineRig.h"
 #include "menumod/MenuMod.h"
+#include "platform/FaultSeam.h"
 #include "platform/Platform.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
 
 using korvan::catalogue::ReleaseKind;
@@ -101,3 +103,31 @@ TEST(ResetView, listsTheFolderAsTheRealResetLeavesIt)
 }
 
 } // namespace
+
+// An apply whose parking move failed: the reset finds nothing to undo, and so does its view,
+// with no note of a move "refused".
+TEST(ResetView, aMoveThatNeverCameIsNoNote)
+{
+    namespace faults = korvan::platform::faults;
+    GameFolder game;
+    game.release(ReleaseKind::Race, "A", {.files = {{"totala1.hpi", "A's archive"}}});
+    {
+        ScriptedHost host;
+        host.answerAllWith(true);
+        Session session(host);
+        session.runLockWait = {};
+        ASSERT_EQ(session.Init(game.taDir(), ""), Next::Continue);
+        session.cat().selection.choose(ReleaseKind::Race, "A");
+        faults::setHook([](faults::Step s, std::string_view path) {
+            return s == faults::Step::Rename && path.find("TC-Cavedog TA") != std::string::npos
+                       ? EACCES
+                       : 0;
+        });
+        EXPECT_FALSE(session.moveFiles());
+        faults::setHook({});
+    }
+    ASSERT_EQ(game.read("totala1.hpi"), "archive");
+    const ResetView view(game.taDir());
+    EXPECT_TRUE(view.changesNothing());
+    EXPECT_EQ(view.refused(), std::vector<std::string>{});
+}

@@ -166,3 +166,28 @@ TEST(UndoCheck, whatAFaultKeptInTheJournalIsCheckedByTheStartThatPutsItBack)
         EXPECT_EQ(first.game.read("totala.ini"), "game settings");
     }
 }
+
+// A record that is there but cannot be read proves nothing: told as unreadable, never as
+// "all are as they were", and the reset says it is incomplete.
+TEST(UndoCheck, anUnreadableRecordIsToldAsUnreadable)
+{
+    for (const bool keepHead : {true, false}) {
+        SCOPED_TRACE(keepHead ? "garbage lines" : "garbage throughout");
+        EngineRig first;
+        layIn(first);
+        const std::string record = first.game.read("Korvan/KVN-Changes/Check.txt");
+        const std::string head = record.substr(0, record.find("\r\n") + 2);
+        first.game.file("Korvan/KVN-Changes/Check.txt",
+                        (keepHead ? head : std::string()) + "\x01garbage\r\n12\tnot a time\r\n");
+        NextStart next(first);
+        const auto log = next.host.logLines();
+        EXPECT_FALSE(std::any_of(log.begin(), log.end(), [](const std::string& l) {
+            return l.find("all are as they were") != std::string::npos;
+        })) << ::testing::PrintToString(log);
+        ASSERT_EQ(next.host.messages.size(), 1u) << ::testing::PrintToString(log);
+        EXPECT_NE(next.host.messages[0].find("could not read its record"), std::string::npos)
+            << next.host.messages[0];
+        EXPECT_TRUE(next.session.resetIncomplete());
+        EXPECT_EQ(first.game.read("totala.ini"), "game settings"); // put back all the same
+    }
+}

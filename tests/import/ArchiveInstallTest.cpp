@@ -418,6 +418,43 @@ TEST_F(ArchiveInstallTest, downloadNamedBeyondAsciiIsRead)
     EXPECT_EQ(game.read("Korvan/Map-Seen/maps/a.tnt"), "t");
 }
 
+// Windows' own zipper names entries in the OEM code page, other tools in flagged UTF-8, 7z
+// in UTF-16: one release whichever it was, here and on Windows, whatever the locale.
+TEST_F(ArchiveInstallTest, namesBeyondAsciiReadAlikeFromEveryMaker)
+{
+    const std::string top = "Gr\u00f6\u00dfere V\u00f6lker/";
+    const std::string unit = "units/\u00dcbung.fbi";
+    const std::string oemTop = "Gr\x94\xE1" // CP437 and CP850 alike
+                               "ere V\x94lker/";
+    const std::string oemUnit = "units/\x9A"
+                                "bung.fbi";
+    struct Made
+    {
+        const char* name;
+        std::string bytes;
+    };
+    const std::vector<Made> made{
+        {"oem.zip", test::rawNameZip({{.path = oemTop + "info.txt", .bytes = "About"},
+                                      {.path = oemTop + oemUnit, .bytes = "[UNITINFO]{}"}},
+                                     false)},
+        {"utf8.zip", test::rawNameZip({{.path = top + "info.txt", .bytes = "About"},
+                                       {.path = top + unit, .bytes = "[UNITINFO]{}"}},
+                                      true)},
+        {"utf16.7z",
+         test::packArchive(PackFormat::SevenZip, {{.path = top + "info.txt", .bytes = "About"},
+                                                  {.path = top + unit, .bytes = "[UNITINFO]{}"}})}};
+    for (const auto& m : made) {
+        SCOPED_TRACE(m.name);
+        const auto plan = scan(downloadBytes(m.name, m.bytes));
+        EXPECT_TRUE(plan.refused.empty()) << plan.refused.front();
+        EXPECT_EQ(plan.wrapFolder, top.substr(0, top.size() - 1));
+        ASSERT_EQ(plan.files.size(), 2u);
+        const std::string name = std::string("Drei ") + m.name;
+        ASSERT_EQ(install(plan, ReleaseKind::Mod, name).status, InstallStatus::Installed);
+        EXPECT_EQ(game.read("Korvan/Mod-" + name + "/" + unit), "[UNITINFO]{}");
+    }
+}
+
 TEST_F(ArchiveInstallTest, foldersInOtherLetterCaseAreOneFolder)
 {
     const auto plan = scan(

@@ -219,4 +219,62 @@ TEST_F(CrossDeviceMove, refusesAnExistingTargetThere)
     EXPECT_EQ(readNative(other / "Maps/A.TXT"), "other");
 }
 
+// A read-only file (as copied from a CD) moves between drives like any other, both ways, and
+// keeps its mark; the delete of one goes through too. Under Wine the second drive is Z:'s
+// /dev/shm.
+TEST(ReadOnlyMove, aReadOnlyFileMovesBetweenDrivesBothWaysAndKeepsItsMark)
+{
+    GameFolder g(false);
+#ifdef _WIN32
+    const stdfs::path shm = "Z:\\dev\\shm";
+#else
+    const stdfs::path shm = "/dev/shm";
+#endif
+    std::error_code ec;
+    if (!stdfs::is_directory(shm, ec))
+        GTEST_SKIP() << "no second drive at " << shm.string();
+    std::random_device rd;
+    const stdfs::path other = shm / ("korvan-readonly-" + std::to_string(rd()));
+    if (!stdfs::create_directory(other, ec))
+        GTEST_SKIP() << "cannot write to " << shm.string();
+    struct Gone
+    {
+        stdfs::path p;
+        ~Gone()
+        {
+            std::error_code ignored;
+            for (const auto& e : stdfs::recursive_directory_iterator(p, ignored))
+                stdfs::permissions(e.path(), stdfs::perms::owner_write, stdfs::perm_options::add,
+                                   ignored);
+            stdfs::remove_all(p, ignored);
+        }
+    } gone{other};
+    auto readOnly = [](const stdfs::path& p) {
+        return (stdfs::status(p).permissions() & stdfs::perms::owner_write) == stdfs::perms::none;
+    };
+    g.file("a.ufo", "from the CD");
+    stdfs::permissions(g.root() / "a.ufo",
+                       stdfs::perms::owner_write | stdfs::perms::group_write |
+                           stdfs::perms::others_write,
+                       stdfs::perm_options::remove);
+    ASSERT_TRUE(readOnly(g.root() / "a.ufo"));
+    const auto when = stdfs::last_write_time(g.root() / "a.ufo");
+    const std::string there = platform::toProgramPath(other) + "\\Race-A\\a.ufo";
+
+    ASSERT_TRUE(succeeded(platform::moveItem(g.path("a.ufo"), there)));
+    EXPECT_FALSE(g.exists("a.ufo"));
+    EXPECT_EQ(readNative(other / "Race-A" / "a.ufo"), "from the CD");
+    EXPECT_TRUE(readOnly(other / "Race-A" / "a.ufo"));
+    EXPECT_EQ(stdfs::last_write_time(other / "Race-A" / "a.ufo"), when);
+
+    ASSERT_TRUE(succeeded(platform::moveItem(there, g.path("a.ufo"))));
+    EXPECT_FALSE(stdfs::exists(other / "Race-A" / "a.ufo"));
+    EXPECT_EQ(g.read("a.ufo"), "from the CD");
+    EXPECT_TRUE(readOnly(g.root() / "a.ufo"));
+    EXPECT_EQ(namesIn(other / "Race-A"), std::vector<std::string>{});
+
+    EXPECT_TRUE(succeeded(platform::removeFile(g.path("a.ufo"))));
+    EXPECT_FALSE(g.exists("a.ufo"));
+}
+
 } // namespace

@@ -2,9 +2,11 @@
 // a whole-file lock that another process makes fail quickly, and replaced atomically; and a
 // quick look at a file's first bytes.
 #include "GameFolder.h"
+#include "platform/FaultSeam.h"
 #include "platform/Platform.h"
 
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -236,10 +238,13 @@ TEST(LockedFile, theOldBytesStayUntilTheNewAreFlushed)
     EXPECT_EQ(g.read("f.txt"), "new");
 
     g.file("g.txt", old);
-    // The replacement's own file cannot be made: a folder holds its name.
-    g.folder("g.txt.kvn-new-" + std::to_string(platform::currentProcessId()));
+    // The replacement's own file cannot be flushed: the disk is full.
+    platform::faults::setHook(platform::faults::failNth(platform::faults::Step::Flush, 1, ENOSPC));
     EXPECT_FALSE(platform::atomicWrite(g.path("g.txt"), "new"));
+    platform::faults::setHook({});
     EXPECT_EQ(g.read("g.txt"), old);
+    for (const auto& e : stdfs::directory_iterator(g.root()))
+        EXPECT_EQ(e.path().filename().string().find(".kvn-new-"), std::string::npos);
 }
 
 // A writer killed at a random moment leaves the old or the new content whole.
@@ -296,6 +301,40 @@ TEST(AtomicReplace, leavesNoTemporaryFileBehind)
         names.push_back(e.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"selTC.txt"});
     EXPECT_EQ(g.read("KVN-Sel/selTC.txt"), "Other\r\n");
+}
+
+// The temporaries of whole-file writes are made new: a file or a link already at the name is
+// never opened, so nobody can make a write go through a name of their own.
+TEST(LockedFile, aNewFileOnlyIsNeverOneThatIsThere)
+{
+    GameFolder g(false);
+    g.file("taken.txt", "someone's");
+    platform::LockedFile f;
+    const platform::Status opened =
+        f.open(g.path("taken.txt"), platform::LockedFile::Mode::CreateNew);
+    EXPECT_TRUE(opened.is(std::errc::file_exists)) << opened.message();
+    EXPECT_EQ(g.read("taken.txt"), "someone's");
+#ifndef _WIN32
+    g.file("outside.txt", "kept");
+    stdfs::create_symlink(g.root() / "outside.txt", g.root() / "link.txt");
+    EXPECT_FALSE(f.open(g.path("link.txt"), platform::LockedFile::Mode::CreateNew));
+    EXPECT_EQ(g.read("outside.txt"), "kept");
+#endif
+    ASSERT_TRUE(f.open(g.path("new.txt"), platform::LockedFile::Mode::CreateNew));
+    EXPECT_TRUE(f.write("mine"));
+    f.close();
+    EXPECT_EQ(g.read("new.txt"), "mine");
+}
+
+// A file of ours marked read-only (copied from a CD, or by hand) is replaced all the same.
+TEST(AtomicReplace, replacesAReadOnlyFile)
+{
+    GameFolder g(false);
+    g.file("selTC.txt", "old");
+    stdfs::permissions(g.root() / "selTC.txt", stdfs::perms::owner_write,
+                       stdfs::perm_options::remove);
+    ASSERT_TRUE(platform::atomicWrite(g.path("selTC.txt"), "new"));
+    EXPECT_EQ(g.read("selTC.txt"), "new");
 }
 
 TEST(AtomicReplace, failsWithoutItsFolderAndMakesNone)

@@ -51,4 +51,8 @@ std::string packArchive(PackFormat format, const std::vector<PackItem>& items);
 void writeArchive(const std::filesystem::path& file, PackFormat format,
                   const std::vector<PackItem>& items);
 
+// A stored zip written byte by byte: names exactly as given, the UTF-8 flag set or not, as
+// Windows' own zipper writes its names in the OEM code page.
+std::string rawNameZip(const std::vector<PackItem>& files, bool utf8Flag);
+
 } // namespace korvan::test

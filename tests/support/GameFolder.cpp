@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -26,6 +27,29 @@ stdfs::path makeTempRoot(const std::u8string& nameEnd)
             return p;
     }
 }
+
+// What a test removes goes to a trash of the test's own, never the person's: a home for the
+// freedesktop trash that lives as long as the process (on Windows, Korvan's own folder).
+struct TrashAside
+{
+    stdfs::path home;
+    TrashAside()
+    {
+#ifdef _WIN32
+        _putenv_s("KORVAN_TRASH", "korvan");
+#else
+        home = makeTempRoot(u8"-data-home");
+        ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+#endif
+    }
+    ~TrashAside()
+    {
+        std::error_code ec;
+        if (!home.empty())
+            stdfs::remove_all(home, ec);
+    }
+};
+const TrashAside trashAside;
 
 void writeBytes(const stdfs::path& p, const std::string& bytes)
 {
@@ -79,7 +103,12 @@ stdfs::path GameFolder::native(const std::string& relative) const
 {
     std::string r = relative;
     std::replace(r.begin(), r.end(), '\\', '/');
+#ifdef _WIN32
+    // UTF-8, as program paths are (a plain string there would be taken in the ANSI code page).
+    return root_ / stdfs::path(std::u8string(r.begin(), r.end()));
+#else
     return root_ / r;
+#endif
 }
 
 GameFolder& GameFolder::file(const std::string& relative, const std::string& bytes)

@@ -306,12 +306,38 @@ std::string Recorder::describe(std::size_t step) const
 {
     if (step >= steps_.size())
         return "the end";
-    static const char* const names[] = {
-        "copy write", "rename",  "whole-file write", "copy committed", "copy's source removal",
-        "write",      "replace", "folder made",      "delete",         "flush",
-        "syncfs"};
     const Step& s = steps_[step];
-    return std::string(names[static_cast<int>(s.kind)]) + " " + s.path;
+    const char* name = "step";
+    switch (s.kind) {
+    case faults::Step::Rename:
+        name = "rename";
+        break;
+    case faults::Step::Replace:
+        name = "replace";
+        break;
+    case faults::Step::Flush:
+        name = "flush";
+        break;
+    case faults::Step::FlushAll:
+        name = "syncfs";
+        break;
+    case faults::Step::Delete:
+    case faults::Step::Remove:
+    case faults::Step::RemoveFolder:
+        name = "delete";
+        break;
+    case faults::Step::MakeFolder:
+        name = "folder made";
+        break;
+    case faults::Step::Write:
+    case faults::Step::Create:
+    case faults::Step::CopyWrite:
+    case faults::Step::AtomicWrite:
+    case faults::Step::CopyCommitted:
+        name = "write";
+        break;
+    }
+    return std::string(name) + " " + s.path;
 }
 
 void Recorder::materialise(const Disk& disk, const stdfs::path& to)

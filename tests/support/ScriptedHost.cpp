@@ -73,8 +73,33 @@ ScriptedHost& ScriptedHost::expectText(std::optional<std::string> answer, std::s
     return *this;
 }
 
+ScriptedHost& ScriptedHost::expectCancel(std::string text)
+{
+    yesNo_.push_back({false, std::move(text), std::nullopt, true});
+    return *this;
+}
+
+Answer ScriptedHost::askApplyQuestion(const std::string& text, RememberBox box, bool& remember)
+{
+    remember = false;
+    if (!yesNo_.empty() && yesNo_.front().cancel) {
+        questions.push_back(text);
+        EXPECT_TRUE(matches(yesNo_.front().text, text)) << "question was:\n"
+                                                        << text << "\nexpected:\n"
+                                                        << yesNo_.front().text;
+        yesNo_.pop_front();
+        return Answer::Cancel;
+    }
+    if (box == RememberBox::None)
+        return askYesNo(text) ? Answer::Yes : Answer::No;
+    return askYesNoRemember(text, remember) ? Answer::Yes : Answer::No;
+}
+
 bool ScriptedHost::askYesNo(const std::string& text)
 {
+    EXPECT_FALSE(!yesNo_.empty() && yesNo_.front().cancel)
+        << "a question without Cancel took the answer Cancel:\n"
+        << text;
     questions.push_back(text);
     if (yesNo_.empty()) {
         if (answerAll_)

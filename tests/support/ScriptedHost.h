@@ -26,6 +26,8 @@ public:
     // The next question asked with the "remember" box gets this answer with the box ticked
     // as given (a plain Yes/No expectation answers it with the box left unticked).
     ScriptedHost& expectYesNoRemember(bool answer, bool remember, std::string text = {});
+    // The next question of an apply (askApplyQuestion) is answered Cancel.
+    ScriptedHost& expectCancel(std::string text = {});
     // Questions past the script are answered this way instead of failing the test.
     void answerAllWith(std::optional<bool> answer) { answerAll_ = answer; }
 
@@ -36,6 +38,7 @@ public:
         return askYesNo(text);
     }
     bool askYesNoRemember(const std::string& text, bool& remember) override;
+    Answer askApplyQuestion(const std::string& text, RememberBox box, bool& remember) override;
     void tell(const std::string& text) override;
     std::optional<std::string> askText(const std::string& prompt, const std::string& title,
                                        const std::string& initial) override;
@@ -104,6 +107,7 @@ private:
         bool answer;
         std::string text;
         std::optional<bool> remember; // set: only a question with the box may take it
+        bool cancel = false;
     };
     struct TextAnswer
     {

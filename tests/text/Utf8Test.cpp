@@ -26,3 +26,23 @@ TEST(Utf8Pieces, aSequenceCutAtTheEndWaitsAndEverythingElseIsWhole)
     for (const auto& c : cases)
         EXPECT_EQ(wholeUtf8Length(c.bytes), c.whole) << c.bytes;
 }
+
+TEST(Utf8Pieces, utf16LengthCountsWhatWindowsCounts)
+{
+    using korvan::text::utf16Length;
+    const struct
+    {
+        std::string text;
+        size_t units;
+    } cases[] = {
+        {"", 0},
+        {"C:\\Spiele", 9},
+        {"\u00dcbung", 5},       // one unit for a two-byte letter
+        {"\xE2\x82\xAC", 1},     // and for a three-byte sign
+        {"\xF0\x9F\x98\x80", 2}, // a pair of surrogates beyond 65536
+        {"caf\xE9", 4},          // no UTF-8: one each
+        {"\xF0\x9F\x98", 3},     // cut off: each byte stands alone
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(utf16Length(c.text), c.units) << c.text;
+}

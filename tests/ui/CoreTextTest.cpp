@@ -10,7 +10,10 @@
 #include "ScriptedHost.h"
 #include "TamPackage.h"
 #include "engine/FolderBaseline.h"
+#include "engine/Profiles.h"
+#include "engine/Removed.h"
 #include "engine/Session.h"
+#include "engine/SetupFile.h"
 #include "engine/SetupPreview.h"
 #include "fs/FileOps.h"
 #include "import/ArchiveInstall.h"
@@ -282,6 +285,40 @@ TEST_F(InGerman, patternsKeepNamesPathsAndLinesAsWritten)
     };
     for (const Case& c : data)
         EXPECT_EQ(korvan::ui::trCoreOrData(c.english).toStdString(), c.german);
+}
+
+TEST_F(InGerman, setupFilesProfilesAndTheTrash)
+{
+    std::vector<std::string> texts;
+    const std::string head = "Korvan setup file 1\r\n";
+    for (const std::string& file : {std::string("nothing"), std::string("Korvan setup file 7\r\n"),
+                                    head, head + std::string(5000, 'x') + "\r\n",
+                                    head + "release Race " + std::string(64, 'a') + " ..\r\n",
+                                    head + "bogus\r\n", head + "file x\r\n"})
+        texts.push_back(korvan::engine::parseSetup(file).status().message());
+    texts.push_back(korvan::engine::profileName("..").status().message());
+    korvan::engine::Setup here, there;
+    here.game = {{"totala.exe", true, {}}};
+    there.game = {{"totala.exe", true, {1}}};
+    there.releases = {{ReleaseKind::Race, "Arm", true, {}, {{"a.fbi", {2}}, {"b.fbi", {}}}},
+                      {ReleaseKind::Map, "Gone.ufo"}};
+    here.releases = {{ReleaseKind::Mod, "Extra"}};
+    there.marks.mnuMMenable = true;
+    std::vector<korvan::engine::SetupRelease> known = {
+        {ReleaseKind::Race, "Arm", true, {3}, {{"a.fbi", {}}, {"c.fbi", {}}}},
+        {ReleaseKind::Map, "Gone.ufo", false}};
+    const auto differences = korvan::engine::compareSetups(here, known, there);
+    EXPECT_EQ(differences.size(), 8u);
+    texts.insert(texts.end(), differences.begin(), differences.end());
+    korvan::engine::RemovedRelease removed{ReleaseKind::Race, "Arm", {}};
+    removed.item.date = "2027-01-03T12:00:00";
+    texts.push_back(removed.describe());
+    EXPECT_EQ(trCore(QString::fromStdString(differences[1])).toStdString(),
+              "anderer Inhalt: Race \"Arm\"");
+    for (const auto& text : texts)
+        EXPECT_TRUE(englishLeft(text).isEmpty())
+            << text << "\n  left in English: "
+            << englishLeft(text).join(QStringLiteral(" | ")).toStdString();
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 // The main window as a desktop window: its layout at every size, the filter, the panel that
 // follows the current row, the lists kept current by add, rename and remove, the remembered
 // size and tab, and the German translation.
+#include "OnNextModal.h"
 #include "Portable.h"
 #include "WindowRig.h"
 #include "catalogue/Catalogue.h"
 #include "ui/import/frmAdd.h"
 #include "ui/import/frmTAM.h"
+#include "ui/main/SetupTools.h"
 #include "ui/tools/ClickLabel.h"
 #include "ui/tools/CoreText.h"
 #include "ui/tools/Language.h"
@@ -13,6 +15,7 @@
 #include "ui/tools/QtHost.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -82,7 +85,9 @@ TEST(Layout, theListAndTheAboutTextTakeTheSpaceOfALargeWindow)
     const auto& ui = rig.ui();
     const int list = ui.lstList->height(), aboutText = ui.txtAbout->height();
     const int button = ui.cmdAdd->height();
-    rig.window->resize(1200, 850);
+    // (The profile box above the tabs takes its own height.)
+    const int profile = rig.window->setupTools().controls().fraProfile->height();
+    rig.window->resize(1200, 850 + profile);
     QApplication::processEvents();
     EXPECT_GT(ui.lstList->height(), list + 200);
     EXPECT_GT(ui.txtAbout->height(), aboutText + 200);
@@ -413,10 +418,10 @@ TEST(Remove, asksWithNoAsDefaultNamesTheFolderAndTheEntryGoesAtOnce)
     rig.selectTab("Races");
     rig.clickText("Drop");
     rig.host.expectYesNo(true, "Are you VERY VERY sure you want to remove the Drop Race?\r\n\r\n"
-                               "This is an irreversible operation!\r\n\r\nKorvan will delete "
+                               "It can be put back afterwards.\r\n\r\nKorvan will move "
                                "the folder \"" +
                                    (game.root() / "Korvan" / "Race-Drop").string() +
-                                   "\" with all its files.");
+                                   "\" with all its files to the trash.");
     rig.ui().cmdRemove->click();
     EXPECT_EQ(rig.host.defaultNoQuestions.size(), 1u);
     EXPECT_FALSE(game.exists("Korvan/Race-Drop"));
@@ -498,7 +503,7 @@ TEST(German, coversEveryTextOfTheMainWindow)
     // English.
     const std::set<std::string> same = {
         "",     "Cavedog TA", "Cavedog AI", "Red", "The game as shipped.\n", "The game's own AI.\n",
-        "Mods", "Mods:"};
+        "Mods", "Mods:",      "&Release"};
     std::set<std::string> untranslated;
     for (size_t i = 0; i < english.size(); ++i)
         if (english[i] == german[i] && !same.count(english[i]))
@@ -552,6 +557,55 @@ TEST(German, namedAndCountedTextsKeepTheirPartsAndTheSettingChoosesTheLanguage)
     for (const Case& c : cases)
         EXPECT_EQ(korvan::ui::trCore(QString::fromUtf8(c.english)).toStdString(), c.german);
     QCoreApplication::removeTranslator(&translator);
+}
+
+// Korvan's own boxes word their buttons from its own catalogue: German with it alone, without
+// Qt's translation of the standard buttons.
+TEST(German, theButtonsOfKorvansOwnBoxes)
+{
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/korvan_de.qm")));
+    QCoreApplication::installTranslator(&translator);
+    korvan::ui::QtHost host;
+    std::vector<QStringList> seen;
+    auto answer = [&] {
+        korvan::test::onNextModal([&](QWidget* box) {
+            QStringList words;
+            for (auto* b : box->findChildren<QAbstractButton*>())
+                if (b->isVisible() && !b->text().isEmpty())
+                    words << b->text();
+            words.sort();
+            seen.push_back(words);
+            if (auto* buttons = box->findChild<QDialogButtonBox*>())
+                for (auto* b : buttons->buttons())
+                    if (buttons->buttonRole(b) == QDialogButtonBox::RejectRole ||
+                        buttons->buttonRole(b) == QDialogButtonBox::NoRole ||
+                        buttons->buttons().size() == 1)
+                        return b->click();
+        });
+    };
+    bool remember = false;
+    answer();
+    host.askYesNo("Yes or no?");
+    answer();
+    host.askYesNoRemember("Yes or no?", remember);
+    answer();
+    host.askContinue("Go on?");
+    answer();
+    host.tell("Told.");
+    answer();
+    host.askText("Name:", "Rename", "x");
+    QCoreApplication::removeTranslator(&translator);
+    const std::vector<QStringList> german{{"&Ja", "&Nein"},
+                                          {"&Ja", "&Nein",
+                                           "Diese Wahl f\u00fcr diese beiden "
+                                           "Releases merken"},
+                                          {"Abbrechen", "Fortfahren"},
+                                          {"OK"},
+                                          {"Abbrechen", "OK"}};
+    ASSERT_EQ(seen.size(), german.size());
+    for (size_t i = 0; i < german.size(); ++i)
+        EXPECT_EQ(seen[i].join('|').toStdString(), QStringList(german[i]).join('|').toStdString());
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -25,6 +26,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
@@ -371,13 +373,20 @@ TEST(ArchiveWindow, utilitiesMenuHasTheInstallEntryAndOtherDropsAreIgnored)
     EXPECT_TRUE(droppedArchives(&mime).isEmpty());
 }
 
-TEST(ArchiveWindow, wizardButtonTakesADownload)
+// The add wizard opened on a game folder, with a race's download beside it.
+struct WizardWithDownload
 {
     GameFolder game;
     ScriptedHost host;
     korvan::fs::FileOps files{host};
     const std::string zip = raceZip(game);
-    frmAdd wizard(files, game.taDir(), ReleaseKind::Map);
+    frmAdd wizard{files, game.taDir(), ReleaseKind::Map};
+};
+
+TEST(ArchiveWindow, wizardButtonTakesADownload)
+{
+    WizardWithDownload rig;
+    auto& [game, host, files, zip, wizard] = rig;
     auto* panel = wizard.controls().fra1Archive;
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->cmd1Archive->text().toStdString(), "From Archive...");
@@ -394,6 +403,32 @@ TEST(ArchiveWindow, wizardButtonTakesADownload)
     wizard.controls().cmd1Next->click();
     EXPECT_TRUE(wizard.installed());
     EXPECT_TRUE(game.exists("Korvan/Race-Core Prime/info.txt"));
+}
+
+// By keyboard: once a download is chosen, Enter goes on (it does not choose again), and the
+// second step says the files are in place already.
+TEST(ArchiveWindow, enterAfterTheDownloadInstallsItAndTheNextStepSaysItIsDone)
+{
+    WizardWithDownload rig;
+    auto& [game, host, files, zip, wizard] = rig;
+    wizard.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
+    auto* panel = wizard.controls().fra1Archive;
+    int chosen = 0;
+    panel->openFile = [&](const OpenFileRequest&, QWidget*) -> std::optional<QString> {
+        ++chosen;
+        return QString::fromStdString(zip);
+    };
+    panel->cmd1Archive->setFocus();
+    QTest::keyClick(panel->cmd1Archive, Qt::Key_Return);
+    ASSERT_EQ(chosen, 1);
+    ASSERT_EQ(QApplication::focusWidget(), wizard.controls().cmd1Next);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(chosen, 1) << "Enter did not open the file dialog again";
+    EXPECT_TRUE(wizard.installed());
+    EXPECT_EQ(QApplication::focusWidget(), wizard.controls().cmd2Next);
+    EXPECT_NE(wizard.controls().lbl2Where->text().indexOf(QStringLiteral("nothing more to unpack")),
+              -1);
 }
 
 // The real progress window over the modal wizard: it shows the unpacking, and closing it

@@ -122,14 +122,25 @@ TEST(ConflictTools, aRememberedDecisionBecomesARuleTheRulesWindowForgets)
     }
 
     rig.session.rules().set({1, "M"}, {3, "Cavedog TA"});
+    rig.session.rules().setExe({4, "R"}, true); // an EXE answer is forgotten the same way
     frmConflictRules rules(rig.session);
-    ASSERT_EQ(rules.controls().lstRules->count(), 2);
+    ASSERT_EQ(rules.controls().lstRules->count(), 3);
     EXPECT_EQ(rules.controls().lstRules->item(0)->text(),
               QStringLiteral("\"B\" Race wins over \"A\" Race"));
+    EXPECT_EQ(rules.controls().lstRules->item(2)->text(),
+              QStringLiteral("\"R\" Race: its EXE is used in place of the game's"));
+    rules.controls().lstRules->setCurrentRow(2);
+    rules.controls().cmdForget->click();
+    EXPECT_EQ(rules.controls().lstRules->count(), 2);
+    EXPECT_EQ(rig.session.rules().findExe({4, "R"}), nullptr);
     rules.controls().lstRules->setCurrentRow(0);
+    rules.controls().cmdFlip->click();
+    EXPECT_EQ(rules.controls().lstRules->item(0)->text(),
+              QStringLiteral("\"A\" Race wins over \"B\" Race"));
+    EXPECT_NE(rig.game.read(kRules).find("Race\tA\tRace\tB\r\n"), std::string::npos);
     rules.controls().cmdForget->click();
     ASSERT_EQ(rules.controls().lstRules->count(), 1);
-    EXPECT_EQ(rig.game.read(kRules).find("Race\tB"), std::string::npos);
+    EXPECT_EQ(rig.game.read(kRules).find("Race\tA"), std::string::npos);
     EXPECT_NE(rig.game.read(kRules).find("Map\tM\tTC\tCavedog TA"), std::string::npos);
     rules.controls().cmdForgetAll->click();
     EXPECT_EQ(rules.controls().lstRules->count(), 0);

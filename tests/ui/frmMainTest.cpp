@@ -107,15 +107,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ControlCase{"tspMain", "Total Conversions=TCs|AIs=AIs|Races=Races|Mods=Mods|Maps=Maps|"
                                "Units=Units"},
-        ControlCase{"lblList", "Avaliable Total Conversions:"}, ControlCase{"lstList", "0"},
+        // The first tab's captions from the start: the designed placeholders never show.
+        ControlCase{"lblList", "Available Total Conversions:"}, ControlCase{"lstList", "0"},
         ControlCase{"lblAbout", "Information:"}, ControlCase{"txtAbout", ""},
         ControlCase{"lblEditAbout", "(Edit About Text)"},
         ControlCase{"lblCCodes", "Compatibility Codes:"}, ControlCase{"txtCCodes", ""},
         ControlCase{"lblEditCCodes", "(Edit CCodes)"},
-        ControlCase{"lblRename", "(Rename Selected XXX)"},
+        ControlCase{"lblRename", "(Rename This Total Conversion)"},
         ControlCase{"cmdReadme", "Author Readme", false},
         ControlCase{"cmdExplore", "View This TC's Files"},
-        ControlCase{"cmdRemove", "Remove This TC"}, ControlCase{"cmdAdd", "Add New TC"},
+        ControlCase{"cmdRemove", "Remove This TC"}, ControlCase{"cmdAdd", "Add A New TC"},
         ControlCase{"cmdHelp", "Help with TCs"}, ControlCase{"fraCurrSetup", "Current Setup:"},
         ControlCase{"lblSelTC", "TC:"}, ControlCase{"txtSelTC", "Cavedog TA"},
         ControlCase{"lblSelAI", "AI:"}, ControlCase{"txtSelAI", "Cavedog AI"},
@@ -123,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
         ControlCase{"txtSelRaces", "0 3rd Party Races Enabled"}, ControlCase{"lblSelMods", "Mods:"},
         ControlCase{"txtSelMods", "0 Mods Enabled"}, ControlCase{"lblSelMaps", "Maps:"},
         ControlCase{"txtSelMaps", "0 Maps Enabled"}, ControlCase{"lblSelUnits", "Units:"},
-        ControlCase{"txtSelUnits", "0 Units Enabled"}, ControlCase{"cmdGo", "Launch"},
+        ControlCase{"txtSelUnits", "0 Units Enabled"},
+        ControlCase{"cmdGo", "Apply Settings\nand Launch\nCavedog TA"},
         ControlCase{"cmdRevert", "Revert to Cavedog Settings"},
         ControlCase{"cmdClean", "Clean TA Directory"}),
     [](const ::testing::TestParamInfo<ControlCase>& info) { return std::string(info.param.name); });
@@ -170,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{"mnuFLaunch", "mnuMain", "&Launch TA", "Ctrl+G", true, false},
         MenuCase{"mnuFRevert", "mnuMain", "&Revert", "Ctrl+R", true, false},
         MenuCase{"mnuFExitKVN", "mnuMain", "&Exit KVN", "Ctrl+Q", true, false},
-        MenuCase{"mnuUfilelister", "mnuUtilities", "&File Lister", "Ctrl+F", true, false},
+        MenuCase{"mnuUfilelister", "mnuUtilities", "&File Lister...", "Ctrl+L", true, false},
         MenuCase{"mnuUconverter", "mnuUtilities", "&Add TAM Release", "Ctrl+N", true, false},
         MenuCase{"mnuUcheck", "mnuUtilities", "&Check Game Folder...", "", true, false},
         MenuCase{"mnuMMenable", "mnuMenuModifier", "&Use zoMenuMod", "Ctrl+M", true, true},
@@ -183,7 +185,14 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{"mnuFCunit", "mnuSettings", "&Unit ID Conflicts...", "Ctrl+U", false, false},
         MenuCase{"mnuFCbuild", "mnuSettings", "&Build Menu Conflicts...", "Ctrl+B", false, false},
         MenuCase{"mnuHKVNHelp", "mnuHelp", "&Help", "F1", true, false},
-        MenuCase{"mnuHAboutKVN", "mnuHelp", "&About", "Ctrl+A", true, false}),
+        MenuCase{"mnuHAboutKVN", "mnuHelp", "&About", "Ctrl+A", true, false},
+        MenuCase{"mnuRFilter", "mnuRelease", "&Find in the List", "Ctrl+F", true, false},
+        MenuCase{"mnuRNextTab", "mnuRelease", "&Next Tab", "Ctrl+Tab", true, false},
+        MenuCase{"mnuRPrevTab", "mnuRelease", "&Previous Tab", "Ctrl+Shift+Tab", true, false},
+        MenuCase{"mnuRRename", "mnuRelease", "&Rename...", "F2", true, false},
+        MenuCase{"mnuREditAbout", "mnuRelease", "Edit &About Text", "Ctrl+I", true, false},
+        MenuCase{"mnuREditCCodes", "mnuRelease", "Edit &Compatibility Codes", "Ctrl+Shift+I", true,
+                 false}),
     [](const ::testing::TestParamInfo<MenuCase>& info) { return std::string(info.param.name); });
 
 TEST(MainWindow, menusHaveTheirTitlesWithAccessKeys)
@@ -191,6 +200,7 @@ TEST(MainWindow, menusHaveTheirTitlesWithAccessKeys)
     GameFolder game;
     WindowRig rig(game);
     const std::pair<const char*, const char*> menus[] = {{"mnuMain", "&Main"},
+                                                         {"mnuRelease", "&Release"},
                                                          {"mnuUtilities", "&Utilities"},
                                                          {"mnuMenuModifier", "&Menu Modifier"},
                                                          {"mnuSettings", "&Conflict Finder"},
@@ -226,7 +236,9 @@ TEST(MainWindow, loadingTitlesRoundsHeightsColoursAndBuildsTheFirstList)
         ++controls;
         EXPECT_EQ(w->height() % 4, 0) << w->objectName().toStdString() << " " << w->height();
     }
-    EXPECT_EQ(controls, 34); // the designed 31, the filter and its count, "Preview Setup..."
+    // The designed 31, the filter and its count, "Preview Setup...", the profile box with its
+    // three buttons and the setup code.
+    EXPECT_EQ(controls, 39);
     EXPECT_EQ(rig.window->palette().color(QPalette::Window),
               ui.cmdGo->palette().color(QPalette::Button));
     EXPECT_EQ(rig.marked(), std::vector<std::string>{"Foo"});

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -258,6 +259,28 @@ TEST_F(frmAddTest, slashNameMakesTheFolderFormAndTheWholeWalkWritesCodesAndReadm
     EXPECT_EQ(w->result(), QDialog::Accepted);
 }
 
+// Enter walks the wizard: each step's forward button takes it, and the keyboard lands on
+// the next step's first control (the last step's controls are greyed behind it).
+TEST_F(frmAddTest, enterGoesFromStepToStepWithTheFocusOnTheNextControl)
+{
+    auto w = open(ReleaseKind::Map);
+    const auto& ui = w->controls();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    EXPECT_EQ(QApplication::focusWidget(), ui.txt1Name);
+    QTest::keyClicks(ui.txt1Name, QStringLiteral("Lakes"));
+    QTest::keyClick(ui.txt1Name, Qt::Key_Return);
+    EXPECT_EQ(panelsOf(*w), inStep(2));
+    EXPECT_EQ(QApplication::focusWidget(), ui.cmd2Next);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(panelsOf(*w), inStep(3));
+    EXPECT_EQ(QApplication::focusWidget(), ui.txt3CCodes);
+    QTest::keyClicks(ui.txt3CCodes, QStringLiteral("OTA"));
+    QTest::keyClick(ui.txt3CCodes, Qt::Key_Return);
+    EXPECT_EQ(game.read("Korvan/Map-Lakes/ccodes.txt"), "OTA\r\n");
+    EXPECT_EQ(w->result(), QDialog::Accepted);
+    EXPECT_EQ(host.messages, Lines{"The Map Lakes has been added successfully!"});
+}
+
 TEST_F(frmAddTest, illegalCharactersAreRemovedAndAnEmptyNameIsRefused)
 {
     auto w = open(ReleaseKind::Map);
@@ -399,6 +422,20 @@ TEST_F(frmTAMTest, menuCommandTellsTheNoticeThenShowsTheWizardModally)
               Lines{"Please note that TAM Releases are not supported, and likely will NOT work "
                     "unless you manually create a monolithic totala1.hpi file.  Also, any "
                     "TAM-format release that includes a soft mutator will not work at all."});
+}
+
+TEST_F(frmTAMTest, eachStepTakesTheKeyboardAndEnterPressesItsForwardButton)
+{
+    frmTAM w(files, game.taDir());
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const auto& ui = w.controls();
+    EXPECT_EQ(QApplication::focusWidget(), ui.cbo1TAMtype);
+    EXPECT_TRUE(ui.cmd1Next->isDefault());
+    ui.cbo1TAMtype->setCurrentIndex(0);
+    ui.cbo1KVNtype->setCurrentIndex(0);
+    QTest::keyClick(ui.cbo1KVNtype, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), ui.cmd2Browse) << "the step's first thing to do";
 }
 
 TEST_F(frmTAMTest, stepOneNeedsBothChoices)

@@ -11,6 +11,7 @@
 #include "ui/tools/frmWorking.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QEventLoop>
@@ -22,7 +23,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -442,6 +445,75 @@ TEST(QtHostMessages, theCheckBeforeAnApplyOffersContinueAndCancelWithCancelFirst
         EXPECT_EQ(rig.host.askContinue("Problems."), goOn);
     }
 }
+
+// The clash and EXE questions of an apply carry Cancel (Esc too), and the remember box that
+// fits the question.
+TEST(QtHostMessages, anApplysQuestionOffersCancelAndTheRememberBoxThatFits)
+{
+    HostRig rig;
+    struct Case
+    {
+        korvan::RememberBox box;
+        const char* boxText; // null: no box
+        QMessageBox::StandardButton press;
+        korvan::Answer answer;
+    };
+    const Case cases[] = {
+        {korvan::RememberBox::ForPair, "Remember this choice for these two releases",
+         QMessageBox::Yes, korvan::Answer::Yes},
+        {korvan::RememberBox::ForRelease, "Remember this choice for this release", QMessageBox::No,
+         korvan::Answer::No},
+        {korvan::RememberBox::None, nullptr, QMessageBox::Cancel, korvan::Answer::Cancel}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.boxText ? c.boxText : "no box");
+        QString boxText;
+        bool escapeCancels = false;
+        onNextModal([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            escapeCancels = box->escapeButton() == box->button(QMessageBox::Cancel);
+            if (box->checkBox()) {
+                boxText = box->checkBox()->text();
+                box->checkBox()->setChecked(true);
+            }
+            box->button(c.press)->click();
+        });
+        bool remember = false;
+        EXPECT_EQ(rig.host.askApplyQuestion("Which?", c.box, remember), c.answer);
+        EXPECT_TRUE(escapeCancels);
+        EXPECT_EQ(boxText.toStdString(), c.boxText ? c.boxText : "");
+        EXPECT_EQ(remember, c.boxText != nullptr);
+    }
+}
+
+#ifndef _WIN32
+// A desktop without a program for the file: its opener starts and fails on its own, and the
+// person is told so with what it said (rather than nothing but a line on the terminal).
+TEST(QtHostDesktop, anOpenerThatFailsIsToldWithItsReason)
+{
+    GameFolder bin(false);
+    bin.file("xdg-open", "#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\n"
+                         "exit 3\n");
+    std::filesystem::permissions(bin.root() / "xdg-open", std::filesystem::perms::owner_all);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QByteArray::fromStdString(bin.root().string()));
+    HostRig rig;
+    QString told;
+    onNextModal([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        told = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    rig.host.openDocument(bin.taDir() + "\\Index.html");
+    for (int i = 0; i < 500 && told.isEmpty(); ++i)
+        QTest::qWait(10);
+    qputenv("PATH", path);
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Korvan could not open \""))) << told.toStdString();
+    EXPECT_NE(told.indexOf(QStringLiteral("no method available for opening")), -1)
+        << told.toStdString();
+}
+#endif
 
 TEST(QtHostMessages, inputBoxGivesTheTypedTextOrNothingWhenCancelled)
 {

@@ -89,6 +89,7 @@ ArchivePanel::ArchivePanel(QWidget* parent) : QWidget(parent)
     cmd1Archive = new QPushButton(tr("From Archive..."), this);
     cmd1Archive->setObjectName(QStringLiteral("cmd1Archive"));
     cmd1Archive->setToolTip(tr("Install the release straight from its download"));
+    cmd1Archive->setAutoDefault(true); // Enter on it chooses; once chosen the focus moves on
     lst1Files = new QListWidget(this);
     lst1Files->setObjectName(QStringLiteral("lst1Files"));
     lst1Files->setFixedHeight(110);

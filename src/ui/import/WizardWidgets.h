@@ -42,13 +42,29 @@ inline QHBoxLayout* buttonRow(QPushButton* back, QPushButton* next)
     return row;
 }
 
+// Enter presses the focused button, else the step's default one (`showStep`).
 inline QPushButton* button(const char* name, const QString& text, QWidget* parent)
 {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(QString::fromUtf8(name));
-    b->setAutoDefault(false);
+    b->setAutoDefault(true);
     b->setMinimumWidth(105);
     return b;
+}
+
+// A step shown: its forward button is the one Enter presses, and on entering a step the
+// keyboard goes to `first`, since the controls it was on are greyed now.
+inline void showStep(int step, int& shownStep, std::initializer_list<QPushButton*> forward,
+                     QWidget* first)
+{
+    int i = 1;
+    for (QPushButton* b : forward)
+        b->setDefault(i++ == step);
+    if (step == shownStep)
+        return;
+    shownStep = step;
+    if (first)
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 template <class W> W* named(W* widget, const char* name)

@@ -209,6 +209,11 @@ void frmAdd::pull()
         ui_.lbl3ReadMe->setEnabled(false);
         ui_.txt3ReadMe->setEnabled(false);
     }
+    // A download fills step 1 in: its Next Step is what comes next.
+    QWidget* first[] = {wizard_.archive ? static_cast<QWidget*>(ui_.cmd1Next) : ui_.txt1Name,
+                        ui_.cmd2Next, ui_.txt3CCodes};
+    wizard::showStep(wizard_.step, shownStep_, {ui_.cmd1Next, ui_.cmd2Next, ui_.cmd3next},
+                     wizard_.step >= 1 && wizard_.step <= 3 ? first[wizard_.step - 1] : nullptr);
 }
 
 template <class Action> void frmAdd::act(Action action)
@@ -231,14 +236,23 @@ void frmAdd::cmd1Prev_Click()
 
 void frmAdd::cmd1Next_Click()
 {
+    // Enter in the name box leaves it no more than a click on the button does.
+    if (ui_.txt1Name->isModified()) {
+        ui_.txt1Name->setModified(false);
+        txt1Name_LostFocus();
+    }
     const bool fromArchive = wizard_.archive.has_value();
     // While a download unpacks, the log window's close is the one way to stop it.
     if (fromArchive)
         ui_.fraS1->setEnabled(false);
     act([&] { wizard_.cmd1Next_Click(); });
     // The list stays, greyed with step 1, as the record of what was installed.
-    if (fromArchive && wizard_.step == 2)
+    if (fromArchive && wizard_.step == 2) {
         installed_ = true;
+        ui_.lbl2Where->setText(tr("Korvan has installed the files of the download into the "
+                                  "following directory; there is nothing more to unpack. "
+                                  "Check them if you like, then go on with Next Step:"));
+    }
     if (wizard_.step == 1)
         ui_.txt1Name->setFocus();
 }
@@ -275,6 +289,7 @@ void frmAdd::cmd3Browse_Click()
         return;
     ui_.txt3ReadMe->setText(*chosen);
     act([&] { wizard_.cmd3Browse_Chosen(wizard_.txt3ReadMe); });
+    ui_.cmd3next->setFocus(); // Enter finishes now, rather than browsing again
 }
 
 void frmAdd::cmd3prev_Click()
@@ -293,6 +308,7 @@ void frmAdd::takeArchive(importer::ArchivePlan plan)
 {
     ui_.fra1Archive->showListing(plan.listing());
     act([&] { wizard_.takeArchive(std::move(plan)); });
+    ui_.cmd1Next->setFocus(); // Enter goes on, rather than choosing a download again
 }
 
 void frmAdd::cmd1Archive_Click()

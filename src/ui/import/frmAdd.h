@@ -107,6 +107,7 @@ private:
     OpenFileDialog openFile_ = runOpenFileDialog;
     std::string pushedReadMe_;
     bool installed_ = false;
+    int shownStep_ = 0;
 };
 
 } // namespace korvan::ui

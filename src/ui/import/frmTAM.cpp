@@ -142,6 +142,9 @@ void frmTAM::pull()
         control->setEnabled(enabled);
         control->setVisible(visible);
     });
+    QWidget* first[] = {ui_.cbo1TAMtype, ui_.cmd2Browse, ui_.cmd3next};
+    wizard::showStep(wizard_.step, shownStep_, {ui_.cmd1Next, ui_.cmd2Next, ui_.cmd3next},
+                     wizard_.step >= 1 && wizard_.step <= 3 ? first[wizard_.step - 1] : nullptr);
 }
 
 template <class Action> void frmTAM::act(Action action)
@@ -185,6 +188,7 @@ void frmTAM::cmd2Browse_Click()
     act([&] {
         wizard_.cmd2Browse_Chosen(chosenProgramPath_, toCore(QFileInfo(*chosen).fileName()));
     });
+    ui_.cmd2Next->setFocus(); // Enter goes on, rather than browsing again
 }
 
 void frmTAM::cmd2Prev_Click()

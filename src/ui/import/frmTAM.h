@@ -79,6 +79,7 @@ private:
 
     importer::TamWizard wizard_;
     Controls ui_;
+    int shownStep_ = 0;
     std::vector<std::pair<QWidget*, int>> steps_;
     OpenFileDialog openFile_ = runOpenFileDialog;
     // The data file as chosen, to show its native path rather than the program path.

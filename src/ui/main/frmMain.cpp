@@ -1,8 +1,10 @@
 #include "ui/main/frmMain.h"
 
+#include "fs/NameList.h"
 #include "ui/import/ArchiveImport.h"
 #include "ui/import/frmAdd.h"
 #include "ui/import/frmTAM.h"
+#include "ui/main/SetupTools.h"
 #include "ui/tools/ClickLabel.h"
 #include "ui/tools/ConflictTools.h"
 #include "ui/tools/CoreText.h"
@@ -13,14 +15,18 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -29,6 +35,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalBlocker>
+#include <QStandardPaths>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -62,6 +70,8 @@ QLineEdit* summaryBox(const char* name, const QString& text)
 {
     auto* box = named(new QLineEdit(text), name);
     box->setReadOnly(true);
+    // Read by a click or a screen reader; the Tab key passes over it.
+    box->setFocusPolicy(Qt::ClickFocus);
     return box;
 }
 
@@ -112,8 +122,16 @@ frmMain::frmMain(engine::Session& session, QWidget* parent)
         wizard.exec();
     };
     openTamConverter = [this] { frmTAM::run(session_.files(), session_.cat().taDir, this); };
+    askFileListPath = [this](const QString& suggested) -> std::optional<QString> {
+        const QString chosen = QFileDialog::getSaveFileName(this, tr("Save the File List As"),
+                                                            suggested, tr("Text Files (*.txt)"));
+        if (chosen.isEmpty())
+            return std::nullopt;
+        return chosen;
+    };
     // The clash rules and the setup preview live in windows of their own.
     addConflictTools(this, session_, ui_.mnuUtilities, ui_.cmdGo, [this] { return busy(); });
+    nameControls();
 }
 
 frmMain::~frmMain() = default;
@@ -121,6 +139,9 @@ frmMain::~frmMain() = default;
 void frmMain::createWidgets()
 {
     const engine::MainView design; // the texts as the window is designed
+    // The captions of the first tab from the start: the designed placeholders are never
+    // shown.
+    const engine::TabTexts first = engine::tabTexts(engine::tabCaptions()[0]);
     auto* central = named(new QWidget(this), "centralWidget");
     setCentralWidget(central);
 
@@ -136,7 +157,7 @@ void frmMain::createWidgets()
     ui_.tspMain->setUsesScrollButtons(false); // all six tabs always in view
     ui_.tspMain->setDrawBase(false);
 
-    ui_.lblList = named(new QLabel(q(design.lblList)), "lblList");
+    ui_.lblList = named(new QLabel(q(first.lblList)), "lblList");
     ui_.lblList->setFont(bold);
     ui_.txtFilter = named(new QLineEdit, "txtFilter");
     ui_.txtFilter->setPlaceholderText(tr("Type to filter the list (Esc clears)"));
@@ -157,14 +178,15 @@ void frmMain::createWidgets()
     ui_.lblCCodes->setFont(bold);
     ui_.txtCCodes = named(new QLineEdit, "txtCCodes");
     ui_.txtCCodes->setReadOnly(true);
+    ui_.txtCCodes->setFocusPolicy(Qt::ClickFocus);
     ui_.lblEditCCodes = named(new ClickLabel(tr("(Edit CCodes)")), "lblEditCCodes");
-    ui_.lblRename = named(new ClickLabel(q(design.lblRename)), "lblRename");
+    ui_.lblRename = named(new ClickLabel(q(first.lblRename)), "lblRename");
     ui_.cmdReadme = named(new QPushButton(q(design.cmdReadme)), "cmdReadme");
     ui_.cmdReadme->setEnabled(design.cmdReadmeEnabled);
-    ui_.cmdExplore = named(new QPushButton(q(design.cmdExplore)), "cmdExplore");
-    ui_.cmdRemove = named(new QPushButton(q(design.cmdRemove)), "cmdRemove");
-    ui_.cmdAdd = named(new QPushButton(q(design.cmdAdd)), "cmdAdd");
-    ui_.cmdHelp = named(new QPushButton(q(design.cmdHelp)), "cmdHelp");
+    ui_.cmdExplore = named(new QPushButton(q(first.cmdExplore)), "cmdExplore");
+    ui_.cmdRemove = named(new QPushButton(q(first.cmdRemove)), "cmdRemove");
+    ui_.cmdAdd = named(new QPushButton(q(first.cmdAdd)), "cmdAdd");
+    ui_.cmdHelp = named(new QPushButton(q(first.cmdHelp)), "cmdHelp");
 
     ui_.fraCurrSetup = named(new QGroupBox(tr("Current Setup:")), "fraCurrSetup");
     QFont serif = font();
@@ -185,7 +207,8 @@ void frmMain::createWidgets()
     ui_.lblSelUnits = named(new QLabel(tr("Units:")), "lblSelUnits");
     ui_.txtSelUnits = summaryBox("txtSelUnits", q("0 Units Enabled"));
 
-    ui_.cmdGo = named(new QPushButton(q(design.cmdGo)), "cmdGo");
+    ui_.cmdGo =
+        named(new QPushButton(qLines(engine::launchCaption(catalogue::kDefaultTC))), "cmdGo");
     QFont launch = bold;
     launch.setPointSizeF(launch.pointSizeF() * 1.25);
     ui_.cmdGo->setFont(launch);
@@ -196,7 +219,10 @@ void frmMain::createWidgets()
 
     // Left: the tabs, the filter and the list. Right: the information panel and the release
     // commands. The list and the about text take what the window has to spare.
+    setupTools_ = new SetupTools(*model_, this);
+    setupTools_->selectionReplaced = [this] { mirror(); };
     auto* left = new QVBoxLayout;
+    left->addWidget(setupTools_->controls().fraProfile);
     left->addWidget(ui_.tspMain);
     left->addWidget(ui_.lblList);
     auto* filter = new QHBoxLayout;
@@ -249,6 +275,7 @@ void frmMain::createWidgets()
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(ui_.fraCurrSetup, 1);
+    bottom->addWidget(setupTools_->controls().lblSetupCode, 0, Qt::AlignVCenter);
     bottom->addLayout(launchColumn);
 
     auto* all = new QVBoxLayout(central);
@@ -273,10 +300,27 @@ void frmMain::createWidgets()
         rows[i].second->setFont(plain);
     }
 
-    // Keyboard order: tabs, filter, list, then the panel and the commands as they read.
+    // Keyboard order: the profile box, tabs, filter, list, then the panel and the commands as
+    // they read; the setup code comes after the Launch button.
+    const auto& tools = setupTools_->controls();
+    setTabOrder(tools.cboProfile, tools.cmdProfileSaveAs);
+    setTabOrder(tools.cmdProfileSaveAs, tools.cmdProfileRename);
+    setTabOrder(tools.cmdProfileRename, tools.cmdProfileDelete);
+    setTabOrder(tools.cmdProfileDelete, ui_.tspMain);
+    setTabOrder(ui_.cmdGo, tools.lblSetupCode);
     setTabOrder(ui_.tspMain, ui_.txtFilter);
     setTabOrder(ui_.txtFilter, ui_.lstList);
     setTabOrder(ui_.lstList, ui_.txtAbout);
+    setTabOrder(ui_.txtAbout, ui_.lblEditAbout);
+    setTabOrder(ui_.lblEditAbout, ui_.lblRename);
+    setTabOrder(ui_.lblRename, ui_.lblEditCCodes);
+    setTabOrder(ui_.lblEditCCodes, ui_.cmdReadme);
+
+    // What choosing a total conversion unticked stays in view until the next such click.
+    ui_.lblNotice = named(new QLabel, "lblNotice");
+    ui_.lblNotice->setWordWrap(true);
+    statusBar()->addWidget(ui_.lblNotice, 1);
+    statusBar()->setSizeGripEnabled(false);
 }
 
 void frmMain::createMenus()
@@ -302,11 +346,13 @@ void frmMain::createMenus()
     ui_.mnuMain = menu("mnuMain", tr("&Main"));
     ui_.mnuFLaunch = item(ui_.mnuMain, "mnuFLaunch", tr("&Launch TA"), keys("Ctrl+G"), true);
     ui_.mnuFRevert = item(ui_.mnuMain, "mnuFRevert", tr("&Revert"), keys("Ctrl+R"), true);
+    setupTools_->addMenuEntries(ui_.mnuMain);
     ui_.mnuFExitKVN = item(ui_.mnuMain, "mnuFExitKVN", tr("&Exit KVN"), keys("Ctrl+Q"), true);
 
     ui_.mnuUtilities = menu("mnuUtilities", tr("&Utilities"));
+    // Ctrl+F finds in the list (the Release menu); the lister has a key of its own.
     ui_.mnuUfilelister =
-        item(ui_.mnuUtilities, "mnuUfilelister", tr("&File Lister"), keys("Ctrl+F"), true);
+        item(ui_.mnuUtilities, "mnuUfilelister", tr("&File Lister..."), keys("Ctrl+L"), true);
     ui_.mnuUconverter =
         item(ui_.mnuUtilities, "mnuUconverter", tr("&Add TAM Release"), keys("Ctrl+N"), true);
     // Installing a release from its download; dropping downloads on the window does the same.
@@ -338,10 +384,73 @@ void frmMain::createMenus()
         item(ui_.mnuSettings, "mnuFCunit", tr("&Unit ID Conflicts..."), keys("Ctrl+U"), false);
     ui_.mnuFCbuild =
         item(ui_.mnuSettings, "mnuFCbuild", tr("&Build Menu Conflicts..."), keys("Ctrl+B"), false);
+    for (QAction* a : {ui_.mnuFCunit, ui_.mnuFCbuild})
+        a->setStatusTip(tr("This check is not part of this version of Korvan."));
+    ui_.mnuMMsettings->setStatusTip(tr("The menu modifier's menus need a screen of 1024x768 "
+                                       "(the small version 800x600)."));
 
     ui_.mnuHelp = menu("mnuHelp", tr("&Help"));
     ui_.mnuHKVNHelp = item(ui_.mnuHelp, "mnuHKVNHelp", tr("&Help"), QKeySequence(Qt::Key_F1), true);
     ui_.mnuHAboutKVN = item(ui_.mnuHelp, "mnuHAboutKVN", tr("&About"), keys("Ctrl+A"), true);
+    createReleaseMenu();
+}
+
+void frmMain::createReleaseMenu()
+{
+    // After "Main": what the list and the panel's links do, each with its key.
+    ui_.mnuRelease = new QMenu(tr("&Release"), this);
+    ui_.mnuRelease->setObjectName(QStringLiteral("mnuRelease"));
+    menuBar()->insertMenu(ui_.mnuUtilities->menuAction(), ui_.mnuRelease);
+    auto item = [this](const char* name, const QString& text, const QList<QKeySequence>& keys) {
+        QAction* a = ui_.mnuRelease->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcuts(keys);
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+        return a;
+    };
+    auto key = [](const char* k) { return QKeySequence(QString::fromLatin1(k)); };
+    ui_.mnuRFilter = item("mnuRFilter", tr("&Find in the List"), {QKeySequence::Find});
+    ui_.mnuRNextTab = item("mnuRNextTab", tr("&Next Tab"), {key("Ctrl+Tab"), key("Ctrl+PgDown")});
+    // Shift with Tab comes as Backtab on some systems: both are taken.
+    ui_.mnuRPrevTab =
+        item("mnuRPrevTab", tr("&Previous Tab"),
+             {key("Ctrl+Shift+Tab"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+              key("Ctrl+PgUp")});
+    ui_.mnuRelease->addSeparator();
+    ui_.mnuRRename = item("mnuRRename", tr("&Rename..."), {QKeySequence(Qt::Key_F2)});
+    ui_.mnuREditAbout = item("mnuREditAbout", tr("Edit &About Text"), {key("Ctrl+I")});
+    ui_.mnuREditCCodes =
+        item("mnuREditCCodes", tr("Edit &Compatibility Codes"), {key("Ctrl+Shift+I")});
+}
+
+void frmMain::nameControls()
+{
+    // Labels name the boxes beside them; a box whose label changes with the tab or the
+    // entry is named again as it changes (mirror).
+    ui_.lblList->setBuddy(ui_.lstList);
+    ui_.lblAbout->setBuddy(ui_.txtAbout);
+    ui_.lblCCodes->setBuddy(ui_.txtCCodes);
+    // (A tab strip is named by its current tab.)
+    ui_.tspMain->setAccessibleDescription(tr("Release kind"));
+    ui_.txtFilter->setAccessibleName(tr("Filter the list"));
+    ui_.txtCCodes->setAccessibleName(tr("Compatibility codes of this release"));
+    ui_.lblFilterCount->setAccessibleDescription(tr("Entries shown")); // its text is the count
+    const std::pair<QLabel*, QLineEdit*> summary[] = {
+        {ui_.lblSelTC, ui_.txtSelTC},      {ui_.lblSelAI, ui_.txtSelAI},
+        {ui_.lblSelRace, ui_.txtSelRaces}, {ui_.lblSelMods, ui_.txtSelMods},
+        {ui_.lblSelMaps, ui_.txtSelMaps},  {ui_.lblSelUnits, ui_.txtSelUnits}};
+    const QString roles[] = {tr("Chosen total conversion"),
+                             tr("Chosen AI"),
+                             tr("Chosen races"),
+                             tr("Chosen mods"),
+                             tr("Chosen maps"),
+                             tr("Chosen units")};
+    for (size_t i = 0; i < std::size(summary); ++i) {
+        summary[i].first->setBuddy(summary[i].second);
+        summary[i].second->setAccessibleName(roles[i]);
+    }
+    ui_.lblNotice->setAccessibleDescription(tr("Notice"));
 }
 
 void frmMain::connectWidgets()
@@ -378,6 +487,12 @@ void frmMain::connectWidgets()
     connect(ui_.mnuFCweapon, &QAction::triggered, this, &frmMain::mnuFCweapon_Click);
     connect(ui_.mnuHKVNHelp, &QAction::triggered, this, &frmMain::mnuHKVNHelp_Click);
     connect(ui_.mnuHAboutKVN, &QAction::triggered, this, &frmMain::mnuHAboutKVN_Click);
+    connect(ui_.mnuRFilter, &QAction::triggered, this, &frmMain::mnuRFilter_Click);
+    connect(ui_.mnuRNextTab, &QAction::triggered, this, [this] { stepTab(1); });
+    connect(ui_.mnuRPrevTab, &QAction::triggered, this, [this] { stepTab(-1); });
+    connect(ui_.mnuRRename, &QAction::triggered, this, &frmMain::lblRename_Click);
+    connect(ui_.mnuREditAbout, &QAction::triggered, this, &frmMain::lblEditAbout_Click);
+    connect(ui_.mnuREditCCodes, &QAction::triggered, this, &frmMain::lblEditCCodes_Click);
 }
 
 std::vector<QWidget*> frmMain::controlWidgets() const
@@ -447,6 +562,13 @@ void frmMain::roundHeights()
             round(w);
     ui_.fraCurrSetup->layout()->invalidate();
     round(ui_.fraCurrSetup);
+    const auto& tools = setupTools_->controls();
+    for (QWidget* w : std::initializer_list<QWidget*>{tools.cboProfile, tools.cmdProfileSaveAs,
+                                                      tools.cmdProfileRename,
+                                                      tools.cmdProfileDelete, tools.lblSetupCode})
+        round(w);
+    tools.fraProfile->layout()->invalidate();
+    round(tools.fraProfile);
     reserveCaptionWidths();
     centralWidget()->layout()->invalidate();
     // The designed size is the default; below it the list and the about text may shrink to
@@ -498,9 +620,9 @@ engine::Next frmMain::Form_Load(const std::string& programFolder, const std::str
     p.setColor(QPalette::Window, ui_.cmdGo->palette().color(QPalette::Button));
     setPalette(p);
     setAutoFillBackground(true);
-    show();
-    session_.host().pump();
 
+    // The window shows once its lists and captions are the run's own: the startup's reset
+    // shows its progress in the log window meanwhile.
     if (session_.Init(programFolder, arguments) == Next::EndProgram) {
         ending_ = true;
         return Next::EndProgram;
@@ -509,6 +631,9 @@ engine::Next frmMain::Form_Load(const std::string& programFolder, const std::str
     restoreWindowState();
     loaded_ = true;
     mirror();
+    show();
+    session_.host().pump();
+    ui_.lstList->setFocus();
     return Next::Continue;
 }
 
@@ -528,6 +653,8 @@ void frmMain::showModelTab()
 
 void frmMain::mirror()
 {
+    if (loaded_)
+        setupTools_->selectionShown();
     mirroring_ = true;
     const engine::MainView& v = model_->view();
     const catalogue::Selection& selection = model_->selection();
@@ -539,6 +666,24 @@ void frmMain::mirror()
     ui_.cmdExplore->setEnabled(v.cmdExploreEnabled);
     ui_.cmdRemove->setText(q(v.cmdRemove));
     ui_.cmdRemove->setEnabled(v.cmdRemoveEnabled);
+    // What does not apply is greyed, and says why.
+    const bool gameEntry = engine::isGameEntry(model_->focusedEntry());
+    const QString noneFocused = tr("Choose an entry of the list first.");
+    const QString gameOwn = tr("The game's own total conversion and AI cannot be renamed or "
+                               "removed.");
+    ui_.lblRename->setEnabled(model_->renameEnabled());
+    ui_.mnuRRename->setEnabled(model_->renameEnabled());
+    ui_.lblRename->setToolTip(model_->renameEnabled() ? QString()
+                              : gameEntry             ? gameOwn
+                                                      : noneFocused);
+    ui_.cmdRemove->setToolTip(v.cmdRemoveEnabled ? QString() : gameEntry ? gameOwn : noneFocused);
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui_.lblEditAbout), static_cast<QWidget*>(ui_.lblEditCCodes)}) {
+        w->setEnabled(model_->editEnabled());
+        w->setToolTip(model_->editEnabled() ? QString() : noneFocused);
+    }
+    ui_.mnuREditAbout->setEnabled(model_->editEnabled());
+    ui_.mnuREditCCodes->setEnabled(model_->editEnabled());
     ui_.cmdAdd->setText(q(v.cmdAdd));
     ui_.cmdHelp->setText(q(v.cmdHelp));
 
@@ -563,6 +708,15 @@ void frmMain::mirror()
     applyFilter();
 
     ui_.lblAbout->setText(q(v.lblAbout));
+    // The list and the about text are named by their headings, without the colon.
+    auto heading = [](const QLabel* label) {
+        QString text = label->text();
+        if (text.endsWith(QLatin1Char(':')))
+            text.chop(1);
+        return text;
+    };
+    ui_.lstList->setAccessibleName(heading(ui_.lblList));
+    ui_.txtAbout->setAccessibleName(heading(ui_.lblAbout));
     const QString about = qLines(v.txtAbout);
     if (ui_.txtAbout->toPlainText() != about)
         ui_.txtAbout->setPlainText(about);
@@ -571,6 +725,7 @@ void frmMain::mirror()
     ui_.cmdReadme->setText(q(v.cmdReadme));
     ui_.cmdReadme->setEnabled(v.cmdReadmeEnabled);
     ui_.cmdGo->setText(qLines(v.cmdGo));
+    ui_.cmdGo->setAccessibleName(ui_.cmdGo->text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
 
     using catalogue::ReleaseKind;
     const std::pair<QLineEdit*, ReleaseKind> boxes[] = {
@@ -588,6 +743,10 @@ void frmMain::mirror()
     ui_.mnuMMsmall->setEnabled(model_->mmOptionsEnabled());
     ui_.mnuMMcompress->setChecked(marks.mnuMMcompress);
     ui_.mnuMMcompress->setEnabled(model_->mmOptionsEnabled());
+    // A greyed item says in the status bar why, as the mouse or the keyboard reaches it.
+    const QString modifierOff = tr("Tick \"Use zoMenuMod\" first.");
+    ui_.mnuMMsmall->setStatusTip(model_->mmOptionsEnabled() ? QString() : modifierOff);
+    ui_.mnuMMcompress->setStatusTip(model_->mmOptionsEnabled() ? QString() : modifierOff);
     mirroring_ = false;
 }
 
@@ -652,8 +811,7 @@ void frmMain::lstList_Click()
 {
     if (busy() || mirroring_)
         return;
-    model_->clickEntry(ui_.lstList->currentRow());
-    mirror();
+    clickEntry(ui_.lstList->currentRow());
 }
 
 void frmMain::lstList_ItemChanged(QListWidgetItem* item)
@@ -664,7 +822,48 @@ void frmMain::lstList_ItemChanged(QListWidgetItem* item)
         mirror(); // the mark stays as the model has it
         return;
     }
-    model_->clickEntry(ui_.lstList->row(item));
+    clickEntry(ui_.lstList->row(item));
+}
+
+void frmMain::clickEntry(int row)
+{
+    using catalogue::ReleaseKind;
+    const catalogue::Selection before = model_->selection();
+    const bool tcTab = model_->tabKind() == ReleaseKind::TC;
+    model_->clickEntry(row);
+    if (tcTab) {
+        // Choosing a total conversion starts the setup afresh: what that unticked is told
+        // in the window, so no choice goes without a word.
+        const catalogue::Selection& after = model_->selection();
+        QStringList gone;
+        if (before.selAI() != after.selAI())
+            gone << tr("the AI \"%1\"").arg(fromCore(fs::toDisplayForm(before.selAI())));
+        struct Counted
+        {
+            ReleaseKind kind;
+            QString one, many;
+        };
+        const Counted kinds[] = {{ReleaseKind::Race, tr("1 race"), tr("%1 races")},
+                                 {ReleaseKind::Mod, tr("1 mod"), tr("%1 mods")},
+                                 {ReleaseKind::Map, tr("1 map"), tr("%1 maps")},
+                                 {ReleaseKind::Unit, tr("1 unit"), tr("%1 units")}};
+        for (const auto& counted : kinds) {
+            const int n = before.chosen(counted.kind).count() - after.chosen(counted.kind).count();
+            if (n > 0)
+                gone << (n == 1 ? counted.one : counted.many.arg(n));
+        }
+        if (!gone.isEmpty())
+            ui_.lblNotice->setText(
+                tr("Choosing \"%1\" started the setup afresh and unticked %2.")
+                    .arg(fromCore(fs::toDisplayForm(after.selTC())),
+                         gone.size() == 1
+                             ? gone[0]
+                             : tr("%1 and %2")
+                                   .arg(gone.mid(0, gone.size() - 1).join(QStringLiteral(", ")),
+                                        gone.back())));
+        else if (before.selTC() != after.selTC())
+            ui_.lblNotice->clear();
+    }
     mirror();
 }
 
@@ -769,6 +968,7 @@ void frmMain::cmdRevert_Click()
 {
     if (busy())
         return;
+    ui_.lblNotice->clear();
     model_->cmdRevert_Click();
     mirror();
 }
@@ -845,6 +1045,22 @@ void frmMain::mnuHKVNHelp_Click()
     cmdHelp_Click();
 }
 
+void frmMain::mnuRFilter_Click()
+{
+    if (busy())
+        return;
+    ui_.txtFilter->setFocus(Qt::ShortcutFocusReason);
+    ui_.txtFilter->selectAll();
+}
+
+void frmMain::stepTab(int step)
+{
+    if (busy())
+        return;
+    const int count = ui_.tspMain->count();
+    ui_.tspMain->setCurrentIndex((ui_.tspMain->currentIndex() + step + count) % count);
+}
+
 void frmMain::mnuHAboutKVN_Click()
 {
     if (busy())
@@ -879,10 +1095,19 @@ void frmMain::mnuUfilelister_Click()
 {
     if (busy())
         return;
+    // The list goes where the person says, not into the game folder: it is for a report.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = QDir(documents).exists() ? documents : QDir::homePath();
+    const std::optional<QString> where =
+        askFileListPath
+            ? askFileListPath(QDir(folder).filePath(QString::fromLatin1(engine::kFileListName)))
+            : std::nullopt;
+    if (!where)
+        return;
     // The lister builds its list while it loads, under the working window.
     const auto& files = session_.files();
     files.showWorking();
-    frmFList lister(files, session_.cat().taDir, this);
+    frmFList lister(files, session_.cat().taDir, this, programPathFromNative(*where));
     files.hideWorking();
     lister.exec();
     mirror();

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ class QTabBar;
 namespace korvan::ui {
 
 class ClickLabel;
+class SetupTools;
 
 class frmMain : public QMainWindow
 {
@@ -89,12 +91,25 @@ public:
         QMenu* mnuHelp = nullptr;
         QAction* mnuHKVNHelp = nullptr;
         QAction* mnuHAboutKVN = nullptr;
+
+        // The list and the release links by keyboard.
+        QMenu* mnuRelease = nullptr;
+        QAction* mnuRFilter = nullptr;
+        QAction* mnuRRename = nullptr;
+        QAction* mnuREditAbout = nullptr;
+        QAction* mnuREditCCodes = nullptr;
+        QAction* mnuRNextTab = nullptr;
+        QAction* mnuRPrevTab = nullptr;
+        // What the last click changed beyond itself (a total conversion's fresh start).
+        QLabel* lblNotice = nullptr;
     };
 
     explicit frmMain(engine::Session& session, QWidget* parent = nullptr);
     ~frmMain() override;
 
     const Controls& controls() const { return ui_; }
+    // The profile box, the setup code and the setup menu entries.
+    SetupTools& setupTools() { return *setupTools_; }
     engine::MainModel& model() { return *model_; }
     engine::Session& session() { return session_; }
 
@@ -106,6 +121,9 @@ public:
     // "Unit") and the TAM release converter with its notice. Replaced by tests.
     std::function<void(const std::string& kindWord)> openAddWizard;
     std::function<void()> openTamConverter;
+    // Where the file lister writes its list (a native path, the suggestion first); nothing
+    // when the person cancels. Replaced by tests.
+    std::function<std::optional<QString>(const QString& suggested)> askFileListPath;
     // Ends the process at once, without the window's closing steps (set by the tests).
     std::function<void()> endProgram;
 
@@ -139,6 +157,9 @@ public slots:
     void mnuFCweapon_Click();
     void mnuHKVNHelp_Click();
     void mnuHAboutKVN_Click();
+    void mnuRFilter_Click();
+    // The next (+1) or previous (-1) release tab, round the end.
+    void stepTab(int step);
 
     // The window's size, position and last tab, kept per game folder in the data directory
     // ("KVN-Sel\window.ini"); restored at the start, written when the run ends.
@@ -159,6 +180,11 @@ private:
     void installDownloads(const QStringList& archives);
     void createWidgets();
     void createMenus();
+    void createReleaseMenu();
+    // Accessible names and buddies: what a screen reader says for each control.
+    void nameControls();
+    // The list's click, and what choosing a total conversion unticked, told in the window.
+    void clickEntry(int row);
     void connectWidgets();
     void roundHeights();
     void reserveCaptionWidths();
@@ -181,7 +207,8 @@ private:
     engine::Session& session_;
     std::unique_ptr<engine::MainModel> model_;
     Controls ui_;
-    bool loaded_ = false; // the startup has run to its end
+    SetupTools* setupTools_ = nullptr; // a child of the window
+    bool loaded_ = false;              // the startup has run to its end
     bool mirroring_ = false;
     bool ending_ = false;
     bool installing_ = false; // downloads are read or installed

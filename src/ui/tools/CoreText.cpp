@@ -18,6 +18,17 @@ constexpr const char* kContext = "Core";
 // the translation tools read this table, and the tests of its coverage.
 const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Core", "Total Conversions"),
+    QT_TRANSLATE_NOOP("Core",
+                      "The setup file was written by a newer Korvan: update Korvan to read it."),
+    QT_TRANSLATE_NOOP("Core", "This is no Korvan setup file."),
+    QT_TRANSLATE_NOOP("Core", "The setup file ends early: it is cut short."),
+    QT_TRANSLATE_NOOP("Core", "No removed release can be put back."),
+    QT_TRANSLATE_NOOP("Core", "Please Enter The Name Of The Profile:"),
+    QT_TRANSLATE_NOOP("Core", "Save Profile"),
+    QT_TRANSLATE_NOOP("Core", "Rename Profile"),
+    QT_TRANSLATE_NOOP("Core", "Compare With a Setup File"),
+    QT_TRANSLATE_NOOP("Core", "What differs from the setup file:"),
+    QT_TRANSLATE_NOOP("Core", "other game version: \"totala.exe\" differs"),
     QT_TRANSLATE_NOOP("Core", "AIs"),
     QT_TRANSLATE_NOOP("Core", "Races"),
     QT_TRANSLATE_NOOP("Core", "Mods"),
@@ -199,6 +210,7 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Core", "Creating Needed Subdirectories..."),
     QT_TRANSLATE_NOOP("Core", "No record of the moved files' sizes and times was found: the files "
                               "put back were not checked."),
+    QT_TRANSLATE_NOOP("Core", "its first line is not a record's"),
     QT_TRANSLATE_NOOP("Core", "Extracting Data Files"),
     QT_TRANSLATE_NOOP("Core", "Enabling zoMenuMod..."),
     QT_TRANSLATE_NOOP("Core", "Checking Folders"),
@@ -284,6 +296,7 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Core", "a \".\" component"),
     QT_TRANSLATE_NOOP("Core", "four fields separated by tabs expected"),
     QT_TRANSLATE_NOOP("Core", "a release cannot win over itself"),
+    QT_TRANSLATE_NOOP("Core", "\"use\" or \"keep\" expected"),
     QT_TRANSLATE_NOOP("Core", "no value"),
     QT_TRANSLATE_NOOP("Core", "Releases:"),
     QT_TRANSLATE_NOOP("Core", "will ask"),
@@ -334,6 +347,10 @@ const PatternText kPatterns[] = {
      0, 0, 0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "Korvan cannot write in its data directory \"%1\".\n\n%2"), 0, 0, 0,
      0b10},
+    {QT_TRANSLATE_NOOP("Core", "Korvan could not read its record of the moved files' sizes and "
+                               "times \"%1\" (%2), so the files put back were not checked."),
+     0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "line %1 is not a record's line"), 0, 0b1},
     {QT_TRANSLATE_NOOP(
          "Core", "Korvan will not %1 while its last change journal is not undone:\n\n%2\n\nNothing "
                  "was changed. Start Korvan again once the cause is mended."),
@@ -418,18 +435,21 @@ const PatternText kPatterns[] = {
     {QT_TRANSLATE_NOOP("Core", "List of Weapon IDs and their assignments: %1 IDs in conflict"), 0},
     {QT_TRANSLATE_NOOP("Core", "List of Weapon IDs and their assignments: %1 ID in conflict"), 0},
     {QT_TRANSLATE_NOOP(
-         "Core", "Are you VERY VERY sure you want to remove the %1 %2?\n\nThis is an irreversible "
-                 "operation!\n\nKorvan will delete the folder \"%3\" with all its files."),
+         "Core", "Are you VERY VERY sure you want to remove the %1 %2?\n\nIt can be put back "
+                 "afterwards.\n\nKorvan will move the folder \"%3\" with all its files to the "
+                 "trash."),
      2, 0, 0b10},
     {QT_TRANSLATE_NOOP(
-         "Core", "Are you VERY VERY sure you want to remove the %1 %2?\n\nThis is an irreversible "
-                 "operation!\n\nKorvan will delete the file \"%3\" and its description \"%4\"."),
+         "Core", "Are you VERY VERY sure you want to remove the %1 %2?\n\nIt can be put back "
+                 "afterwards.\n\nKorvan will move the file \"%3\" and its description \"%4\" to "
+                 "the trash."),
      2, 0, 0b10},
-    {QT_TRANSLATE_NOOP("Core", "Are you VERY VERY sure you want to remove the %1 %2?\n\nThis is an "
-                               "irreversible operation!\n\nKorvan will delete the file \"%3\"."),
+    {QT_TRANSLATE_NOOP("Core", "Are you VERY VERY sure you want to remove the %1 %2?\n\nIt can be "
+                               "put back afterwards.\n\nKorvan will move the file \"%3\" to the "
+                               "trash."),
      2, 0, 0b10},
-    {QT_TRANSLATE_NOOP("Core", "Are you VERY VERY sure you want to remove the %1 %2?\n\nThis is an "
-                               "irreversible operation!"),
+    {QT_TRANSLATE_NOOP("Core", "Are you VERY VERY sure you want to remove the %1 %2?\n\nIt can be "
+                               "put back afterwards."),
      2, 0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "The %1 %2 has been removed successfully."), 2, 0, 0b10},
     {QT_TRANSLATE_NOOP("Core",
@@ -537,6 +557,59 @@ const PatternText kPatterns[] = {
                                "compatibility codes and are taken as universal."),
      0},
     {QT_TRANSLATE_NOOP("Core", "Cannot write \"%1\": %2"), 0, 0, 0, 0b10},
+    // Setup files, profiles and the trash.
+    {QT_TRANSLATE_NOOP("Core", "Line %1 of the setup file is longer than %2 characters: this is no "
+                               "setup file."),
+     0, 0b11},
+    {QT_TRANSLATE_NOOP("Core", "Line %1 of the setup file names no version."), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Line %1 of the setup file names no game file."), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Line %1 of the setup file names no release kind (TC, AI, Race, "
+                               "Mod, Map or Unit)."),
+     0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Line %1 of the setup file holds no fingerprint and name."), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Line %1 of the setup file names a release \"%2\" that no release "
+                               "can be called."),
+     0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Line %1 of the setup file names a file before any release."), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Line %1 of the setup file names no file."), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "Line %1 of the setup file holds no three menu modifier marks."), 0,
+     1},
+    {QT_TRANSLATE_NOOP("Core", "Line %1 of the setup file is not understood (\"%2\")."), 0, 1},
+    {QT_TRANSLATE_NOOP("Core", "The setup file \"%1\" cannot be read."), 0},
+    {QT_TRANSLATE_NOOP("Core", "The file \"%1\" is far too large for a setup file."), 0},
+    {QT_TRANSLATE_NOOP("Core", "The setup file \"%1\" is written. Its code is %2."), 0},
+    {QT_TRANSLATE_NOOP("Core", "The setups are identical (code %1)."), 0},
+    {QT_TRANSLATE_NOOP("Core", "There is no profile \"%1\"."), 0},
+    {QT_TRANSLATE_NOOP("Core", "\"%1\" cannot be the name of a profile: a name needs letters or "
+                               "digits, at most 100 characters."),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "The profile \"%1\" is no profile file."), 0},
+    {QT_TRANSLATE_NOOP("Core", "There is a profile \"%1\" already."), 0},
+    {QT_TRANSLATE_NOOP("Core",
+                       "There is a profile \"%1\" already. Replace it with the current ticks?"),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "Delete the profile \"%1\"? Its file goes to the trash; the ticks "
+                               "stay as they are."),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "Please Enter The New Name For The Profile \"%1\":"), 0},
+    {QT_TRANSLATE_NOOP("Core", "The profile \"%1\" names releases this game folder does not "
+                               "have; the rest is chosen.\n\nMissing:%2"),
+     0},
+    {QT_TRANSLATE_NOOP("Core", "Put back: %1"), 0},
+    // The lines of a comparison with a setup file, and a removed release.
+    {QT_TRANSLATE_NOOP("Core", "missing here: %1"), 0},
+    {QT_TRANSLATE_NOOP("Core", "other contents: %1"), 0},
+    {QT_TRANSLATE_NOOP("Core", "here but not named: %1"), 0},
+    {QT_TRANSLATE_NOOP("Core", "  differs: %1"), 0},
+    {QT_TRANSLATE_NOOP("Core", "  missing here: %1"), 0},
+    {QT_TRANSLATE_NOOP("Core", "  here but not named: %1"), 0},
+    {QT_TRANSLATE_NOOP("Core", "other menu modifier settings: here %1, there %2"), 0},
+    {QT_TRANSLATE_NOOP("Core", "%1 \"%2\", removed %3"), 0},
+    {QT_TRANSLATE_NOOP("Core", "Cannot put back \"%1\": %2"), 0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "Cannot move to the trash \"%1\": %2"), 0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "No trash takes \"%1\": %2"), 0, 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "The Recycle Bin did not take \"%1\" (%2)."), 0},
+    {QT_TRANSLATE_NOOP("Core", "Put \"%1\" back from the Recycle Bin."), 0},
     {QT_TRANSLATE_NOOP("Core", "Cannot read \"%1\": %2"), 0, 0, 0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "Cannot make the folder \"%1\": %2"), 0, 0, 0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "Cannot make the folder for \"%1\": %2"), 0, 0, 0, 0b10},
@@ -591,6 +664,8 @@ const PatternText kPatterns[] = {
     {QT_TRANSLATE_NOOP("Core", "... and %1 more"), 0, 1},
     {QT_TRANSLATE_NOOP("Core", "%1 (decided by the rule: %2)"), 0, 0, 0, 0b11},
     {QT_TRANSLATE_NOOP("Core", "\"%1\" %2 wins over \"%3\" %4"), 0, 0, 0b1010},
+    {QT_TRANSLATE_NOOP("Core", "\"%1\" %2: its EXE is used in place of the game's"), 0, 0, 0b10},
+    {QT_TRANSLATE_NOOP("Core", "\"%1\" %2: the game's EXE is kept"), 0, 0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "line %1: %2"), 0, 1, 0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "\"%1\" cannot be read: %2"), 0, 0, 0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "unknown release kind \"%1\""), 0},

@@ -31,13 +31,18 @@ bool installTranslations(QCoreApplication& app, const QLocale& locale)
         return false;
     }
     QCoreApplication::installTranslator(own);
-    // The Yes, No, OK and Cancel of Qt's own dialogs, where Qt's translations are installed.
+    // The buttons and texts of Qt's own dialogs (the file dialog, a text box's menu): beside
+    // the program, where the Windows package puts them, else where Qt's translations are
+    // installed (a Linux system's Qt).
     auto* qt = new QTranslator(&app);
-    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
-    else
-        delete qt;
+    for (const QString& folder : {QCoreApplication::applicationDirPath(),
+                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
+        if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+            QCoreApplication::installTranslator(qt);
+            return true;
+        }
+    }
+    delete qt;
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 
@@ -25,6 +26,20 @@ namespace korvan::ui {
 
 namespace {
 constexpr int kPauseMs = 1000;
+
+// The standard buttons of Korvan's own boxes take their words from Korvan's catalogue, so the
+// window is whole in its language even where Qt's translation of them is missing.
+void wordButtons(QMessageBox& box)
+{
+    const std::pair<QMessageBox::StandardButton, QString> words[] = {
+        {QMessageBox::Yes, QCoreApplication::translate("korvan::ui::QtHost", "&Yes")},
+        {QMessageBox::No, QCoreApplication::translate("korvan::ui::QtHost", "&No")},
+        {QMessageBox::Ok, QCoreApplication::translate("korvan::ui::QtHost", "OK")},
+        {QMessageBox::Cancel, QCoreApplication::translate("korvan::ui::QtHost", "Cancel")}};
+    for (const auto& [which, text] : words)
+        if (QAbstractButton* button = box.button(which))
+            button->setText(text);
+}
 } // namespace
 
 QtHost::QtHost(QObject* parent) : QObject(parent), tmrSleep_(new QTimer(this))
@@ -77,6 +92,7 @@ bool QtHost::ask(const std::string& text, bool yesIsDefault)
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(yesIsDefault ? QMessageBox::Yes : QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
+    wordButtons(box);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -90,9 +106,36 @@ bool QtHost::askYesNoRemember(const std::string& text, bool& remember)
     auto* check = new QCheckBox(tr("Remember this choice for these two releases"));
     check->setObjectName(QStringLiteral("chkRemember"));
     box.setCheckBox(check); // the box owns it
+    wordButtons(box);
     const bool yes = box.exec() == QMessageBox::Yes;
     remember = check->isChecked();
     return yes;
+}
+
+Answer QtHost::askApplyQuestion(const std::string& text, RememberBox box, bool& remember)
+{
+    QMessageBox box_(QMessageBox::Question, QString::fromUtf8(kAppTitle), trCoreLines(text),
+                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, dialogParent());
+    box_.setObjectName(QStringLiteral("msgQuestion"));
+    box_.setTextFormat(Qt::PlainText);
+    box_.setDefaultButton(QMessageBox::Yes);
+    // Esc, like Cancel, stops the apply: nothing has moved yet.
+    box_.setEscapeButton(QMessageBox::Cancel);
+    box_.button(QMessageBox::Cancel)
+        ->setToolTip(tr("Stop here: nothing is moved, and Korvan stays open"));
+    QCheckBox* check = nullptr;
+    if (box != RememberBox::None) {
+        check = new QCheckBox(box == RememberBox::ForPair
+                                  ? tr("Remember this choice for these two releases")
+                                  : tr("Remember this choice for this release"));
+        check->setObjectName(QStringLiteral("chkRemember"));
+        box_.setCheckBox(check); // the box owns it
+    }
+    const int answer = box_.exec();
+    remember = check && check->isChecked() && answer != QMessageBox::Cancel;
+    return answer == QMessageBox::Yes  ? Answer::Yes
+           : answer == QMessageBox::No ? Answer::No
+                                       : Answer::Cancel;
 }
 
 bool QtHost::askContinue(const std::string& text)
@@ -104,16 +147,23 @@ bool QtHost::askContinue(const std::string& text)
     QPushButton* go = box.addButton(tr("Continue"), QMessageBox::AcceptRole);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(cancel);
+    wordButtons(box);
     box.exec();
     return box.clickedButton() == go;
 }
 
 void QtHost::tell(const std::string& text)
 {
-    QMessageBox box(QMessageBox::Information, QString::fromUtf8(kAppTitle), trCoreLines(text),
-                    QMessageBox::Ok, dialogParent());
+    notice(trCoreLines(text));
+}
+
+void QtHost::notice(const QString& text)
+{
+    QMessageBox box(QMessageBox::Information, QString::fromUtf8(kAppTitle), text, QMessageBox::Ok,
+                    dialogParent());
     box.setObjectName(QStringLiteral("msgNotice"));
     box.setTextFormat(Qt::PlainText);
+    wordButtons(box);
     box.exec();
 }
 
@@ -125,6 +175,8 @@ std::optional<std::string> QtHost::askText(const std::string& prompt, const std:
     box.setWindowTitle(trCore(title));
     box.setLabelText(trCoreLines(prompt));
     box.setTextValue(fromCore(initial));
+    box.setOkButtonText(tr("OK"));
+    box.setCancelButtonText(tr("Cancel"));
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;
     return toCore(box.textValue());
@@ -234,14 +286,57 @@ platform::Status QtHost::startProgram(const std::string& program,
     return platform::startDetached(program, args, workingFolder);
 }
 
+void QtHost::tellCannotOpen(const QString& nativePath, const QString& reason)
+{
+    notice(tr("Korvan could not open \"%1\": %2\n\nChoose a program for this kind of file in "
+              "your desktop's settings, or open the file yourself.")
+               .arg(nativePath, reason));
+}
+
+void QtHost::openWithDesktop(const std::string& path)
+{
+    const QString native = nativeFromProgramPath(path);
+#ifndef _WIN32
+    // The desktop's opener starts even when no program is set for the kind of file, and
+    // then fails on its own: its end is awaited (without blocking) so the person is told.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!opener.isEmpty()) {
+        auto* process = new QProcess; // no parent: a program that outlives Korvan stays
+        process->setStandardOutputFile(QProcess::nullDevice());
+        QObject::connect(process, &QProcess::errorOccurred, this,
+                         [this, process, native](QProcess::ProcessError error) {
+                             if (error != QProcess::FailedToStart)
+                                 return;
+                             tellCannotOpen(native, process->errorString());
+                             process->deleteLater();
+                         });
+        QObject::connect(
+            process, &QProcess::finished, this,
+            [this, process, native](int code, QProcess::ExitStatus status) {
+                process->deleteLater();
+                if (status == QProcess::NormalExit && code == 0)
+                    return;
+                const QString said =
+                    QString::fromLocal8Bit(process->readAllStandardError()).trimmed();
+                tellCannotOpen(native, said.isEmpty() ? tr("the desktop has no program set for it")
+                                                      : said.section(QLatin1Char('\n'), -1));
+            });
+        process->start(opener, {native});
+        return;
+    }
+#endif
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(native)))
+        tellCannotOpen(native, tr("the desktop has no program set for it"));
+}
+
 void QtHost::openFolder(const std::string& folder)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(nativeFromProgramPath(folder)));
+    openWithDesktop(folder);
 }
 
 void QtHost::openDocument(const std::string& path)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(nativeFromProgramPath(path)));
+    openWithDesktop(path);
 }
 
 void QtHost::editTextFile(const std::string& path)
@@ -255,13 +350,14 @@ void QtHost::editTextFile(const std::string& path)
         a->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
         a->startupInfo->wShowWindow = SW_SHOWMAXIMIZED;
     });
-    notepad.startDetached();
+    if (!notepad.startDetached())
+        tellCannotOpen(nativeFromProgramPath(path), notepad.errorString());
 #else
     // The desktop's default editor. Desktop openers cannot open a file that is missing, as
     // Notepad offers to, so an empty one is made first (only in a folder that exists).
     if (!platform::exists(path))
         (void)platform::writeFile(path, ""); // the opener then tells what went wrong
-    QDesktopServices::openUrl(QUrl::fromLocalFile(nativeFromProgramPath(path)));
+    openWithDesktop(path);
 #endif
 }
 

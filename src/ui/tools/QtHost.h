@@ -36,6 +36,7 @@ public:
     bool askYesNoDefaultNo(const std::string& text) override;
     bool askYesNoRemember(const std::string& text, bool& remember) override;
     bool askContinue(const std::string& text) override;
+    Answer askApplyQuestion(const std::string& text, RememberBox box, bool& remember) override;
     void tell(const std::string& text) override;
     std::optional<std::string> askText(const std::string& prompt, const std::string& title,
                                        const std::string& initial) override;
@@ -66,6 +67,11 @@ public slots:
 private:
     QWidget* dialogParent() const;
     bool ask(const std::string& text, bool yesIsDefault);
+    // The desktop's program for a file or folder; tells the person when there is none.
+    void openWithDesktop(const std::string& path);
+    void tellCannotOpen(const QString& nativePath, const QString& reason);
+    // The OK message box of `tell`, for a text already in the person's language.
+    void notice(const QString& text);
 
     QPointer<QWidget> main_;
     QPointer<frmShowReadme> log_;

@@ -1,4 +1,5 @@
-// The remembered clash answers: one line per rule, forgotten one at a time or all at once.
+// The remembered clash answers: one line per rule, turned round or forgotten one at a time, or
+// all forgotten at once.
 #pragma once
 
 #include "engine/Session.h"
@@ -18,6 +19,7 @@ public:
     {
         QListWidget* lstRules = nullptr;
         QPushButton* cmdForget = nullptr;
+        QPushButton* cmdFlip = nullptr; // the rule turned round: its loser wins
         QPushButton* cmdForgetAll = nullptr;
         QPushButton* cmdClose = nullptr;
     };
@@ -27,12 +29,16 @@ public:
 
 public slots:
     void cmdForget_Click();
+    void cmdFlip_Click();
     void cmdForgetAll_Click();
 
 private:
     void createWidgets();
     void connectWidgets();
     void fill();
+    // Forgets or turns round the rule of the selected row; false when no row is selected.
+    bool changeSelectedRule(bool (catalogue::ConflictRules::*change)(const catalogue::ReleaseRef&,
+                                                                     const catalogue::ReleaseRef&));
 
     engine::Session& session_;
     Controls ui_;

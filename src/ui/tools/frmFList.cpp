@@ -12,24 +12,29 @@
 
 namespace korvan::ui {
 
-frmFList::frmFList(const fs::FileOps& files, const std::string& taDir, QWidget* parent)
+frmFList::frmFList(const fs::FileOps& files, const std::string& taDir, QWidget* parent,
+                   const std::string& listFile)
     : QDialog(parent), files_(files)
 {
-    createWidgets();
+    createWidgets(listFile.empty() ? QString() : nativeFromProgramPath(listFile));
     connectWidgets();
-    loadList(taDir);
+    loadList(taDir, listFile);
 }
 
-void frmFList::createWidgets()
+void frmFList::createWidgets(const QString& listFile)
 {
     setObjectName(QStringLiteral("frmFList"));
     setWindowTitle(tr("TA File Lister"));
 
-    ui_.lblInfo =
-        new QLabel(tr("This window lists all the files in your TA directory.  A copy of this "
-                      "output is saved to \"FileList.txt\" in your TA directory: please "
-                      "include that file with any bug report."),
-                   this);
+    ui_.lblInfo = new QLabel(
+        listFile.isEmpty()
+            ? tr("This window lists all the files in your TA directory.  A copy of this "
+                 "output is saved to \"FileList.txt\" in your TA directory: please "
+                 "include that file with any bug report.")
+            : tr("This window lists all the files in your TA directory.  A copy of this "
+                 "output is saved to \"%1\": please include that file with any bug report.")
+                  .arg(listFile),
+        this);
     ui_.lblInfo->setObjectName(QStringLiteral("lblInfo"));
     ui_.lblInfo->setAlignment(Qt::AlignCenter);
     ui_.lblInfo->setWordWrap(true);
@@ -77,10 +82,12 @@ void frmFList::connectWidgets()
     connect(ui_.cmdDone, &QPushButton::clicked, this, &frmFList::cmdDone_Click);
 }
 
-void frmFList::loadList(const std::string& taDir)
+void frmFList::loadList(const std::string& taDir, const std::string& listFile)
 {
     ui_.txtFList->clear();
     engine::FileLister lister(files_, taDir);
+    if (!listFile.empty())
+        lister.writeTo(listFile);
     const bool written = lister.run();
     outOfSpace_ = lister.outOfSpace();
     // The window is not shown while it lists, so the tree goes in whole at the end.

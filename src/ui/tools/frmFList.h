@@ -27,8 +27,10 @@ public:
     };
 
     // Lists the TA directory while loading (the caller shows the working window around
-    // this); tells when "FileList.txt" could not be written.
-    frmFList(const fs::FileOps& files, const std::string& taDir, QWidget* parent = nullptr);
+    // this) into `listFile` (a program path; empty: "FileList.txt" in the TA directory);
+    // tells when the list could not be written.
+    frmFList(const fs::FileOps& files, const std::string& taDir, QWidget* parent = nullptr,
+             const std::string& listFile = {});
 
     const Controls& controls() const { return ui_; }
     bool outOfSpace() const { return outOfSpace_; }
@@ -38,9 +40,9 @@ public slots:
     void cmdDone_Click();
 
 private:
-    void createWidgets();
+    void createWidgets(const QString& listFile);
     void connectWidgets();
-    void loadList(const std::string& taDir);
+    void loadList(const std::string& taDir, const std::string& listFile);
 
     const fs::FileOps& files_;
     Controls ui_;

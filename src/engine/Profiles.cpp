@@ -1,0 +1,164 @@
+#include "engine/Profiles.h"
+
+#include "engine/Removed.h"
+#include "import/WizardRules.h"
+#include "platform/Platform.h"
+
+#include <algorithm>
+
+namespace korvan::engine {
+
+namespace {
+
+using catalogue::ReleaseKind;
+
+constexpr const char* kHead = "Korvan profile 1";
+constexpr const char* kEnd = ".txt";
+
+std::string folderOf(const std::string& taDir)
+{
+    return taDir + "\\Korvan\\KVN-Sel\\Profiles";
+}
+
+std::string fileOf(const std::string& taDir, const std::string& name)
+{
+    return folderOf(taDir) + "\\" + fs::toFolderForm(name) + kEnd;
+}
+
+platform::Status noSuch(const std::string& name)
+{
+    return platform::Status::message("There is no profile \"" + name + "\".",
+                                     std::errc::no_such_file_or_directory);
+}
+
+} // namespace
+
+platform::Result<std::string> profileName(const std::string& typed)
+{
+    std::string name = importer::cleanDisplayName(typed);
+    while (!name.empty() && name.front() == ' ')
+        name.erase(0, 1);
+    while (!name.empty() && name.back() == ' ')
+        name.pop_back();
+    // Only letters and digits make a name: "..", "/" or blanks alone are none.
+    if (std::none_of(name.begin(), name.end(),
+                     [](char c) {
+                         return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+                                (c >= 'a' && c <= 'z');
+                     }) ||
+        name.size() > 100)
+        return platform::Status::message("\"" + platform::printable(typed) +
+                                         "\" cannot be the name of a profile: a name needs "
+                                         "letters or digits, at most 100 characters.");
+    return name;
+}
+
+std::vector<std::string> listProfiles(const std::string& taDir)
+{
+    std::vector<std::string> names;
+    if (auto files = platform::listFiles(folderOf(taDir)))
+        for (const auto& f : files.value())
+            if (platform::endsWithIgnoreCase(f, kEnd) && f.size() > 4)
+                names.push_back(fs::toDisplayForm(f.substr(0, f.size() - 4)));
+    return names;
+}
+
+bool profileExists(const std::string& taDir, const std::string& name)
+{
+    return platform::isFile(fileOf(taDir, name));
+}
+
+platform::Status saveProfile(const std::string& taDir, const std::string& name,
+                             const catalogue::Selection& s)
+{
+    std::vector<std::string> lines{kHead, std::string("TC\t") + s.selTC(),
+                                   std::string("AI\t") + s.selAI()};
+    for (ReleaseKind kind :
+         {ReleaseKind::Race, ReleaseKind::Mod, ReleaseKind::Map, ReleaseKind::Unit})
+        for (const auto& n : s.chosen(kind))
+            lines.push_back(std::string(catalogue::info(kind).shortWord) + "\t" + n);
+    const auto& m = s.menuMod();
+    for (bool mark : {m.mnuMMenable, m.mnuMMcompress, m.mnuMMsmall})
+        lines.push_back(std::string("zoXM\t") + (mark ? "True" : "False"));
+    if (auto made = platform::makeFolders(folderOf(taDir)); !made)
+        return made;
+    return platform::atomicWrite(fileOf(taDir, name), platform::joinLines(lines));
+}
+
+platform::Result<std::vector<std::string>>
+loadProfile(catalogue::Catalogue& cat, const fs::FileOps& files, const std::string& name)
+{
+    if (!profileExists(cat.taDir, name))
+        return noSuch(name);
+    auto lines = platform::readLines(fileOf(cat.taDir, name));
+    if (!lines)
+        return lines.status();
+    if (lines.value().empty() || lines.value()[0] != kHead)
+        return platform::Status::message("The profile \"" + name + "\" is no profile file.");
+    catalogue::SavedSelection saved;
+    std::vector<std::string> zo;
+    for (const auto& line : lines.value()) {
+        const size_t tab = line.find('\t');
+        if (tab == std::string::npos)
+            continue;
+        const std::string word = line.substr(0, tab), value = line.substr(tab + 1);
+        if (word == "TC")
+            saved.selTC = value;
+        else if (word == "AI")
+            saved.selAI = value;
+        else if (word == "zoXM")
+            zo.push_back(value);
+        else if (auto kind = catalogue::kindFromShortWord(word); kind && !value.empty()) {
+            std::vector<std::string>* lists[] = {&saved.selRaces, &saved.selMods, &saved.selMaps,
+                                                 &saved.selUnits};
+            if (*kind != ReleaseKind::TC && *kind != ReleaseKind::AI)
+                lists[static_cast<int>(*kind) - 2]->push_back(value);
+        }
+    }
+    saved.menuMod = {zo.size() > 0 && zo[0] == "True", zo.size() > 1 && zo[1] == "True",
+                     zo.size() > 2 && zo[2] == "True"};
+    catalogue::Selection& sel = cat.selection;
+    sel.restore(saved);
+    std::vector<std::string> missing;
+    auto describe = [](ReleaseKind kind, const std::string& n) {
+        return std::string(catalogue::info(kind).shortWord) + " \"" + platform::printable(n) + "\"";
+    };
+    for (ReleaseKind kind : {ReleaseKind::TC, ReleaseKind::AI}) {
+        const std::string chosen =
+            fs::toDisplayForm(kind == ReleaseKind::TC ? sel.selTC() : sel.selAI());
+        const auto listed = catalogue::listReleases(cat, files, kind);
+        if (std::find(listed.begin(), listed.end(), chosen) != listed.end())
+            sel.choose(kind, chosen);
+        else {
+            missing.push_back(describe(kind, chosen));
+            sel.choose(kind,
+                       kind == ReleaseKind::TC ? catalogue::kDefaultTC : catalogue::kDefaultAI);
+        }
+    }
+    for (ReleaseKind kind :
+         {ReleaseKind::Race, ReleaseKind::Mod, ReleaseKind::Map, ReleaseKind::Unit})
+        for (const auto& gone : sel.dropUnlisted(kind, catalogue::listReleases(cat, files, kind)))
+            missing.push_back(describe(kind, gone));
+    return missing;
+}
+
+platform::Status renameProfile(const std::string& taDir, const std::string& oldName,
+                               const std::string& newName)
+{
+    if (!profileExists(taDir, oldName))
+        return noSuch(oldName);
+    if (!platform::equalsIgnoreCase(oldName, newName) && profileExists(taDir, newName))
+        return platform::Status::message("There is a profile \"" + newName + "\" already.",
+                                         std::errc::file_exists);
+    return platform::moveItem(fileOf(taDir, oldName), fileOf(taDir, newName));
+}
+
+platform::Status deleteProfile(const std::string& taDir, const std::string& name)
+{
+    if (!profileExists(taDir, name))
+        return noSuch(name);
+    std::string where;
+    return platform::trashItem(fileOf(taDir, name), removedFolder(taDir), where);
+}
+
+} // namespace korvan::engine

@@ -1,0 +1,371 @@
+#include "engine/StartupReset.h"
+
+#include "catalogue/SelectionStore.h"
+#include "engine/Journal.h"
+#include "engine/MovePlan.h"
+#include "engine/MoveRunner.h"
+#include "engine/UndoCheck.h"
+#include "menumod/MenuMod.h"
+#include "platform/Platform.h"
+
+#include <algorithm>
+#include <optional>
+#include <system_error>
+#include <thread>
+#include <unordered_map>
+
+namespace korvan::engine {
+
+UndoPairDecision decideUndoPair(const UndoPairFacts& f)
+{
+    using D = UndoPairDecision;
+    if (f.destinationHere && f.placeWasTaken && !f.takerMoved) {
+        // The destination still holds the file the earlier move was to take away, so this
+        // move never came: that file is never carried into the release. Only the record can
+        // say that this move's file is there after all (the parked file gone since).
+        if (!f.sourceHere && f.destinationMatches == RecordMatch::Yes)
+            return D::MoveBack;
+        return f.sourceHere ? D::NeverMoved : D::Lost;
+    }
+    if (!f.destinationHere)
+        return f.sourceHere ? D::NeverMoved : D::Lost;
+    if (!f.sourceHere)
+        return D::MoveBack;
+    // Both ends are taken and the names cannot tell which holds the moved file: the record
+    // can. A destination that is not the recorded file, beside a source that is, was put
+    // there by someone else after a move that never came.
+    if (f.destinationMatches == RecordMatch::No && f.sourceMatches != RecordMatch::No)
+        return D::NeverMoved;
+    // Else the moved file is at the destination and its place is taken: the move back fails
+    // and stays in the journal (unless the two are one file's copies on two drives).
+    return D::MoveBack;
+}
+
+namespace {
+
+std::string_view parentOf(std::string_view programPath)
+{
+    const size_t cut = programPath.find_last_of('\\');
+    return cut == std::string_view::npos ? std::string_view() : programPath.substr(0, cut);
+}
+
+// Notes a folder the undo changed; the moves of one folder follow one another, so most
+// repeats are the last one noted.
+void noteFolder(std::vector<std::string>& folders, std::string_view folder)
+{
+    if (folders.empty() || folders.back() != folder)
+        folders.emplace_back(folder);
+}
+
+} // namespace
+
+std::vector<std::optional<size_t>> earlierTakers(const Journal& journal)
+{
+    const auto& moves = journal.moves;
+    std::vector<std::optional<size_t>> takers(moves.size());
+    std::unordered_map<std::string, size_t> lastSource;
+    lastSource.reserve(moves.size());
+    for (size_t k = 0; k < moves.size(); ++k) {
+        if (const auto it = lastSource.find(platform::asciiLower(moves[k].second));
+            it != lastSource.end())
+            takers[k] = it->second;
+        lastSource[platform::asciiLower(moves[k].first)] = k;
+    }
+    return takers;
+}
+
+namespace {
+
+// Undoes the moves, last first, deciding each pair; what could not be put back goes to
+// `remaining` (in journal order), what is at neither end to `lost`.
+class PairUndo
+{
+public:
+    PairUndo(const std::string& taDir, const Journal& journal)
+        : taDir_(taDir), base_(taDir + "\\"), journal_(journal), takers_(earlierTakers(journal))
+    {
+    }
+
+    // The move of the pair `k` back, from and to full paths, or nothing when it never came.
+    platform::Status undo(size_t k, const std::string& from, const std::string& to)
+    {
+        UndoPairFacts f;
+        if (const auto j = takers_[k]) {
+            f.placeWasTaken = true;
+            f.takerMoved = platform::exists(base_ + journal_.moves[*j].second);
+        }
+        if (!f.placeWasTaken || f.takerMoved) {
+            // The common case, the move back itself, tried first: its failure tells which end
+            // is taken.
+            platform::Status moved = platform::moveItem(from, to);
+            if (moved)
+                return moved;
+            if (moved.is(std::errc::no_such_file_or_directory)) {
+                f.sourceHere = platform::exists(to);
+            } else if (moved.is(std::errc::file_exists)) {
+                f.destinationHere = f.sourceHere = true;
+            } else {
+                return moved; // a real fault: a file held, a full disk
+            }
+        } else {
+            f.destinationHere = platform::exists(from);
+            f.sourceHere = platform::exists(to);
+        }
+        const std::string& source = journal_.moves[k].first;
+        if (f.destinationHere)
+            f.destinationMatches = match(source, from);
+        if (f.destinationHere && f.sourceHere)
+            f.sourceMatches = match(source, to);
+        switch (decideUndoPair(f)) {
+        case UndoPairDecision::NeverMoved:
+            platform::removeCopyLeftover(from); // a copy between drives killed half way
+            return platform::Status();
+        case UndoPairDecision::Lost:
+            platform::removeCopyLeftover(from);
+            lost.push_back(source);
+            return platform::Status();
+        case UndoPairDecision::MoveBack:
+            break;
+        }
+        if (!f.sourceHere || !f.destinationHere)
+            return platform::moveItem(from, to);
+        // A move between file systems killed after its copy was in place.
+        if (platform::areCopiesOfOneMove(from, to))
+            return platform::removeFile(from);
+        // Its place may be free under its own spelling, beside a name differing only in
+        // case.
+        return platform::moveToExactName(from, to);
+    }
+
+    std::vector<std::string> lost;
+
+private:
+    RecordMatch match(const std::string& source, const std::string& path)
+    {
+        if (!stamps_)
+            stamps_ = recordedStamps(taDir_, journal_); // read only when a pair needs it
+        const auto it = stamps_->find(source);
+        if (it == stamps_->end())
+            return RecordMatch::Unknown;
+        return isRecordedFile(platform::stampOf(path), it->second) ? RecordMatch::Yes
+                                                                   : RecordMatch::No;
+    }
+
+    const std::string& taDir_;
+    std::string base_;
+    const Journal& journal_;
+    std::vector<std::optional<size_t>> takers_;
+    std::optional<std::unordered_map<std::string, platform::FileStamp>> stamps_;
+};
+
+} // namespace
+
+ResetOutcome resetTaDir(Host& host, const fs::FileOps& files, const catalogue::Catalogue& cat)
+{
+    ResetOutcome out;
+    const std::string& taDir = cat.taDir;
+    // Named in messages, so in the system's form.
+    const std::string journalFile =
+        platform::shownPath(cat.dataDir() + "\\KVN-Changes\\Internal.txt");
+    JournalState state = loadJournal(taDir);
+    if (state.kind == JournalState::Kind::Missing) {
+        // Nothing is undone and the selection files keep their content; what the modifier
+        // made, by its record, goes all the same.
+        menumod::removeMadeFolders(files, taDir);
+        return out;
+    }
+    if (state.kind == JournalState::Kind::Unreadable) {
+        // Kept where it is: the next start, once it can be read, undoes it.
+        out.problem = "Korvan could not read its change journal \"" + journalFile +
+                      "\", so it has not put your TA directory back as it was.\r\n" + state.reason;
+        host.tell(out.problem);
+        return out;
+    }
+    if (state.kind == JournalState::Kind::Malformed) {
+        out.incomplete = true;
+        auto aside = keepJournalAside(taDir);
+        if (!aside) {
+            out.problem = "Korvan's change journal \"" + journalFile + "\" cannot be undone (" +
+                          state.reason + ") and could not be kept aside.\r\n" + aside.message();
+            host.tell(out.problem);
+            return out;
+        }
+        // A copy of it is kept: it is replaced by an empty one, so later starts go on.
+        const platform::Status cleared = rewriteJournal(taDir, {});
+        host.tell("Korvan's change journal \"" + journalFile + "\" cannot be undone (" +
+                  state.reason + "); nothing was put back. It was kept as \"" +
+                  platform::shownPath(*aside) + "\"." +
+                  (cleared ? "" : "\r\n" + cleared.message()));
+        if (!cleared)
+            out.problem = cleared.message();
+        else
+            menumod::removeMadeFolders(files, taDir);
+        return out;
+    }
+    Journal& journal = state.journal;
+    const bool undoesSomething = !journal.moves.empty() || !journal.folders.empty();
+    // Before anything moves: the journal must be rewritable afterwards, or a later start
+    // would undo the same moves a second time. Whether an earlier undo got half way needs no
+    // telling: each pair is decided from the disk.
+    if (undoesSomething) {
+        if (const platform::Result<bool> begun = beginUndo(taDir); !begun) {
+            out.problem = "Korvan cannot update its change journal in \"" +
+                          platform::shownPath(cat.dataDir() + "\\KVN-Changes") +
+                          "\", so it has not put your TA directory back as it was.\r\n" +
+                          begun.message();
+            host.tell(out.problem);
+            return out;
+        }
+    } else {
+        endUndo(taDir);
+    }
+
+    host.logOpen("Resetting TA Directory...", "Undoing all changes...", "Unmoving Files...");
+    host.pump();
+    const std::string base = taDir + "\\";
+    std::vector<std::string> refused;
+    Journal remaining{journal.folders, {}};
+    std::vector<std::string> changedFolders, sourceFolders;
+    const size_t total = journal.moves.size();
+    MoveRunner runner(host, taDir, total);
+    PairUndo pairs(taDir, journal);
+    std::string line; // reused: one allocation for the whole undo
+    for (size_t k = total; k-- > 0;) {
+        const auto& [source, destination] = journal.moves[k];
+        // Journal lines are read from disk: none may lead out of the TA directory or into
+        // Korvan's own folders.
+        if (!isUndoablePath(source) || !isUndoablePath(destination)) {
+            refused.push_back(platform::printable(destination + " to " + source));
+            continue;
+        }
+        line.assign(destination).append(" to ").append(source);
+        const platform::Status moved = runner.move(
+            line, destination, source, [&](const std::string& from, const std::string& to) {
+                return pairs.undo(k, from, to);
+            });
+        if (moved) {
+            noteFolder(changedFolders, parentOf(destination));
+            noteFolder(sourceFolders, parentOf(source));
+        } else {
+            remaining.moves.push_back(journal.moves[k]);
+        }
+        runner.stepDone();
+    }
+    std::reverse(remaining.moves.begin(), remaining.moves.end());
+    // Parking made folders inside "TC-Cavedog TA" for game files from sub-folders; the
+    // journal does not list them, so the empty ones go here.
+    for (const auto& [source, destination] : journal.moves) {
+        if (destination.rfind(kParking, 0) != 0 || !platform::isSafeJournalPath(destination))
+            continue;
+        const size_t cut = destination.find_last_of('\\');
+        if (cut > std::string(kParking).size())
+            (void)platform::removeFolder(base + destination.substr(0, cut));
+    }
+    runner.endProgress();
+
+    host.logLine("Removing Extra Subdirectories...");
+    for (const auto& folder : journal.folders) {
+        if (!isUndoablePath(folder)) {
+            refused.push_back(platform::printable(folder));
+            continue;
+        }
+        host.logLine(folder);
+        if (platform::removeFolder(base + folder))
+            noteFolder(changedFolders, parentOf(folder));
+        host.pump();
+    }
+    // The renames reach the disk before the journal says they are done: each changed folder
+    // is flushed once, while the files put back are compared with their record (which only
+    // reads them).
+    changedFolders.insert(changedFolders.end(), sourceFolders.begin(), sourceFolders.end());
+    std::sort(changedFolders.begin(), changedFolders.end());
+    changedFolders.erase(std::unique(changedFolders.begin(), changedFolders.end()),
+                         changedFolders.end());
+    for (auto& folder : changedFolders)
+        folder = folder.empty() ? taDir : base + folder;
+    platform::Status flushed;
+    bool checked = true;
+    {
+        std::thread flusher;
+        try {
+            flusher = std::thread([&] { flushed = platform::syncFolders(changedFolders); });
+        } catch (const std::system_error&) {
+            flushed = platform::syncFolders(changedFolders);
+        }
+        checked = reportUndoCheck(host, taDir, journal, remaining);
+        if (flusher.joinable())
+            flusher.join();
+    }
+    std::string asideNote;
+    const std::vector<std::string>& lost = pairs.lost;
+    out.incomplete = !refused.empty() || !lost.empty() || !checked;
+    if (!refused.empty()) {
+        auto aside = keepJournalAside(taDir);
+        asideNote = aside
+                        ? "\r\n\r\nThe journal was kept as \"" + platform::shownPath(*aside) + "\"."
+                        : "\r\n\r\nThe journal could not be kept aside: " + aside.message();
+    }
+    // Exactly what could not be undone stays, for the next start to try again.
+    const platform::Status rewritten =
+        !undoesSomething ? platform::Status()
+        : flushed        ? rewriteJournal(taDir, remaining)
+                         : flushed.prefixed("The moves could not be flushed to the disk: ");
+    if (!rewritten) {
+        out.problem = "Korvan could not update its change journal \"" + journalFile +
+                      "\" after putting your TA directory back.\r\n" + rewritten.message();
+        host.tell(out.problem);
+    } else {
+        // The record follows the journal on the disk, not ahead of it: a rewrite that failed
+        // leaves both naming the old journal, so its next undo still checks every file. A
+        // record that cannot follow names no journal, and that undo says its files were not
+        // checked.
+        (void)followJournalWithRecord(taDir, journal, remaining);
+        if (undoesSomething)
+            endUndo(taDir);
+    }
+
+    host.logLine("Removing zoMenuMod Data Files...");
+    // A file that could not be put back from one of those folders keeps them for the start
+    // that puts it back.
+    if (std::none_of(remaining.moves.begin(), remaining.moves.end(),
+                     [](const auto& m) { return menumod::liesInMadeFolder(m.second); }))
+        menumod::removeMadeFolders(files, taDir);
+    if (!refused.empty()) {
+        std::string list;
+        for (const auto& r : refused)
+            list += "\r\n" + r;
+        host.tell("The change journal holds entries that lead outside the TA directory or into "
+                  "Korvan's own folders; they were left alone:" +
+                  list + asideNote);
+    }
+    if (!lost.empty()) {
+        host.tell("These files were neither in the TA directory nor back where they came from, "
+                  "so nothing could be put back for them:" +
+                  namedList(lost));
+    }
+    out.failedMoves = runner.failures();
+    runner.logEnd("put back");
+    if (!out.failedMoves.empty()) {
+        runner.tellFailures("Korvan could not put your TA directory back as it was:");
+        if (out.problem.empty())
+            out.problem = std::to_string(out.failedMoves.size()) + " of " + std::to_string(total) +
+                          " files could not be put back; they stay in the change journal and "
+                          "the next start tries again.";
+    }
+    host.closingPause();
+    catalogue::killSels(cat);
+    host.logClose();
+    return out;
+}
+
+void removeWriteLeftovers(const catalogue::Catalogue& cat)
+{
+    const std::string dataDir = cat.dataDir();
+    (void)platform::removeWriteLeftovers(dataDir); // the rules
+    if (const auto folders = platform::listFolders(dataDir))
+        for (const auto& name : *folders)
+            if (platform::startsWithIgnoreCase(name, "KVN-"))
+                (void)platform::removeWriteLeftovers(dataDir + "\\" + name);
+}
+
+} // namespace korvan::engine

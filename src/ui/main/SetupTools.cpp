@@ -1,0 +1,344 @@
+#include "ui/main/SetupTools.h"
+
+#include "conflict/ExtractQueue.h"
+#include "engine/Profiles.h"
+#include "engine/Removed.h"
+#include "engine/SetupFile.h"
+#include "platform/Platform.h"
+#include "ui/tools/CoreText.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <optional>
+
+namespace korvan::ui {
+
+namespace {
+
+constexpr const char* kBreak = "\r\n\r\n";
+
+std::string utf8(const QString& text)
+{
+    return text.toUtf8().toStdString();
+}
+
+// A typed profile name through the name rule; the reason told when it is none.
+std::optional<std::string> typedName(Host& host, const std::string& typed)
+{
+    auto name = engine::profileName(typed);
+    if (!name) {
+        host.tell(name.status().message());
+        return std::nullopt;
+    }
+    return name.value();
+}
+
+} // namespace
+
+SetupTools::SetupTools(engine::MainModel& model, QWidget* window)
+    : QObject(window), model_(model), window_(window)
+{
+    ui_.fraProfile = new QGroupBox(tr("Profile"));
+    ui_.fraProfile->setObjectName(QStringLiteral("fraProfile"));
+    ui_.cboProfile = new QComboBox;
+    ui_.cboProfile->setObjectName(QStringLiteral("cboProfile"));
+    ui_.cboProfile->setAccessibleName(tr("Profile"));
+    ui_.cboProfile->setToolTip(tr("Choosing a profile changes the ticks only."));
+    auto button = [](const QString& text, const char* name, const QString& accessible) {
+        auto* b = new QPushButton(text);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAccessibleName(accessible);
+        return b;
+    };
+    ui_.cmdProfileSaveAs = button(tr("&Save As..."), "cmdProfileSaveAs", tr("Save profile as"));
+    ui_.cmdProfileRename = button(tr("Re&name..."), "cmdProfileRename", tr("Rename profile"));
+    ui_.cmdProfileDelete = button(tr("&Delete..."), "cmdProfileDelete", tr("Delete profile"));
+    auto* row = new QHBoxLayout(ui_.fraProfile);
+    row->addWidget(ui_.cboProfile, 1);
+    row->addWidget(ui_.cmdProfileSaveAs);
+    row->addWidget(ui_.cmdProfileRename);
+    row->addWidget(ui_.cmdProfileDelete);
+
+    ui_.lblSetupCode = new QLabel;
+    ui_.lblSetupCode->setObjectName(QStringLiteral("lblSetupCode"));
+    ui_.lblSetupCode->setAccessibleName(tr("Setup code"));
+    ui_.lblSetupCode->setToolTip(tr("Players whose setup codes match hold the same files."));
+    ui_.lblSetupCode->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                              Qt::TextSelectableByKeyboard);
+    ui_.lblSetupCode->setFocusPolicy(Qt::TabFocus);
+    ui_.lblSetupCode->setAlignment(Qt::AlignCenter);
+
+    codeTimer_ = new QTimer(this);
+    codeTimer_->setSingleShot(true);
+    codeTimer_->setInterval(400);
+    connect(codeTimer_, &QTimer::timeout, this, &SetupTools::refreshCode);
+    connect(ui_.cboProfile, qOverload<int>(&QComboBox::activated), this,
+            &SetupTools::cboProfile_Activated);
+    connect(ui_.cmdProfileSaveAs, &QPushButton::clicked, this, &SetupTools::cmdProfileSaveAs_Click);
+    connect(ui_.cmdProfileRename, &QPushButton::clicked, this, &SetupTools::cmdProfileRename_Click);
+    connect(ui_.cmdProfileDelete, &QPushButton::clicked, this, &SetupTools::cmdProfileDelete_Click);
+
+    chooseFile = [this](bool save) {
+        const QString filter = tr("Setup files (*.txt);;All files (*)");
+        return save ? QFileDialog::getSaveFileName(window_, tr("Share Setup"),
+                                                   QStringLiteral("setup.txt"), filter)
+                    : QFileDialog::getOpenFileName(window_, tr("Compare With a Setup File"),
+                                                   QString(), filter);
+    };
+    chooseItem = [this](const QStringList& items) {
+        bool ok = false;
+        const QString chosen =
+            QInputDialog::getItem(window_, tr("Restore Removed Release"),
+                                  tr("The release to put back:"), items, 0, false, &ok);
+        return ok ? static_cast<int>(items.indexOf(chosen)) : -1;
+    };
+    fillProfiles({});
+}
+
+void SetupTools::addMenuEntries(QMenu* menu)
+{
+    auto item = [&](const QString& text, const char* name, void (SetupTools::*slot)()) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    ui_.mnuFShareSetup =
+        item(tr("&Share Setup..."), "mnuFShareSetup", &SetupTools::mnuFShareSetup_Click);
+    ui_.mnuFCompareSetup = item(tr("&Compare With a Setup File..."), "mnuFCompareSetup",
+                                &SetupTools::mnuFCompareSetup_Click);
+    ui_.mnuFRestoreRemoved = item(tr("Restore Removed Re&lease..."), "mnuFRestoreRemoved",
+                                  &SetupTools::mnuFRestoreRemoved_Click);
+}
+
+std::string SetupTools::selectionKey() const
+{
+    const auto& s = model_.selection();
+    std::string key = s.selTC() + "\n" + s.selAI();
+    for (auto kind : {catalogue::ReleaseKind::Race, catalogue::ReleaseKind::Mod,
+                      catalogue::ReleaseKind::Map, catalogue::ReleaseKind::Unit})
+        for (const auto& n : s.chosen(kind))
+            key += "\n" + n;
+    const auto& m = s.menuMod();
+    key += m.mnuMMenable ? "1" : "0";
+    key += m.mnuMMcompress ? "1" : "0";
+    key += m.mnuMMsmall ? "1" : "0";
+    return key;
+}
+
+void SetupTools::selectionShown()
+{
+    if (selectionKey() == shownKey_)
+        return;
+    ui_.lblSetupCode->setText(tr("Setup code:\n…"));
+    codeTimer_->start();
+}
+
+engine::Setup SetupTools::takeHere(engine::PrintCache& cache)
+{
+    auto& cat = model_.cat();
+    cache.load(cat.taDir);
+    auto setup =
+        engine::takeSetup(cat, model_.session().files(), cache, conflict::extractionThreads());
+    (void)cache.save(cat.taDir); // without it the next code only takes longer
+    return setup;
+}
+
+void SetupTools::refreshCode()
+{
+    codeTimer_->stop();
+    shownKey_ = selectionKey();
+    engine::PrintCache cache;
+    const auto setup = takeHere(cache);
+    const QString code = QString::fromLatin1(engine::setupCode(setup).c_str());
+    ui_.lblSetupCode->setText(tr("Setup code:\n%1").arg(code));
+    ui_.lblSetupCode->setAccessibleDescription(code);
+}
+
+void SetupTools::fillProfiles(const std::string& current)
+{
+    const auto names = engine::listProfiles(model_.cat().taDir);
+    ui_.cboProfile->clear();
+    ui_.cboProfile->addItem(tr("(none)"));
+    int at = 0;
+    for (const auto& n : names) {
+        ui_.cboProfile->addItem(QString::fromUtf8(n.c_str()));
+        if (platform::equalsIgnoreCase(n, current))
+            at = ui_.cboProfile->count() - 1;
+    }
+    ui_.cboProfile->setCurrentIndex(at);
+    ui_.cmdProfileRename->setEnabled(at > 0);
+    ui_.cmdProfileDelete->setEnabled(at > 0);
+}
+
+std::string SetupTools::currentProfile() const
+{
+    return ui_.cboProfile->currentIndex() > 0 ? utf8(ui_.cboProfile->currentText()) : std::string();
+}
+
+void SetupTools::cboProfile_Activated(int index)
+{
+    const std::string name = currentProfile();
+    ui_.cmdProfileRename->setEnabled(index > 0);
+    ui_.cmdProfileDelete->setEnabled(index > 0);
+    if (name.empty())
+        return;
+    Host& host = model_.session().host();
+    auto missing = engine::loadProfile(model_.cat(), model_.session().files(), name);
+    if (!missing) {
+        host.tell(missing.status().message());
+        return;
+    }
+    model_.releasesChanged();
+    if (selectionReplaced)
+        selectionReplaced();
+    if (!missing.value().empty()) {
+        std::string list;
+        for (const auto& m : missing.value())
+            list += "\r\n" + m;
+        host.tell("The profile \"" + name +
+                  "\" names releases this game folder does not have; the rest is chosen." + kBreak +
+                  "Missing:" + list);
+    }
+}
+
+void SetupTools::cmdProfileSaveAs_Click()
+{
+    Host& host = model_.session().host();
+    const std::string taDir = model_.cat().taDir;
+    auto typed =
+        host.askText("Please Enter The Name Of The Profile:", "Save Profile", currentProfile());
+    if (!typed || typed->empty())
+        return;
+    auto name = typedName(host, *typed);
+    if (!name)
+        return;
+    if (engine::profileExists(taDir, *name) &&
+        !host.askYesNoDefaultNo("There is a profile \"" + name.value() +
+                                "\" already. Replace it with the current ticks?"))
+        return;
+    if (auto saved = engine::saveProfile(taDir, name.value(), model_.selection()); !saved) {
+        host.tell(saved.message());
+        return;
+    }
+    fillProfiles(name.value());
+}
+
+void SetupTools::cmdProfileRename_Click()
+{
+    const std::string old = currentProfile();
+    if (old.empty())
+        return;
+    Host& host = model_.session().host();
+    auto typed = host.askText(
+        "Please Enter The New Name For The Profile \"" + old + "\":", "Rename Profile", old);
+    if (!typed || typed->empty() || *typed == old)
+        return;
+    auto name = typedName(host, *typed);
+    if (!name)
+        return;
+    if (auto renamed = engine::renameProfile(model_.cat().taDir, old, name.value()); !renamed) {
+        host.tell(renamed.message());
+        return;
+    }
+    fillProfiles(name.value());
+}
+
+void SetupTools::cmdProfileDelete_Click()
+{
+    const std::string name = currentProfile();
+    if (name.empty())
+        return;
+    Host& host = model_.session().host();
+    if (!host.askYesNoDefaultNo("Delete the profile \"" + name +
+                                "\"? Its file goes to the trash; the ticks stay as they are."))
+        return;
+    if (auto gone = engine::deleteProfile(model_.cat().taDir, name); !gone)
+        host.tell(gone.message());
+    fillProfiles({});
+}
+
+void SetupTools::mnuFShareSetup_Click()
+{
+    const QString file = chooseFile(true);
+    if (file.isEmpty())
+        return;
+    Host& host = model_.session().host();
+    host.showWorking();
+    engine::PrintCache cache;
+    const auto setup = takeHere(cache);
+    const std::string path = platform::toProgramPath(platform::fromUtf8(utf8(file)));
+    const auto written = platform::atomicWrite(path, engine::formatSetup(setup));
+    host.hideWorking();
+    if (!written)
+        host.tell(written.message());
+    else
+        host.tell("The setup file \"" + platform::shownPath(path) + "\" is written. Its code is " +
+                  engine::setupCode(setup) + ".");
+}
+
+void SetupTools::mnuFCompareSetup_Click()
+{
+    const QString file = chooseFile(false);
+    if (file.isEmpty())
+        return;
+    Host& host = model_.session().host();
+    auto there = engine::readSetupFile(platform::toProgramPath(platform::fromUtf8(utf8(file))));
+    if (!there) {
+        host.tell(there.status().message());
+        return;
+    }
+    host.showWorking();
+    engine::PrintCache cache;
+    const auto here = takeHere(cache);
+    const auto known =
+        engine::takeReleases(model_.cat(), model_.session().files(), there.value().releases, cache,
+                             conflict::extractionThreads());
+    (void)cache.save(model_.cat().taDir); // what the other setup's releases added
+    host.hideWorking();
+    const auto differences = engine::compareSetups(here, known, there.value());
+    if (differences.empty()) {
+        host.tell("The setups are identical (code " + engine::setupCode(here) + ").");
+        return;
+    }
+    std::string text;
+    for (const auto& d : differences)
+        text += utf8(trCore(d)) + "\r\n";
+    host.showText("Compare With a Setup File", "What differs from the setup file:", text);
+}
+
+void SetupTools::mnuFRestoreRemoved_Click()
+{
+    Host& host = model_.session().host();
+    const std::string taDir = model_.cat().taDir;
+    const auto removed = engine::removedReleases(taDir);
+    if (removed.empty()) {
+        host.tell("No removed release can be put back.");
+        return;
+    }
+    QStringList items;
+    for (const auto& r : removed)
+        items << trCore(r.describe());
+    const int chosen = chooseItem(items);
+    if (chosen < 0 || chosen >= static_cast<int>(removed.size()))
+        return;
+    const auto& r = removed[static_cast<size_t>(chosen)];
+    if (auto back = engine::restoreRelease(taDir, r); !back) {
+        host.tell(back.message());
+        return;
+    }
+    model_.releasesChanged();
+    if (selectionReplaced)
+        selectionReplaced();
+    host.tell("Put back: " + r.describe());
+}
+
+} // namespace korvan::ui
