@@ -307,36 +307,15 @@ std::string Recorder::describe(std::size_t step) const
     if (step >= steps_.size())
         return "the end";
     const Step& s = steps_[step];
-    const char* name = "step";
-    switch (s.kind) {
-    case faults::Step::Rename:
-        name = "rename";
-        break;
-    case faults::Step::Replace:
-        name = "replace";
-        break;
-    case faults::Step::Flush:
-        name = "flush";
-        break;
-    case faults::Step::FlushAll:
-        name = "syncfs";
-        break;
-    case faults::Step::Delete:
-    case faults::Step::Remove:
-    case faults::Step::RemoveFolder:
-        name = "delete";
-        break;
-    case faults::Step::MakeFolder:
-        name = "folder made";
-        break;
-    case faults::Step::Write:
-    case faults::Step::Create:
-    case faults::Step::CopyWrite:
-    case faults::Step::AtomicWrite:
-    case faults::Step::CopyCommitted:
-        name = "write";
-        break;
-    }
+    using K = faults::Step;
+    const K k = s.kind;
+    const char* name = k == K::Rename                                             ? "rename"
+                       : k == K::Replace                                          ? "replace"
+                       : k == K::Flush                                            ? "flush"
+                       : k == K::FlushAll                                         ? "syncfs"
+                       : k == K::MakeFolder                                       ? "folder made"
+                       : k == K::Delete || k == K::Remove || k == K::RemoveFolder ? "delete"
+                                                                                  : "write";
     return std::string(name) + " " + s.path;
 }
 
