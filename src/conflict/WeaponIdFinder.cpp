@@ -2,6 +2,7 @@
 
 #include "conflict/ExtractQueue.h"
 #include "conflict/modHPIUtil.h"
+#include "fs/Disk.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
@@ -371,12 +372,12 @@ void extractFolder(const fs::FileOps& files, const std::string& taDir, WorkerPoo
 {
     const std::string dest = inDataDirectory ? "Korvan\\" + destination : destination;
     const std::string base = dest.empty() ? taDir : taDir + "\\" + dest;
-    (void)platform::makeFolders(base + "\\" + folder);
+    (void)fs::makeFolders(base + "\\" + folder);
     HpiArchive* archive = hpiArchive(handle);
     if (!archive)
         return;
     // Without its folder nothing reaches the scratch folder's listing.
-    const bool folderThere = scratch && platform::isFolder(base + "\\" + folder);
+    const bool folderThere = scratch && fs::isFolder(base + "\\" + folder);
     // The entries decode on the pool and come back in the archive's order, so a later entry
     // of one path still replaces an earlier one.
     ExtractQueue queue(pool, *archive);
@@ -515,11 +516,11 @@ namespace {
 // The scratch folder made and written to, or why not.
 std::string scratchProblem(const std::string& scratch)
 {
-    if (const platform::Status made = platform::makeFolder(scratch); !made)
+    if (const platform::Status made = fs::makeFolder(scratch); !made)
         return "The scratch folder could not be made: " + made.message();
     const std::string probe = scratch + "\\probe.tmp";
-    const platform::Status written = platform::atomicWrite(probe, "probe");
-    (void)platform::removeFile(probe);
+    const platform::Status written = fs::atomicWrite(probe, "probe");
+    (void)fs::removeFile(probe);
     return written ? std::string() : "The scratch folder cannot be written: " + written.message();
 }
 
@@ -539,7 +540,7 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
     // The scratch folder goes in one call, hidden entries too (a per-entry delete would leave
     // those and the folder, and takes twice as long over thousands of files); a leftover
     // from a run that stopped half-way goes the same way.
-    (void)platform::removeTree(scratch);
+    (void)fs::removeTree(scratch);
     if (std::string problem = scratchProblem(scratch); !problem.empty()) {
         // Nothing can be checked: no table that would read as "no clashes".
         problems.push_back(std::move(problem));
@@ -554,7 +555,7 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
         // An archive whose bytes are no archive adds nothing for the game either; one that
         // cannot be read at all may hold anything.
         if (handle == 0 && isArchiveName(name))
-            if (const auto read = platform::readFile(taDir + "\\" + name); !read)
+            if (const auto read = fs::readFile(taDir + "\\" + name); !read)
                 problems.push_back("The archive \"" + name +
                                    "\" could not be opened: " + read.message());
         if (handle != 0)
@@ -615,7 +616,7 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
         if (listed.kept)
             continue;
         try {
-            const auto bytes = platform::readFile(scratch + "\\weapons\\" + name);
+            const auto bytes = fs::readFile(scratch + "\\weapons\\" + name);
             if (!bytes)
                 continue; // a file that cannot be read adds nothing
             WeaponScanner scanner;
@@ -626,18 +627,20 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
         }
     }
 
-    std::string report;
-    std::size_t length = 0;
+    (void)fs::removeTree(scratch);
+    // Built in place, each name copied once.
+    std::string report = reportHead(problems);
+    std::size_t length = report.size();
     for (int id = 0; id < kReported; ++id)
         length += weaponIDs[id].size() + 16;
     report.reserve(length);
     for (int id = 0; id < kReported; ++id) {
         host.pump();
-        report += "ID " + std::to_string(id) + ": " + weaponIDs[id] + "\r\n";
+        report.append("ID ").append(std::to_string(id)).append(": ").append(weaponIDs[id]);
+        report.append("\r\n");
         std::string().swap(weaponIDs[id]); // held once, in the report
     }
-    (void)platform::removeTree(scratch);
-    return reportHead(problems) + report;
+    return report;
 }
 
 int countConflictingIDs(const std::string& report)

@@ -3,6 +3,7 @@
 #include "engine/Journal.h"
 #include "engine/MovePlan.h"
 #include "engine/StartupReset.h"
+#include "fs/Disk.h"
 #include "menumod/MenuMod.h"
 #include "platform/Platform.h"
 
@@ -75,7 +76,7 @@ ResetView::ResetView(const std::string& taDir) : taDir_(normal(taDir))
     // The build menu modifier's folders go when its record says it made them: those it names
     // after its first line, or all three for a record that names none.
     auto removeModifierFolders = [&] {
-        auto lines = platform::readLines(menumod::madeFoldersMarker(taDir));
+        auto lines = fs::readLines(menumod::madeFoldersMarker(taDir));
         if (!lines)
             return;
         static const char* const kMade[] = {"anims", "download", "guis"};
@@ -157,12 +158,12 @@ ResetView::Folder& ResetView::at(const std::string& given) const
             Folder& p = at(parent);
             listed = p.exists && findName(p.folders, name) != p.folders.end();
         }
-        auto files = listed ? platform::listFiles(path).toOptional() : std::nullopt;
-        auto subs = listed ? platform::listFolders(path).toOptional() : std::nullopt;
-        if (files && subs) {
+        // One read of the folder gives all three.
+        if (auto listing = listed ? fs::listFolder(path).toOptional() : std::nullopt) {
             f.exists = true;
-            f.files = std::move(*files);
-            f.folders = std::move(*subs);
+            f.files = std::move(listing->files);
+            f.folders = std::move(listing->folders);
+            f.links = std::move(listing->links);
         }
     }
     return folders_.emplace(key, std::move(f)).first->second;
@@ -183,6 +184,14 @@ bool ResetView::files(const std::string& given, std::vector<std::string>& names)
     const Folder& f = at(path);
     if (f.exists)
         names = f.files;
+    return f.exists;
+}
+
+bool ResetView::links(const std::string& given, std::vector<std::string>& names) const
+{
+    const Folder& f = at(normal(given));
+    if (f.exists)
+        names = f.links;
     return f.exists;
 }
 

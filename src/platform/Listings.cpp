@@ -51,13 +51,29 @@ Result<std::vector<std::string>> listEntries(std::string_view programPath, bool 
         return failure("No folder given", std::errc::invalid_argument);
     const NativePath dir = toNative(programPath);
     std::vector<std::string> names;
-    if (Status read = readNames(dir, programPath, folders, names); !read)
+    if (Status read = readEntries(dir, programPath, folders ? nullptr : &names,
+                                  folders ? &names : nullptr, nullptr);
+        !read)
         return read;
     sortIgnoringCase(names);
     return names;
 }
 
 } // namespace
+
+Result<FolderListing> listFolder(std::string_view programPath)
+{
+    if (programPath.empty())
+        return failure("No folder given", std::errc::invalid_argument);
+    FolderListing listing;
+    if (Status read = readEntries(toNative(programPath), programPath, &listing.files,
+                                  &listing.folders, &listing.links);
+        !read)
+        return read;
+    sortIgnoringCase(listing.files);
+    sortIgnoringCase(listing.folders);
+    return listing;
+}
 
 Result<std::vector<std::string>> listFolders(std::string_view programPath)
 {
