@@ -103,6 +103,11 @@ platform::Status syncFolders(const std::vector<std::string>& programPaths)
     return unlessPreview([&] { return platform::syncFolders(programPaths); });
 }
 
+platform::Status syncTree(std::string_view programPath)
+{
+    return unlessPreview([&] { return platform::syncTree(programPath); });
+}
+
 platform::Status trashItem(std::string_view programPath, std::string_view ownFolder,
                            std::string& where)
 {

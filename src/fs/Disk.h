@@ -87,6 +87,7 @@ platform::Status removeFolder(std::string_view programPath);
 platform::Status makeNewFolder(const platform::NativePath& path);
 platform::Status syncFolder(std::string_view programPath);
 platform::Status syncFolders(const std::vector<std::string>& programPaths);
+platform::Status syncTree(std::string_view programPath);
 platform::Status trashItem(std::string_view programPath, std::string_view ownFolder,
                            std::string& where);
 platform::Status restoreItem(const platform::TrashedItem& item);

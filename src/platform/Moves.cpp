@@ -349,6 +349,8 @@ Status syncFolders(const std::vector<std::string>& programPaths)
             continue;
         seen.emplace_back(st.st_dev, path);
         const int injected = faults::check(faults::Step::Flush, path);
+        if (!injected)
+            (void)faults::check(faults::Step::FlushAll, path);
         const int fd = ::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd >= 0 && injected)
             errno = injected;
@@ -372,6 +374,27 @@ Status syncFolders(const std::vector<std::string>& programPaths)
             status = s;
     }
     return status;
+#endif
+}
+
+Status syncTree(std::string_view programPath)
+{
+#if defined(__linux__)
+    return syncFolders({std::string(programPath)});
+#else
+    const NativePath root = toNative(programPath);
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        const bool folder = it->is_directory(ec);
+        // A folder's flush is what the file system allows (NTFS does, FAT does not).
+        if (!syncFile(it->path()) && !folder)
+            return failure("Cannot flush \"" + shownPath(toProgramPath(it->path())) + "\"",
+                           std::errc::io_error);
+    }
+    if (ec)
+        return codeFailure("Cannot list", programPath, ec);
+    (void)syncFile(root);
+    return Status();
 #endif
 }
 
