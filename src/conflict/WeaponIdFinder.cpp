@@ -2,6 +2,7 @@
 
 #include "conflict/ExtractQueue.h"
 #include "conflict/modHPIUtil.h"
+#include "fs/Disk.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
@@ -446,12 +447,12 @@ void extractFolder(const fs::FileOps& files, const std::string& taDir, ExtractQu
 {
     const std::string dest = inDataDirectory ? "Korvan\\" + destination : destination;
     const std::string base = dest.empty() ? taDir : taDir + "\\" + dest;
-    (void)platform::makeFolders(base + "\\" + folder);
+    (void)fs::makeFolders(base + "\\" + folder);
     HpiArchive* archive = hpiArchive(handle);
     if (!archive)
         return;
     // Without its folder nothing reaches the scratch folder's listing.
-    const bool folderThere = scratch && platform::isFolder(base + "\\" + folder);
+    const bool folderThere = scratch && fs::isFolder(base + "\\" + folder);
     std::string name;
     std::int32_t kind = 0;
     std::int32_t size = 0;
@@ -601,16 +602,16 @@ namespace {
 // The scratch folder made and written to, or why not.
 std::string scratchProblem(const std::string& scratch)
 {
-    if (const platform::Status made = platform::makeFolder(scratch); !made)
+    if (const platform::Status made = fs::makeFolder(scratch); !made)
         return "The scratch folder could not be made: " + made.message();
     // Whether a file can be written there, not kept: nothing of it need reach the disk.
     const std::string probe = scratch + "\\probe.tmp";
-    platform::LockedFile file;
-    platform::Status written = file.open(probe, platform::LockedFile::Mode::Write);
+    fs::LockedFile file;
+    platform::Status written = file.open(probe, fs::LockedFile::Mode::Write);
     if (written)
         written = file.write("probe");
     file.close();
-    (void)platform::removeFile(probe);
+    (void)fs::removeFile(probe);
     return written ? std::string() : "The scratch folder cannot be written: " + written.message();
 }
 
@@ -629,7 +630,7 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
     // The scratch folder goes in one call, hidden entries too (a per-entry delete would leave
     // those and the folder, and takes twice as long over thousands of files); a leftover
     // from a run that stopped half-way goes the same way.
-    (void)platform::removeTree(scratch);
+    (void)fs::removeTree(scratch);
     if (std::string problem = scratchProblem(scratch); !problem.empty()) {
         // Nothing can be checked: no table that would read as "no clashes".
         problems.push_back(std::move(problem));
@@ -648,7 +649,7 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
             // An archive whose bytes are no archive adds nothing for the game either; one that
             // cannot be read at all may hold anything.
             if (handle == 0 && isArchiveName(name))
-                if (const auto read = platform::readFile(taDir + "\\" + name); !read)
+                if (const auto read = fs::readFile(taDir + "\\" + name); !read)
                     problems.push_back("The archive \"" + name +
                                        "\" could not be opened: " + read.message());
             if (handle == 0)
@@ -709,7 +710,7 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
         if (listed.kept)
             continue;
         try {
-            const auto bytes = platform::readFile(scratch + "\\weapons\\" + listed.name);
+            const auto bytes = fs::readFile(scratch + "\\weapons\\" + listed.name);
             if (!bytes)
                 continue; // a file that cannot be read adds nothing
             WeaponScanner scanner;
@@ -720,7 +721,7 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
         }
     }
 
-    (void)platform::removeTree(scratch);
+    (void)fs::removeTree(scratch);
     std::string report = buildReport(pool, reportHead(problems), inOrder);
     // The event loop still gets its turn once a line, as when the lines were built here.
     for (int id = 0; id < kReported; ++id)

@@ -1,5 +1,7 @@
 #include "engine/Preflight.h"
 
+#include "fs/Disk.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <deque>
@@ -206,7 +208,7 @@ private:
             }
         }
         if (!any || !(options_.caseBeyondAscii ? *options_.caseBeyondAscii
-                                               : platform::foldsCaseBeyondAscii(taDir_)))
+                                               : fs::foldsCaseBeyondAscii(taDir_)))
             return;
         for (const auto& [upper, entries] : byUpper) {
             const bool moves = std::any_of(entries.begin(), entries.end(),
@@ -263,7 +265,7 @@ private:
                 names += group.names.size();
                 batch.push_back(std::move(group));
             }
-            for (auto& stamps : platform::stampFolders(batch)) {
+            for (auto& stamps : fs::stampFolders(batch)) {
                 for (const FileStamp& stamp : stamps) {
                     const MoveEntry& e = plan_[moves_[k]];
                     report_.stamps[k++] = stamp;
@@ -296,7 +298,7 @@ private:
         if (!f.inTheWay) {
             f.inTheWay.emplace();
             if (!folder.empty()) {
-                const FileStamp stamp = platform::stampOf(under(taDir_, folder));
+                const FileStamp stamp = fs::stampOf(under(taDir_, folder));
                 if (stamp.found && !stamp.folder)
                     *f.inTheWay = folder;
                 else if (!stamp.found)
@@ -322,7 +324,7 @@ private:
             FolderFacts& f = facts(folderOf(e.toPath));
             if (!f.names) {
                 f.names.emplace();
-                if (auto listed = platform::entryNames(under(taDir_, folderOf(e.toPath)))) {
+                if (auto listed = fs::entryNames(under(taDir_, folderOf(e.toPath)))) {
                     f.nameStore = std::move(listed.value());
                     f.names->reserve(f.nameStore.size());
                     for (const auto& n : f.nameStore)
@@ -356,7 +358,7 @@ private:
             last[side] = folder;
             if (!seen.insert(folder).second)
                 return;
-            const auto writable = platform::canWriteFolder(under(taDir_, folder));
+            const auto writable = fs::canWriteFolder(under(taDir_, folder));
             if (!writable)
                 unknown.push_back(writable.message());
             else if (!*writable)
@@ -377,7 +379,7 @@ private:
     {
         FolderFacts& f = facts(folder);
         if (!f.device) {
-            if (auto dev = platform::deviceOf(under(taDir_, folder)))
+            if (auto dev = fs::deviceOf(under(taDir_, folder)))
                 f.device = *dev;
         }
         return f.device;
@@ -417,7 +419,7 @@ private:
         }
         for (const auto& [device, need] : needs) {
             const std::string where = shown(taDir_, need.folder);
-            const auto free = platform::freeBytes(under(taDir_, need.folder));
+            const auto free = fs::freeBytes(under(taDir_, need.folder));
             if (!free) {
                 problem("Korvan could not find out how much room there is for the files it "
                         "copies onto another drive:",
@@ -503,7 +505,7 @@ private:
                     continue;
                 const bool match =
                     std::any_of(programs.begin(), programs.end(), [&](const auto& program) {
-                        return platform::sameFile(candidate, program);
+                        return fs::sameFile(candidate, program);
                     });
                 if (match) {
                     running.push_back(platform::shownPath(path) + " (process " +
@@ -561,60 +563,6 @@ std::optional<PreflightReport> checkBeforeApply(Host& host, const std::string& t
     if (!report.passed() && !host.askContinue(report.message()))
         return std::nullopt;
     return report;
-}
-
-std::string windowsNameProblem(std::string_view name)
-{
-    if (name.empty())
-        return {};
-    if (name.back() == '.' || name.back() == ' ')
-        return "ends in a dot or a blank";
-    for (unsigned char c : name)
-        if (c < 32 ||
-            std::string_view("<>:\"/|?*").find(static_cast<char>(c)) != std::string_view::npos)
-            return "holds a character Windows refuses";
-    // A device name is reserved with any extension too ("nul.txt").
-    std::string stem = platform::asciiLower(name.substr(0, name.find('.')));
-    while (!stem.empty() && stem.back() == ' ')
-        stem.pop_back();
-    static const char* const reserved[] = {"con", "prn", "aux", "nul"};
-    for (const char* r : reserved)
-        if (stem == r)
-            return "a name Windows keeps for a device";
-    if (stem.size() == 4 && (stem.rfind("com", 0) == 0 || stem.rfind("lpt", 0) == 0) &&
-        stem[3] >= '1' && stem[3] <= '9')
-        return "a name Windows keeps for a device";
-    return {};
-}
-
-platform::NativePath programNamedBy(const std::string& word, const std::string& taDir)
-{
-    const bool windowsPath =
-        word.size() > 3 && word[1] == ':' && word[2] == '\\' &&
-        ((word[0] >= 'A' && word[0] <= 'Z') || (word[0] >= 'a' && word[0] <= 'z'));
-#ifdef _WIN32
-    (void)taDir;
-    return windowsPath ? platform::NativePath(word) : platform::NativePath();
-#else
-    if (!windowsPath)
-        return !word.empty() && word.front() == '/' ? platform::NativePath(word)
-                                                    : platform::NativePath();
-    const std::string rest = word.substr(2); // "\..."
-    if (lowerByte(word[0]) == 'z')
-        return platform::toNative(rest);
-    // Another drive is a link in the "dosdevices" folder of the prefix the game lives in.
-    std::string prefix = taDir;
-    for (;;) {
-        const size_t cut = prefix.find_last_of('\\');
-        if (cut == std::string::npos)
-            return {};
-        prefix.resize(cut);
-        const std::string devices = prefix + "\\dosdevices";
-        if (platform::isFolder(devices))
-            return platform::toNative(devices + "\\" + std::string(1, lowerByte(word[0])) + ":" +
-                                      rest);
-    }
-#endif
 }
 
 } // namespace korvan::engine

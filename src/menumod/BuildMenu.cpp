@@ -1,5 +1,6 @@
 #include "menumod/BuildMenu.h"
 
+#include "fs/Disk.h"
 #include "fs/NameList.h"
 #include "menumod/MenuMod.h"
 #include "platform/Platform.h"
@@ -31,11 +32,10 @@ constexpr std::size_t kLayoutSuffix = 5;
 class Replacement
 {
 public:
-    explicit Replacement(const std::string& resource)
-        : bytes_(platform::readFile(resource).toOptional())
+    explicit Replacement(const std::string& resource) : bytes_(fs::readFile(resource).toOptional())
     {
     }
-    void over(const platform::FolderFiles& folder, const std::string& name,
+    void over(const fs::FolderFiles& folder, const std::string& name,
               std::vector<std::string>* failures) const
     {
         if (!bytes_)
@@ -218,8 +218,8 @@ bool writeMenuReport(const BuildMenuTable& table, const std::string& taDir,
                      const std::string& fileName)
 {
     // A report for the reader, written anew at every rebuild: not flushed to the disk.
-    platform::LockedFile out;
-    return out.open(taDir + "\\Korvan\\" + fileName, platform::LockedFile::Mode::Write) &&
+    fs::LockedFile out;
+    return out.open(taDir + "\\Korvan\\" + fileName, fs::LockedFile::Mode::Write) &&
            out.write(menuReportText(table));
 }
 
@@ -386,7 +386,7 @@ void readGuiFiles(const fs::FileOps& files, const std::string& taDir, BuildMenuT
     fs::NameList names;
     files.fileArray(names, folder);
     // The modifier's own folder: its files need no lock.
-    const platform::FolderFiles guis(folder);
+    const fs::FolderFiles guis(folder);
     for (const std::string& name : names) {
         host.pump();
         const auto bytes = guis.read(name);
@@ -400,7 +400,8 @@ void readGuiFiles(const fs::FileOps& files, const std::string& taDir, BuildMenuT
         if (readGuiText(host, *bytes, builder, table, compress))
             layout.over(guis, name, failures);
         else
-            files.DeleteFile(folder + "\\" + name, false, true);
+            (void)files.DeleteFile(folder + "\\" + name, false,
+                                   true); // one left over is read and passed over
     }
 }
 
@@ -414,7 +415,7 @@ void readDownloadFiles(const fs::FileOps& files, const std::string& taDir, Build
         empty.emplace(emptyDownloadFile(taDir));
     fs::NameList names;
     files.fileArray(names, folder);
-    const platform::FolderFiles downloads(folder);
+    const fs::FolderFiles downloads(folder);
     for (const std::string& name : names) {
         if (!platform::endsWithIgnoreCase(name, ".tdf"))
             continue;
@@ -434,7 +435,7 @@ void neutraliseDownloadFiles(const std::string& taDir, const std::vector<std::st
                              const std::set<std::string>& rewritten,
                              std::vector<std::string>* failures)
 {
-    const platform::FolderFiles downloads(taDir + "\\download");
+    const fs::FolderFiles downloads(taDir + "\\download");
     const Replacement empty(emptyDownloadFile(taDir));
     for (const std::string& name : readNames)
         if (!rewritten.count(platform::asciiLower(name)))

@@ -1,5 +1,6 @@
 #include "menumod/DownloadWriter.h"
 
+#include "fs/Disk.h"
 #include "menumod/MenuMod.h"
 #include "platform/Platform.h"
 
@@ -100,8 +101,8 @@ std::set<std::string> writeDownloadFiles(const fs::FileOps& files, const std::st
     logStep(files.host(), "Writing download TDFs");
     const std::string folder = taDir + "\\download";
     if (table.count() > 0)
-        (void)platform::makeFolder(folder); // no archive may have brought one
-    const platform::FolderFiles downloads(folder);
+        (void)fs::makeFolder(folder); // no archive may have brought one
+    const fs::FolderFiles downloads(folder);
     for (int i = 1; i <= table.count(); ++i) {
         const DownloadFile& file = table[i];
         // A unit name read from a data file becomes a file name: it must not reach past
