@@ -21,6 +21,7 @@ constexpr std::uint64_t kPieceChunks = 4;
 // for many of them rather than once each.
 constexpr std::size_t kBatchBytes = std::size_t{256} << 10;
 constexpr std::size_t kBatchFiles = 64;
+constexpr std::size_t kScanShare = 4;
 constexpr std::uint64_t kNone = std::numeric_limits<std::uint64_t>::max();
 
 } // namespace
@@ -148,7 +149,8 @@ struct ExtractQueue::Item
     std::size_t entry = 0;
     Done done;
     Digest digest;
-    std::size_t charge = 0;
+    std::size_t charge = 0;  // the file's size
+    std::size_t counted = 0; // what it counts against the window
     std::uint64_t pieceCount = 0;
     HpiArchive::ChunkPlan plan;      // written by the first piece's task before the others run
     std::vector<std::string> pieces; // each written by its own task
@@ -269,9 +271,12 @@ void ExtractQueue::extractTo(std::size_t entry, const std::string& destination, 
 
 void ExtractQueue::queue(std::unique_ptr<Item> item)
 {
-    while (!items_.empty() && held_ + item->charge > window_)
+    // A file only scanned holds its bytes only while it decodes, not until it is handed back:
+    // it counts for less, so the workers run further ahead of a file that is slow to come.
+    item->counted = item->digestOnly ? item->charge / kScanShare : item->charge;
+    while (!items_.empty() && held_ + item->counted > window_)
         handFront();
-    held_ += item->charge;
+    held_ += item->counted;
     ++item->source->queued;
     Item* queued = item.get();
     items_.push_back(std::move(item));
@@ -437,7 +442,7 @@ void ExtractQueue::handFront()
     pool_.runUntil([front] { return front->ready; });
     std::unique_ptr<Item> item = std::move(items_.front());
     items_.pop_front();
-    held_ -= item->charge;
+    held_ -= item->counted;
     if (!item->file) {
         item->step();
         return;
