@@ -136,6 +136,13 @@ platform::Status LockedFile::open(std::string_view programPath, Mode mode)
     return platform::LockedFile::open(programPath, mode);
 }
 
+platform::Status FolderFiles::write(std::string_view name, std::string_view bytes) const
+{
+    if (changesRefused())
+        return refusedInPreview();
+    return platform::FolderFiles::write(name, bytes);
+}
+
 platform::Status NewFile::create(const platform::NativePath& path)
 {
     if (changesRefused())

@@ -105,6 +105,13 @@ public:
 };
 
 // A file made new; refused in a preview.
+class FolderFiles : public platform::FolderFiles
+{
+public:
+    using platform::FolderFiles::FolderFiles;
+    platform::Status write(std::string_view name, std::string_view bytes) const;
+};
+
 class NewFile : public platform::NewFile
 {
 public:
