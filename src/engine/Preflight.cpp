@@ -208,7 +208,8 @@ private:
         if (!any || !(options_.caseBeyondAscii ? *options_.caseBeyondAscii
                                                : fs::foldsCaseBeyondAscii(taDir_)))
             return;
-        for (const auto& [upper, entries] : byUpper) {
+        for (const auto& byName : byUpper) {
+            const std::vector<int>& entries = byName.second;
             const bool moves = std::any_of(entries.begin(), entries.end(),
                                            [&](int i) { return !plan_[i].stays(); });
             const bool apart = std::any_of(entries.begin(), entries.end(), [&](int i) {

@@ -82,9 +82,7 @@ bool Session::moveFiles()
         runner.tellFailures(Message(MsgId::ApplyIncomplete));
         return false;
     }
-    if (menusFailed)
-        return false;
-    return true;
+    return !menusFailed;
 }
 
 bool Session::writeJournalFirst(std::vector<platform::FileStamp>& stamps)

@@ -72,7 +72,7 @@ const char* korvanVersion()
 std::string releasePath(const catalogue::Catalogue& cat, const fs::FileOps& files, ReleaseKind kind,
                         const std::string& name)
 {
-    const std::string folder = cat.releaseFolder(kind, name);
+    std::string folder = cat.releaseFolder(kind, name);
     const char* loose = catalogue::info(kind).looseFolder;
     if (loose[0] == '\0' || files.DoesFileExist(folder) || name.find('\\') != std::string::npos)
         return folder;

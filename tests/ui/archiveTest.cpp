@@ -386,7 +386,8 @@ struct WizardWithDownload
 TEST(ArchiveWindow, wizardButtonTakesADownload)
 {
     WizardWithDownload rig;
-    auto& [game, host, files, zip, wizard] = rig;
+    auto& [game, host, files, zipPath, wizard] = rig;
+    const std::string& zip = zipPath;
     auto* panel = wizard.controls().fra1Archive;
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->cmd1Archive->text().toStdString(), "From Archive...");
@@ -410,7 +411,8 @@ TEST(ArchiveWindow, wizardButtonTakesADownload)
 TEST(ArchiveWindow, enterAfterTheDownloadInstallsItAndTheNextStepSaysItIsDone)
 {
     WizardWithDownload rig;
-    auto& [game, host, files, zip, wizard] = rig;
+    auto& [game, host, files, zipPath, wizard] = rig;
+    const std::string& zip = zipPath;
     wizard.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
     auto* panel = wizard.controls().fra1Archive;

@@ -22,7 +22,7 @@ QString trPart(const MessagePart& part)
         return trMessage(*part.nested);
     case MessagePart::Kind::Reason: {
         const QByteArray wholeKey = key(part.text.c_str());
-        const QString exact = QCoreApplication::translate("Core", wholeKey.constData());
+        QString exact = QCoreApplication::translate("Core", wholeKey.constData());
         if (exact != QString::fromUtf8(wholeKey))
             return exact;
         const std::string& reason = part.systemReason;
