@@ -569,10 +569,7 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
         std::string lower;
         std::string name;
         ScratchWeapons::File* kept = nullptr;
-        bool operator<(const Listed& o) const
-        {
-            return lower != o.lower ? lower < o.lower : name < o.name;
-        }
+        bool operator<(const Listed& o) const { return platform::nameLess(name, o.name); }
     };
     std::vector<Listed> weaponFiles;
     {

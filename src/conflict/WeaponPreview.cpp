@@ -276,8 +276,7 @@ WeaponPreview previewWeaponIDs(const std::vector<WeaponArchive>& archives, Weapo
     for (const auto& [key, file] : scratch)
         order.push_back(&file);
     std::sort(order.begin(), order.end(), [](const Scratch* a, const Scratch* b) {
-        const std::string la = asciiLower(a->name), lb = asciiLower(b->name);
-        return la != lb ? la < lb : a->name < b->name;
+        return platform::nameLess(a->name, b->name);
     });
 
     std::vector<std::string> table(257, "Unused");

@@ -13,21 +13,9 @@ using platform::FileStamp;
 
 namespace {
 
-char lowerByte(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+using platform::lowerByte;
+using platform::NoCaseHash;
 
-struct NoCaseHash
-{
-    std::size_t operator()(std::string_view s) const
-    {
-        std::uint64_t h = 1469598103934665603ull;
-        for (char c : s)
-            h = (h ^ static_cast<unsigned char>(lowerByte(c))) * 1099511628211ull;
-        return static_cast<std::size_t>(h);
-    }
-};
 struct NoCaseEq
 {
     bool operator()(std::string_view a, std::string_view b) const

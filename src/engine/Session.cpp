@@ -234,13 +234,15 @@ bool Session::isOffLimits(const std::string& folderRel, const std::string& name,
     return own;
 }
 
-void Session::addReleaseFiles(const std::string& kindWord, const std::string& prefix,
-                              const std::string& name, const char* looseFolder)
+void Session::addReleaseFiles(ReleaseKind kind, const std::string& name)
 {
     if (!isSafeReleaseName(fs::toFolderForm(name)))
         return;
+    const catalogue::KindInfo& k = catalogue::info(kind);
+    const std::string kindWord = k.shortWord, prefix = catalogue::folderPrefix(kind);
+    const char* looseFolder = k.looseFolder;
     if (recording_)
-        recording_->releases.push_back({{catalogue::kindCodeOf(kindWord), name}, {}});
+        recording_->releases.push_back({{k.kindCode, name}, {}});
     const std::string releaseRel = "Korvan\\" + prefix + fs::toFolderForm(name);
     if (holdsControlChar(name)) {
         passedOver_.push_back(platform::printable(releaseRel) +
@@ -347,21 +349,22 @@ int Session::buildPlan(RuleDecider& decider, const std::function<bool(const std:
                 continue;
             if (i == 0 && topLevelFile_)
                 topLevelFile_(file);
-            plan_.addMove(prefix + file, prefix + file, "TC", catalogue::kDefaultTC);
+            plan_.addMove(prefix + file, prefix + file, catalogue::info(ReleaseKind::TC).shortWord,
+                          catalogue::kDefaultTC);
         }
     }
 
     const catalogue::Selection& chosen = cat_.selection;
     for (const auto& name : chosen.selMaps())
-        addReleaseFiles("Map", "Map-", name, "Map-Misc");
+        addReleaseFiles(ReleaseKind::Map, name);
     for (const auto& name : chosen.selUnits())
-        addReleaseFiles("Unit", "Unit-", name, "Unit-Misc");
-    addReleaseFiles("TC", "TC-", chosen.selTC(), "");
+        addReleaseFiles(ReleaseKind::Unit, name);
+    addReleaseFiles(ReleaseKind::TC, chosen.selTC());
     for (const auto& name : chosen.selRaces())
-        addReleaseFiles("Race", "Race-", name, "");
+        addReleaseFiles(ReleaseKind::Race, name);
     for (const auto& name : chosen.selMods())
-        addReleaseFiles("Mod", "Mod-", name, "");
-    addReleaseFiles("AI", "AI-", chosen.selAI(), "");
+        addReleaseFiles(ReleaseKind::Mod, name);
+    addReleaseFiles(ReleaseKind::AI, chosen.selAI());
 
     // Release EXEs offered in place of the game's; the first accepted one ends the offer.
     for (int i = 1; i <= plan_.count(); ++i) {
@@ -683,21 +686,8 @@ SetupPreview Session::previewFiles(bool assumeYes, conflict::WeaponReadAhead* ah
                 top.push_back({f, f, -1});
     // The listing's order: ignoring case, ties in byte order. A name met twice is one file,
     // the one that gets there first.
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    auto lowerLess = [&](std::string_view a, std::string_view b) {
-        const size_t n = std::min(a.size(), b.size());
-        for (size_t i = 0; i < n; ++i) {
-            const char x = lower(a[i]), y = lower(b[i]);
-            if (x != y)
-                return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-        }
-        return a.size() < b.size();
-    };
-    std::stable_sort(top.begin(), top.end(), [&](const Top& a, const Top& b) {
-        if (lowerLess(a.name, b.name) || lowerLess(b.name, a.name))
-            return lowerLess(a.name, b.name);
-        return a.name < b.name;
-    });
+    std::stable_sort(top.begin(), top.end(),
+                     [](const Top& a, const Top& b) { return platform::nameLess(a.name, b.name); });
     std::string_view lastOwner;
     int lastKind = -1;
     std::string release; // described once for each run of one release's files
@@ -707,7 +697,7 @@ SetupPreview Session::previewFiles(bool assumeYes, conflict::WeaponReadAhead* ah
         const bool planned = top[i].entry > 0;
         const MoveEntry e = planned ? plan_[top[i].entry] : MoveEntry{};
         const std::string_view owner = planned ? e.owner : std::string_view(catalogue::kDefaultTC);
-        const int kind = planned ? e.kindCode : 3;
+        const int kind = planned ? e.kindCode : catalogue::info(ReleaseKind::TC).kindCode;
         if (owner != lastOwner || kind != lastKind || release.empty()) {
             lastOwner = owner;
             lastKind = kind;

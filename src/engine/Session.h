@@ -154,8 +154,7 @@ private:
     bool startOrTell(const std::string& what, const std::string& program,
                      const std::vector<std::string>& args);
     bool startSelf(const std::vector<std::string>& args);
-    void addReleaseFiles(const std::string& kindWord, const std::string& prefix,
-                         const std::string& name, const char* looseFolder);
+    void addReleaseFiles(catalogue::ReleaseKind kind, const std::string& name);
     bool acquireRunLock();
     // False (noted in passedOver_) for a release entry the journal cannot carry safely.
     // `previous`: the entry before it in the listing; `links`: the folder's links.

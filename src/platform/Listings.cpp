@@ -33,18 +33,6 @@ using namespace detail;
 
 namespace {
 
-// Sorts names ignoring case (ties in byte order), each lower-cased once.
-void sortIgnoringCase(std::vector<std::string>& names)
-{
-    std::vector<std::pair<std::string, std::string>> keyed;
-    keyed.reserve(names.size());
-    for (auto& n : names)
-        keyed.emplace_back(asciiLower(n), std::move(n));
-    std::sort(keyed.begin(), keyed.end());
-    for (size_t i = 0; i < keyed.size(); ++i)
-        names[i] = std::move(keyed[i].second);
-}
-
 Result<std::vector<std::string>> listEntries(std::string_view programPath, bool folders)
 {
     if (programPath.empty())
@@ -53,7 +41,7 @@ Result<std::vector<std::string>> listEntries(std::string_view programPath, bool 
     std::vector<std::string> names;
     if (Status read = readNames(dir, programPath, folders, names); !read)
         return read;
-    sortIgnoringCase(names);
+    std::sort(names.begin(), names.end(), nameLess);
     return names;
 }
 
