@@ -9,15 +9,15 @@
 // archives read while the plan is built). Target: at most 1.5x.
 // weapon_preview_20000/korvan: the preview's weapon part for that setup: its 10,000
 // top-level files opened where they are, as archives. weapon_preview_20000/floor: the full
-// check's extraction over the same setup laid in (HPIOpen, extractHPIFolder, HPIClose over
+// check's extraction over the same setup laid in (HpiArchive::open and extractHPIFolder over
 // the game folder's listing). Target: at most 1x.
 // weapon_preview/korvan and /floor: the same two over four archives of 500 weapon files each.
 #include "QuietHost.h"
 #include "conflict/ExtractQueue.h"
+#include "conflict/HpiArchive.h"
 #include "conflict/HpiWriter.h"
 #include "conflict/WeaponIdFinder.h"
 #include "conflict/WeaponPreview.h"
-#include "conflict/modHPIUtil.h"
 #include "engine/Session.h"
 #include "platform/Platform.h"
 
@@ -154,11 +154,10 @@ void extractLikeTheFullCheck(benchmark::State& state, const std::string& taDir)
         (void)platform::makeFolder(taDir + "\\Korvan\\KVN-WID");
         conflict::WorkerPool pool; // one for the whole pass, as the full check has
         for (const auto& name : names) {
-            const std::int32_t h = conflict::HPIOpen(taDir + "\\" + name);
-            if (h != 0)
-                conflict::extractHPIFolder(files, taDir, pool, h, "weapons", "tdf", "KVN-WID",
-                                           true);
-            conflict::HPIClose(h);
+            std::string error;
+            if (const auto archive = conflict::HpiArchive::open(taDir + "\\" + name, error))
+                conflict::extractHPIFolder(files, taDir, pool, *archive, "weapons", "tdf",
+                                           "KVN-WID", true);
         }
         state.PauseTiming();
         (void)platform::removeTree(taDir + "\\Korvan\\KVN-WID");

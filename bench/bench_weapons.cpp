@@ -5,16 +5,16 @@
 // weapon_ids/korvan_Nt: findWeaponIDConflicts on N threads (the setting KORVAN_THREADS),
 // scratch folder cleared before and after, every file scanned, the report built.
 // weapon_ids/floor: extracting the same files into the scratch folder on one thread
-// (HPIOpen, extractHPIFolder, HPIClose over the same listing), the folder removed untimed
+// (HpiArchive::open and extractHPIFolder over the same listing), the folder removed untimed
 // after each pass. Target: 4 threads at most 0.6x.
 //
 // The 4-thread result carries the peak memory of a child process that runs the finder,
 // above the child at rest (getrusage's peak resident size). Target: at most 16 MB.
 #include "PeakMemory.h"
 #include "QuietHost.h"
+#include "conflict/HpiArchive.h"
 #include "conflict/HpiWriter.h"
 #include "conflict/WeaponIdFinder.h"
-#include "conflict/modHPIUtil.h"
 #include "fs/FileOps.h"
 #include "platform/Platform.h"
 
@@ -140,10 +140,10 @@ void weaponIdsFloor(benchmark::State& state, Game& g)
         files.fileArray(archives, taDir);
         (void)platform::makeFolder(taDir + "\\Korvan\\KVN-WID");
         for (const auto& name : archives) {
-            const std::int32_t h = HPIOpen(taDir + "\\" + name);
-            if (h != 0)
-                extractHPIFolder(files, taDir, h, "weapons", "tdf", "KVN-WID", true);
-            HPIClose(h);
+            std::string error;
+            const auto archive = HpiArchive::open(taDir + "\\" + name, error);
+            if (archive)
+                extractHPIFolder(files, taDir, *archive, "weapons", "tdf", "KVN-WID", true);
         }
         state.PauseTiming();
         (void)platform::removeTree(taDir + "\\Korvan\\KVN-WID");

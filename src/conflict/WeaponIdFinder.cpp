@@ -1,7 +1,7 @@
 #include "conflict/WeaponIdFinder.h"
 
 #include "conflict/ExtractQueue.h"
-#include "conflict/modHPIUtil.h"
+#include "conflict/HpiArchive.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
@@ -270,11 +270,7 @@ void applyScan(const WeaponScan& scan, std::string& currentName,
                std::vector<std::string>& weaponIDs)
 {
     forEachBooking(scan, currentName, [&](std::size_t id, std::string_view weapon) {
-        std::string& entry = weaponIDs[id];
-        if (entry == kUnused)
-            entry = weapon;
-        else
-            entry.append(" *CONFLICT* ").append(weapon);
+        bookWeapon(weaponIDs[id], weapon);
     });
 }
 
@@ -365,31 +361,23 @@ struct ScratchWeapons
 };
 
 void extractFolder(const fs::FileOps& files, const std::string& taDir, WorkerPool& pool,
-                   std::int32_t handle, const std::string& folder, const std::string& extension,
+                   HpiArchive& archive, const std::string& folder, const std::string& extension,
                    const std::string& destination, bool inDataDirectory, ScratchWeapons* scratch,
                    std::vector<std::string>* failures = nullptr)
 {
     const std::string dest = inDataDirectory ? "Korvan\\" + destination : destination;
     const std::string base = dest.empty() ? taDir : taDir + "\\" + dest;
     (void)platform::makeFolders(base + "\\" + folder);
-    HpiArchive* archive = hpiArchive(handle);
-    if (!archive)
-        return;
     // Without its folder nothing reaches the scratch folder's listing.
     const bool folderThere = scratch && platform::isFolder(base + "\\" + folder);
     // The entries decode on the pool and come back in the archive's order, so a later entry
     // of one path still replaces an earlier one.
-    ExtractQueue queue(pool, *archive);
-    std::string name;
-    std::int32_t kind = 0;
-    std::int32_t size = 0;
-    std::int32_t cursor = 0;
-    for (;;) {
-        cursor = HPIGetFiles(handle, cursor, name, kind, size);
-        if (cursor == 0)
-            break;
+    ExtractQueue queue(pool, archive);
+    for (std::size_t i = 0; i < archive.entryCount(); ++i) {
+        const HpiEntry entry = archive.entry(i);
+        const std::string& name = entry.path;
         files.host().pump();
-        if (kind != 0 || !startsWithIgnoreCase(name, folder) ||
+        if (entry.folder || !startsWithIgnoreCase(name, folder) ||
             !endsWithIgnoreCase(name, extension))
             continue;
         // An entry's path comes from outside: one that could leave the destination (an
@@ -402,9 +390,9 @@ void extractFolder(const fs::FileOps& files, const std::string& taDir, WorkerPoo
         if (!folder.empty() && (name.size() <= folder.size() ||
                                 (name[folder.size()] != '\\' && name[folder.size()] != '/')))
             continue;
-        // The entry the name finds, as HPIExtractFile would take it.
-        const auto index = archive->find(name);
-        if (!index || archive->isFolder(*index))
+        // The entry the name finds (the first of that path, ignoring case).
+        const auto index = archive.find(name);
+        if (!index || archive.isFolder(*index))
             continue;
         const std::string target = base + "\\" + name;
         if (!scratch) {
@@ -465,20 +453,20 @@ void extractFolder(const fs::FileOps& files, const std::string& taDir, WorkerPoo
 } // namespace
 
 void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, WorkerPool& pool,
-                      std::int32_t handle, const std::string& folder, const std::string& extension,
+                      HpiArchive& archive, const std::string& folder, const std::string& extension,
                       const std::string& destination, bool inDataDirectory,
                       std::vector<std::string>* failures)
 {
-    extractFolder(files, taDir, pool, handle, folder, extension, destination, inDataDirectory,
+    extractFolder(files, taDir, pool, archive, folder, extension, destination, inDataDirectory,
                   nullptr, failures);
 }
 
-void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, std::int32_t handle,
+void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, HpiArchive& archive,
                       const std::string& folder, const std::string& extension,
                       const std::string& destination, bool inDataDirectory)
 {
     WorkerPool pool;
-    extractFolder(files, taDir, pool, handle, folder, extension, destination, inDataDirectory,
+    extractFolder(files, taDir, pool, archive, folder, extension, destination, inDataDirectory,
                   nullptr);
 }
 
@@ -550,16 +538,17 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
     ScratchWeapons scanned;
     for (const auto& name : archives) {
         host.pump();
-        const std::int32_t handle = HPIOpen(taDir + "\\" + name);
+        std::string error;
+        const auto archive = HpiArchive::open(taDir + "\\" + name, error);
         // An archive whose bytes are no archive adds nothing for the game either; one that
         // cannot be read at all may hold anything.
-        if (handle == 0 && isArchiveName(name))
+        if (!archive && isArchiveName(name))
             if (const auto read = platform::readFile(taDir + "\\" + name); !read)
                 problems.push_back("The archive \"" + name +
                                    "\" could not be opened: " + read.message());
-        if (handle != 0)
-            extractFolder(files, taDir, pool, handle, "weapons", "tdf", "KVN-WID", true, &scanned);
-        HPIClose(handle);
+        if (archive)
+            extractFolder(files, taDir, pool, *archive, "weapons", "tdf", "KVN-WID", true,
+                          &scanned);
     }
 
     // The listing of the scratch folder's "weapons": what is on the disk and what is kept
@@ -630,11 +619,26 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
     report.reserve(length);
     for (int id = 0; id < kReported; ++id) {
         host.pump();
-        report += "ID " + std::to_string(id) + ": " + weaponIDs[id] + "\r\n";
+        appendReportLine(report, id, weaponIDs[id]);
         std::string().swap(weaponIDs[id]); // held once, in the report
     }
     (void)platform::removeTree(scratch);
     return reportHead(problems) + report;
+}
+
+bool bookWeapon(std::string& entry, std::string_view weapon)
+{
+    if (entry == kUnused) {
+        entry = weapon;
+        return true;
+    }
+    entry.append(" *CONFLICT* ").append(weapon);
+    return false;
+}
+
+void appendReportLine(std::string& report, int id, std::string_view entry)
+{
+    report.append("ID ").append(std::to_string(id)).append(": ").append(entry).append("\r\n");
 }
 
 int countConflictingIDs(const std::string& report)

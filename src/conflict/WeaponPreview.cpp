@@ -284,22 +284,17 @@ WeaponPreview previewWeaponIDs(const std::vector<WeaponArchive>& archives, Weapo
     std::string currentName;
     for (const Scratch* file : order) {
         scanWeaponFile(file->bytes, currentName, [&](int id, const std::string& name) {
-            std::string& entry = table[static_cast<std::size_t>(id)];
             auto& list = uses[static_cast<std::size_t>(id)];
-            // A weapon called "Unused" leaves its ID looking free, as in the report.
-            if (entry == "Unused") {
-                entry = name;
+            if (bookWeapon(table[static_cast<std::size_t>(id)], name))
                 list.assign(1, {name, file->release});
-            } else {
-                entry += " *CONFLICT* " + name;
+            else
                 list.push_back({name, file->release});
-            }
         });
     }
 
     preview.report = reportHead(preview.problems);
     for (int id = 0; id < 256; ++id) {
-        preview.report += "ID " + std::to_string(id) + ": " + table[id] + "\r\n";
+        appendReportLine(preview.report, id, table[id]);
         if (uses[id].size() >= 2)
             preview.clashes.push_back({id, uses[id]});
     }

@@ -5,8 +5,8 @@
 #include "ScriptedHost.h"
 #include "SharedFixtures.h"
 #include "ThreadSetting.h"
+#include "conflict/HpiArchive.h"
 #include "conflict/HpiWriter.h"
-#include "conflict/modHPIUtil.h"
 #include "platform/Platform.h"
 
 #include <gtest/gtest.h>
@@ -353,11 +353,11 @@ TEST(ExtractFolder, takesOnlyEntriesInsideTheFolder)
                          {}));
     test::ScriptedHost host;
     fs::FileOps files(host);
-    const std::int32_t handle = HPIOpen(game.path("a.hpi"));
-    ASSERT_NE(handle, 0);
-    extractHPIFolder(files, game.taDir(), handle, "download", "", "", false);
-    extractHPIFolder(files, game.taDir(), handle, "guis", "", "", false);
-    HPIClose(handle);
+    std::string error;
+    const auto archive = HpiArchive::open(game.path("a.hpi"), error);
+    ASSERT_TRUE(archive) << error;
+    extractHPIFolder(files, game.taDir(), *archive, "download", "", "", false);
+    extractHPIFolder(files, game.taDir(), *archive, "guis", "", "", false);
     EXPECT_EQ(game.read("downloader.exe"), "the game's own");
     EXPECT_EQ(game.read("download/ARMCOM.TDF"), "[MENUENTRY1]\r\n");
     EXPECT_FALSE(game.exists("guisetup.ini"));
