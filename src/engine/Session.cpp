@@ -112,11 +112,7 @@ Next Session::Init(const std::string& programFolder, const std::string& argument
     if (!findTaDir(programFolder))
         return Next::EndProgram;
     if (selfProgram.empty()) {
-#ifdef _WIN32
-        selfProgram = cat_.taDir + "\\Korvan.exe";
-#else
-        selfProgram = cat_.taDir + "\\korvan-gui";
-#endif
+        selfProgram = cat_.taDir + "\\" + platform::windowProgramName();
     }
     if (!acquireRunLock())
         return Next::EndProgram;
@@ -734,24 +730,16 @@ bool Session::startGame()
                    "\".\r\n\r\nThe file is missing from the TA directory.");
         return false;
     }
-#ifdef _WIN32
-    return startOrTell("the game", game, {});
-#else
-    // Outside Windows the game runs through a launcher: the setting KORVAN_LAUNCHER, else
-    // Wine when it is installed.
-    std::string launcher;
-    if (auto setting = platform::environment("KORVAN_LAUNCHER"); setting && !setting->empty())
-        launcher = *setting;
-    else if (platform::findOnPath("wine"))
-        launcher = "wine";
-    if (launcher.empty()) {
+    const std::optional<std::string> launcher = platform::windowsProgramLauncher();
+    if (!launcher) {
         host_.tell("Korvan could not start the game \"" + platform::shownPath(game) +
                    "\".\r\n\r\nNo launcher was found: install Wine, or name the program that "
                    "starts the game in the setting KORVAN_LAUNCHER.");
         return false;
     }
-    return startOrTell("the game", launcher, {platform::toNative(game).string()});
-#endif
+    if (launcher->empty())
+        return startOrTell("the game", game, {});
+    return startOrTell("the game", *launcher, {platform::toNative(game).string()});
 }
 
 bool Session::startSelf(const std::vector<std::string>& args)
