@@ -92,7 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     "KORVAN\\NewDir\\Sub\\File.TXT",
                     "Korvan/NewDir/Sub/File.TXT"}),
-    [](const testing::TestParamInfo<ResolveCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ResolveCase>& testInfo) {
+        return std::string(testInfo.param.name);
+    });
 
 TEST(PathResolver, existenceTestsIgnoreCase)
 {
@@ -284,7 +286,9 @@ INSTANTIATE_TEST_SUITE_P(
         SafePathCase{"emptyComponent", "maps\\\\x", false},
         SafePathCase{"trailingSeparator", "maps\\", false},
         SafePathCase{"nulByte", std::string("a\0b", 3), false}),
-    [](const testing::TestParamInfo<SafePathCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SafePathCase>& testInfo) {
+        return std::string(testInfo.param.name);
+    });
 
 } // namespace
 
