@@ -28,15 +28,18 @@ public:
 
     int releases;
 
+    // `gameObjects`: the game's own folder that the releases' "objects3d" goes into, as it
+    // is spelled on disk.
     explicit UnitPackGame(const std::string& what, int releaseCount = kReleases,
-                          int filesPerRelease = kFilesPerRelease)
+                          int filesPerRelease = kFilesPerRelease,
+                          const char* gameObjects = "objects3d")
         : releases(releaseCount)
     {
         namespace stdfs = std::filesystem;
         root = stdfs::temp_directory_path() /
                ("korvan-bench-" + what + "-" + std::to_string(std::random_device{}()));
         for (const char* d : {"Korvan/KVN-Sel", "Korvan/KVN-Changes", "Korvan/TC-Cavedog TA",
-                              "Korvan/AI-Cavedog AI", "objects3d"})
+                              "Korvan/AI-Cavedog AI", gameObjects})
             stdfs::create_directories(root / d);
         write(root / "totala.exe", "game");
         write(root / "Korvan/KVN-Changes/Internal.txt", "MKDIRS\r\nMOVES\r\n");

@@ -72,19 +72,11 @@ int korvanChild(bench::UnitPackGame& g)
 
 void measure(benchmark::State& state, const char* variant)
 {
-    const std::string taDir = game().taDir;
-    double mb = 0;
-    for (auto _ : state) {
-        const auto peak =
-            bench::childPeakMb(std::string("--child ") + variant + " '" + taDir + "'");
-        if (!peak) {
-            state.SkipWithError("the child measured nothing");
-            return;
-        }
-        mb = *peak;
-        state.SetIterationTime(mb * 1048576.0 * 1e-9);
-        state.counters["bytes"] = mb * 1048576.0;
-    }
+    const auto peak = bench::measureChildPeak(state, std::string("--child ") + variant + " '" +
+                                                         game().taDir + "'");
+    if (!peak)
+        return;
+    const double mb = *peak;
     char label[96];
     std::snprintf(label, sizeof label, "%.1f MB, %.0f bytes a file%s", mb,
                   mb * 1048576.0 / (kReleases * kFiles),
@@ -103,13 +95,7 @@ int main(int argc, char** argv)
         bench::UnitPackGame g(argv[3], kReleases, bench::UnitPackGame::Attach{});
         return korvanChild(g);
     }
-    for (const char* variant : {"floor", "korvan"})
-        benchmark::RegisterBenchmark((std::string("ApplyMemory_100000/") + variant).c_str(),
-                                     [variant](benchmark::State& s) { measure(s, variant); })
-            ->UseManualTime()
-            ->Iterations(1)
-            ->Repetitions(3)
-            ->Unit(benchmark::kMillisecond);
+    bench::registerPeakPair("ApplyMemory_100000", measure);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

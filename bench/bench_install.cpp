@@ -126,6 +126,7 @@ void InstallKorvan(benchmark::State& state)
         }
     }
     stdfs::remove_all(d.root / "TA/Korvan/Race-Big Race");
+    state.SetLabel("target: 1.3x");
 }
 
 // The disk's writeback moves single runs a lot: many single runs, shuffled together by

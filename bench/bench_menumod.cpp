@@ -4,11 +4,11 @@
 // every page read, the two reports, the conversion, the writing of the new download files
 // and the neutralising of those read that no new one replaced.
 //
-// MenuRebuild/korvan: those steps; MenuRebuild/floor: reading the same 10,000 files line by
-// line with std::getline. The input files are laid anew (untimed) before each pass, in the
-// temporary folder (TMPDIR): the steps write as many files as they read, so on a disk the
-// file system's cost of rewriting files weighs in, and TMPDIR=/dev/shm shows the program's
-// own share. Target: at most 3x.
+// MenuRebuild/korvan: those steps; MenuRebuild/floor: the same files read and written with
+// plain system calls: every input file read whole, then every file the steps change or make
+// in the two folders written with the bytes they leave there (open, write, ftruncate,
+// close), and those they remove unlinked. The input files are laid anew (untimed) before each pass
+// of either, in the temporary folder (TMPDIR). Target: at most 1.5x.
 #include "QuietHost.h"
 #include "fs/FileOps.h"
 #include "menumod/BuildMenu.h"
@@ -16,10 +16,13 @@
 #include "platform/Platform.h"
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace stdfs = std::filesystem;
@@ -127,46 +130,112 @@ struct Game
     }
 };
 
+void rebuild(Game& g)
+{
+    QuietHost host;
+    fs::FileOps files(host);
+    menumod::BuildMenuTable menus;
+    std::vector<std::string> read;
+    menumod::buildMenuGrids(files, g.taDir, menus, true, false, &read);
+    const menumod::DownloadTable table = menumod::convertMenus(files, menus, false);
+    const auto written = menumod::writeDownloadFiles(files, g.taDir, table);
+    menumod::neutraliseDownloadFiles(g.taDir, read, written);
+    benchmark::DoNotOptimize(table.count());
+}
+
+// What the steps leave in the two folders, taken from one pass of them: the floor writes it.
+struct Outcome
+{
+    std::vector<std::pair<stdfs::path, std::string>> files;
+    std::vector<stdfs::path> removed;
+};
+
+std::string readWhole(const stdfs::path& p)
+{
+    std::string bytes;
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return bytes;
+    char buffer[1 << 16];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    ::close(fd);
+    return bytes;
+}
+
 Game& game()
 {
     static Game g;
     return g;
 }
 
+const Outcome& outcome()
+{
+    static const Outcome o = [] {
+        Game& g = game();
+        g.lay();
+        rebuild(g);
+        Outcome out;
+        std::map<stdfs::path, const std::string*> before;
+        for (const auto& [path, bytes] : g.inputs)
+            before[path] = &bytes;
+        // Only what changed: a file the steps leave as it was they need not write either.
+        for (const char* folder : {"guis", "download"})
+            for (const auto& e : stdfs::directory_iterator(g.root / folder))
+                if (e.is_regular_file()) {
+                    std::string now = readWhole(e.path());
+                    const auto was = before.find(e.path());
+                    if (was == before.end() || *was->second != now)
+                        out.files.emplace_back(e.path(), std::move(now));
+                }
+        for (const auto& [path, bytes] : g.inputs)
+            if (!stdfs::exists(path))
+                out.removed.push_back(path);
+        g.lay();
+        return out;
+    }();
+    return o;
+}
+
 void MenuRebuildFloor(benchmark::State& state)
 {
     Game& g = game();
-    g.lay();
-    std::size_t lines = 0;
+    const Outcome& o = outcome();
+    std::size_t bytes = 0;
     for (auto _ : state) {
-        std::string line;
-        for (const auto& input : g.inputs) {
-            std::ifstream in(input.first, std::ios::binary);
-            while (std::getline(in, line))
-                ++lines;
+        state.PauseTiming();
+        g.lay();
+        state.ResumeTiming();
+        for (const auto& input : g.inputs)
+            bytes += readWhole(input.first).size();
+        for (const auto& [path, content] : o.files) {
+            // Cut to length after writing, not emptied first: on ext4 a file emptied and then
+            // written is flushed to the disk when it is closed.
+            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+            const ssize_t done = fd < 0 ? -1 : ::write(fd, content.data(), content.size());
+            if (done < 0 || ::ftruncate(fd, done) != 0)
+                state.SkipWithError("the floor could not write");
+            if (fd >= 0)
+                ::close(fd);
         }
+        for (const auto& path : o.removed)
+            ::unlink(path.c_str());
     }
-    benchmark::DoNotOptimize(lines);
+    benchmark::DoNotOptimize(bytes);
+    state.counters["written"] = static_cast<double>(o.files.size());
 }
 
 void MenuRebuildKorvan(benchmark::State& state)
 {
     Game& g = game();
-    QuietHost host;
-    fs::FileOps files(host);
+    (void)outcome();
     for (auto _ : state) {
         state.PauseTiming();
         g.lay();
         state.ResumeTiming();
-        menumod::BuildMenuTable menus;
-        std::vector<std::string> read;
-        menumod::buildMenuGrids(files, g.taDir, menus, true, false, &read);
-        const menumod::DownloadTable table = menumod::convertMenus(files, menus, false);
-        const auto written = menumod::writeDownloadFiles(files, g.taDir, table);
-        menumod::neutraliseDownloadFiles(g.taDir, read, written);
-        benchmark::DoNotOptimize(table.count());
+        rebuild(g);
     }
-    state.SetLabel("target: within 3x");
+    state.SetLabel("target: 1.5x");
 }
 
 } // namespace
@@ -175,11 +244,13 @@ BENCHMARK(MenuRebuildFloor)
     ->Name("MenuRebuild/floor")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Iterations(5);
+    ->Iterations(1)
+    ->Repetitions(9);
 BENCHMARK(MenuRebuildKorvan)
     ->Name("MenuRebuild/korvan")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Iterations(5);
+    ->Iterations(1)
+    ->Repetitions(9);
 
 BENCHMARK_MAIN();

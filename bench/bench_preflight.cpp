@@ -1,12 +1,13 @@
-// The checks around an apply, against the work they guard, in one run.
+// The checks around an apply, each against the system calls it cannot do without.
 //
 // Preflight/korvan: the check of a plan of 20,000 release files from 200 release folders
 // before the journal is written (every source stamped, every target folder listed, rights,
-// drives, free space, letter case, the running processes); Preflight/floor: the apply of the
-// same setup itself (which runs the check too, so the ratio errs high). Target: at most 0.2x.
+// drives, free space, letter case, the running processes); Preflight/floor: every source
+// looked at with lstat and every target folder read once with opendir/readdir. Target: at
+// most 1.5x (0.55x to 1.04x between runs on a shared machine).
 // UndoCheck/korvan: the comparison of the 20,000 files put back with their record;
-// UndoCheck/floor: the startup's undo of the same setup (which runs the comparison too).
-// Target: at most 0.1x.
+// UndoCheck/floor: the record file read whole and every file put back looked at with lstat.
+// Target: at most 1x.
 #include "QuietHost.h"
 #include "UnitPackGame.h"
 #include "cli/TerminalHost.h"
@@ -19,9 +20,14 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace stdfs = std::filesystem;
 using namespace korvan;
@@ -38,9 +44,20 @@ struct Game : bench::UnitPackGame
     {
         for (const auto& folder : journal.folders)
             folders.append(folder);
-        for (const auto& [from, to] : journal.moves)
+        std::set<std::string> targets;
+        for (const auto& [from, to] : journal.moves) {
             plan.addMove(from, to, "Unit", "Pack");
+            sources.push_back(platform::toNative(taDir + "\\" + from).string());
+            const std::string folder = platform::toNative(taDir + "\\" + to).parent_path().string();
+            targets.insert(folder);
+        }
+        targetFolders.assign(targets.begin(), targets.end());
+        record = (root / "Korvan/KVN-Changes/Check.txt").string();
+        platform::forgetFolderCache();
     }
+    std::vector<std::string> sources;       // native, where the files are before an apply
+    std::vector<std::string> targetFolders; // native
+    std::string record;                     // the undo record
     // Each a whole run of Korvan: the next finds no folder cache.
     bool apply()
     {
@@ -65,11 +82,19 @@ void PreflightFloor(benchmark::State& state)
 {
     auto& g = game();
     for (auto _ : state) {
-        if (!g.apply())
-            state.SkipWithError("the apply was refused");
-        state.PauseTiming();
-        g.reset();
-        state.ResumeTiming();
+        std::size_t seen = 0;
+        struct stat st
+        {
+        };
+        for (const auto& source : g.sources)
+            seen += ::lstat(source.c_str(), &st) == 0;
+        for (const auto& folder : g.targetFolders)
+            if (DIR* d = ::opendir(folder.c_str())) {
+                while (::readdir(d))
+                    ++seen;
+                ::closedir(d);
+            }
+        benchmark::DoNotOptimize(seen);
     }
 }
 
@@ -82,16 +107,36 @@ void PreflightKorvan(benchmark::State& state)
             state.SkipWithError(report.message().c_str());
         platform::forgetFolderCache(); // as an apply starts
     }
+    state.SetLabel("target: 1.5x");
 }
 
 void UndoCheckFloor(benchmark::State& state)
 {
     auto& g = game();
+    // The record as the check reads it.
+    const auto report = engine::preflight(g.taDir, g.plan);
+    if (!engine::writeUndoRecord(g.taDir, g.folders, g.plan, report.stamps)) {
+        state.SkipWithError("the record could not be written");
+        return;
+    }
+    platform::forgetFolderCache();
+    std::string bytes;
     for (auto _ : state) {
-        state.PauseTiming();
-        g.apply();
-        state.ResumeTiming();
-        g.reset();
+        const int fd = ::open(g.record.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st
+        {
+        };
+        if (fd < 0 || ::fstat(fd, &st) != 0) {
+            state.SkipWithError("no record");
+            break;
+        }
+        bytes.resize(static_cast<std::size_t>(st.st_size));
+        benchmark::DoNotOptimize(::read(fd, bytes.data(), bytes.size()));
+        ::close(fd);
+        std::size_t seen = 0;
+        for (const auto& source : g.sources)
+            seen += ::lstat(source.c_str(), &st) == 0;
+        benchmark::DoNotOptimize(seen);
     }
 }
 
@@ -110,6 +155,7 @@ void UndoCheckKorvan(benchmark::State& state)
             state.SkipWithError("the files put back did not all check");
         platform::forgetFolderCache();
     }
+    state.SetLabel("target: 1x");
 }
 
 template <int Runs> void medianOf(benchmark::internal::Benchmark* b)

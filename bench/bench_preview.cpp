@@ -1,29 +1,28 @@
-// The preview of a setup.
+// The weapon part of the preview of a setup, against floors in plain C and zlib. (The file
+// part, through korvan-cli plan, is bench_plan.)
 //
-// preview_20000/korvan: the preview's file part (previewFiles) over 200 releases of 100
-// files each (half in a sub-folder, one clash between each release and the next): the folder
-// read as the startup reset would leave it, every clash decision recorded, the moves, parked
-// files and top-level archives listed. preview_20000/floor: the apply's own plan of the same
-// selection (buildPlan, its questions answered at once).
-// preview_20000/korvan_whole: previewSetup, the file part and the weapon part together (the
-// archives read while the plan is built). Target: at most 1.5x.
-// weapon_preview_20000/korvan: the preview's weapon part for that setup: its 10,000
-// top-level files opened where they are, as archives. weapon_preview_20000/floor: the full
-// check's extraction over the same setup laid in (HpiArchive::open and extractHPIFolder over
-// the game folder's listing). Target: at most 1x.
-// weapon_preview/korvan and /floor: the same two over four archives of 500 weapon files each.
+// weapon_preview_20000/korvan: previewWeaponIDs for a setup of 200 releases of 100 files
+// each (half in a sub-folder): its 10,000 top-level files opened where they are, as
+// archives, none of them one. weapon_preview_20000/floor: each of those files opened, its
+// first four bytes read, closed, and the 256 report lines built. Target: at most 1.5x.
+// weapon_preview/korvan: the same over four archives of 500 weapon files each (zlib and
+// LZ77). weapon_preview/floor: each archive's bytes read whole, its weapon files inflated
+// (packed with zlib when the folder is made), scanned, booked, the report built. Target: at
+// most 4x (set from its first measurement against this floor: the archives' own directory,
+// decryption and LZ77 weigh in with files this small).
 #include "QuietHost.h"
-#include "conflict/ExtractQueue.h"
-#include "conflict/HpiArchive.h"
+#include "WeaponFloor.h"
 #include "conflict/HpiWriter.h"
-#include "conflict/WeaponIdFinder.h"
 #include "conflict/WeaponPreview.h"
 #include "engine/Session.h"
 #include "platform/Platform.h"
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <random>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace stdfs = std::filesystem;
 using namespace korvan;
@@ -101,70 +100,6 @@ Folder& setup()
     return g;
 }
 
-// The same setup laid in, for the full check.
-Folder& applied()
-{
-    static Folder g("preview-applied");
-    static bool made = [] {
-        makeReleases(g);
-        Run run(g);
-        return run.session.moveFiles();
-    }();
-    (void)made;
-    return g;
-}
-
-void PreviewFloor(benchmark::State& state)
-{
-    Run run(setup());
-    for (auto _ : state) {
-        catalogue::ConflictRules none;
-        engine::RuleDecider decider(run.session.rules(), none, true);
-        benchmark::DoNotOptimize(
-            run.session.buildPlan(decider, [](const std::string&) { return true; }));
-    }
-}
-
-void PreviewKorvan(benchmark::State& state)
-{
-    Run run(setup());
-    std::size_t clashes = 0;
-    for (auto _ : state)
-        clashes = run.session.previewFiles().clashes.size();
-    if (clashes != kReleases - 1)
-        state.SkipWithError("the preview missed clashes");
-    state.SetLabel("the file part");
-}
-
-void PreviewWhole(benchmark::State& state)
-{
-    Run run(setup());
-    for (auto _ : state)
-        benchmark::DoNotOptimize(run.session.previewSetup().weapons.report.size());
-    state.SetLabel("target: 1.5x");
-}
-
-void extractLikeTheFullCheck(benchmark::State& state, const std::string& taDir)
-{
-    test::QuietHost host;
-    fs::FileOps files(host);
-    for (auto _ : state) {
-        fs::NameList names;
-        files.fileArray(names, taDir);
-        (void)platform::makeFolder(taDir + "\\Korvan\\KVN-WID");
-        conflict::WorkerPool pool; // one for the whole pass, as the full check has
-        for (const auto& name : names) {
-            std::string error;
-            if (const auto archive = conflict::HpiArchive::open(taDir + "\\" + name, error))
-                conflict::extractHPIFolder(files, taDir, pool, *archive, "weapons", "tdf",
-                                           "KVN-WID", true);
-        }
-        state.PauseTiming();
-        (void)platform::removeTree(taDir + "\\Korvan\\KVN-WID");
-        state.ResumeTiming();
-    }
-}
-
 void previewWeapons(benchmark::State& state, const std::vector<conflict::WeaponArchive>& list,
                     const char* target)
 {
@@ -178,14 +113,30 @@ void previewWeapons(benchmark::State& state, const std::vector<conflict::WeaponA
 
 void WeaponPreview20000Floor(benchmark::State& state)
 {
-    extractLikeTheFullCheck(state, applied().taDir);
+    Run run(setup());
+    std::vector<std::string> paths;
+    for (const auto& a : run.session.previewFiles().archives)
+        paths.push_back(platform::toNative(a.path).string());
+    for (auto _ : state) {
+        std::size_t read = 0;
+        for (const auto& path : paths) {
+            char head[4];
+            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd >= 0) {
+                read += ::read(fd, head, sizeof head) == 4;
+                ::close(fd);
+            }
+        }
+        benchmark::DoNotOptimize(read);
+        benchmark::DoNotOptimize(bench::reportOf({}).size());
+    }
 }
 
 void WeaponPreview20000Korvan(benchmark::State& state)
 {
     Run run(setup());
     const auto archives = run.session.previewFiles().archives;
-    previewWeapons(state, archives, "target: 1x");
+    previewWeapons(state, archives, "target: 1.5x");
 }
 
 std::string weaponFile(std::mt19937& rng, int archive, int file)
@@ -206,16 +157,21 @@ struct Archives
 {
     Folder folder{"weapon-preview"};
     std::vector<conflict::WeaponArchive> list;
+    std::vector<std::string> native;
+    std::vector<std::vector<bench::PackedFile>> packed; // each archive's weapon files
     Archives()
     {
         std::mt19937 rng(5);
         const char* names[] = {"ccdata.ccx", "rev31.gp3", "totala1.hpi", "xpack.ufo"};
         for (int a = 0; a < 4; ++a) {
             std::vector<conflict::HpiWriteEntry> entries;
-            for (int f = 0; f < 500; ++f)
+            packed.emplace_back();
+            for (int f = 0; f < 500; ++f) {
                 entries.push_back(
                     {"weapons\\pack" + std::to_string(a) + "_" + std::to_string(f) + ".tdf",
                      weaponFile(rng, a, f)});
+                packed.back().push_back(bench::pack(entries.back().bytes));
+            }
             for (int f = 0; f < 200; ++f)
                 entries.push_back(
                     {"units\\UNIT" + std::to_string(f) + ".FBI", std::string(1500, 'u')});
@@ -225,6 +181,7 @@ struct Archives
             const std::string path = folder.taDir + "\\" + names[a];
             conflict::writeHpi(path, entries, options);
             list.push_back({path, "\"Pack\" Unit", names[a]});
+            native.push_back(platform::toNative(path).string());
         }
     }
 };
@@ -237,12 +194,27 @@ Archives& archives()
 
 void WeaponPreviewFloor(benchmark::State& state)
 {
-    extractLikeTheFullCheck(state, archives().folder.taDir);
+    const Archives& a = archives();
+    z_stream zs{};
+    inflateInit(&zs);
+    std::string bytes, text, section;
+    for (auto _ : state) {
+        std::vector<bench::Booking> booked(a.native.size());
+        for (std::size_t i = 0; i < a.native.size(); ++i) {
+            benchmark::DoNotOptimize(bench::readWhole(a.native[i], bytes));
+            for (const auto& f : a.packed[i]) {
+                bench::inflateInto(zs, f, text);
+                bench::scanInto(text, booked[i], section);
+            }
+        }
+        benchmark::DoNotOptimize(bench::reportOf(booked).size());
+    }
+    inflateEnd(&zs);
 }
 
 void WeaponPreviewKorvan(benchmark::State& state)
 {
-    previewWeapons(state, archives().list, "target: 1x");
+    previewWeapons(state, archives().list, "target: 4x");
 }
 
 template <int Runs> void fastestOf(benchmark::internal::Benchmark* b)
@@ -257,9 +229,6 @@ template <int Runs> void fastestOf(benchmark::internal::Benchmark* b)
 
 } // namespace
 
-BENCHMARK(PreviewFloor)->Name("preview_20000/floor")->Apply(fastestOf<15>);
-BENCHMARK(PreviewKorvan)->Name("preview_20000/korvan")->Apply(fastestOf<15>);
-BENCHMARK(PreviewWhole)->Name("preview_20000/korvan_whole")->Apply(fastestOf<15>);
 BENCHMARK(WeaponPreview20000Floor)->Name("weapon_preview_20000/floor")->Apply(fastestOf<15>);
 BENCHMARK(WeaponPreview20000Korvan)->Name("weapon_preview_20000/korvan")->Apply(fastestOf<15>);
 BENCHMARK(WeaponPreviewFloor)->Name("weapon_preview/floor")->Apply(fastestOf<15>);

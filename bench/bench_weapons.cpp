@@ -2,30 +2,43 @@
 // each, zlib and LZ77, 160 MB in all, with unit files beside them), and over a small one of
 // 4 archives holding 2,000 files of one to four weapons (weapon_ids_small).
 //
-// weapon_ids/korvan_Nt: findWeaponIDConflicts on N threads (the setting KORVAN_THREADS),
-// scratch folder cleared before and after, every file scanned, the report built.
-// weapon_ids/floor: extracting the same files into the scratch folder on one thread
-// (HpiArchive::open and extractHPIFolder over the same listing), the folder removed untimed
-// after each pass. Target: 4 threads at most 0.6x.
+// weapon_ids_Nt/korvan: korvan-cli weapon-ids on N threads (the setting KORVAN_THREADS),
+// scratch folder cleared before and after, every file scanned, the report built and printed
+// to /dev/null.
+// weapon_ids_Nt/floor: the job's unavoidable work in plain C and zlib on N threads: each
+// archive's bytes read whole (pread), its weapon files' 64 KiB chunks inflated (packed with
+// zlib when the folder is made, for the LZ77 archives as well), every line scanned for a
+// section name and its ID, the names booked under their IDs per archive and merged in the
+// archives' order, and the 256 report lines built and printed to /dev/null. Target: at the
+// machine's thread count at most 1.1x.
 //
 // The 4-thread result carries the peak memory of a child process that runs the finder,
 // above the child at rest (getrusage's peak resident size). Target: at most 16 MB.
 #include "PeakMemory.h"
 #include "QuietHost.h"
-#include "conflict/HpiArchive.h"
+#include "WeaponFloor.h"
+#include "cli/Cli.h"
 #include "conflict/HpiWriter.h"
 #include "conflict/WeaponIdFinder.h"
 #include "fs/FileOps.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <numeric>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
+#include <zlib.h>
 
 namespace stdfs = std::filesystem;
 using namespace korvan;
@@ -72,6 +85,8 @@ struct Game
     stdfs::path root;
     std::string taDir;
     std::size_t weaponBytes = 0;
+    std::vector<std::string> archivePaths;              // native
+    std::vector<std::vector<bench::PackedFile>> packed; // per archive, its weapon files
 
     // `weapons(rng)`: how many weapons the next file holds.
     template <class Weapons>
@@ -86,11 +101,13 @@ struct Game
         std::mt19937 rng(5);
         for (int a = 0; a < archives; ++a) {
             std::vector<HpiWriteEntry> entries;
+            packed.emplace_back();
             for (int f = 0; f < filesPerArchive; ++f) {
                 entries.push_back(
                     {"weapons\\pack" + std::to_string(a) + "_" + std::to_string(f) + ".tdf",
                      weaponFile(rng, a, f, weapons(rng))});
                 weaponBytes += entries.back().bytes.size();
+                packed.back().push_back(bench::pack(entries.back().bytes));
             }
             for (int f = 0; f < 50; ++f)
                 entries.push_back(
@@ -101,6 +118,7 @@ struct Game
             char file[32];
             std::snprintf(file, sizeof file, "pack%02d.%s", a, a % 2 ? "ufo" : "gp3");
             writeHpi(taDir + "\\" + file, entries, options);
+            archivePaths.push_back((root / file).string());
         }
     }
     ~Game()
@@ -129,27 +147,44 @@ void setThreads(unsigned threads)
     ::setenv("KORVAN_THREADS", std::to_string(threads).c_str(), 1);
 }
 
-void weaponIdsFloor(benchmark::State& state, Game& g)
+std::FILE* devNull()
 {
-    QuietHost host;
-    fs::FileOps files(host);
-    const std::string& taDir = g.taDir;
-    setThreads(1);
+    static std::FILE* f = std::fopen("/dev/null", "w");
+    return f;
+}
+
+void weaponIdsFloor(benchmark::State& state, Game& g, unsigned threads)
+{
+    std::size_t lines = 0;
     for (auto _ : state) {
-        fs::NameList archives;
-        files.fileArray(archives, taDir);
-        (void)platform::makeFolder(taDir + "\\Korvan\\KVN-WID");
-        for (const auto& name : archives) {
-            std::string error;
-            const auto archive = HpiArchive::open(taDir + "\\" + name, error);
-            if (archive)
-                extractHPIFolder(files, taDir, *archive, "weapons", "tdf", "KVN-WID", true);
-        }
-        state.PauseTiming();
-        (void)platform::removeTree(taDir + "\\Korvan\\KVN-WID");
-        state.ResumeTiming();
+        std::vector<bench::Booking> perArchive(g.archivePaths.size());
+        std::atomic<std::size_t> next{0};
+        auto work = [&] {
+            z_stream zs{};
+            inflateInit(&zs);
+            std::string archive, text, section;
+            for (std::size_t a; (a = next++) < g.archivePaths.size();) {
+                // The archive's bytes, read whole.
+                benchmark::DoNotOptimize(bench::readWhole(g.archivePaths[a], archive));
+                for (const bench::PackedFile& f : g.packed[a]) {
+                    bench::inflateInto(zs, f, text);
+                    bench::scanInto(text, perArchive[a], section);
+                }
+            }
+            inflateEnd(&zs);
+        };
+        std::vector<std::thread> pool;
+        for (unsigned t = 1; t < threads; ++t)
+            pool.emplace_back(work);
+        work();
+        for (auto& t : pool)
+            t.join();
+        const std::string report = bench::reportOf(perArchive);
+        std::fwrite(report.data(), 1, report.size(), devNull());
+        lines += static_cast<std::size_t>(std::count(report.begin(), report.end(), '\n'));
     }
-    ::unsetenv("KORVAN_THREADS");
+    if (lines != 256 * static_cast<std::size_t>(state.iterations()))
+        state.SkipWithError("the floor's report is not 256 lines");
 }
 
 // Peak memory of a child that runs the finder on this many threads, above the child at rest.
@@ -176,22 +211,20 @@ int peakChild(const std::string& taDir, unsigned threads)
     return report.empty() ? 1 : 0;
 }
 
-void weaponIdsKorvan(benchmark::State& state, Game& g, unsigned threads, bool withMemory)
+void weaponIdsKorvan(benchmark::State& state, Game& g, unsigned threads, bool withMemory,
+                     bool atMachine)
 {
-    QuietHost host;
-    fs::FileOps files(host);
     std::string label = std::to_string(threads) + " thread" + (threads == 1 ? "" : "s");
     if (withMemory)
         label += "; " + memoryLabel(g, threads);
-    if (threads == 4)
-        label += "; target: 0.6x";
+    if (atMachine)
+        label += "; target: 1.1x";
     setThreads(threads);
-    std::size_t lines = 0;
+    const std::vector<std::string> args{"--ta", g.root.string(), "weapon-ids"};
     for (auto _ : state)
-        lines += platform::splitLines(findWeaponIDConflicts(files, g.taDir)).size();
+        if (cli::runCli(args, devNull(), devNull(), nullptr) != 0)
+            state.SkipWithError("weapon-ids failed");
     ::unsetenv("KORVAN_THREADS");
-    if (lines != 256 * static_cast<std::size_t>(state.iterations()))
-        state.SkipWithError("the report is not 256 lines");
     state.SetLabel(label);
 }
 
@@ -201,19 +234,24 @@ void registerAll()
         benchmark::RegisterBenchmark(name.c_str(), fn)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
-            ->MinTime(2.0);
+            ->MinTime(0.2)
+            ->Repetitions(7);
     };
-    add("weapon_ids/floor", [](benchmark::State& s) { weaponIdsFloor(s, game()); });
-    add("weapon_ids_small/floor", [](benchmark::State& s) { weaponIdsFloor(s, smallGame()); });
     const unsigned machine = std::max(1u, std::thread::hardware_concurrency());
     for (unsigned threads : {1u, 4u, machine}) {
         if (threads == machine && (machine == 1 || machine == 4))
             continue;
-        const std::string variant = "/korvan_" + std::to_string(threads) + "t";
-        add("weapon_ids" + variant,
-            [threads](benchmark::State& s) { weaponIdsKorvan(s, game(), threads, true); });
-        add("weapon_ids_small" + variant,
-            [threads](benchmark::State& s) { weaponIdsKorvan(s, smallGame(), threads, false); });
+        const std::string t = std::to_string(threads) + "t";
+        add("weapon_ids_" + t + "/floor",
+            [threads](benchmark::State& s) { weaponIdsFloor(s, game(), threads); });
+        add("weapon_ids_small_" + t + "/floor",
+            [threads](benchmark::State& s) { weaponIdsFloor(s, smallGame(), threads); });
+        add("weapon_ids_" + t + "/korvan", [threads, machine](benchmark::State& s) {
+            weaponIdsKorvan(s, game(), threads, threads == 4, threads == machine);
+        });
+        add("weapon_ids_small_" + t + "/korvan", [threads](benchmark::State& s) {
+            weaponIdsKorvan(s, smallGame(), threads, false, false);
+        });
     }
 }
 

@@ -22,6 +22,9 @@ struct Catalogue
     fs::NameList tcCodes;     // the codes of the chosen total conversion
     fs::NameList relCodes;    // the codes of the release whose information is shown last
     bool widcfMode = false;
+    // The command writes the selection it loaded back when it ends (korvan-cli), so the
+    // startup reset leaves the saved files as they are instead of clearing them first.
+    bool selectionSavedAtEnd = false;
     // ("dontXPSwitch" lives in FileOps, which acts on it.)
 
     Selection selection;

@@ -44,8 +44,12 @@ platform::Status saveSels(const Catalogue& c)
     const MenuModMarks& marks = s.menuMod();
     platform::Status status;
     auto write = [&](const char* file, const std::vector<std::string>& lines) {
-        platform::Status written =
-            platform::atomicWrite(selPath(c, file), platform::joinLines(lines));
+        const std::string path = selPath(c, file);
+        const std::string text = platform::joinLines(lines);
+        // A file that holds this already is not written (and flushed) again.
+        if (const auto old = platform::readFile(path); old && *old == text)
+            return;
+        platform::Status written = platform::atomicWrite(path, text);
         if (!written && status)
             status = std::move(written);
     };
@@ -61,6 +65,10 @@ platform::Status saveSels(const Catalogue& c)
 
 bool killSels(const Catalogue& c)
 {
+    // Cleared now and written again at the end, a kill in between would lose the saved
+    // selection: the one write at the end replaces each file whole.
+    if (c.selectionSavedAtEnd)
+        return true;
     bool ok = true;
     for (const char* file : selectionFiles()) {
         const std::string path = selPath(c, file);

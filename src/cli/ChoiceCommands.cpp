@@ -259,6 +259,7 @@ int runCommand(engine::Session& session, TerminalHost& host, const std::vector<s
         return 2;
     }
     const std::string& ta = session.cat().taDir;
+    session.cat().selectionSavedAtEnd = true;
     if (session.Init(ta, "") == engine::Next::EndProgram)
         return 1;
     if (!session.resetProblem().empty()) {
@@ -300,7 +301,18 @@ int planCommand(engine::Session& session, TerminalHost& host, TerminalHost::Poli
     if (!applyChoices(model, choices, err))
         return 1;
     const auto preview = session.previewSetup(policy != TerminalHost::Policy::NoAll);
-    std::fputs(nativeSeparators(engine::previewText(preview)).c_str(), out);
+    // Streamed a line at a time: a whole line is what the separators' rule looks at.
+    std::string pending;
+    engine::previewText(preview, [&](std::string_view piece) {
+        pending.append(piece);
+        const std::size_t end = pending.rfind('\n');
+        if (end == std::string::npos)
+            return;
+        const std::string shown = nativeSeparators(pending.substr(0, end + 1));
+        std::fwrite(shown.data(), 1, shown.size(), out);
+        pending.erase(0, end + 1);
+    });
+    std::fputs(nativeSeparators(pending).c_str(), out);
     if (!made.empty())
         std::fprintf(out,
                      "The reset before it removes the folders the build menu modifier made: "

@@ -221,9 +221,10 @@ int statusCommand(catalogue::Catalogue& cat, std::FILE* out)
 
 int resetCommand(engine::Session& session)
 {
+    session.cat().selectionSavedAtEnd = true;
     if (session.Init(session.cat().taDir, "") == engine::Next::EndProgram)
         return 1;
-    // The reset clears the saved selection; a command-line reset keeps what was chosen.
+    // A command-line reset keeps what was chosen: saved once, where it changed.
     const bool saved = session.saveSels();
     return saved && session.resetProblem().empty() && !session.resetIncomplete() ? 0 : 1;
 }
@@ -237,6 +238,7 @@ int cleanCommand(engine::Session& session, TerminalHost& host, const std::vector
     if (undo) {
         // Puts back without a question: the files go where they were, and the selection the
         // clean reset is saved again.
+        session.cat().selectionSavedAtEnd = true;
         if (session.Init(session.cat().taDir, "") == engine::Next::EndProgram)
             return 1;
         const bool undone = session.undoLastClean();
@@ -248,6 +250,7 @@ int cleanCommand(engine::Session& session, TerminalHost& host, const std::vector
                           "--answers, --yes-all or --no-all, or run it in a terminal.\n");
         return 2;
     }
+    session.cat().selectionSavedAtEnd = true;
     if (session.Init(session.cat().taDir, "") == engine::Next::EndProgram)
         return 1;
     const bool cleaned = session.cmdClean_Click();

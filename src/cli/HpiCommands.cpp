@@ -8,6 +8,7 @@
 #include "fs/FileOps.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -283,15 +284,26 @@ int weaponIdsCommand(const std::string& taDir, korvan::Host& host, std::FILE* ou
     std::vector<std::string> problems;
     const std::string report = conflict::findWeaponIDConflicts(files, taDir, &problems);
     int clashes = 0;
-    for (const auto& line : platform::splitLines(report)) {
-        std::fprintf(out, "%s\n", forDisplay(line).c_str());
-        clashes += line.find(" *CONFLICT* ") != std::string::npos ? 1 : 0;
-    }
+    // Lines of printable ASCII (nearly all) go out as they are; forDisplay would not change
+    // them.
+    platform::forEachLine(report, [&](std::string_view line) {
+        const bool plain = std::all_of(line.begin(), line.end(),
+                                       [](unsigned char c) { return c >= 0x20 && c < 0x7F; });
+        if (plain)
+            std::fwrite(line.data(), 1, line.size(), out);
+        else
+            std::fputs(forDisplay(std::string(line)).c_str(), out);
+        std::fputc('
+', out);
+        clashes += line.find(" *CONFLICT* ") != std::string_view::npos ? 1 : 0;
+    });
     // The count follows the 256 lines, where a reader of the terminal is left.
     if (clashes == 0)
-        std::fprintf(out, "No ID is used by more than one weapon\n");
+        std::fprintf(out, "No ID is used by more than one weapon
+");
     else
-        std::fprintf(out, "%d %s used by more than one weapon\n", clashes,
+        std::fprintf(out, "%d %s used by more than one weapon
+", clashes,
                      clashes == 1 ? "ID" : "IDs");
     std::fflush(out);
     for (const auto& p : problems)

@@ -612,8 +612,10 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
         }
     }
 
-    std::string report;
-    std::size_t length = 0;
+    (void)platform::removeTree(scratch);
+    // Built in place, each name copied once.
+    std::string report = reportHead(problems);
+    std::size_t length = report.size();
     for (int id = 0; id < kReported; ++id)
         length += weaponIDs[id].size() + 16;
     report.reserve(length);
@@ -622,8 +624,7 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
         appendReportLine(report, id, weaponIDs[id]);
         std::string().swap(weaponIDs[id]); // held once, in the report
     }
-    (void)platform::removeTree(scratch);
-    return reportHead(problems) + report;
+    return report;
 }
 
 bool bookWeapon(std::string& entry, std::string_view weapon)

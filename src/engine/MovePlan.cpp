@@ -85,6 +85,15 @@ std::string_view MovePlan::storeNormalized(std::string_view path)
     return n ? std::string_view{at, n} : std::string_view{};
 }
 
+std::shared_ptr<const void> MovePlan::takeText()
+{
+    auto held = std::make_shared<std::vector<std::unique_ptr<char[]>>>(std::move(blocks_));
+    blocks_.clear();
+    blockFree_ = nullptr;
+    blockLeft_ = 0;
+    return held;
+}
+
 void MovePlan::clear()
 {
     chunks_.clear();

@@ -81,6 +81,10 @@ public:
     // With a decider set, clashes go to it instead of the question.
     void setDecider(ClashDecider* decider) { decider_ = decider; }
 
+    // Hands the text of every path over to the caller: the paths read from the plan stay
+    // valid as long as what is returned is held; the plan itself must be cleared next.
+    std::shared_ptr<const void> takeText();
+
 private:
     ClashDecider* decider_ = nullptr;
     // Text is appended to fixed blocks that never move, so views into them stay valid.

@@ -150,12 +150,12 @@ ResetView::Folder& ResetView::at(const std::string& given) const
             Folder& p = at(parent);
             listed = p.exists && findName(p.folders, name) != p.folders.end();
         }
-        auto files = listed ? platform::listFiles(path).toOptional() : std::nullopt;
-        auto subs = listed ? platform::listFolders(path).toOptional() : std::nullopt;
-        if (files && subs) {
+        // One read of the folder gives all three.
+        if (auto listing = listed ? platform::listFolder(path).toOptional() : std::nullopt) {
             f.exists = true;
-            f.files = std::move(*files);
-            f.folders = std::move(*subs);
+            f.files = std::move(listing->files);
+            f.folders = std::move(listing->folders);
+            f.links = std::move(listing->links);
         }
     }
     return folders_.emplace(key, std::move(f)).first->second;
@@ -176,6 +176,14 @@ bool ResetView::files(const std::string& given, std::vector<std::string>& names)
     const Folder& f = at(path);
     if (f.exists)
         names = f.files;
+    return f.exists;
+}
+
+bool ResetView::links(const std::string& given, std::vector<std::string>& names) const
+{
+    const Folder& f = at(normal(given));
+    if (f.exists)
+        names = f.links;
     return f.exists;
 }
 

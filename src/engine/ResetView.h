@@ -23,6 +23,7 @@ public:
     bool files(const std::string& given, std::vector<std::string>& names) const override;
     bool exists(const std::string& given) const override;
     bool isFolder(const std::string& given) const override;
+    bool links(const std::string& given, std::vector<std::string>& names) const override;
 
     // Where a file the reset would bring to `given` is now (program path); `given` itself for
     // a file the reset leaves alone.
@@ -43,6 +44,7 @@ private:
     {
         bool exists = false;
         std::vector<std::string> files, folders; // sorted ignoring case
+        std::vector<std::string> links;          // as on the disk, read with them
     };
     // The folder's state, read from the disk the first time it is needed.
     Folder& at(const std::string& given) const;

@@ -263,7 +263,7 @@ void Session::addReleaseFiles(ReleaseKind kind, const std::string& name)
     // itself may be one), no control characters, one of names differing in case.
     std::string previousFolder;
     const std::vector<std::string> topLinks =
-        miscName ? std::vector<std::string>() : platform::listLinks(releaseAbs);
+        miscName ? std::vector<std::string>() : files_.linkArray(releaseAbs);
     for (int i = 0; i <= subFolders.count(); ++i) {
         const bool top = i == 0;
         if (!top && (isOffLimits(releaseRel, subFolders[i], false) ||
@@ -278,7 +278,7 @@ void Session::addReleaseFiles(ReleaseKind kind, const std::string& name)
         if (!miscName && files_.fileArray(fileList, releaseAbs + sub)) {
             const std::string folderRel = top ? releaseRel : releaseRel + "\\" + subFolders[i];
             const std::vector<std::string> links =
-                top ? topLinks : platform::listLinks(releaseAbs + sub);
+                top ? topLinks : files_.linkArray(releaseAbs + sub);
             std::string previousFile;
             for (const auto& file : fileList) {
                 if (top && endsWithIgnoreCase(file, ".txt"))
@@ -306,7 +306,7 @@ void Session::addReleaseFiles(ReleaseKind kind, const std::string& name)
             } else if (files_.fileArray(loose, looseAbs) && fs::findInArray(loose, name) != -1 &&
                        !isOffLimits("Korvan\\" + folderName, fs::toFolderForm(name), true) &&
                        takeReleaseEntry("Korvan\\" + folderName, fs::toFolderForm(name), none,
-                                        platform::listLinks(looseAbs), false)) {
+                                        files_.linkArray(looseAbs), false)) {
                 const int n = plan_.addMove("Korvan\\" + folderName + "\\" + fs::toFolderForm(name),
                                             name, kindWord, name);
                 if (topLevelFile_)
@@ -647,33 +647,23 @@ SetupPreview Session::previewFiles(bool assumeYes, conflict::WeaponReadAhead* ah
         int entry; // -1 for a text file the plan does not register
     };
     std::vector<Top> top;
-    std::size_t textSize = 0;
     const std::string_view parking = kParking;
     for (int i = 1; i <= plan_.count(); ++i) {
         const MoveEntry& e = plan_[i];
         if (e.toPath.empty())
             continue;
-        if (!e.stays())
-            textSize += e.fromPath.size() + e.toPath.size();
         if (e.isGameFile() && e.toPath.substr(0, parking.size()) == parking)
             preview.parked.emplace_back(e.toPath.substr(parking.size()));
         if (e.toPath.find('\\') == std::string_view::npos)
             top.push_back({e.toPath, e.fromPath, i});
     }
-    auto text = std::make_shared<std::string>();
-    text->reserve(textSize); // never grows past this, so the views stay valid
+    // The moves view the plan's own text, which the preview keeps when the plan is cleared.
     preview.moves.reserve(plan_.count());
     for (int i = 1; i <= plan_.count(); ++i) {
         const MoveEntry& e = plan_[i];
-        if (e.toPath.empty() || e.stays())
-            continue;
-        const std::size_t at = text->size();
-        text->append(e.fromPath).append(e.toPath);
-        const std::string_view all(*text);
-        preview.moves.emplace_back(all.substr(at, e.fromPath.size()),
-                                   all.substr(at + e.fromPath.size(), e.toPath.size()));
+        if (!e.toPath.empty() && !e.stays())
+            preview.moves.emplace_back(e.fromPath, e.toPath);
     }
-    preview.text = std::move(text);
 
     fs::NameList topFiles; // the text files the plan does not register stay too
     if (files_.fileArray(topFiles, cat_.taDir))
@@ -706,6 +696,7 @@ SetupPreview Session::previewFiles(bool assumeYes, conflict::WeaponReadAhead* ah
     }
 
     files_.setView(before);
+    preview.text = plan_.takeText();
     plan_.clear();
     neededDirs_.clear();
     return preview;

@@ -79,62 +79,118 @@ std::string decisionText(const ClashDecision& clash)
     return "will ask";
 }
 
-std::string previewText(const SetupPreview& p)
+namespace {
+
+// A text built in place, handed on in pieces of about 64 KiB: each line's parts appended as
+// they are, with no line made first and no whole text held.
+struct Lines
 {
+    static constexpr std::size_t kPiece = std::size_t{64} << 10;
+    const std::function<void(std::string_view)>& write;
     std::string t;
-    auto line = [&](const std::string& s) { t += s + "\n"; };
+    explicit Lines(const std::function<void(std::string_view)>& to) : write(to)
+    {
+        t.reserve(kPiece + 4096);
+    }
+    template <class... Part> void operator()(const Part&... parts)
+    {
+        (t.append(std::string_view(parts)), ...);
+        t += '\n';
+        handOn();
+    }
+    void handOn(bool all = false)
+    {
+        if (t.size() >= kPiece || (all && !t.empty())) {
+            write(t);
+            t.clear();
+        }
+    }
+};
+
+std::string count(std::size_t n)
+{
+    return std::to_string(n);
+}
+
+} // namespace
+
+void previewText(const SetupPreview& p, const std::function<void(std::string_view)>& write)
+{
+    Lines line(write);
+    std::string& t = line.t;
     if (!p.resetProblem.empty())
-        line("The apply would refuse to run: the last change journal is not undone (" +
-             p.resetProblem + ").");
+        line("The apply would refuse to run: the last change journal is not undone (",
+             p.resetProblem, ").");
     line("Releases:");
     for (const auto& r : p.releases)
-        line("  " + r.release.describe() + ": " + std::to_string(r.files) + " file(s)");
-    line("Clashes: " + std::to_string(p.clashes.size()));
+        line("  ", r.release.describe(), ": ", count(r.files), " file(s)");
+    line("Clashes: ", count(p.clashes.size()));
     for (const auto& c : p.clashes)
-        line("  " + c.file + ": " + c.first.describe() + " / " + c.second.describe() + ": " +
+        line("  ", c.file, ": ", c.first.describe(), " / ", c.second.describe(), ": ",
              decisionText(c));
-    line("Game files parked: " + std::to_string(p.parked.size()));
+    line("Game files parked: ", count(p.parked.size()));
     for (const auto& f : p.parked)
-        line("  " + f);
-    line("EXE in place of the game's: " +
-         (p.exeReplacement.empty() ? std::string("none") : p.exeReplacement) +
-         (p.exeOffers.empty() ? "" : " (will ask)"));
+        line("  ", f);
+    line("EXE in place of the game's: ", p.exeReplacement.empty() ? "none" : p.exeReplacement,
+         p.exeOffers.empty() ? "" : " (will ask)");
     const char* assumed = p.assumeYes ? "Yes" : "No";
-    line("Questions the apply will ask: " + std::to_string(p.questions.size()) +
-         (p.questions.empty() ? "" : std::string(" (the moves below assume ") + assumed + ")"));
+    if (p.questions.empty())
+        line("Questions the apply will ask: 0");
+    else
+        line("Questions the apply will ask: ", count(p.questions.size()),
+             " (the moves below assume ", assumed, ")");
     for (const auto& q : p.questions) {
-        std::string flat;
+        t += "  ";
+        bool first = true;
         for (const auto& l : platform::splitLines(q))
-            if (!l.empty())
-                flat += (flat.empty() ? "" : " ") + l;
-        line("  " + flat);
+            if (!l.empty()) {
+                if (!first)
+                    t += ' ';
+                t += l;
+                first = false;
+            }
+        t += '\n';
+        line.handOn();
     }
     if (!p.offLimits.empty()) {
-        line("Passed over, Korvan's own places: " + std::to_string(p.offLimits.size()));
+        line("Passed over, Korvan's own places: ", count(p.offLimits.size()));
         for (const auto& f : p.offLimits)
-            line("  " + f);
+            line("  ", f);
     }
-    line("Folders made: " + std::to_string(p.folders.size()));
+    line("Folders made: ", count(p.folders.size()));
     for (const auto& f : p.folders)
-        line("  " + f);
-    line("Moves: " + std::to_string(p.moves.size()));
+        line("  ", f);
+    line("Moves: ", count(p.moves.size()));
     for (const auto& [from, to] : p.moves)
-        line("  " + std::string(from) + " to " + std::string(to));
+        line("  ", from, " to ", to);
     for (const auto& problem : p.weapons.problems)
-        line("Not checked for weapon IDs: " + problem);
-    line("Weapon ID clashes: " + std::to_string(p.weapons.clashes.size()));
+        line("Not checked for weapon IDs: ", problem);
+    line("Weapon ID clashes: ", count(p.weapons.clashes.size()));
     for (const auto& c : p.weapons.clashes) {
-        std::string uses;
-        for (const auto& u : c.uses)
-            uses += (uses.empty() ? "" : ", ") + u.weapon + " (" + u.release + ")";
-        line("  ID " + std::to_string(c.id) + ": " + uses);
+        t += "  ID ";
+        t += count(c.id);
+        t += ": ";
+        for (std::size_t i = 0; i < c.uses.size(); ++i) {
+            if (i)
+                t += ", ";
+            t.append(c.uses[i].weapon).append(" (").append(c.uses[i].release).append(")");
+        }
+        t += '\n';
+        line.handOn();
     }
     if (!p.resetNotes.empty()) {
         line("The startup reset would not undo:");
         for (const auto& n : p.resetNotes)
-            line("  " + n);
+            line("  ", n);
     }
-    return t;
+    line.handOn(true);
+}
+
+std::string previewText(const SetupPreview& p)
+{
+    std::string text;
+    previewText(p, [&](std::string_view piece) { text += piece; });
+    return text;
 }
 
 } // namespace korvan::engine

@@ -60,7 +60,7 @@ private:
 
 struct SetupPreview
 {
-    // From, to (relative to the TA directory); views into `text`.
+    // From, to (relative to the TA directory); views into what `text` holds.
     using Move = std::pair<std::string_view, std::string_view>;
     struct Release
     {
@@ -69,15 +69,15 @@ struct SetupPreview
     };
     std::vector<Release> releases;
     std::vector<ClashDecision> clashes;
-    std::vector<std::string> parked;         // game files that would be parked (their place)
-    std::vector<std::string> exeOffers;      // EXE questions, in order ("will ask")
-    std::string exeReplacement;              // the release EXE that would become "totala.exe"
-    std::vector<std::string> questions;      // every question the apply would ask, in order
-    std::vector<std::string> folders;        // folders the apply would make
-    std::vector<std::string> offLimits;      // release entries on Korvan's own places, left out
-    std::vector<Move> moves;                 // the moves, with open questions answered as assumed
-    std::shared_ptr<const std::string> text; // the moves' paths, one block that never moves
-    std::vector<std::string> resetNotes;     // journal moves the reset would refuse
+    std::vector<std::string> parked;     // game files that would be parked (their place)
+    std::vector<std::string> exeOffers;  // EXE questions, in order ("will ask")
+    std::string exeReplacement;          // the release EXE that would become "totala.exe"
+    std::vector<std::string> questions;  // every question the apply would ask, in order
+    std::vector<std::string> folders;    // folders the apply would make
+    std::vector<std::string> offLimits;  // release entries on Korvan's own places, left out
+    std::vector<Move> moves;             // the moves, with open questions answered as assumed
+    std::shared_ptr<const void> text;    // holds the moves' paths
+    std::vector<std::string> resetNotes; // journal moves the reset would refuse
     // Why the start would not undo the last journal: the apply then refuses to run.
     std::string resetProblem;
     // The files of the game folder's top level once the setup is in, in listing order, where
@@ -89,6 +89,8 @@ struct SetupPreview
 
 // Plain text of a preview, as korvan-cli prints it (LF line ends).
 std::string previewText(const SetupPreview& preview);
+// The same text handed to `write` in pieces, never held whole.
+void previewText(const SetupPreview& preview, const std::function<void(std::string_view)>& write);
 // "will ask", or who wins and by what.
 std::string decisionText(const ClashDecision& clash);
 

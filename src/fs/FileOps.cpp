@@ -120,6 +120,14 @@ bool FileOps::fileArray(NameList& list, const std::string& path) const
     return true;
 }
 
+std::vector<std::string> FileOps::linkArray(const std::string& path) const
+{
+    std::vector<std::string> names;
+    if (view_ && view_->links(path, names))
+        return names;
+    return platform::listLinks(path);
+}
+
 void FileOps::totallyKillFolder(const std::string& folderToKill, bool showDelInShowReadme) const
 {
     if (view_)

@@ -42,6 +42,9 @@ public:
     bool folderArray(NameList& list, const std::string& path) const;
     // The files of a folder; false with the list left as it was when it cannot be listed.
     bool fileArray(NameList& list, const std::string& path) const;
+    // The entries of a folder that are links (platform::listLinks), from the view when it
+    // read them with the folder.
+    std::vector<std::string> linkArray(const std::string& path) const;
     // Deletes a folder with everything below it, ignoring every failure; optionally logs
     // "Removing Directory" into the progress log first.
     void totallyKillFolder(const std::string& folderToKill, bool showDelInShowReadme = false) const;

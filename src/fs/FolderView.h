@@ -18,6 +18,9 @@ public:
     // An entry, file or folder, of that name (ignoring case).
     virtual bool exists(const std::string& path) const = 0;
     virtual bool isFolder(const std::string& path) const = 0;
+    // As platform::listLinks, read with the folder's listing; false when the view does not
+    // know them, so they are read from the disk.
+    virtual bool links(const std::string&, std::vector<std::string>&) const { return false; }
 };
 
 } // namespace korvan::fs

@@ -222,7 +222,10 @@ std::string menuReportText(const BuildMenuTable& table)
 bool writeMenuReport(const BuildMenuTable& table, const std::string& taDir,
                      const std::string& fileName)
 {
-    return platform::writeFile(taDir + "\\Korvan\\" + fileName, menuReportText(table)).ok();
+    // A report for the reader, written anew at every rebuild: not flushed to the disk.
+    platform::LockedFile out;
+    return out.open(taDir + "\\Korvan\\" + fileName, platform::LockedFile::Mode::Write) &&
+           out.write(menuReportText(table));
 }
 
 std::string_view LinePreparer::operator()(std::string_view line)

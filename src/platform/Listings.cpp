@@ -29,13 +29,29 @@ Result<std::vector<std::string>> listEntries(std::string_view programPath, bool 
         return failure("No folder given", std::errc::invalid_argument);
     const NativePath dir = toNative(programPath);
     std::vector<std::string> names;
-    if (Status read = readNames(dir, programPath, folders, names); !read)
+    if (Status read = readEntries(dir, programPath, folders ? nullptr : &names,
+                                  folders ? &names : nullptr, nullptr);
+        !read)
         return read;
     std::sort(names.begin(), names.end(), nameLess);
     return names;
 }
 
 } // namespace
+
+Result<FolderListing> listFolder(std::string_view programPath)
+{
+    if (programPath.empty())
+        return failure("No folder given", std::errc::invalid_argument);
+    FolderListing listing;
+    if (Status read = readEntries(toNative(programPath), programPath, &listing.files,
+                                  &listing.folders, &listing.links);
+        !read)
+        return read;
+    std::sort(listing.files.begin(), listing.files.end(), nameLess);
+    std::sort(listing.folders.begin(), listing.folders.end(), nameLess);
+    return listing;
+}
 
 Result<std::vector<std::string>> listFolders(std::string_view programPath)
 {

@@ -17,4 +17,11 @@ Result<std::vector<std::string>> listFiles(std::string_view programPath);
 // there are none or the folder cannot be listed.
 std::vector<std::string> listLinks(std::string_view programPath);
 
+// One read of a folder: what listFiles, listFolders and listLinks would give.
+struct FolderListing
+{
+    std::vector<std::string> files, folders, links;
+};
+Result<FolderListing> listFolder(std::string_view programPath);
+
 } // namespace korvan::platform

@@ -230,6 +230,41 @@ TEST(CliRun, aRunWhoseResetIsStuckLaysNothingInAndKeepsTheSelection)
     EXPECT_FALSE(game.exists("a.ufo"));
 }
 
+// The saved selection is written once a command, and only the files whose content changes:
+// never cleared by the reset before it is written again, so a command killed half way
+// leaves the saved choice whole.
+TEST(CliRun, theSelectionIsWrittenOnceAndOnlyWhereItChanged)
+{
+    namespace faults = korvan::platform::faults;
+    GameFolder game;
+    buildClash(game);
+    ASSERT_EQ(cli(game, {"--no-all", "run", "--race", "A"}).code, 0);
+    struct Case
+    {
+        std::vector<std::string> args;
+        std::vector<std::string> written;
+    };
+    const Case cases[] = {
+        {{"--no-all", "run", "--race", "A"}, {}},
+        {{"reset"}, {}},
+        {{"--no-all", "run", "--race", "B"}, {"selRaces.txt"}},
+        {{"--yes-all", "clean"}, {"selRaces.txt"}}, // the cleaner clears the choice
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> written;
+        faults::setHook([&](faults::Step step, std::string_view path) {
+            if (step == faults::Step::AtomicWrite && path.find("KVN-Sel") != path.npos)
+                written.emplace_back(path.substr(path.find_last_of("\\/") + 1));
+            return 0;
+        });
+        CliResult r = cli(game, c.args);
+        faults::setHook({});
+        EXPECT_EQ(r.code, 0) << c.args.back() << r.err;
+        EXPECT_EQ(written, c.written) << c.args.back();
+    }
+    EXPECT_EQ(game.read("Korvan/KVN-Sel/selRaces.txt"), "");
+}
+
 TEST(CliRun, aResetOfAJournalThatMakesNoSenseFailsOnceAndKeepsItAside)
 {
     GameFolder game;

@@ -300,7 +300,7 @@ TEST_F(WeaponIds, givesTheSameReportOnAnyNumberOfThreads)
     const auto lines = platform::splitLines(one);
     EXPECT_EQ(lines.at(77), "ID 77: BIG");
     EXPECT_EQ(lines.at(78), "ID 78: BIG2");
-    for (const char* threads : {"2", "8"}) {
+    for (const char* threads : {"2", "8", "15"}) {
         test::ThreadSetting setting(threads);
         EXPECT_EQ(findWeaponIDConflicts(files, game.taDir()), one) << threads << " threads";
     }

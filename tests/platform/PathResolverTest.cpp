@@ -5,6 +5,7 @@
 #include "Portable.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -183,6 +184,36 @@ TEST(PathResolver, followsNamesThatDifferInCaseOnly)
     EXPECT_EQ(platform::toNative(g.path("D\\MaPs")), g.root() / "D/MaPs");
 }
 
+// A folder asked for in other letter case is answered by the remembered one, at any depth,
+// and gives way at once to a folder made from outside in the exact spelling.
+TEST(PathResolver, folderSpelledOtherwiseFollowsTheRememberedOne)
+{
+    GameFolder g(false);
+    if (!korvan::test::namesDifferInCase(g.root()))
+        GTEST_SKIP() << "the file system itself ignores letter case: names come back as asked";
+    g.folder("OBJECTS3D/Sub").file("OBJECTS3D/a.3do", "a");
+    const auto native = [&](const char* rel) { return platform::toNative(g.path(rel)); };
+    for (int round = 0; round < 2; ++round) { // the second round from what is remembered
+        EXPECT_EQ(native("objects3d\\new.3do"), g.root() / "OBJECTS3D/new.3do");
+        EXPECT_EQ(native("objects3d\\SUB\\x.3do"), g.root() / "OBJECTS3D/Sub/x.3do");
+        EXPECT_EQ(native("objects3d\\A.3DO"), g.root() / "OBJECTS3D/a.3do");
+    }
+    ASSERT_TRUE(platform::writeFile(g.path("objects3d\\SUB\\x.3do"), "x"));
+    EXPECT_TRUE(stdfs::exists(g.root() / "OBJECTS3D/Sub/x.3do"));
+
+    stdfs::create_directory(g.root() / "objects3d");
+    EXPECT_EQ(native("objects3d\\new.3do"), g.root() / "objects3d/new.3do");
+    EXPECT_FALSE(platform::exists(g.path("objects3d\\a.3do")));
+    stdfs::remove(g.root() / "objects3d");
+
+    // Moved by the spelling asked for, to and from.
+    ASSERT_TRUE(platform::moveItem(g.path("objects3d\\a.3do"), g.path("b.3do")));
+    ASSERT_TRUE(platform::moveItem(g.path("b.3do"), g.path("objects3d\\sub\\b.3do")));
+    ASSERT_TRUE(platform::moveItem(g.path("objects3d\\sub\\b.3do"), g.path("c.3do")));
+    EXPECT_TRUE(stdfs::exists(g.root() / "c.3do"));
+    EXPECT_FALSE(stdfs::exists(g.root() / "OBJECTS3D/Sub/b.3do"));
+}
+
 // Outside changes are seen once the folder's change time has moved on.
 TEST(PathResolver, seesOutsideChangesAfterTheClockMoves)
 {
@@ -291,6 +322,38 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 } // namespace
+
+// One read of a folder tells what the three separate listings tell: hidden entries, links to
+// files and folders and a dangling link included.
+TEST(PlatformListing, oneReadGivesTheFilesFoldersAndLinksOfTheSeparateListings)
+{
+    GameFolder g(false);
+    g.folder("D/Sub").folder("D/.hidden").folder("Target");
+    g.file("D/b.txt", "b").file("D/A.ufo", "a").file("D/.dot", "d").file("T.txt", "t");
+    std::error_code ec;
+    stdfs::create_directory_symlink(g.root() / "Target", g.root() / "D/ToFolder", ec);
+    const bool links = !ec;
+    if (links) {
+        stdfs::create_symlink(g.root() / "T.txt", g.root() / "D/ToFile");
+        stdfs::create_symlink(g.root() / "gone", g.root() / "D/Dangling");
+        stdfs::create_symlink(g.root() / "T.txt", g.root() / "D/.hiddenLink");
+    }
+    const std::string d = g.path("D");
+    const auto one = platform::listFolder(d).toOptional();
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->files, platform::listFiles(d).value_or(std::vector<std::string>{}));
+    EXPECT_EQ(one->folders, platform::listFolders(d).value_or(std::vector<std::string>{}));
+    auto sorted = [](std::vector<std::string> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    EXPECT_EQ(sorted(one->links), sorted(platform::listLinks(d)));
+    if (links) {
+        EXPECT_EQ(sorted(one->links),
+                  (std::vector<std::string>{".hiddenLink", "Dangling", "ToFile", "ToFolder"}));
+    }
+    EXPECT_FALSE(platform::listFolder(g.path("Missing")));
+}
 
 #ifdef _WIN32
 // Windows names are UTF-16: a name that is not UTF-8 names no file, so two such names can

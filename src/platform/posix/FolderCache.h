@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <fcntl.h>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -169,6 +170,9 @@ void cacheClear();
 void forgetBelowLocked(std::string_view path);
 // After this program moved `from` to `to` (native paths, the kind of entry not known).
 void noteMoved(const std::string& from, const std::string& to);
+// The spelling on disk of a folder (a native path, perhaps in other letter case) as the
+// remembered folders tell it without a look at the disk, or nothing when they cannot.
+std::optional<std::string> rememberedFolder(std::string_view nativeDir);
 
 // The change reports (where the system has them) that keep remembered folders true.
 void watch(const std::string& dir, FolderIndex& index);
