@@ -293,17 +293,14 @@ int weaponIdsCommand(const std::string& taDir, korvan::Host& host, std::FILE* ou
             std::fwrite(line.data(), 1, line.size(), out);
         else
             std::fputs(forDisplay(std::string(line)).c_str(), out);
-        std::fputc('
-', out);
+        std::fputc('\n', out);
         clashes += line.find(" *CONFLICT* ") != std::string_view::npos ? 1 : 0;
     });
     // The count follows the 256 lines, where a reader of the terminal is left.
     if (clashes == 0)
-        std::fprintf(out, "No ID is used by more than one weapon
-");
+        std::fprintf(out, "No ID is used by more than one weapon\n");
     else
-        std::fprintf(out, "%d %s used by more than one weapon
-", clashes,
+        std::fprintf(out, "%d %s used by more than one weapon\n", clashes,
                      clashes == 1 ? "ID" : "IDs");
     std::fflush(out);
     for (const auto& p : problems)
