@@ -254,9 +254,9 @@ WeaponPreview previewWeaponIDs(const std::vector<WeaponArchive>& archives, Weapo
     for (std::size_t a = 0; a < archives.size(); ++a) {
         if (opened[a] != Read::NotReadable || !isArchiveName(archives[a].name))
             continue;
-        if (const auto read = platform::readFile(archives[a].path); !read)
+        if (const auto whole = platform::readFile(archives[a].path); !whole)
             preview.problems.push_back("The archive \"" + archives[a].name +
-                                       "\" could not be opened: " + read.message());
+                                       "\" could not be opened: " + whole.message());
     }
 
     // The scratch folder's "weapons", by file name in lower case.

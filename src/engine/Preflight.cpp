@@ -403,7 +403,7 @@ private:
             if (n.files == 1)
                 n.folder = folderOf(e.toPath);
         }
-        for (const auto& [device, need] : needs) {
+        for (const auto& [onDevice, need] : needs) {
             const std::string where = shown(taDir_, need.folder);
             const auto free = platform::freeBytes(under(taDir_, need.folder));
             if (!free) {

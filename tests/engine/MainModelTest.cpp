@@ -558,8 +558,8 @@ TEST_P(RemoveAndRestore, givesTheSameBytesBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Trash, RemoveAndRestore, ::testing::Values(false, true),
-                         [](const auto& info) {
-                             return info.param ? "inKorvansOwnFolder" : "inTheSystemTrash";
+                         [](const auto& testInfo) {
+                             return testInfo.param ? "inKorvansOwnFolder" : "inTheSystemTrash";
                          });
 
 TEST(Rename, aNameWithSlashRenamesTheFolderFormsAndTheListShowsItAtOnce)
