@@ -360,6 +360,9 @@ struct ScratchWeapons
     Scanned onDisk;                    // what the files written to the disk add
 };
 
+// Above the complexity gate: one pass over the archive's entries that refuses or routes each
+// (to the disk, or scanned in memory) into the one queue that keeps their order.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 void extractFolder(const fs::FileOps& files, const std::string& taDir, WorkerPool& pool,
                    HpiArchive& archive, const std::string& folder, const std::string& extension,
                    const std::string& destination, bool inDataDirectory, ScratchWeapons* scratch,

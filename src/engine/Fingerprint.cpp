@@ -201,6 +201,9 @@ void PrintCache::put(const std::string& path, const platform::FileStamp& stamp,
     taken_ = true;
 }
 
+// Above the complexity gate: gathers the work of every item, shares it out on threads and
+// gathers the prints back; the three share the tables built in the first.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 std::vector<ItemPrint> takePrints(const std::vector<PrintItem>& items, PrintCache& cache,
                                   unsigned threads)
 {

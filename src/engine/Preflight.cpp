@@ -196,7 +196,8 @@ private:
         if (!any || !(options_.caseBeyondAscii ? *options_.caseBeyondAscii
                                                : platform::foldsCaseBeyondAscii(taDir_)))
             return;
-        for (const auto& [upper, entries] : byUpper) {
+        for (const auto& named : byUpper) {
+            const auto& entries = named.second; // a structured binding no lambda may capture yet
             const bool moves = std::any_of(entries.begin(), entries.end(),
                                            [&](int i) { return !plan_[i].stays(); });
             const bool apart = std::any_of(entries.begin(), entries.end(), [&](int i) {

@@ -115,7 +115,7 @@ loadProfile(catalogue::Catalogue& cat, const fs::FileOps& files, const std::stri
                 lists[static_cast<int>(*kind) - 2]->push_back(value);
         }
     }
-    saved.menuMod = {zo.size() > 0 && zo[0] == "True", zo.size() > 1 && zo[1] == "True",
+    saved.menuMod = {!zo.empty() && zo[0] == "True", zo.size() > 1 && zo[1] == "True",
                      zo.size() > 2 && zo[2] == "True"};
     catalogue::Selection& sel = cat.selection;
     sel.restore(saved);

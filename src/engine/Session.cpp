@@ -230,6 +230,9 @@ bool Session::isOffLimits(const std::string& folderRel, const std::string& name,
     return own;
 }
 
+// Above the complexity gate: a release's checks (name, links, own places) and its walk over
+// its folders share the release's paths; to be split with the apply's unit.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 void Session::addReleaseFiles(ReleaseKind kind, const std::string& name)
 {
     if (!isSafeReleaseName(fs::toFolderForm(name)))
@@ -510,9 +513,7 @@ bool Session::moveFiles()
         runner.tellFailures("Korvan could not lay in the whole setup:");
         return false;
     }
-    if (menusFailed)
-        return false;
-    return true;
+    return !menusFailed;
 }
 
 catalogue::ConflictRules& Session::rules()
@@ -583,6 +584,9 @@ SetupPreview Session::previewSetup(bool assumeYes)
     return preview;
 }
 
+// Above the complexity gate: the preview's steps in the apply's order, over one view of the
+// disk; to be split with the preview's unit.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 SetupPreview Session::previewFiles(bool assumeYes, conflict::WeaponReadAhead* ahead)
 {
     SetupPreview preview;

@@ -71,7 +71,7 @@ const char* korvanVersion()
 std::string releasePath(const catalogue::Catalogue& cat, const fs::FileOps& files, ReleaseKind kind,
                         const std::string& name)
 {
-    const std::string folder = cat.releaseFolder(kind, name);
+    std::string folder = cat.releaseFolder(kind, name);
     const char* loose = catalogue::info(kind).looseFolder;
     if (loose[0] == '\0' || files.DoesFileExist(folder) || name.find('\\') != std::string::npos)
         return folder;
@@ -199,6 +199,9 @@ std::string formatSetup(const Setup& setup)
     return platform::joinLines(lines);
 }
 
+// Above the complexity gate: a reader of the setup file's lines in their order, one branch
+// for each kind of line, each refusing a bad one with its line number.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 platform::Result<Setup> parseSetup(std::string_view text)
 {
     Setup setup;

@@ -160,6 +160,9 @@ private:
 
 } // namespace
 
+// Above the complexity gate: the startup reset's steps in their order, each of which ends
+// the reset on its own failure with what it leaves for the next start.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 ResetOutcome resetTaDir(Host& host, const fs::FileOps& files, const catalogue::Catalogue& cat)
 {
     ResetOutcome out;

@@ -89,7 +89,7 @@ TEST(SetupTools, shareCompareAndRestoreFromTheMenu)
     WindowRig rig(game);
     rig.load();
     auto& setupTools = rig.window->setupTools();
-    const QString file = QString::fromStdString((game.root() / "setup.txt").string());
+    QString file = QString::fromStdString((game.root() / "setup.txt").string());
     setupTools.chooseFile = [&](bool) { return file; };
     setupTools.controls().mnuFShareSetup->trigger();
     ASSERT_EQ(rig.host.messages.size(), 1u);

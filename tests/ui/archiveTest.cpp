@@ -394,7 +394,7 @@ TEST(ArchiveWindow, wizardButtonTakesADownload)
     OpenFileRequest asked;
     panel->openFile = [&](const OpenFileRequest& request, QWidget*) -> std::optional<QString> {
         asked = request;
-        return QString::fromStdString(zip);
+        return QString::fromStdString(rig.zip);
     };
     panel->cmd1Archive->click();
     EXPECT_EQ(asked.title.toStdString(), "Install From Archive");
@@ -417,7 +417,7 @@ TEST(ArchiveWindow, enterAfterTheDownloadInstallsItAndTheNextStepSaysItIsDone)
     int chosen = 0;
     panel->openFile = [&](const OpenFileRequest&, QWidget*) -> std::optional<QString> {
         ++chosen;
-        return QString::fromStdString(zip);
+        return QString::fromStdString(rig.zip);
     };
     panel->cmd1Archive->setFocus();
     QTest::keyClick(panel->cmd1Archive, Qt::Key_Return);
