@@ -1,5 +1,6 @@
 #include "catalogue/Catalogue.h"
 
+#include "fs/Disk.h"
 #include "platform/Platform.h"
 
 namespace korvan::catalogue {
@@ -48,7 +49,7 @@ std::vector<std::string> listReleases(const Catalogue& catalogue, const fs::File
 
 std::optional<std::vector<std::string>> readDescriptionLines(const std::string& path)
 {
-    auto bytes = platform::readFile(path);
+    auto bytes = fs::readFile(path);
     if (!bytes)
         return std::nullopt;
     // A UTF-8 byte-order mark written by an editor is no part of the first line.

@@ -1,6 +1,7 @@
 #include "catalogue/ConflictRules.h"
 
 #include "catalogue/ReleaseKind.h"
+#include "fs/Disk.h"
 #include "fs/NameList.h"
 #include "platform/Platform.h"
 
@@ -161,9 +162,9 @@ bool ConflictRules::load(const std::string& taDir, std::vector<std::string>& pro
     rules_.clear();
     exeRules_.clear();
     const std::string file = fileOf(taDir);
-    if (!platform::exists(file))
+    if (!fs::exists(file))
         return true;
-    auto lines = platform::readLines(file);
+    auto lines = fs::readLines(file);
     if (!lines) {
         problems.push_back("\"" + platform::shownPath(file) +
                            "\" cannot be read: " + lines.message());
@@ -198,7 +199,7 @@ platform::Status ConflictRules::save(const std::string& taDir) const
         lines.push_back(format(rule));
     for (const auto& rule : exeRules_)
         lines.push_back(format(rule));
-    return platform::atomicWrite(fileOf(taDir), platform::joinLines(lines));
+    return fs::atomicWrite(fileOf(taDir), platform::joinLines(lines));
 }
 
 const ConflictRule* ConflictRules::find(const ReleaseRef& a, const ReleaseRef& b) const

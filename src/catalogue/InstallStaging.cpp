@@ -1,5 +1,7 @@
 #include "catalogue/InstallStaging.h"
 
+#include "fs/Disk.h"
+
 #include <atomic>
 #include <chrono>
 
@@ -30,15 +32,15 @@ platform::Status StagingFolder::make(const std::string& dataDir)
                                  std::to_string(platform::currentProcessId()) + "-" +
                                  std::to_string(stamp % 1000000) + "-" + std::to_string(serial++);
         const std::string folder = dataDir + "\\" + name;
-        if (platform::exists(folder))
+        if (fs::exists(folder))
             continue;
         // The folder first, then its lock: a kill between leaves a folder without a live
         // lock, which the next start removes.
-        if (platform::Status made = platform::makeFolder(folder); !made)
+        if (platform::Status made = fs::makeFolder(folder); !made)
             return made;
         lockPath_ = lockPathOf(dataDir, name);
         if (platform::Status locked = lock_.acquire(lockPath_); !locked) {
-            (void)platform::removeTree(folder);
+            (void)fs::removeTree(folder);
             lockPath_.clear();
             return locked;
         }
@@ -58,18 +60,18 @@ void StagingFolder::released()
 void StagingFolder::discard()
 {
     if (!path_.empty())
-        (void)platform::removeTree(path_); // what stays is removed at the next start
+        (void)fs::removeTree(path_); // what stays is removed at the next start
     path_.clear();
     if (lock_.held()) {
         lock_.release();
-        (void)platform::removeFile(lockPath_);
+        (void)fs::removeFile(lockPath_);
     }
     lockPath_.clear();
 }
 
 int removeLeftoverStaging(const std::string& dataDir)
 {
-    auto folders = platform::listFolders(dataDir);
+    auto folders = fs::listFolders(dataDir);
     if (!folders)
         return 0;
     int removed = 0;
@@ -77,13 +79,13 @@ int removeLeftoverStaging(const std::string& dataDir)
         if (!platform::startsWithIgnoreCase(name, kStagingPrefix))
             continue;
         const std::string lockPath = lockPathOf(dataDir, name);
-        platform::ProcessLock probe;
+        fs::ProcessLock probe;
         if (!probe.acquire(lockPath))
             continue; // its installer still runs
-        if (platform::removeTree(dataDir + "\\" + name))
+        if (fs::removeTree(dataDir + "\\" + name))
             ++removed;
         probe.release();
-        (void)platform::removeFile(lockPath);
+        (void)fs::removeFile(lockPath);
     }
     return removed;
 }

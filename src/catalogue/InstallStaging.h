@@ -3,6 +3,7 @@
 // installer still runs. The startup removes every one whose installer is gone.
 #pragma once
 
+#include "fs/Disk.h"
 #include "platform/Platform.h"
 
 #include <string>
@@ -32,7 +33,7 @@ public:
 
 private:
     std::string path_, lockPath_;
-    platform::ProcessLock lock_;
+    fs::ProcessLock lock_;
 };
 
 // Removes the staging folders whose installer no longer runs (killed, or its machine

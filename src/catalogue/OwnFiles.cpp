@@ -1,5 +1,6 @@
 #include "catalogue/OwnFiles.h"
 
+#include "fs/Disk.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 
@@ -38,7 +39,7 @@ OwnFiles OwnFiles::fromList(const std::vector<std::string>& lines, const std::st
 OwnFiles OwnFiles::of(const std::string& taDir, const std::string& selfProgram)
 {
     // A missing or unreadable list leaves the fixed names: nothing more can be known.
-    const auto list = platform::readLines(taDir + "\\" + std::string(kInstalledList));
+    const auto list = fs::readLines(taDir + "\\" + std::string(kInstalledList));
     return fromList(list ? *list : std::vector<std::string>(), selfProgram);
 }
 

@@ -1,5 +1,6 @@
 #include "catalogue/SelectionStore.h"
 
+#include "fs/Disk.h"
 #include "platform/Platform.h"
 
 namespace korvan::catalogue {
@@ -18,7 +19,7 @@ std::vector<std::string> linesOf(const fs::NameList& list)
 
 std::vector<std::string> readOrEmpty(const Catalogue& c, const char* file)
 {
-    auto lines = platform::readLines(selPath(c, file));
+    auto lines = fs::readLines(selPath(c, file));
     return lines ? *lines : std::vector<std::string>{};
 }
 
@@ -47,9 +48,9 @@ platform::Status saveSels(const Catalogue& c)
         const std::string path = selPath(c, file);
         const std::string text = platform::joinLines(lines);
         // A file that holds this already is not written (and flushed) again.
-        if (const auto old = platform::readFile(path); old && *old == text)
+        if (const auto old = fs::readFile(path); old && *old == text)
             return;
-        platform::Status written = platform::atomicWrite(path, text);
+        platform::Status written = fs::atomicWrite(path, text);
         if (!written && status)
             status = std::move(written);
     };
@@ -63,21 +64,22 @@ platform::Status saveSels(const Catalogue& c)
     return status;
 }
 
-bool killSels(const Catalogue& c)
+platform::Status killSels(const Catalogue& c)
 {
     // Cleared now and written again at the end, a kill in between would lose the saved
     // selection: the one write at the end replaces each file whole.
     if (c.selectionSavedAtEnd)
-        return true;
-    bool ok = true;
+        return {};
+    platform::Status first;
     for (const char* file : selectionFiles()) {
         const std::string path = selPath(c, file);
         // One that holds nothing already is not written (and flushed) again.
-        if (const auto old = platform::readFile(path); old && *old == "\r\n")
+        if (const auto old = fs::readFile(path); old && *old == "\r\n")
             continue;
-        ok = platform::atomicWrite(path, "\r\n") && ok;
+        if (platform::Status written = fs::atomicWrite(path, "\r\n"); !written && first)
+            first = std::move(written);
     }
-    return ok;
+    return first;
 }
 
 void loadSels(Catalogue& c)

@@ -1,5 +1,6 @@
 #include "conflict/ExtractQueue.h"
 
+#include "fs/Disk.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
@@ -236,8 +237,8 @@ void ExtractQueue::writeOnWorker(Item* item)
     // The folder cache behind the paths takes its own lock, so opening from here is safe; a
     // file that cannot be opened (its folder missing, most likely) goes back to be written
     // in its turn.
-    platform::LockedFile out;
-    if (!out.open(item->destination, platform::LockedFile::Mode::Write))
+    fs::LockedFile out;
+    if (!out.open(item->destination, fs::LockedFile::Mode::Write))
         return;
     item->written = true;
     for (const std::string& piece : item->pieces) {

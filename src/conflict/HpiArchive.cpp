@@ -1,6 +1,7 @@
 #include "conflict/HpiArchive.h"
 
 #include "conflict/Lz77.h"
+#include "fs/Disk.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
@@ -124,7 +125,7 @@ std::unique_ptr<HpiArchive::Reader> HpiArchive::reader()
 
 std::unique_ptr<HpiArchive> HpiArchive::open(const std::string& programPath, std::string& error)
 {
-    if (!platform::isFile(programPath)) {
+    if (!fs::isFile(programPath)) {
         error = "cannot open the file";
         return nullptr;
     }
@@ -556,15 +557,14 @@ bool writeExtracted(const std::string& destination, std::span<const std::string>
 {
     // No flush to the disk: extracted files are working copies, and a flush per file would
     // make extracting thousands of them slow.
-    platform::LockedFile out;
-    if (platform::Status opened = out.open(destination, platform::LockedFile::Mode::Write);
-        !opened) {
+    fs::LockedFile out;
+    if (platform::Status opened = out.open(destination, fs::LockedFile::Mode::Write); !opened) {
         // Most files go to a folder that is there already; the rest need their folders.
         const std::size_t cut = destination.find_last_of("\\/");
         if (cut != std::string::npos && cut != 0) {
-            opened = platform::makeFolders(destination.substr(0, cut));
+            opened = fs::makeFolders(destination.substr(0, cut));
             if (opened)
-                opened = out.open(destination, platform::LockedFile::Mode::Write);
+                opened = out.open(destination, fs::LockedFile::Mode::Write);
         }
         if (!opened) {
             error = opened.message();

@@ -1,6 +1,7 @@
 #include "conflict/HpiWriter.h"
 
 #include "conflict/Lz77.h"
+#include "fs/Disk.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
@@ -260,7 +261,7 @@ bool writeHpi(const std::string& programPath, const std::vector<HpiWriteEntry>& 
             *error = why;
         return false;
     }
-    const platform::Status written = platform::writeFile(programPath, bytes);
+    const platform::Status written = fs::writeFile(programPath, bytes);
     if (!written && error)
         *error = written.message();
     return written.ok();
@@ -271,8 +272,8 @@ namespace {
 bool collect(const std::string& folder, const std::string& prefix,
              std::vector<HpiWriteEntry>& entries, std::string& error)
 {
-    auto folders = platform::listFolders(folder);
-    auto files = platform::listFiles(folder);
+    auto folders = fs::listFolders(folder);
+    auto files = fs::listFiles(folder);
     if (!folders || !files) {
         error = "cannot list \"" + folder + "\"";
         return false;
@@ -295,7 +296,7 @@ bool collect(const std::string& folder, const std::string& prefix,
                 return false;
             continue;
         }
-        auto bytes = platform::readFile(onDisk);
+        auto bytes = fs::readFile(onDisk);
         if (!bytes) {
             error = "cannot read \"" + onDisk + "\"";
             return false;

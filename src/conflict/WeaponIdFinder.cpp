@@ -2,6 +2,7 @@
 
 #include "conflict/ExtractQueue.h"
 #include "conflict/HpiArchive.h"
+#include "fs/Disk.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
@@ -370,9 +371,9 @@ void extractFolder(const fs::FileOps& files, const std::string& taDir, WorkerPoo
 {
     const std::string dest = inDataDirectory ? "Korvan\\" + destination : destination;
     const std::string base = dest.empty() ? taDir : taDir + "\\" + dest;
-    (void)platform::makeFolders(base + "\\" + folder);
+    (void)fs::makeFolders(base + "\\" + folder);
     // Without its folder nothing reaches the scratch folder's listing.
-    const bool folderThere = scratch && platform::isFolder(base + "\\" + folder);
+    const bool folderThere = scratch && fs::isFolder(base + "\\" + folder);
     // The entries decode on the pool and come back in the archive's order, so a later entry
     // of one path still replaces an earlier one.
     ExtractQueue queue(pool, archive);
@@ -506,11 +507,11 @@ namespace {
 // The scratch folder made and written to, or why not.
 std::string scratchProblem(const std::string& scratch)
 {
-    if (const platform::Status made = platform::makeFolder(scratch); !made)
+    if (const platform::Status made = fs::makeFolder(scratch); !made)
         return "The scratch folder could not be made: " + made.message();
     const std::string probe = scratch + "\\probe.tmp";
-    const platform::Status written = platform::atomicWrite(probe, "probe");
-    (void)platform::removeFile(probe);
+    const platform::Status written = fs::atomicWrite(probe, "probe");
+    (void)fs::removeFile(probe);
     return written ? std::string() : "The scratch folder cannot be written: " + written.message();
 }
 
@@ -530,7 +531,7 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
     // The scratch folder goes in one call, hidden entries too (a per-entry delete would leave
     // those and the folder, and takes twice as long over thousands of files); a leftover
     // from a run that stopped half-way goes the same way.
-    (void)platform::removeTree(scratch);
+    (void)fs::removeTree(scratch);
     if (std::string problem = scratchProblem(scratch); !problem.empty()) {
         // Nothing can be checked: no table that would read as "no clashes".
         problems.push_back(std::move(problem));
@@ -546,7 +547,7 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
         // An archive whose bytes are no archive adds nothing for the game either; one that
         // cannot be read at all may hold anything.
         if (!archive && isArchiveName(name))
-            if (const auto read = platform::readFile(taDir + "\\" + name); !read)
+            if (const auto read = fs::readFile(taDir + "\\" + name); !read)
                 problems.push_back("The archive \"" + name +
                                    "\" could not be opened: " + read.message());
         if (archive)
@@ -604,7 +605,7 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
         if (listed.kept)
             continue;
         try {
-            const auto bytes = platform::readFile(scratch + "\\weapons\\" + name);
+            const auto bytes = fs::readFile(scratch + "\\weapons\\" + name);
             if (!bytes)
                 continue; // a file that cannot be read adds nothing
             WeaponScanner scanner;
@@ -615,7 +616,7 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
         }
     }
 
-    (void)platform::removeTree(scratch);
+    (void)fs::removeTree(scratch);
     // Built in place, each name copied once.
     std::string report = reportHead(problems);
     std::size_t length = report.size();

@@ -2,6 +2,7 @@
 
 #include "conflict/HpiArchive.h"
 #include "conflict/WeaponIdFinder.h"
+#include "fs/Disk.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 
@@ -47,7 +48,7 @@ Read readArchive(const std::filesystem::path& native, Files& out)
     // Most files of a setup are no archive, and their first bytes say so: a stream is made
     // for the few that may be one.
     std::array<char, 4> head{};
-    const auto got = platform::readHead(native, head);
+    const auto got = fs::readHead(native, head);
     if (!got)
         return Read::NotReadable;
     if (*got < head.size() || !isArchiveHead(head))
@@ -254,7 +255,7 @@ WeaponPreview previewWeaponIDs(const std::vector<WeaponArchive>& archives, Weapo
     for (std::size_t a = 0; a < archives.size(); ++a) {
         if (opened[a] != Read::NotReadable || !isArchiveName(archives[a].name))
             continue;
-        if (const auto whole = platform::readFile(archives[a].path); !whole)
+        if (const auto whole = fs::readFile(archives[a].path); !whole)
             preview.problems.push_back("The archive \"" + archives[a].name +
                                        "\" could not be opened: " + whole.message());
     }

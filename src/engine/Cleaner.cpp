@@ -3,6 +3,7 @@
 #include "catalogue/OwnFiles.h"
 #include "engine/CleanerRules.h"
 #include "engine/Session.h"
+#include "fs/Disk.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
@@ -193,11 +194,10 @@ bool Cleaner::clean()
 
     // Written down before the first move: a kill leaves a record the next start takes back.
     CleanRecord record;
-    record.madeFolder = !platform::isFolder(target);
+    record.madeFolder = !fs::isFolder(target);
     record.names = strangers;
     record.selection = snapshotOf(s.cat().selection);
-    if (const platform::Status written =
-            platform::atomicWrite(recordPath(s), cleanRecordText(record));
+    if (const platform::Status written = fs::atomicWrite(recordPath(s), cleanRecordText(record));
         !written) {
         host.tell("Korvan could not write the record of the clean \"" +
                   platform::shownPath(recordPath(s)) + "\", so nothing was moved.\r\n\r\n" +
@@ -206,7 +206,7 @@ bool Cleaner::clean()
     }
     s.files().showWorking();
     s.resetSels();
-    (void)platform::makeFolder(target); // its failure shows in the moves into it
+    (void)fs::makeFolder(target); // its failure shows in the moves into it
 
     s.failedMoves_.clear();
     std::vector<std::string> moved, stayed;
@@ -229,11 +229,11 @@ bool Cleaner::clean()
         // Nothing was cleaned: the selection stays as it was, and nothing waits for an undo.
         s.cat().selection.restore(*record.selection);
         if (record.madeFolder)
-            (void)platform::removeFolder(target);
+            (void)fs::removeFolder(target);
     }
-    const platform::Status kept =
-        moved.empty() ? platform::removeFile(recordPath(s))
-                      : platform::atomicWrite(recordPath(s), cleanRecordText(record));
+    const platform::Status kept = moved.empty()
+                                      ? fs::removeFile(recordPath(s))
+                                      : fs::atomicWrite(recordPath(s), cleanRecordText(record));
 
     host.logOpen("Clean TA Directory", "Moved into CleanedFiles:", "");
     for (const auto& entry : moved)
@@ -263,8 +263,8 @@ Cleaner::Outcome Cleaner::putBack(const CleanRecord& record, bool interrupted)
     // The last moved first: the reverse of the clean, as the journal's undo.
     for (auto it = record.names.rbegin(); it != record.names.rend(); ++it) {
         const std::string name = withoutSlash(*it);
-        const bool there = platform::exists(from + name);
-        const bool placeTaken = platform::exists(base + name);
+        const bool there = fs::exists(from + name);
+        const bool placeTaken = fs::exists(base + name);
         if (!there) {
             // Back already (an undo stopped half way, a clean stopped before this move), or
             // gone from both places: nothing more can be done for it.
@@ -280,7 +280,7 @@ Cleaner::Outcome Cleaner::putBack(const CleanRecord& record, bool interrupted)
             }
             continue;
         }
-        if (const platform::Status moved = platform::moveItem(from + name, base + name)) {
+        if (const platform::Status moved = fs::moveItem(from + name, base + name)) {
             out.back.push_back(*it);
         } else {
             out.refused.push_back(*it + ": " + moved.message());
@@ -300,8 +300,8 @@ bool Cleaner::storeRemaining(const CleanRecord& record, const Outcome& outcome)
     rest.names = outcome.remaining;
     if (rest.names.empty()) {
         if (record.madeFolder)
-            (void)platform::removeFolder(cleanedFolder(session_)); // only when empty
-        const platform::Status removed = platform::removeFile(recordPath(session_));
+            (void)fs::removeFolder(cleanedFolder(session_)); // only when empty
+        const platform::Status removed = fs::removeFile(recordPath(session_));
         if (removed || removed.is(std::errc::no_such_file_or_directory))
             return true;
         session_.host().tell("Korvan could not remove the record of the clean \"" +
@@ -311,7 +311,7 @@ bool Cleaner::storeRemaining(const CleanRecord& record, const Outcome& outcome)
     }
     // The selection was given back: a second undo leaves the one chosen since alone.
     if (const platform::Status written =
-            platform::atomicWrite(recordPath(session_), cleanRecordText(rest));
+            fs::atomicWrite(recordPath(session_), cleanRecordText(rest));
         !written) {
         session_.host().tell("Korvan could not update the record of the clean \"" +
                              platform::shownPath(recordPath(session_)) + "\".\r\n\r\n" +
@@ -327,7 +327,7 @@ bool Cleaner::undo()
     Host& host = s.host();
     if (s.refuseWhileUnclean("undo the last clean"))
         return false;
-    const auto text = platform::readFile(recordPath(s));
+    const auto text = fs::readFile(recordPath(s));
     if (!text && text.status().is(std::errc::no_such_file_or_directory)) {
         host.tell("There is no clean to undo.");
         return false;
@@ -373,7 +373,7 @@ bool Cleaner::undo()
 
 void Cleaner::healInterrupted()
 {
-    const auto text = platform::readFile(recordPath(session_));
+    const auto text = fs::readFile(recordPath(session_));
     if (!text)
         return;
     const auto record = parseCleanRecord(*text);

@@ -1,5 +1,6 @@
 #include "engine/FileLister.h"
 
+#include "fs/Disk.h"
 #include "fs/NameList.h"
 #include "platform/Platform.h"
 
@@ -46,7 +47,7 @@ bool FileLister::run()
     pending_.clear();
     fileError_.clear();
     // The file exists while the listing runs, so it lists itself.
-    const platform::Status opened = file_.open(fileListPath(), platform::LockedFile::Mode::Write);
+    const platform::Status opened = file_.open(fileListPath(), fs::LockedFile::Mode::Write);
     fileOk_ = opened.ok();
     if (!fileOk_)
         fileError_ = opened.message();
@@ -78,7 +79,7 @@ void FileLister::doFileList(const std::string& theDir, std::int16_t theLevel)
     for (const auto& s : folders) {
         // A link to a folder is listed as a folder of its own but not walked: links that
         // lead back up the tree would never end.
-        if (platform::isLink(theDir + "\\" + s))
+        if (fs::isLink(theDir + "\\" + s))
             addListLine(xTimes("| ", theLevel + 1) + "+ " + theDir + "\\" + s + "\\");
         else
             doFileList(theDir + "\\" + s, static_cast<std::int16_t>(theLevel + 1));

@@ -2,6 +2,7 @@
 // TA directory, written to "FileList.txt" there and kept as the text the window shows.
 #pragma once
 
+#include "fs/Disk.h"
 #include "fs/FileOps.h"
 #include "platform/Platform.h"
 
@@ -53,7 +54,7 @@ private:
     std::string taDir_;
     std::size_t screenLimit_;
     std::string listFile_;
-    platform::LockedFile file_;
+    fs::LockedFile file_;
     std::string pending_; // file bytes not yet written (written in large pieces)
     bool fileOk_ = false;
     std::string fileError_;

@@ -1,6 +1,7 @@
 #include "engine/Fingerprint.h"
 
 #include "conflict/HpiArchive.h"
+#include "fs/Disk.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
@@ -26,15 +27,15 @@ bool isDescription(const std::string& lowerName)
 void collect(const std::string& folder, const std::string& below,
              std::vector<std::pair<std::string, std::string>>& out)
 {
-    const auto links = platform::listLinks(folder);
+    const auto links = fs::listLinks(folder);
     auto isLink = [&](const std::string& name) {
         return std::find(links.begin(), links.end(), name) != links.end();
     };
-    if (auto files = platform::listFiles(folder))
+    if (auto files = fs::listFiles(folder))
         for (const auto& name : files.value())
             if (!isLink(name))
                 out.emplace_back(folder + "\\" + name, below + name);
-    if (auto folders = platform::listFolders(folder))
+    if (auto folders = fs::listFolders(folder))
         for (const auto& name : folders.value())
             if (!isLink(name))
                 collect(folder + "\\" + name, below + name + "\\", out);
@@ -89,7 +90,7 @@ template <class Task> void runEverywhere(std::size_t count, unsigned threads, Ta
 void firstRound(Work& w)
 {
     std::array<char, 4> head{};
-    const auto got = platform::readHead(platform::toNative(w.path), head);
+    const auto got = fs::readHead(platform::toNative(w.path), head);
     if (got && got.value() == 4 && conflict::isArchiveHead(head)) {
         std::string error;
         w.archive = conflict::HpiArchive::open(w.path, error);
@@ -97,7 +98,7 @@ void firstRound(Work& w)
             return;
         w.problem = "\"" + platform::shownPath(w.path) + "\" is counted by its bytes: " + error;
     }
-    auto digest = platform::sha256OfFile(w.path);
+    auto digest = fs::sha256OfFile(w.path);
     if (!digest) {
         w.failed = true;
         w.problem = digest.status().message();
@@ -128,7 +129,7 @@ void PrintCache::load(const std::string& taDir)
 {
     entries_.clear();
     taken_ = false;
-    auto lines = platform::readLines(fileOf(taDir));
+    auto lines = fs::readLines(fileOf(taDir));
     if (!lines || lines.value().empty() || lines.value()[0] != kCacheHead)
         return;
     Entry* current = nullptr;
@@ -176,7 +177,7 @@ platform::Status PrintCache::save(const std::string& taDir) const
         for (const auto& d : e.digests)
             lines.push_back("M\t" + platform::toHex(d.digest) + "\t" + d.name);
     }
-    return platform::atomicWrite(fileOf(taDir), platform::joinLines(lines));
+    return fs::atomicWrite(fileOf(taDir), platform::joinLines(lines));
 }
 
 const std::vector<FileDigest>* PrintCache::find(const std::string& path,
@@ -201,52 +202,12 @@ void PrintCache::put(const std::string& path, const platform::FileStamp& stamp,
     taken_ = true;
 }
 
-// Above the complexity gate: gathers the work of every item, shares it out on threads and
-// gathers the prints back; the three share the tables built in the first.
-// NOLINTNEXTLINE(readability-function-cognitive-complexity)
-std::vector<ItemPrint> takePrints(const std::vector<PrintItem>& items, PrintCache& cache,
-                                  unsigned threads)
-{
-    std::vector<ItemPrint> prints(items.size());
-    // Each item's files: (program path, name below the item).
-    std::vector<std::vector<std::pair<std::string, std::string>>> files(items.size());
-    std::vector<std::unique_ptr<Work>> work;
-    std::map<std::string, std::size_t> workOf; // one read of a file named by two items
-    std::vector<std::vector<const std::vector<FileDigest>*>> cached(items.size());
-    for (size_t i = 0; i < items.size(); ++i) {
-        const std::string& path = items[i].path;
-        if (platform::isFolder(path)) {
-            prints[i].found = true;
-            collect(path, "", files[i]);
-            if (items[i].skipDescriptions)
-                std::erase_if(files[i], [](const auto& f) {
-                    return f.second.find('\\') == std::string::npos &&
-                           isDescription(platform::asciiLower(f.second));
-                });
-        } else if (platform::isFile(path)) {
-            prints[i].found = true;
-            files[i].emplace_back(path, path.substr(path.find_last_of('\\') + 1));
-        }
-        for (auto& [file, name] : files[i]) {
-            name = platform::asciiLower(name);
-            const auto stamp = platform::stampOf(file);
-            if (!stamp.found || stamp.folder) {
-                prints[i].problems.push_back("\"" + platform::shownPath(file) +
-                                             "\" cannot be read.");
-                cached[i].push_back(nullptr);
-                continue;
-            }
-            cached[i].push_back(cache.find(file, stamp));
-            if (cached[i].back() || workOf.count(file))
-                continue;
-            workOf[file] = work.size();
-            work.push_back(std::make_unique<Work>());
-            work.back()->path = file;
-            work.back()->stamp = stamp;
-        }
-    }
+namespace {
 
-    runEverywhere(work.size(), threads, [&](std::size_t i) { firstRound(*work[i]); });
+// Each archive member's digest, the members of all archives shared out among the threads;
+// an archive a member of which cannot be read is marked failed with its problem.
+void digestMembers(std::vector<std::unique_ptr<Work>>& work, unsigned threads)
+{
     std::vector<MemberTask> members;
     for (size_t w = 0; w < work.size(); ++w) {
         auto& a = work[w]->archive;
@@ -286,20 +247,74 @@ std::vector<ItemPrint> takePrints(const std::vector<PrintItem>& items, PrintCach
         w.digests[t.slot].digest = platform::sha256(bytes);
     });
     readerOf = {};
-    for (auto& w : work) {
-        if (w->archive) {
-            w->archive.reset();
-            if (w->failed) {
-                // A damaged archive is told and counted by its bytes, as a player's copy.
-                if (auto digest = platform::sha256OfFile(w->path)) {
-                    w->failed = false;
-                    w->digests = {FileDigest{"", digest.value()}};
-                }
+}
+
+// A read archive lets go of its file; a damaged one is counted by its bytes; what was read
+// goes into the cache.
+void settle(Work& w, PrintCache& cache)
+{
+    if (w.archive) {
+        w.archive.reset();
+        if (w.failed) {
+            // A damaged archive is told and counted by its bytes, as a player's copy.
+            if (auto digest = fs::sha256OfFile(w.path)) {
+                w.failed = false;
+                w.digests = {FileDigest{"", digest.value()}};
             }
         }
-        if (!w->failed)
-            cache.put(w->path, w->stamp, w->digests);
     }
+    if (!w.failed)
+        cache.put(w.path, w.stamp, w.digests);
+}
+
+} // namespace
+
+std::vector<ItemPrint> takePrints(const std::vector<PrintItem>& items, PrintCache& cache,
+                                  unsigned threads)
+{
+    std::vector<ItemPrint> prints(items.size());
+    // Each item's files: (program path, name below the item).
+    std::vector<std::vector<std::pair<std::string, std::string>>> files(items.size());
+    std::vector<std::unique_ptr<Work>> work;
+    std::map<std::string, std::size_t> workOf; // one read of a file named by two items
+    std::vector<std::vector<const std::vector<FileDigest>*>> cached(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        const std::string& path = items[i].path;
+        if (fs::isFolder(path)) {
+            prints[i].found = true;
+            collect(path, "", files[i]);
+            if (items[i].skipDescriptions)
+                std::erase_if(files[i], [](const auto& f) {
+                    return f.second.find('\\') == std::string::npos &&
+                           isDescription(platform::asciiLower(f.second));
+                });
+        } else if (fs::isFile(path)) {
+            prints[i].found = true;
+            files[i].emplace_back(path, path.substr(path.find_last_of('\\') + 1));
+        }
+        for (auto& [file, name] : files[i]) {
+            name = platform::asciiLower(name);
+            const auto stamp = fs::stampOf(file);
+            if (!stamp.found || stamp.folder) {
+                prints[i].problems.push_back("\"" + platform::shownPath(file) +
+                                             "\" cannot be read.");
+                cached[i].push_back(nullptr);
+                continue;
+            }
+            cached[i].push_back(cache.find(file, stamp));
+            if (cached[i].back() || workOf.count(file))
+                continue;
+            workOf[file] = work.size();
+            work.push_back(std::make_unique<Work>());
+            work.back()->path = file;
+            work.back()->stamp = stamp;
+        }
+    }
+
+    runEverywhere(work.size(), threads, [&](std::size_t i) { firstRound(*work[i]); });
+    digestMembers(work, threads);
+    for (auto& w : work)
+        settle(*w, cache);
 
     for (size_t i = 0; i < items.size(); ++i) {
         auto& print = prints[i];

@@ -2,6 +2,7 @@
 
 #include "engine/CleanerRules.h"
 #include "engine/Journal.h"
+#include "fs/Disk.h"
 #include "menumod/MenuMod.h"
 #include "platform/AtomicWrite.h"
 #include "platform/Files.h"
@@ -62,7 +63,7 @@ std::string baselineText(const std::vector<platform::TreeEntry>& entries, std::i
 // the game folder, are passed over.
 std::optional<Tree> readBaseline(const std::string& taDir, std::int64_t& takenAt)
 {
-    const auto text = platform::readFile(baselinePath(taDir));
+    const auto text = fs::readFile(baselinePath(taDir));
     if (!text)
         return std::nullopt;
     const auto lines = platform::splitLines(*text);
@@ -134,14 +135,14 @@ std::string baselinePath(const std::string& taDir)
 
 platform::Result<std::size_t> takeBaseline(const std::string& taDir)
 {
-    auto entries = platform::scanTree(taDir, "Korvan");
+    auto entries = fs::scanTree(taDir, "Korvan");
     if (!entries)
         return entries.status();
     const auto now = std::chrono::duration_cast<std::chrono::seconds>(
                          std::chrono::system_clock::now().time_since_epoch())
                          .count();
     if (const platform::Status written =
-            platform::atomicWrite(baselinePath(taDir), baselineText(*entries, now));
+            fs::atomicWrite(baselinePath(taDir), baselineText(*entries, now));
         !written)
         return written.prefixed("Cannot write the baseline \"" +
                                 platform::shownPath(baselinePath(taDir)) + "\": ");
@@ -150,7 +151,7 @@ platform::Result<std::size_t> takeBaseline(const std::string& taDir)
 
 void takeBaselineIfMissing(const std::string& taDir)
 {
-    if (!platform::exists(baselinePath(taDir)))
+    if (!fs::exists(baselinePath(taDir)))
         (void)takeBaseline(taDir); // a start goes on without one; verify says it is missing
 }
 
@@ -162,7 +163,7 @@ FolderCheck checkGameFolder(const std::string& taDir, const std::string& selfPro
         return check;
     check.hasBaseline = true;
     check.entries = baseline->size();
-    auto scanned = platform::scanTree(taDir, "Korvan");
+    auto scanned = fs::scanTree(taDir, "Korvan");
     if (!scanned) {
         check.error = scanned.message();
         return check;

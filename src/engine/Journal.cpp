@@ -1,5 +1,6 @@
 #include "engine/Journal.h"
 
+#include "fs/Disk.h"
 #include "platform/Platform.h"
 #include "platform/SystemInfo.h"
 
@@ -52,10 +53,10 @@ platform::Status writeJournal(const std::string& taDir, const fs::NameList& need
     // Each file is replaced whole (temporary file, flush, rename), so a crash leaves the old
     // journal or the new one, never a torn one; Internal.txt, which the undo reads, last.
     platform::Status written =
-        platform::atomicWrite(journalPath(taDir, "Human.txt"), humanJournalText(neededDirs, plan));
+        fs::atomicWrite(journalPath(taDir, "Human.txt"), humanJournalText(neededDirs, plan));
     if (written)
-        written = platform::atomicWrite(journalPath(taDir, "Internal.txt"),
-                                        internalJournalText(neededDirs, plan));
+        written = fs::atomicWrite(journalPath(taDir, "Internal.txt"),
+                                  internalJournalText(neededDirs, plan));
     return written;
 }
 
@@ -88,7 +89,7 @@ std::optional<Journal> parseJournal(const std::string& text)
 
 std::optional<Journal> readJournal(const std::string& taDir)
 {
-    auto text = platform::readFile(journalPath(taDir, "Internal.txt"));
+    auto text = fs::readFile(journalPath(taDir, "Internal.txt"));
     if (!text)
         return std::nullopt;
     return parseJournal(*text);
@@ -98,9 +99,9 @@ JournalState loadJournal(const std::string& taDir)
 {
     JournalState state;
     const std::string path = journalPath(taDir, "Internal.txt");
-    if (!platform::exists(path))
+    if (!fs::exists(path))
         return state;
-    auto text = platform::readFile(path);
+    auto text = fs::readFile(path);
     if (!text) {
         state.kind = JournalState::Kind::Unreadable;
         state.reason = text.message();
@@ -138,26 +139,26 @@ platform::Status rewriteJournal(const std::string& taDir, const Journal& remaini
         human += " Move not yet undone:\r\n" + from + "\t --> \t" + to + "\r\n";
     }
     // Internal.txt first: once it holds only what remains, a torn Human.txt harms nothing.
-    platform::Status status = platform::atomicWrite(journalPath(taDir, "Internal.txt"), internal);
+    platform::Status status = fs::atomicWrite(journalPath(taDir, "Internal.txt"), internal);
     if (status)
-        status = platform::atomicWrite(journalPath(taDir, "Human.txt"), human);
+        status = fs::atomicWrite(journalPath(taDir, "Human.txt"), human);
     return status;
 }
 
 platform::Result<bool> beginUndo(const std::string& taDir)
 {
     const std::string mark = journalPath(taDir, "Undoing.kvn-mark");
-    const bool resumed = platform::exists(mark);
-    const auto size = platform::fileSize(journalPath(taDir, "Internal.txt")).value_or(0);
+    const bool resumed = fs::exists(mark);
+    const auto size = fs::fileSize(journalPath(taDir, "Internal.txt")).value_or(0);
     // As large as the journal: the rewrite never needs more room than that.
-    if (platform::Status written = platform::atomicWrite(mark, std::string(size, ' ')); !written)
+    if (platform::Status written = fs::atomicWrite(mark, std::string(size, ' ')); !written)
         return written;
     return resumed;
 }
 
 void endUndo(const std::string& taDir)
 {
-    (void)platform::removeFile(journalPath(taDir, "Undoing.kvn-mark"));
+    (void)fs::removeFile(journalPath(taDir, "Undoing.kvn-mark"));
 }
 
 platform::Result<std::string> keepJournalAside(const std::string& taDir)
@@ -168,10 +169,9 @@ platform::Result<std::string> keepJournalAside(const std::string& taDir)
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &parts);
     std::string name = journalPath(taDir, ("Internal-" + std::string(stamp)).c_str());
     std::string aside = name + ".txt";
-    for (int n = 2; platform::exists(aside); ++n)
+    for (int n = 2; fs::exists(aside); ++n)
         aside = name + "-" + std::to_string(n) + ".txt";
-    if (platform::Status copied = platform::copyPath(journalPath(taDir, "Internal.txt"), aside);
-        !copied)
+    if (platform::Status copied = fs::copyPath(journalPath(taDir, "Internal.txt"), aside); !copied)
         return copied;
     return aside;
 }

@@ -1,5 +1,6 @@
 #include "engine/MoveRunner.h"
 
+#include "fs/Disk.h"
 #include "platform/Platform.h"
 
 namespace korvan::engine {
@@ -31,7 +32,7 @@ MoveRunner::MoveRunner(Host& host, const std::string& taDir, size_t total)
 {
     // Only the folders the files go into need watching while they move; the sources are
     // taken as they are spelled.
-    platform::forgetFolderCache();
+    fs::forgetFolderCache();
 }
 
 platform::Status MoveRunner::move(const std::string& line, std::string_view fromRel,
@@ -40,7 +41,7 @@ platform::Status MoveRunner::move(const std::string& line, std::string_view from
     host_.logLine(line);
     from_.assign(base_).append(fromRel);
     to_.assign(base_).append(toRel);
-    platform::Status s = how ? how(from_, to_) : platform::moveItem(from_, to_);
+    platform::Status s = how ? how(from_, to_) : fs::moveItem(from_, to_);
     if (!s) {
         // The line names both files as the player knows them, inside the game folder; a full
         // path of the source in front of the reason would say it again, and would point at the

@@ -21,7 +21,7 @@ public:
     // `total`: the moves the progress counts.
     MoveRunner(Host& host, const std::string& taDir, size_t total);
 
-    // Logs `line` and moves taDir\fromRel to taDir\toRel (by `how`, else platform::moveItem);
+    // Logs `line` and moves taDir\fromRel to taDir\toRel (by `how`, else fs::moveItem);
     // a failure is logged and noted. Never asks.
     platform::Status move(const std::string& line, std::string_view fromRel, std::string_view toRel,
                           const Move& how = {});

@@ -1,5 +1,7 @@
 #include "engine/Preflight.h"
 
+#include "fs/Disk.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <deque>
@@ -194,7 +196,7 @@ private:
             }
         }
         if (!any || !(options_.caseBeyondAscii ? *options_.caseBeyondAscii
-                                               : platform::foldsCaseBeyondAscii(taDir_)))
+                                               : fs::foldsCaseBeyondAscii(taDir_)))
             return;
         for (const auto& named : byUpper) {
             const auto& entries = named.second; // a structured binding no lambda may capture yet
@@ -252,7 +254,7 @@ private:
                 names += group.names.size();
                 batch.push_back(std::move(group));
             }
-            for (auto& stamps : platform::stampFolders(batch)) {
+            for (auto& stamps : fs::stampFolders(batch)) {
                 for (const FileStamp& stamp : stamps) {
                     const MoveEntry& e = plan_[moves_[k]];
                     report_.stamps[k++] = stamp;
@@ -285,7 +287,7 @@ private:
         if (!f.inTheWay) {
             f.inTheWay.emplace();
             if (!folder.empty()) {
-                const FileStamp stamp = platform::stampOf(under(taDir_, folder));
+                const FileStamp stamp = fs::stampOf(under(taDir_, folder));
                 if (stamp.found && !stamp.folder)
                     *f.inTheWay = folder;
                 else if (!stamp.found)
@@ -311,7 +313,7 @@ private:
             FolderFacts& f = facts(folderOf(e.toPath));
             if (!f.names) {
                 f.names.emplace();
-                if (auto listed = platform::entryNames(under(taDir_, folderOf(e.toPath)))) {
+                if (auto listed = fs::entryNames(under(taDir_, folderOf(e.toPath)))) {
                     f.nameStore = std::move(listed.value());
                     f.names->reserve(f.nameStore.size());
                     for (const auto& n : f.nameStore)
@@ -345,7 +347,7 @@ private:
             last[side] = folder;
             if (!seen.insert(folder).second)
                 return;
-            const auto writable = platform::canWriteFolder(under(taDir_, folder));
+            const auto writable = fs::canWriteFolder(under(taDir_, folder));
             if (!writable)
                 unknown.push_back(writable.message());
             else if (!*writable)
@@ -366,7 +368,7 @@ private:
     {
         FolderFacts& f = facts(folder);
         if (!f.device) {
-            if (auto dev = platform::deviceOf(under(taDir_, folder)))
+            if (auto dev = fs::deviceOf(under(taDir_, folder)))
                 f.device = *dev;
         }
         return f.device;
@@ -406,7 +408,7 @@ private:
         }
         for (const auto& [onDevice, need] : needs) {
             const std::string where = shown(taDir_, need.folder);
-            const auto free = platform::freeBytes(under(taDir_, need.folder));
+            const auto free = fs::freeBytes(under(taDir_, need.folder));
             if (!free) {
                 problem("Korvan could not find out how much room there is for the files it "
                         "copies onto another drive:",
@@ -492,7 +494,7 @@ private:
                     continue;
                 const bool match =
                     std::any_of(programs.begin(), programs.end(), [&](const auto& program) {
-                        return platform::sameFile(candidate, program);
+                        return fs::sameFile(candidate, program);
                     });
                 if (match) {
                     running.push_back(platform::shownPath(path) + " (process " +
@@ -550,38 +552,6 @@ std::optional<PreflightReport> checkBeforeApply(Host& host, const std::string& t
     if (!report.passed() && !host.askContinue(report.message()))
         return std::nullopt;
     return report;
-}
-
-std::string windowsNameProblem(std::string_view name)
-{
-    if (name.empty())
-        return {};
-    if (name.back() == '.' || name.back() == ' ')
-        return "ends in a dot or a blank";
-    for (unsigned char c : name)
-        if (c < 32 ||
-            std::string_view("<>:\"/|?*").find(static_cast<char>(c)) != std::string_view::npos)
-            return "holds a character Windows refuses";
-    // A device name is reserved with any extension too ("nul.txt").
-    std::string stem = platform::asciiLower(name.substr(0, name.find('.')));
-    while (!stem.empty() && stem.back() == ' ')
-        stem.pop_back();
-    static const char* const reserved[] = {"con", "prn", "aux", "nul"};
-    for (const char* r : reserved)
-        if (stem == r)
-            return "a name Windows keeps for a device";
-    if (stem.size() == 4 && (stem.rfind("com", 0) == 0 || stem.rfind("lpt", 0) == 0) &&
-        stem[3] >= '1' && stem[3] <= '9')
-        return "a name Windows keeps for a device";
-    return {};
-}
-
-platform::NativePath programNamedBy(const std::string& word, const std::string& taDir)
-{
-    const bool windowsPath =
-        word.size() > 3 && word[1] == ':' && word[2] == '\\' &&
-        ((word[0] >= 'A' && word[0] <= 'Z') || (word[0] >= 'a' && word[0] <= 'z'));
-    return platform::nativeOfNamedPath(word, windowsPath, taDir);
 }
 
 } // namespace korvan::engine

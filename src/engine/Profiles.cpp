@@ -1,6 +1,7 @@
 #include "engine/Profiles.h"
 
 #include "engine/Removed.h"
+#include "fs/Disk.h"
 #include "import/WizardRules.h"
 #include "platform/Platform.h"
 
@@ -56,7 +57,7 @@ platform::Result<std::string> profileName(const std::string& typed)
 std::vector<std::string> listProfiles(const std::string& taDir)
 {
     std::vector<std::string> names;
-    if (auto files = platform::listFiles(folderOf(taDir)))
+    if (auto files = fs::listFiles(folderOf(taDir)))
         for (const auto& f : files.value())
             if (platform::endsWithIgnoreCase(f, kEnd) && f.size() > 4)
                 names.push_back(fs::toDisplayForm(f.substr(0, f.size() - 4)));
@@ -65,7 +66,7 @@ std::vector<std::string> listProfiles(const std::string& taDir)
 
 bool profileExists(const std::string& taDir, const std::string& name)
 {
-    return platform::isFile(fileOf(taDir, name));
+    return fs::isFile(fileOf(taDir, name));
 }
 
 platform::Status saveProfile(const std::string& taDir, const std::string& name,
@@ -80,9 +81,9 @@ platform::Status saveProfile(const std::string& taDir, const std::string& name,
     const auto& m = s.menuMod();
     for (bool mark : {m.mnuMMenable, m.mnuMMcompress, m.mnuMMsmall})
         lines.push_back(std::string("zoXM\t") + (mark ? "True" : "False"));
-    if (auto made = platform::makeFolders(folderOf(taDir)); !made)
+    if (auto made = fs::makeFolders(folderOf(taDir)); !made)
         return made;
-    return platform::atomicWrite(fileOf(taDir, name), platform::joinLines(lines));
+    return fs::atomicWrite(fileOf(taDir, name), platform::joinLines(lines));
 }
 
 platform::Result<std::vector<std::string>>
@@ -90,7 +91,7 @@ loadProfile(catalogue::Catalogue& cat, const fs::FileOps& files, const std::stri
 {
     if (!profileExists(cat.taDir, name))
         return noSuch(name);
-    auto lines = platform::readLines(fileOf(cat.taDir, name));
+    auto lines = fs::readLines(fileOf(cat.taDir, name));
     if (!lines)
         return lines.status();
     if (lines.value().empty() || lines.value()[0] != kHead)
@@ -150,7 +151,7 @@ platform::Status renameProfile(const std::string& taDir, const std::string& oldN
     if (!platform::equalsIgnoreCase(oldName, newName) && profileExists(taDir, newName))
         return platform::Status::message("There is a profile \"" + newName + "\" already.",
                                          std::errc::file_exists);
-    return platform::moveItem(fileOf(taDir, oldName), fileOf(taDir, newName));
+    return fs::moveItem(fileOf(taDir, oldName), fileOf(taDir, newName));
 }
 
 platform::Status deleteProfile(const std::string& taDir, const std::string& name)
@@ -158,7 +159,7 @@ platform::Status deleteProfile(const std::string& taDir, const std::string& name
     if (!profileExists(taDir, name))
         return noSuch(name);
     std::string where;
-    return platform::trashItem(fileOf(taDir, name), removedFolder(taDir), where);
+    return fs::trashItem(fileOf(taDir, name), removedFolder(taDir), where);
 }
 
 } // namespace korvan::engine

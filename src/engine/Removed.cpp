@@ -1,6 +1,7 @@
 #include "engine/Removed.h"
 
 #include "catalogue/Catalogue.h"
+#include "fs/Disk.h"
 #include "fs/NameList.h"
 #include "platform/Platform.h"
 
@@ -21,7 +22,7 @@ std::vector<RemovedRelease> removedReleases(const std::string& taDir)
 {
     const std::string data = taDir + "\\Korvan";
     std::vector<RemovedRelease> out;
-    for (auto& item : platform::listTrashed(data, removedFolder(taDir))) {
+    for (auto& item : fs::listTrashed(data, removedFolder(taDir))) {
         const std::string below = item.original.substr(data.size() + 1);
         const size_t cut = below.find('\\');
         const std::string first = below.substr(0, cut);
@@ -47,7 +48,7 @@ std::vector<RemovedRelease> removedReleases(const std::string& taDir)
 
 platform::Status restoreRelease(const std::string& taDir, const RemovedRelease& release)
 {
-    if (auto back = platform::restoreItem(release.item); !back)
+    if (auto back = fs::restoreItem(release.item); !back)
         return back;
     const std::string& original = release.item.original;
     if (catalogue::info(release.kind).looseFolder[0] == '\0' ||
@@ -55,9 +56,9 @@ platform::Status restoreRelease(const std::string& taDir, const RemovedRelease& 
         return platform::Status();
     const std::string about = catalogue::looseInfoName(release.name);
     const std::string aboutPath = original.substr(0, original.find_last_of('\\') + 1) + about;
-    for (const auto& item : platform::listTrashed(taDir + "\\Korvan", removedFolder(taDir)))
-        if (platform::equalsIgnoreCase(item.original, aboutPath) && !platform::exists(aboutPath)) {
-            (void)platform::restoreItem(item); // the release itself is back; its text may stay
+    for (const auto& item : fs::listTrashed(taDir + "\\Korvan", removedFolder(taDir)))
+        if (platform::equalsIgnoreCase(item.original, aboutPath) && !fs::exists(aboutPath)) {
+            (void)fs::restoreItem(item); // the release itself is back; its text may stay
             break;
         }
     return platform::Status();

@@ -3,6 +3,7 @@
 #include "engine/Journal.h"
 #include "engine/MovePlan.h"
 #include "engine/StartupReset.h"
+#include "fs/Disk.h"
 #include "menumod/MenuMod.h"
 #include "platform/Platform.h"
 
@@ -68,7 +69,7 @@ ResetView::ResetView(const std::string& taDir) : taDir_(normal(taDir))
     // The build menu modifier's folders go when its record says it made them: those it names
     // after its first line, or all three for a record that names none.
     auto removeModifierFolders = [&] {
-        auto lines = platform::readLines(menumod::madeFoldersMarker(taDir));
+        auto lines = fs::readLines(menumod::madeFoldersMarker(taDir));
         if (!lines)
             return;
         static const char* const kMade[] = {"anims", "download", "guis"};
@@ -151,7 +152,7 @@ ResetView::Folder& ResetView::at(const std::string& given) const
             listed = p.exists && findName(p.folders, name) != p.folders.end();
         }
         // One read of the folder gives all three.
-        if (auto listing = listed ? platform::listFolder(path).toOptional() : std::nullopt) {
+        if (auto listing = listed ? fs::listFolder(path).toOptional() : std::nullopt) {
             f.exists = true;
             f.files = std::move(listing->files);
             f.folders = std::move(listing->folders);

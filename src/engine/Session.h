@@ -9,6 +9,7 @@
 #include "engine/MovePlan.h"
 #include "engine/Preflight.h"
 #include "engine/SetupPreview.h"
+#include "fs/Disk.h"
 #include "fs/FileOps.h"
 #include "host/Host.h"
 #include "platform/Platform.h"
@@ -20,6 +21,9 @@
 #include <string>
 
 namespace korvan::engine {
+
+class MoveRunner;
+class ResetView;
 
 // What the front end does after a routine: go on, or end the program at once (without the
 // window's closing steps, so an exit never applies twice).
@@ -154,6 +158,14 @@ private:
     bool startOrTell(const std::string& what, const std::string& program,
                      const std::vector<std::string>& args);
     bool startSelf(const std::vector<std::string>& args);
+    // The apply's steps: the journal before any change (false, told, when it cannot be
+    // written); the folders and the moves of the plan; the entries passed over, told.
+    bool writeJournalFirst(std::vector<platform::FileStamp>& stamps);
+    MoveRunner runPlan(const RuleDecider& decider);
+    void tellPassedOver();
+    // The preview's parts: what the plan does, and the top level it leaves.
+    void recordPlan(SetupPreview& preview, const std::vector<ClashDecision>& clashes, int exe);
+    void recordTopLevel(SetupPreview& preview, const ResetView* reset);
     void addReleaseFiles(catalogue::ReleaseKind kind, const std::string& name);
     bool acquireRunLock();
     // False (noted in passedOver_) for a release entry the journal cannot carry safely.
@@ -169,7 +181,7 @@ private:
     fs::NameList neededDirs_;
     bool applying_ = false;
     bool applyCancelled_ = false;
-    platform::ProcessLock runLock_;
+    fs::ProcessLock runLock_;
     std::string resetProblem_;
     bool resetIncomplete_ = false;
     std::vector<std::string> failedMoves_;

@@ -1,6 +1,7 @@
 #include "engine/SetupFile.h"
 
 #include "engine/Journal.h"
+#include "fs/Disk.h"
 #include "import/WizardRules.h"
 #include "platform/Platform.h"
 
@@ -150,7 +151,7 @@ Setup takeSetup(const catalogue::Catalogue& cat, const fs::FileOps& files, Print
                 parked[*name] = to;
         }
     std::vector<std::string> names{"totala.exe"};
-    if (auto listed = platform::listFiles(cat.taDir))
+    if (auto listed = fs::listFiles(cat.taDir))
         for (const auto& n : listed.value())
             if (const std::string lower = platform::asciiLower(n); isGameArchive(lower))
                 names.push_back(lower);
@@ -305,14 +306,14 @@ platform::Result<Setup> parseSetup(std::string_view text)
 
 platform::Result<Setup> readSetupFile(const std::string& programPath)
 {
-    const auto size = platform::fileSize(programPath);
+    const auto size = fs::fileSize(programPath);
     if (!size)
         return platform::Status::message("The setup file \"" + platform::shownPath(programPath) +
                                          "\" cannot be read.");
     if (*size > kMaxSetupFile)
         return platform::Status::message("The file \"" + platform::shownPath(programPath) +
                                          "\" is far too large for a setup file.");
-    auto text = platform::readFile(programPath);
+    auto text = fs::readFile(programPath);
     if (!text)
         return text.status();
     return parseSetup(text.value());

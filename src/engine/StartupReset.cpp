@@ -5,6 +5,7 @@
 #include "engine/MovePlan.h"
 #include "engine/MoveRunner.h"
 #include "engine/UndoCheck.h"
+#include "fs/Disk.h"
 #include "menumod/MenuMod.h"
 #include "platform/Platform.h"
 
@@ -92,24 +93,24 @@ public:
         UndoPairFacts f;
         if (const auto j = takers_[k]) {
             f.placeWasTaken = true;
-            f.takerMoved = platform::exists(base_ + journal_.moves[*j].second);
+            f.takerMoved = fs::exists(base_ + journal_.moves[*j].second);
         }
         if (!f.placeWasTaken || f.takerMoved) {
             // The common case, the move back itself, tried first: its failure tells which end
             // is taken.
-            platform::Status moved = platform::moveItem(from, to);
+            platform::Status moved = fs::moveItem(from, to);
             if (moved)
                 return moved;
             if (moved.is(std::errc::no_such_file_or_directory)) {
-                f.sourceHere = platform::exists(to);
+                f.sourceHere = fs::exists(to);
             } else if (moved.is(std::errc::file_exists)) {
                 f.destinationHere = f.sourceHere = true;
             } else {
                 return moved; // a real fault: a file held, a full disk
             }
         } else {
-            f.destinationHere = platform::exists(from);
-            f.sourceHere = platform::exists(to);
+            f.destinationHere = fs::exists(from);
+            f.sourceHere = fs::exists(to);
         }
         const std::string& source = journal_.moves[k].first;
         if (f.destinationHere)
@@ -118,23 +119,23 @@ public:
             f.sourceMatches = match(source, to);
         switch (decideUndoPair(f)) {
         case UndoPairDecision::NeverMoved:
-            platform::removeCopyLeftover(from); // a copy between drives killed half way
+            fs::removeCopyLeftover(from); // a copy between drives killed half way
             return platform::Status();
         case UndoPairDecision::Lost:
-            platform::removeCopyLeftover(from);
+            fs::removeCopyLeftover(from);
             lost.push_back(source);
             return platform::Status();
         case UndoPairDecision::MoveBack:
             break;
         }
         if (!f.sourceHere || !f.destinationHere)
-            return platform::moveItem(from, to);
+            return fs::moveItem(from, to);
         // A move between file systems killed after its copy was in place.
         if (platform::areCopiesOfOneMove(from, to))
-            return platform::removeFile(from);
+            return fs::removeFile(from);
         // Its place may be free under its own spelling, beside a name differing only in
         // case.
-        return platform::moveToExactName(from, to);
+        return fs::moveToExactName(from, to);
     }
 
     std::vector<std::string> lost;
@@ -147,8 +148,7 @@ private:
         const auto it = stamps_->find(source);
         if (it == stamps_->end())
             return RecordMatch::Unknown;
-        return isRecordedFile(platform::stampOf(path), it->second) ? RecordMatch::Yes
-                                                                   : RecordMatch::No;
+        return isRecordedFile(fs::stampOf(path), it->second) ? RecordMatch::Yes : RecordMatch::No;
     }
 
     const std::string& taDir_;
@@ -158,19 +158,14 @@ private:
     std::optional<std::unordered_map<std::string, platform::FileStamp>> stamps_;
 };
 
-} // namespace
-
-// Above the complexity gate: the startup reset's steps in their order, each of which ends
-// the reset on its own failure with what it leaves for the next start.
-// NOLINTNEXTLINE(readability-function-cognitive-complexity)
-ResetOutcome resetTaDir(Host& host, const fs::FileOps& files, const catalogue::Catalogue& cat)
+// The startup's reset when the journal holds nothing to go by: missing, unreadable or
+// malformed (kept aside and replaced by an empty one).
+ResetOutcome resetWithoutJournal(Host& host, const fs::FileOps& files,
+                                 const catalogue::Catalogue& cat, const JournalState& state,
+                                 const std::string& journalFile)
 {
     ResetOutcome out;
     const std::string& taDir = cat.taDir;
-    // Named in messages, so in the system's form.
-    const std::string journalFile =
-        platform::shownPath(cat.dataDir() + "\\KVN-Changes\\Internal.txt");
-    JournalState state = loadJournal(taDir);
     if (state.kind == JournalState::Kind::Missing) {
         // Nothing is undone and the selection files keep their content; what the modifier
         // made, by its record, goes all the same.
@@ -184,27 +179,144 @@ ResetOutcome resetTaDir(Host& host, const fs::FileOps& files, const catalogue::C
         host.tell(out.problem);
         return out;
     }
-    if (state.kind == JournalState::Kind::Malformed) {
-        out.incomplete = true;
-        auto aside = keepJournalAside(taDir);
-        if (!aside) {
-            out.problem = "Korvan's change journal \"" + journalFile + "\" cannot be undone (" +
-                          state.reason + ") and could not be kept aside.\r\n" + aside.message();
-            host.tell(out.problem);
-            return out;
-        }
-        // A copy of it is kept: it is replaced by an empty one, so later starts go on.
-        const platform::Status cleared = rewriteJournal(taDir, {});
-        host.tell("Korvan's change journal \"" + journalFile + "\" cannot be undone (" +
-                  state.reason + "); nothing was put back. It was kept as \"" +
-                  platform::shownPath(*aside) + "\"." +
-                  (cleared ? "" : "\r\n" + cleared.message()));
-        if (!cleared)
-            out.problem = cleared.message();
-        else
-            menumod::removeMadeFolders(files, taDir);
+    // Malformed: kept aside, never undone.
+    out.incomplete = true;
+    auto aside = keepJournalAside(taDir);
+    if (!aside) {
+        out.problem = "Korvan's change journal \"" + journalFile + "\" cannot be undone (" +
+                      state.reason + ") and could not be kept aside.\r\n" + aside.message();
+        host.tell(out.problem);
         return out;
     }
+    // A copy of it is kept: it is replaced by an empty one, so later starts go on.
+    const platform::Status cleared = rewriteJournal(taDir, {});
+    host.tell("Korvan's change journal \"" + journalFile + "\" cannot be undone (" + state.reason +
+              "); nothing was put back. It was kept as \"" + platform::shownPath(*aside) + "\"." +
+              (cleared ? "" : "\r\n" + cleared.message()));
+    if (!cleared)
+        out.problem = cleared.message();
+    else
+        menumod::removeMadeFolders(files, taDir);
+    return out;
+}
+
+// Parking made folders inside "TC-Cavedog TA" for game files from sub-folders; the journal
+// does not list them, so the empty ones go once the moves are undone.
+void removeParkingFolders(const std::string& base, const Journal& journal)
+{
+    for (const auto& [source, destination] : journal.moves) {
+        if (destination.rfind(kParking, 0) != 0 || !platform::isSafeJournalPath(destination))
+            continue;
+        const size_t cut = destination.find_last_of('\\');
+        if (cut > std::string(kParking).size())
+            (void)fs::removeFolder(base + destination.substr(0, cut));
+    }
+}
+
+// The renames reach the disk before the journal says they are done: each changed folder is
+// flushed once, while the files put back are compared with their record (which only reads
+// them). Returns the check's verdict; `flushed` the flush's.
+bool flushWhileChecking(Host& host, const std::string& taDir, const Journal& journal,
+                        const Journal& remaining, std::vector<std::string> changedFolders,
+                        const std::vector<std::string>& sourceFolders, platform::Status& flushed)
+{
+    const std::string base = taDir + "\\";
+    changedFolders.insert(changedFolders.end(), sourceFolders.begin(), sourceFolders.end());
+    std::sort(changedFolders.begin(), changedFolders.end());
+    changedFolders.erase(std::unique(changedFolders.begin(), changedFolders.end()),
+                         changedFolders.end());
+    for (auto& folder : changedFolders)
+        folder = folder.empty() ? taDir : base + folder;
+    bool checked = true;
+    {
+        std::thread flusher;
+        try {
+            flusher = std::thread([&] { flushed = fs::syncFolders(changedFolders); });
+        } catch (const std::system_error&) {
+            flushed = fs::syncFolders(changedFolders);
+        }
+        checked = reportUndoCheck(host, taDir, journal, remaining);
+        if (flusher.joinable())
+            flusher.join();
+    }
+    return checked;
+}
+
+// Tells the journal entries refused as unsafe and the files found in neither place.
+void tellLeftAlone(Host& host, const std::vector<std::string>& refused,
+                   const std::string& asideNote, const std::vector<std::string>& lost)
+{
+    if (!refused.empty()) {
+        std::string list;
+        for (const auto& r : refused)
+            list += "\r\n" + r;
+        host.tell("The change journal holds entries that lead outside the TA directory or into "
+                  "Korvan's own folders; they were left alone:" +
+                  list + asideNote);
+    }
+    if (!lost.empty()) {
+        host.tell("These files were neither in the TA directory nor back where they came from, "
+                  "so nothing could be put back for them:" +
+                  namedList(lost));
+    }
+}
+
+// The folders the apply made, each once it is empty; an unsafe entry is refused.
+void removeJournalFolders(Host& host, const std::string& base, const Journal& journal,
+                          std::vector<std::string>& refused,
+                          std::vector<std::string>& changedFolders)
+{
+    host.logLine("Removing Extra Subdirectories...");
+    for (const auto& folder : journal.folders) {
+        if (!isUndoablePath(folder)) {
+            refused.push_back(platform::printable(folder));
+            continue;
+        }
+        host.logLine(folder);
+        if (fs::removeFolder(base + folder))
+            noteFolder(changedFolders, parentOf(folder));
+        host.pump();
+    }
+}
+
+// Exactly what could not be undone stays in the journal, for the next start to try again;
+// a journal that cannot be rewritten is the outcome's problem, told.
+void rewriteAfterUndo(Host& host, const std::string& taDir, const Journal& journal,
+                      const Journal& remaining, bool undoesSomething,
+                      const platform::Status& flushed, const std::string& journalFile,
+                      ResetOutcome& out)
+{
+    const platform::Status rewritten =
+        !undoesSomething ? platform::Status()
+        : flushed        ? rewriteJournal(taDir, remaining)
+                         : flushed.prefixed("The moves could not be flushed to the disk: ");
+    if (!rewritten) {
+        out.problem = "Korvan could not update its change journal \"" + journalFile +
+                      "\" after putting your TA directory back.\r\n" + rewritten.message();
+        host.tell(out.problem);
+    } else {
+        // The record follows the journal on the disk, not ahead of it: a rewrite that failed
+        // leaves both naming the old journal, so its next undo still checks every file. A
+        // record that cannot follow names no journal, and that undo says its files were not
+        // checked.
+        (void)followJournalWithRecord(taDir, journal, remaining);
+        if (undoesSomething)
+            endUndo(taDir);
+    }
+}
+
+} // namespace
+
+ResetOutcome resetTaDir(Host& host, const fs::FileOps& files, const catalogue::Catalogue& cat)
+{
+    ResetOutcome out;
+    const std::string& taDir = cat.taDir;
+    // Named in messages, so in the system's form.
+    const std::string journalFile =
+        platform::shownPath(cat.dataDir() + "\\KVN-Changes\\Internal.txt");
+    JournalState state = loadJournal(taDir);
+    if (state.kind != JournalState::Kind::Read)
+        return resetWithoutJournal(host, files, cat, state, journalFile);
     Journal& journal = state.journal;
     const bool undoesSomething = !journal.moves.empty() || !journal.folders.empty();
     // Before anything moves: the journal must be rewritable afterwards, or a later start
@@ -255,50 +367,13 @@ ResetOutcome resetTaDir(Host& host, const fs::FileOps& files, const catalogue::C
         runner.stepDone();
     }
     std::reverse(remaining.moves.begin(), remaining.moves.end());
-    // Parking made folders inside "TC-Cavedog TA" for game files from sub-folders; the
-    // journal does not list them, so the empty ones go here.
-    for (const auto& [source, destination] : journal.moves) {
-        if (destination.rfind(kParking, 0) != 0 || !platform::isSafeJournalPath(destination))
-            continue;
-        const size_t cut = destination.find_last_of('\\');
-        if (cut > std::string(kParking).size())
-            (void)platform::removeFolder(base + destination.substr(0, cut));
-    }
+    removeParkingFolders(base, journal);
     runner.endProgress();
 
-    host.logLine("Removing Extra Subdirectories...");
-    for (const auto& folder : journal.folders) {
-        if (!isUndoablePath(folder)) {
-            refused.push_back(platform::printable(folder));
-            continue;
-        }
-        host.logLine(folder);
-        if (platform::removeFolder(base + folder))
-            noteFolder(changedFolders, parentOf(folder));
-        host.pump();
-    }
-    // The renames reach the disk before the journal says they are done: each changed folder
-    // is flushed once, while the files put back are compared with their record (which only
-    // reads them).
-    changedFolders.insert(changedFolders.end(), sourceFolders.begin(), sourceFolders.end());
-    std::sort(changedFolders.begin(), changedFolders.end());
-    changedFolders.erase(std::unique(changedFolders.begin(), changedFolders.end()),
-                         changedFolders.end());
-    for (auto& folder : changedFolders)
-        folder = folder.empty() ? taDir : base + folder;
+    removeJournalFolders(host, base, journal, refused, changedFolders);
     platform::Status flushed;
-    bool checked = true;
-    {
-        std::thread flusher;
-        try {
-            flusher = std::thread([&] { flushed = platform::syncFolders(changedFolders); });
-        } catch (const std::system_error&) {
-            flushed = platform::syncFolders(changedFolders);
-        }
-        checked = reportUndoCheck(host, taDir, journal, remaining);
-        if (flusher.joinable())
-            flusher.join();
-    }
+    const bool checked = flushWhileChecking(host, taDir, journal, remaining,
+                                            std::move(changedFolders), sourceFolders, flushed);
     std::string asideNote;
     const std::vector<std::string>& lost = pairs.lost;
     out.incomplete = !refused.empty() || !lost.empty() || !checked;
@@ -308,44 +383,14 @@ ResetOutcome resetTaDir(Host& host, const fs::FileOps& files, const catalogue::C
                         ? "\r\n\r\nThe journal was kept as \"" + platform::shownPath(*aside) + "\"."
                         : "\r\n\r\nThe journal could not be kept aside: " + aside.message();
     }
-    // Exactly what could not be undone stays, for the next start to try again.
-    const platform::Status rewritten =
-        !undoesSomething ? platform::Status()
-        : flushed        ? rewriteJournal(taDir, remaining)
-                         : flushed.prefixed("The moves could not be flushed to the disk: ");
-    if (!rewritten) {
-        out.problem = "Korvan could not update its change journal \"" + journalFile +
-                      "\" after putting your TA directory back.\r\n" + rewritten.message();
-        host.tell(out.problem);
-    } else {
-        // The record follows the journal on the disk, not ahead of it: a rewrite that failed
-        // leaves both naming the old journal, so its next undo still checks every file. A
-        // record that cannot follow names no journal, and that undo says its files were not
-        // checked.
-        (void)followJournalWithRecord(taDir, journal, remaining);
-        if (undoesSomething)
-            endUndo(taDir);
-    }
-
+    rewriteAfterUndo(host, taDir, journal, remaining, undoesSomething, flushed, journalFile, out);
     host.logLine("Removing zoMenuMod Data Files...");
     // A file that could not be put back from one of those folders keeps them for the start
     // that puts it back.
     if (std::none_of(remaining.moves.begin(), remaining.moves.end(),
                      [](const auto& m) { return menumod::liesInMadeFolder(m.second); }))
         menumod::removeMadeFolders(files, taDir);
-    if (!refused.empty()) {
-        std::string list;
-        for (const auto& r : refused)
-            list += "\r\n" + r;
-        host.tell("The change journal holds entries that lead outside the TA directory or into "
-                  "Korvan's own folders; they were left alone:" +
-                  list + asideNote);
-    }
-    if (!lost.empty()) {
-        host.tell("These files were neither in the TA directory nor back where they came from, "
-                  "so nothing could be put back for them:" +
-                  namedList(lost));
-    }
+    tellLeftAlone(host, refused, asideNote, pairs.lost);
     out.failedMoves = runner.failures();
     runner.logEnd("put back");
     if (!out.failedMoves.empty()) {
@@ -356,7 +401,10 @@ ResetOutcome resetTaDir(Host& host, const fs::FileOps& files, const catalogue::C
                           "the next start tries again.";
     }
     host.closingPause();
-    catalogue::killSels(cat);
+    // The folder holds no setup now: a selection file still naming one would be applied as
+    // if it were chosen.
+    if (const platform::Status cleared = catalogue::killSels(cat); !cleared)
+        host.tell(cleared.message());
     host.logClose();
     return out;
 }
@@ -364,11 +412,11 @@ ResetOutcome resetTaDir(Host& host, const fs::FileOps& files, const catalogue::C
 void removeWriteLeftovers(const catalogue::Catalogue& cat)
 {
     const std::string dataDir = cat.dataDir();
-    (void)platform::removeWriteLeftovers(dataDir); // the rules
-    if (const auto folders = platform::listFolders(dataDir))
+    (void)fs::removeWriteLeftovers(dataDir); // the rules
+    if (const auto folders = fs::listFolders(dataDir))
         for (const auto& name : *folders)
             if (platform::startsWithIgnoreCase(name, "KVN-"))
-                (void)platform::removeWriteLeftovers(dataDir + "\\" + name);
+                (void)fs::removeWriteLeftovers(dataDir + "\\" + name);
 }
 
 } // namespace korvan::engine

@@ -1,5 +1,6 @@
 #include "engine/UndoCheck.h"
 
+#include "fs/Disk.h"
 #include "platform/Platform.h"
 
 #include <charconv>
@@ -121,7 +122,7 @@ std::string undoRecordText(const fs::NameList& neededDirs, const MovePlan& plan,
 platform::Status writeUndoRecord(const std::string& taDir, const fs::NameList& neededDirs,
                                  const MovePlan& plan, const std::vector<FileStamp>& stamps)
 {
-    return platform::atomicWrite(recordPath(taDir), undoRecordText(neededDirs, plan, stamps));
+    return fs::atomicWrite(recordPath(taDir), undoRecordText(neededDirs, plan, stamps));
 }
 
 namespace {
@@ -192,9 +193,9 @@ UndoCheckResult checkUndoneFiles(const std::string& taDir, const Journal& journa
 {
     UndoCheckResult result;
     const std::string path = recordPath(taDir);
-    const auto text = platform::readFile(path);
+    const auto text = fs::readFile(path);
     if (!text) {
-        if (platform::exists(path))
+        if (fs::exists(path))
             result.unreadable = text.message();
         return result;
     }
@@ -250,7 +251,7 @@ UndoCheckResult checkUndoneFiles(const std::string& taDir, const Journal& journa
             batch.push_back(std::move(group));
     }
     size_t j = 0;
-    for (const auto& now : platform::stampFolders(batch)) {
+    for (const auto& now : fs::stampFolders(batch)) {
         for (const FileStamp& stamp : now) {
             ++result.checked;
             if (!stamp.found || stamp.folder)
@@ -320,7 +321,7 @@ std::unordered_map<std::string, FileStamp> recordedStamps(const std::string& taD
                                                           const Journal& journal)
 {
     std::unordered_map<std::string, FileStamp> stamps;
-    const auto text = platform::readFile(recordPath(taDir));
+    const auto text = fs::readFile(recordPath(taDir));
     const auto read = text ? recordLines(*text, journal) : std::nullopt;
     if (read && read->unreadable.empty())
         for (const auto& l : read->lines)
@@ -333,22 +334,21 @@ platform::Status followJournalWithRecord(const std::string& taDir, const Journal
 {
     const std::string path = recordPath(taDir);
     if (remaining.moves.empty())
-        return platform::removeFile(path); // one left would name another journal next time
-    const auto text = platform::readFile(path);
+        return fs::removeFile(path); // one left would name another journal next time
+    const auto text = fs::readFile(path);
     const auto lines = text ? recordLines(*text, undone) : std::nullopt;
     if (!lines || !lines->unreadable.empty())
-        return platform::removeFile(path); // nothing of this journal to keep
+        return fs::removeFile(path); // nothing of this journal to keep
     std::unordered_map<std::string_view, const FileStamp*> byPath;
     for (const auto& l : lines->lines)
         byPath.emplace(l.path, &l.stamp);
     const std::string head = std::string(kRecordWord) + "\t" + keyOf(remaining) + "\r\n";
-    return platform::atomicWrite(path, textOfExactSize([&](auto&& emit) {
-                                     emit(std::string_view(head));
-                                     for (const auto& move : remaining.moves)
-                                         if (const auto it = byPath.find(move.first);
-                                             it != byPath.end())
-                                             emitRecordLine(emit, *it->second, move.first);
-                                 }));
+    return fs::atomicWrite(path, textOfExactSize([&](auto&& emit) {
+                               emit(std::string_view(head));
+                               for (const auto& move : remaining.moves)
+                                   if (const auto it = byPath.find(move.first); it != byPath.end())
+                                       emitRecordLine(emit, *it->second, move.first);
+                           }));
 }
 
 } // namespace korvan::engine

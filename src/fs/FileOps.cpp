@@ -24,7 +24,7 @@ bool FileOps::DoesFolderExist(const std::string& folderToCheck) const
 platform::Status FileOps::MoveFile(const std::string& FromFile, const std::string& ToFile,
                                    bool useConfirm) const
 {
-    if (view_)
+    if (view_ || changesRefused())
         return platform::Status::message("Nothing is moved in a preview",
                                          std::errc::operation_not_permitted);
     // The source must be there and the target not (ignoring letter case; a change of the
@@ -48,36 +48,37 @@ platform::Status FileOps::MoveFile(const std::string& FromFile, const std::strin
     return result;
 }
 
-void FileOps::CopyFile(const std::string& FromFile, const std::string& ToFile,
-                       bool useConfirm) const
+platform::Status FileOps::CopyFile(const std::string& FromFile, const std::string& ToFile,
+                                   bool useConfirm) const
 {
-    if (view_)
-        return;
+    if (view_ || changesRefused())
+        return refusedInPreview();
     if (useConfirm && DoesFileExist(ToFile) &&
         !host_.askYesNo("The file \"" + platform::shownPath(ToFile) +
                         "\" exists already.\r\n\r\nReplace it?"))
-        return;
+        return platform::Status::generic(std::errc::operation_canceled, "Cannot write",
+                                         platform::shownPath(ToFile));
     clsFileAPI api;
     api.SetFlags(false, false, !useConfirm, true, false);
     api.SourceFile(FromFile);
     api.DestinationFile(ToFile);
     api.CopyFile();
+    return api.lastStatus();
 }
 
-void FileOps::DeleteFile(const std::string& delFile, bool useShow, bool doCheck) const
+platform::Status FileOps::DeleteFile(const std::string& delFile, bool useShow, bool doCheck) const
 {
-    if (view_)
-        return;
+    if (view_ || changesRefused())
+        return refusedInPreview();
     if (doCheck && !DoesFileExist(delFile))
-        return;
-    if (dontXPSwitch) {
-        (void)platform::removeFile(delFile); // callers test afterwards
-        return;
-    }
+        return {};
+    if (dontXPSwitch)
+        return platform::removeFile(delFile);
     clsFileAPI api;
     api.SetFlags(false, false, true, !useShow, false);
     api.SourceFile(delFile);
     api.DeleteFile();
+    return api.lastStatus();
 }
 
 bool FileOps::folderArray(NameList& list, const std::string& path) const
@@ -128,10 +129,16 @@ std::vector<std::string> FileOps::linkArray(const std::string& path) const
     return platform::listLinks(path);
 }
 
-void FileOps::totallyKillFolder(const std::string& folderToKill, bool showDelInShowReadme) const
+platform::Status FileOps::totallyKillFolder(const std::string& folderToKill,
+                                            bool showDelInShowReadme) const
 {
-    if (view_)
-        return;
+    if (view_ || changesRefused())
+        return refusedInPreview();
+    platform::Status first;
+    auto note = [&first](platform::Status s) {
+        if (first && !s)
+            first = std::move(s);
+    };
     if (showDelInShowReadme)
         host_.logAppend("\r\nRemoving Directory \"" + folderToKill + "\"");
     NameList folders;
@@ -141,19 +148,20 @@ void FileOps::totallyKillFolder(const std::string& folderToKill, bool showDelInS
         const std::string sub = folderToKill + "\\" + name;
         // A link to a folder goes as a link: what it points to is no part of this tree.
         if (platform::isLink(sub))
-            (void)platform::removeFile(sub);
+            note(platform::removeFile(sub));
         else
-            totallyKillFolder(sub, false);
+            note(totallyKillFolder(sub, false));
     }
     NameList files;
     if (fileArray(files, folderToKill)) {
         for (const auto& name : files) {
             host_.pump();
-            DeleteFile(folderToKill + "\\" + name, true, false);
+            note(DeleteFile(folderToKill + "\\" + name, true, false));
         }
     }
     // Hidden entries are not listed; the folder goes only when it is empty.
-    (void)platform::removeFolder(folderToKill);
+    note(platform::removeFolder(folderToKill));
+    return first;
 }
 
 void FileOps::showWorking() const

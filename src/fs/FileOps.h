@@ -2,6 +2,7 @@
 // Messages and event pumping go through the host.
 #pragma once
 
+#include "fs/Disk.h"
 #include "fs/FolderView.h"
 #include "fs/NameList.h"
 #include "host/Host.h"
@@ -31,11 +32,14 @@ public:
     // reason on any other failure. May tell.
     platform::Status MoveFile(const std::string& FromFile, const std::string& ToFile,
                               bool useConfirm = false) const;
-    // Copies, replacing an existing target (with useConfirm: asks first). May ask.
-    void CopyFile(const std::string& FromFile, const std::string& ToFile,
-                  bool useConfirm = false) const;
-    // Deletes a file (or folder) permanently; with doCheck only when it exists. Never asks.
-    void DeleteFile(const std::string& delFile, bool useShow = false, bool doCheck = false) const;
+    // Copies, replacing an existing target (with useConfirm: asks first; a No is
+    // std::errc::operation_canceled). May ask.
+    platform::Status CopyFile(const std::string& FromFile, const std::string& ToFile,
+                              bool useConfirm = false) const;
+    // Deletes a file (or folder) permanently; with doCheck only when it exists (a missing one
+    // is then no failure). Never asks.
+    platform::Status DeleteFile(const std::string& delFile, bool useShow = false,
+                                bool doCheck = false) const;
 
     // The sub-folders of a folder, sorted ignoring case; false (with the list emptied, and
     // names found so far kept) when it cannot be listed. Pumps once per entry.
@@ -45,16 +49,17 @@ public:
     // The entries of a folder that are links (platform::listLinks), from the view when it
     // read them with the folder.
     std::vector<std::string> linkArray(const std::string& path) const;
-    // Deletes a folder with everything below it, ignoring every failure; optionally logs
-    // "Removing Directory" into the progress log first.
-    void totallyKillFolder(const std::string& folderToKill, bool showDelInShowReadme = false) const;
+    // Deletes a folder with everything below it, going on past a failure and returning the
+    // first; optionally logs "Removing Directory" into the progress log first.
+    platform::Status totallyKillFolder(const std::string& folderToKill,
+                                       bool showDelInShowReadme = false) const;
 
     void showWorking() const;
     void hideWorking() const;
 
     // While a view is set, the existence tests and listings answer from it, and every
     // change (move, copy, delete) is refused: a preview can read through the same code as
-    // the apply and still change nothing.
+    // the apply and still change nothing (as does fs::PreviewGuard for every change).
     void setView(const FolderView* view) { view_ = view; }
     const FolderView* view() const { return view_; }
 

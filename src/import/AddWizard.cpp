@@ -1,6 +1,7 @@
 #include "import/AddWizard.h"
 
 #include "catalogue/Catalogue.h"
+#include "fs/Disk.h"
 #include "fs/NameList.h"
 #include "import/WizardRules.h"
 #include "platform/Platform.h"
@@ -72,7 +73,7 @@ void AddWizard::cmd1Next_Click()
     if (archive) {
         if (!installArchiveInto())
             return; // told why; the name stays for the player to change
-    } else if (!platform::makeFolder(folder) && !platform::isFolder(folder)) {
+    } else if (!fs::makeFolder(folder) && !fs::isFolder(folder)) {
         files_.host().tell("The folder \"" + platform::shownPath(folder) + "\" could not be made." +
                            kParagraph +
                            "Please choose a different display name, or check that the Korvan "
@@ -84,7 +85,7 @@ void AddWizard::cmd1Next_Click()
     // The download's own "info.txt" stays as it came unless the about text was changed.
     const bool aboutAsShipped = archive && archive->about && withCrLf(txt1About) == *archive->about;
     if (!txt1About.empty() && !aboutAsShipped &&
-        !platform::writeFile(txt2Where + "\\info.txt", withCrLf(txt1About) + kCrLf))
+        !fs::writeFile(txt2Where + "\\info.txt", withCrLf(txt1About) + kCrLf))
         files_.host().tell("The about text could not be written to \"" +
                            platform::shownPath(txt2Where + "\\info.txt") + "\".");
     // Installed: going back and on again works on the folder as any other wizard does.
@@ -145,7 +146,7 @@ void AddWizard::cmd2Next_Click()
 {
     GotoStep(3);
     loadCCodes();
-    if (platform::readFile(txt2Where + "\\readme.txt")) {
+    if (fs::readFile(txt2Where + "\\readme.txt")) {
         readMeBoxEnabled = false;
         txt3ReadMe = kReadMeAlreadyThere;
     }
@@ -181,7 +182,7 @@ void AddWizard::saveCCodes()
     std::string bytes;
     for (char c : text)
         bytes += c == ' ' ? std::string(kCrLf) : std::string(1, c);
-    codesFailed = !platform::writeFile(txt2Where + "\\ccodes.txt", bytes + kCrLf);
+    codesFailed = !fs::writeFile(txt2Where + "\\ccodes.txt", bytes + kCrLf);
 }
 
 void AddWizard::cmd3next_Click()

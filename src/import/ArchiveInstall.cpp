@@ -4,6 +4,7 @@
 #include "catalogue/InstallStaging.h"
 #include "catalogue/OwnFiles.h"
 #include "conflict/HpiArchive.h"
+#include "fs/Disk.h"
 #include "fs/NameList.h"
 #include "import/WizardRules.h"
 #include "platform/NewFile.h"
@@ -291,7 +292,7 @@ std::optional<ArchivePlan> scanArchive(const std::string& archivePath, std::stri
     auto source = ArchiveSource::open(archivePath, error);
     if (!source)
         return std::nullopt;
-    return scanArchive(*source, archivePath, platform::fileSize(archivePath).value_or(0), error);
+    return scanArchive(*source, archivePath, fs::fileSize(archivePath).value_or(0), error);
 }
 
 // Above the complexity gate: one pass over a download's entries, each refused for its own
@@ -493,7 +494,7 @@ std::optional<ArchivePlan> scanArchive(ArchiveSource& source, const std::string&
 ScanResult readDownload(Host& host, const std::string& archivePath, const ScanOptions& options)
 {
     ScanResult result;
-    const std::uint64_t size = platform::fileSize(archivePath).value_or(0);
+    const std::uint64_t size = fs::fileSize(archivePath).value_or(0);
     bool logShown = false;
     // Quick reads stay under the working window; a long one would be a frozen window.
     host.showWorking();
@@ -541,7 +542,7 @@ public:
     bool run(std::string& error, bool& cancelled, std::size_t& written)
     {
         for (const auto& folder : plan_.folders)
-            if (const platform::Status made = platform::makeNewFolder(nativeOf(folder)); !made) {
+            if (const platform::Status made = fs::makeNewFolder(nativeOf(folder)); !made) {
                 error = made.message();
                 return false;
             }
@@ -589,7 +590,7 @@ private:
 
     bool unpack(ArchiveSource& source, const PlannedFile& file, std::string& error, bool& cancelled)
     {
-        platform::NewFile out;
+        fs::NewFile out;
         if (const platform::Status created = out.create(nativeOf(file.target)); !created) {
             error = created.message();
             return false;
@@ -686,7 +687,7 @@ InstallResult installArchive(Host& host, const std::string& taDir, const Archive
     const std::string dataDir = taDir + "\\Korvan";
     const std::string folder =
         dataDir + "\\" + catalogue::folderPrefix(kind) + fs::toFolderForm(displayName);
-    if (platform::exists(folder))
+    if (fs::exists(folder))
         return refuse(InstallStatus::NameTaken,
                       "A " + std::string(k.messageName) + " named \"" + displayName +
                           "\" exists already. Please choose another name.",
@@ -704,7 +705,7 @@ InstallResult installArchive(Host& host, const std::string& taDir, const Archive
                           mib(plan.archiveSize) +
                           ", far more than any release packs to: it looks like an archive bomb.");
     const auto room =
-        options.freeSpace ? options.freeSpace(dataDir) : platform::freeBytes(dataDir).toOptional();
+        options.freeSpace ? options.freeSpace(dataDir) : fs::freeBytes(dataDir).toOptional();
     if (!room)
         return refuse(InstallStatus::Failed, "The free space on the disk of \"" +
                                                  platform::shownPath(dataDir) +
@@ -741,7 +742,7 @@ InstallResult installArchive(Host& host, const std::string& taDir, const Archive
         host.logClose();
         return result;
     }
-    const platform::Status moved = platform::moveItem(staging.path(), folder);
+    const platform::Status moved = fs::moveItem(staging.path(), folder);
     if (!moved) {
         staging.discard();
         const bool taken = moved.is(std::errc::file_exists);

@@ -1,5 +1,6 @@
 #include "import/ArchiveSource.h"
 
+#include "fs/Disk.h"
 #include "platform/Platform.h"
 #include "platform/SystemInfo.h"
 
@@ -378,13 +379,13 @@ std::unique_ptr<ArchiveSource> ArchiveSource::open(const std::string& programPat
     auto in = std::make_unique<std::ifstream>(native, std::ios::binary);
     char head[4] = {};
     if (!*in || !in->read(head, 4)) {
-        if (!*in && !platform::isFile(programPath)) {
+        if (!*in && !fs::isFile(programPath)) {
             error = "The file \"" + platform::shownPath(programPath) + "\" cannot be opened";
             return nullptr;
         }
     }
     if (looksLikeHpi(std::string_view(head, 4))) {
-        const auto size = platform::fileSize(programPath);
+        const auto size = fs::fileSize(programPath);
         in->clear();
         in->seekg(0);
         return std::make_unique<HpiFileSource>(std::move(in), fileNameOf(programPath),

@@ -1,5 +1,6 @@
 #include "import/TamConversion.h"
 
+#include "fs/Disk.h"
 #include "fs/NameList.h"
 #include "import/WizardRules.h"
 #include "platform/Platform.h"
@@ -106,7 +107,7 @@ public:
     // the type has them, "ccodes.txt". False when the conversion has stopped.
     bool opening(const OpeningTexts& texts)
     {
-        if (!hasFolder_ || !data_.open(job_.dataFile, platform::LockedFile::Mode::Read))
+        if (!hasFolder_ || !data_.open(job_.dataFile, fs::LockedFile::Mode::Read))
             return unexpected();
         auto bytes = data_.readAll();
         if (!bytes)
@@ -146,7 +147,7 @@ public:
         if (files_.DoesFolderExist(releaseFolder_))
             return stop("Error: A " + kindWord_ + " with this name already exists.");
         // A folder that cannot be made leaves nowhere to write to.
-        if (!hasFolder_ || !platform::makeFolder(releaseFolder_))
+        if (!hasFolder_ || !fs::makeFolder(releaseFolder_))
             return unexpected();
         madeFolder_ = true;
         return true;
@@ -167,16 +168,16 @@ public:
     void copyMember(const std::string& source, const std::string& target)
     {
         // Only a file is a member: a folder of that name would copy a whole tree.
-        platform::LockedFile readable;
-        if (!platform::isFile(source) || !readable.open(source, platform::LockedFile::Mode::Read)) {
+        fs::LockedFile readable;
+        if (!fs::isFile(source) || !readable.open(source, fs::LockedFile::Mode::Read)) {
             report_.missing.push_back(source);
             return;
         }
         readable.close();
         const std::string to = releaseFolder_ + "\\" + target;
-        const bool wasThere = platform::exists(to);
-        platform::Status copied = platform::copyPath(source, to);
-        if (copied && platform::fileSize(to) != platform::fileSize(source))
+        const bool wasThere = fs::exists(to);
+        platform::Status copied = fs::copyPath(source, to);
+        if (copied && fs::fileSize(to) != fs::fileSize(source))
             copied =
                 platform::Status::message("the copy came out of another size", std::errc::io_error);
         if (copied) {
@@ -185,8 +186,8 @@ public:
         }
         // A copy cut short (a full disk) never stands in the release as a whole member, and
         // a release missing one it could not write is no release: the conversion fails.
-        if (!wasThere && platform::isFile(to))
-            (void)platform::removeFile(to);
+        if (!wasThere && fs::isFile(to))
+            (void)fs::removeFile(to);
         unwritten_.push_back("\"" + platform::shownPath(source) + "\": " + copied.message());
     }
 
@@ -206,8 +207,8 @@ public:
 private:
     bool writeDescription(const std::string& fileName, const std::string& bytes)
     {
-        if (!platform::writeFile(releaseFolder_ + "\\" + fileName, bytes)) {
-            (void)platform::removeFile(releaseFolder_ + "\\" + fileName); // a part of it
+        if (!fs::writeFile(releaseFolder_ + "\\" + fileName, bytes)) {
+            (void)fs::removeFile(releaseFolder_ + "\\" + fileName); // a part of it
             return unexpected();
         }
         job_.lst3files.push_back(entryPrefix_ + fileName);
@@ -255,7 +256,7 @@ private:
         std::vector<std::string> folders;
         for (const auto& entry : job_.lst3files) {
             const std::string path = job_.taDir + entry;
-            (void)platform::removeFile(path);
+            (void)fs::removeFile(path);
             for (size_t cut = path.find_last_of('\\'); cut > releaseFolder_.size();
                  cut = path.find_last_of('\\', cut - 1))
                 folders.push_back(path.substr(0, cut));
@@ -263,8 +264,8 @@ private:
         std::sort(folders.begin(), folders.end(),
                   [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
         for (const auto& folder : folders)
-            (void)platform::removeFolder(folder);
-        (void)platform::removeFolder(releaseFolder_);
+            (void)fs::removeFolder(folder);
+        (void)fs::removeFolder(releaseFolder_);
         job_.lst3files.clear();
         madeFolder_ = false;
     }
@@ -277,7 +278,7 @@ private:
     bool madeFolder_ = false;
     std::string releaseFolder_;
     std::string entryPrefix_;
-    platform::LockedFile data_;
+    fs::LockedFile data_;
     std::vector<std::string> lines_;
     TamReport report_;
     std::vector<std::string> refusedReasons_;

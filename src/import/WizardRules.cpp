@@ -1,5 +1,6 @@
 #include "import/WizardRules.h"
 
+#include "fs/Disk.h"
 #include "platform/Platform.h"
 
 namespace korvan::importer {
@@ -31,11 +32,10 @@ std::optional<StepView> stepView(int controlStep, std::int16_t stepNum)
 bool copyFileChecked(const fs::FileOps& files, const std::string& from, const std::string& to)
 {
     // Only a file is a member: a folder of that name would copy a whole tree.
-    if (!platform::isFile(from))
+    if (!fs::isFile(from))
         return false;
-    const auto size = platform::fileSize(from);
-    files.CopyFile(from, to);
-    return platform::isFile(to) && size && platform::fileSize(to) == size;
+    const auto size = fs::fileSize(from);
+    return files.CopyFile(from, to) && fs::isFile(to) && size && fs::fileSize(to) == size;
 }
 
 } // namespace korvan::importer

@@ -1,5 +1,6 @@
 #include "menumod/BuildMenu.h"
 
+#include "fs/Disk.h"
 #include "fs/NameList.h"
 #include "menumod/MenuMod.h"
 #include "platform/Platform.h"
@@ -31,16 +32,15 @@ constexpr std::size_t kLayoutSuffix = 5;
 class Replacement
 {
 public:
-    explicit Replacement(const std::string& resource)
-        : bytes_(platform::readFile(resource).toOptional())
+    explicit Replacement(const std::string& resource) : bytes_(fs::readFile(resource).toOptional())
     {
     }
     void over(const std::string& path, std::vector<std::string>* failures) const
     {
         if (!bytes_)
             return;
-        platform::LockedFile out;
-        platform::Status written = out.open(path, platform::LockedFile::Mode::Write);
+        fs::LockedFile out;
+        platform::Status written = out.open(path, fs::LockedFile::Mode::Write);
         if (written)
             written = out.write(*bytes_);
         if (written)
@@ -223,8 +223,8 @@ bool writeMenuReport(const BuildMenuTable& table, const std::string& taDir,
                      const std::string& fileName)
 {
     // A report for the reader, written anew at every rebuild: not flushed to the disk.
-    platform::LockedFile out;
-    return out.open(taDir + "\\Korvan\\" + fileName, platform::LockedFile::Mode::Write) &&
+    fs::LockedFile out;
+    return out.open(taDir + "\\Korvan\\" + fileName, fs::LockedFile::Mode::Write) &&
            out.write(menuReportText(table));
 }
 
@@ -393,7 +393,7 @@ void readGuiFiles(const fs::FileOps& files, const std::string& taDir, BuildMenuT
     for (const std::string& name : names) {
         host.pump();
         const std::string path = folder + "\\" + name;
-        const auto bytes = platform::readFile(path);
+        const auto bytes = fs::readFile(path);
         if (!bytes)
             continue;
         // A binary left among the layouts (shipped data has one) is no page of units.
@@ -404,7 +404,7 @@ void readGuiFiles(const fs::FileOps& files, const std::string& taDir, BuildMenuT
         if (readGuiText(host, *bytes, builder, table, compress))
             layout.over(path, failures);
         else
-            files.DeleteFile(path, false, true);
+            (void)files.DeleteFile(path, false, true); // one left over is read and passed over
     }
 }
 
@@ -423,7 +423,7 @@ void readDownloadFiles(const fs::FileOps& files, const std::string& taDir, Build
             continue;
         host.pump();
         const std::string path = folder + "\\" + name;
-        const auto bytes = platform::readFile(path);
+        const auto bytes = fs::readFile(path);
         if (!bytes)
             continue;
         readDownloadText(host, *bytes, table);

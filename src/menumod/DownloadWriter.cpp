@@ -1,5 +1,6 @@
 #include "menumod/DownloadWriter.h"
 
+#include "fs/Disk.h"
 #include "menumod/MenuMod.h"
 #include "platform/Platform.h"
 
@@ -100,7 +101,7 @@ std::set<std::string> writeDownloadFiles(const fs::FileOps& files, const std::st
     logStep(files.host(), "Writing download TDFs");
     const std::string folder = taDir + "\\download";
     if (table.count() > 0)
-        (void)platform::makeFolder(folder); // no archive may have brought one
+        (void)fs::makeFolder(folder); // no archive may have brought one
     for (int i = 1; i <= table.count(); ++i) {
         const DownloadFile& file = table[i];
         // A unit name read from a data file becomes a file name: it must not reach past
@@ -112,8 +113,8 @@ std::set<std::string> writeDownloadFiles(const fs::FileOps& files, const std::st
         }
         // Written without a flush to the disk: the files are rebuilt at every apply.
         const std::string name = file.unitName + ".tdf";
-        platform::LockedFile out;
-        platform::Status done = out.open(folder + "\\" + name, platform::LockedFile::Mode::Write);
+        fs::LockedFile out;
+        platform::Status done = out.open(folder + "\\" + name, fs::LockedFile::Mode::Write);
         if (done)
             done = out.write(downloadFileText(file));
         if (done)

@@ -3,6 +3,7 @@
 #include "conflict/ExtractQueue.h"
 #include "conflict/HpiArchive.h"
 #include "conflict/WeaponIdFinder.h"
+#include "fs/Disk.h"
 #include "fs/NameList.h"
 #include "platform/Platform.h"
 
@@ -44,7 +45,7 @@ constexpr const char* kMadeFolders[] = {"anims", "download", "guis"};
 
 std::optional<std::vector<std::string>> madeFolders(const std::string& taDir)
 {
-    auto lines = platform::readLines(madeFoldersMarker(taDir));
+    auto lines = fs::readLines(madeFoldersMarker(taDir));
     if (!lines)
         return std::nullopt;
     // The folders named after the first line; a record of an older run names none: then
@@ -73,8 +74,9 @@ void removeMadeFolders(const fs::FileOps& files, const std::string& taDir)
         return;
     for (const auto& folder : *made)
         if (files.DoesFolderExist(taDir + "\\" + folder))
-            files.totallyKillFolder(taDir + "\\" + folder, true);
-    (void)platform::removeFile(madeFoldersMarker(taDir));
+            (void)files.totallyKillFolder(taDir + "\\" + folder,
+                                          true); // best effort: what cannot go stays
+    (void)fs::removeFile(madeFoldersMarker(taDir));
 }
 
 bool applyMenuMod(const fs::FileOps& files, const catalogue::Catalogue& catalogue, bool small,
@@ -100,7 +102,7 @@ bool applyMenuMod(const fs::FileOps& files, const catalogue::Catalogue& catalogu
     std::string record = "zoMenuMod made anims, download and guis\r\n";
     for (const char* folder : kMadeFolders)
         record += std::string(folder) + "\r\n";
-    if (const platform::Status written = platform::atomicWrite(madeFoldersMarker(taDir), record);
+    if (const platform::Status written = fs::atomicWrite(madeFoldersMarker(taDir), record);
         !written) {
         host.tell("Korvan could not record the folders of the build menu modifier, so it is not "
                   "being activated.\r\n\r\n" +

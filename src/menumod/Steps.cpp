@@ -1,3 +1,4 @@
+#include "fs/Disk.h"
 #include "menumod/BuildMenu.h"
 #include "menumod/DownloadWriter.h"
 #include "menumod/MenuMod.h"
@@ -32,7 +33,7 @@ void copyDataFiles(const fs::FileOps& files, const std::string& taDir, bool smal
                    std::vector<std::string>* failures)
 {
     logStep(files.host(), "Copying Data Files");
-    (void)platform::makeFolder(taDir + "\\anims");
+    (void)fs::makeFolder(taDir + "\\anims");
     const std::string from = resourceFolder(taDir, small);
     // The Core's general page takes the same layout as the Arm's: there is one source.
     const std::pair<const char*, const char*> copies[] = {{"commongui.GAF", "anims\\commongui.gaf"},
@@ -42,10 +43,10 @@ void copyDataFiles(const fs::FileOps& files, const std::string& taDir, bool smal
                                                           {"BUILDM.GUI", "guis\\CORDL.GUI"}};
     for (const auto& [source, target] : copies) {
         const std::string to = taDir + "\\" + target;
-        files.CopyFile(from + "\\" + source, to);
-        // The copy tells nothing of its failure: what arrived is compared with the source.
-        const auto want = platform::fileSize(from + "\\" + source);
-        if (failures && want && platform::fileSize(to) != want)
+        const platform::Status copied = files.CopyFile(from + "\\" + source, to);
+        // What arrived is compared with the source as well: a copy cut short by the disk.
+        const auto want = fs::fileSize(from + "\\" + source);
+        if (failures && want && (!copied || fs::fileSize(to) != want))
             failures->push_back("Cannot write \"" + platform::shownPath(to) +
                                 "\": the copy did not arrive whole");
     }

@@ -286,7 +286,7 @@ TEST(CopyFile, replacesAnExistingTargetSilently)
     g.file("a.txt", "new").file("Guis/B.TXT", "old");
     ScriptedHost host;
     FileOps files(host);
-    files.CopyFile(g.path("a.txt"), g.path("guis\\b.txt"));
+    (void)files.CopyFile(g.path("a.txt"), g.path("guis\\b.txt"));
     EXPECT_EQ(g.read("Guis/B.TXT"), "new");
     EXPECT_EQ(g.read("a.txt"), "new");
     EXPECT_EQ(namesIn(g.root() / "Guis"), std::vector<std::string>{"B.TXT"});
@@ -300,12 +300,12 @@ TEST(CopyFile, withConfirmAsksBeforeReplacing)
     ScriptedHost host;
     FileOps files(host);
     host.expectYesNo(false);
-    files.CopyFile(g.path("a.txt"), g.path("b.txt"), true);
+    (void)files.CopyFile(g.path("a.txt"), g.path("b.txt"), true);
     EXPECT_EQ(g.read("b.txt"), "old");
     host.expectYesNo(true);
-    files.CopyFile(g.path("a.txt"), g.path("b.txt"), true);
+    (void)files.CopyFile(g.path("a.txt"), g.path("b.txt"), true);
     EXPECT_EQ(g.read("b.txt"), "new");
-    files.CopyFile(g.path("a.txt"), g.path("c.txt"), true); // nothing to replace: no question
+    (void)files.CopyFile(g.path("a.txt"), g.path("c.txt"), true); // nothing to replace: no question
     EXPECT_EQ(g.read("c.txt"), "new");
 }
 
@@ -342,7 +342,7 @@ TEST_P(DeleteFileTable, deletesPermanently)
     ScriptedHost host;
     FileOps files(host);
     files.dontXPSwitch = c.dontXPSwitch;
-    files.DeleteFile(g.path(c.deleted), false, c.doCheck);
+    (void)files.DeleteFile(g.path(c.deleted), false, c.doCheck);
     EXPECT_EQ(!g.exists(made), c.gone);
     EXPECT_TRUE(host.messages.empty());
     EXPECT_TRUE(host.questions.empty());

@@ -22,7 +22,7 @@ TEST(FolderLink, totallyKillFolderDoesNotDeleteThroughAFolderLink)
                                               game.root() / "Korvan/Map-M/maps");
     ScriptedHost host;
     korvan::fs::FileOps files(host);
-    files.totallyKillFolder(game.path("Korvan/Map-M"));
+    (void)files.totallyKillFolder(game.path("Korvan/Map-M"));
     EXPECT_FALSE(game.exists("Korvan/Map-M/own.ufo"));
     EXPECT_EQ(game.read("shared/keep.ufo"), "not the release's");
 }

@@ -100,7 +100,7 @@ TEST(totallyKillFolder, removesTheWholeTreeAndLogsOnlyTheTop)
     ScriptedHost host;
     FileOps files(host);
     const std::string folder = g.path("Korvan\\race-foo");
-    files.totallyKillFolder(folder, true);
+    (void)files.totallyKillFolder(folder, true);
     EXPECT_FALSE(g.exists("Korvan/Race-Foo"));
     EXPECT_EQ(host.logText, "\r\nRemoving Directory \"" + folder + "\"");
     EXPECT_TRUE(host.messages.empty());
@@ -113,8 +113,8 @@ TEST(totallyKillFolder, logsNothingUnlessAsked)
     g.file("Sub/a.txt");
     ScriptedHost host;
     FileOps files(host);
-    files.totallyKillFolder(g.path("Sub"));
-    files.totallyKillFolder(g.path("None")); // missing: nothing happens
+    (void)files.totallyKillFolder(g.path("Sub"));
+    (void)files.totallyKillFolder(g.path("None")); // missing: nothing happens
     EXPECT_FALSE(g.exists("Sub"));
     EXPECT_EQ(host.logText, "");
     EXPECT_TRUE(host.messages.empty());
@@ -133,7 +133,7 @@ TEST(totallyKillFolder, readOnlySubFolderStaysAndTheRestGoesWithoutAMessage)
         ::chmod(locked.string().c_str(), 0555);
         ScriptedHost host;
         FileOps files(host);
-        files.totallyKillFolder(g.path("Korvan\\Race-Foo"));
+        (void)files.totallyKillFolder(g.path("Korvan\\Race-Foo"));
         return host.messages.empty() && host.questions.empty();
     });
     ::chmod(locked.string().c_str(), 0755);
