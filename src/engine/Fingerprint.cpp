@@ -267,6 +267,26 @@ void settle(Work& w, PrintCache& cache)
         cache.put(w.path, w.stamp, w.digests);
 }
 
+// The files an item names: a folder's, or the one file; false when it is neither.
+bool filesOf(const PrintItem& item, std::vector<std::pair<std::string, std::string>>& files)
+{
+    const std::string& path = item.path;
+    if (fs::isFolder(path)) {
+        collect(path, "", files);
+        if (item.skipDescriptions)
+            std::erase_if(files, [](const auto& f) {
+                return f.second.find('\\') == std::string::npos &&
+                       isDescription(platform::asciiLower(f.second));
+            });
+        return true;
+    }
+    if (fs::isFile(path)) {
+        files.emplace_back(path, path.substr(path.find_last_of('\\') + 1));
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::vector<ItemPrint> takePrints(const std::vector<PrintItem>& items, PrintCache& cache,
@@ -279,19 +299,7 @@ std::vector<ItemPrint> takePrints(const std::vector<PrintItem>& items, PrintCach
     std::map<std::string, std::size_t> workOf; // one read of a file named by two items
     std::vector<std::vector<const std::vector<FileDigest>*>> cached(items.size());
     for (size_t i = 0; i < items.size(); ++i) {
-        const std::string& path = items[i].path;
-        if (fs::isFolder(path)) {
-            prints[i].found = true;
-            collect(path, "", files[i]);
-            if (items[i].skipDescriptions)
-                std::erase_if(files[i], [](const auto& f) {
-                    return f.second.find('\\') == std::string::npos &&
-                           isDescription(platform::asciiLower(f.second));
-                });
-        } else if (fs::isFile(path)) {
-            prints[i].found = true;
-            files[i].emplace_back(path, path.substr(path.find_last_of('\\') + 1));
-        }
+        prints[i].found = filesOf(items[i], files[i]);
         for (auto& [file, name] : files[i]) {
             name = platform::asciiLower(name);
             const auto stamp = fs::stampOf(file);

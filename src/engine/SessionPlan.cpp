@@ -82,6 +82,9 @@ bool Session::isOffLimits(const std::string& folderRel, const std::string& name,
     return own;
 }
 
+// Above the complexity gate: a release's checks (name, links, own places) and its walk over
+// its folders share the release's paths and the lists of what was passed over.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 void Session::addReleaseFiles(ReleaseKind kind, const std::string& name)
 {
     if (!isSafeReleaseName(fs::toFolderForm(name)))
