@@ -2,24 +2,30 @@
 // loose files (2 MB) and one archive packed with zlib (4 MB on the disk, 6 MB decoded).
 //
 // setup_code_50x6MB/korvan_first: `korvan-cli setup code` with no fingerprint cache (every
-// file read, every archive decoded, on every core); its floor reads the same files' bytes
-// once, on one thread, in 1 MiB pieces. Target: at most 1.3x.
-// setup_code_decoded_50x6MB/korvan_first: the same first command; its floor reads every file
-// once as the game sees it: loose files' bytes, and each archive's files decoded with the
-// project's reader, on one thread, nothing hashed.
+// file read, every archive decoded, on every core); its floor does the unavoidable work with
+// zlib, OpenSSL and system calls on as many threads: every file read whole once with `pread`,
+// a loose file hashed, then every archive member's 64 KiB pieces (packed with zlib at the same
+// level when the folder is made) inflated and hashed, one member a task. Target: at most 1.3x.
+// setup_code_read_50x6MB/korvan_first: the same first command against reading the files'
+// bytes once on one thread in 1 MiB pieces, nothing decoded or hashed (for information).
 // setup_code_again_50x6MB/korvan_cached: the same command with the cache the first one left;
-// its floor is the first command itself. Target: under 0.05x.
+// its floor is the first command itself. Target: at most 0.05x.
+#include "WeaponFloor.h"
 #include "cli/Cli.h"
+#include "conflict/ExtractQueue.h"
 #include "conflict/HpiArchive.h"
 #include "conflict/HpiWriter.h"
 #include "platform/Platform.h"
 
+#include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <openssl/evp.h>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace stdfs = std::filesystem;
@@ -55,10 +61,27 @@ void write(const stdfs::path& p, const std::string& bytes)
     std::ofstream(p, std::ios::binary) << bytes;
 }
 
+bench::PackedFile packLevel1(const std::string& bytes)
+{
+    bench::PackedFile out;
+    for (std::size_t at = 0; at < bytes.size(); at += 65536) {
+        const std::size_t n = std::min<std::size_t>(65536, bytes.size() - at);
+        uLongf size = compressBound(static_cast<uLong>(n));
+        std::string chunk(size, '\0');
+        compress2(reinterpret_cast<Bytef*>(chunk.data()), &size,
+                  reinterpret_cast<const Bytef*>(bytes.data() + at), static_cast<uLong>(n), 1);
+        chunk.resize(size);
+        out.chunks.push_back(std::move(chunk));
+        out.sizes.push_back(static_cast<std::uint32_t>(n));
+    }
+    return out;
+}
+
 struct Game
 {
     stdfs::path root;
     std::vector<stdfs::path> files;
+    std::vector<bench::PackedFile> members; // every archive's files, packed for the floor
     Game()
     {
         root = stdfs::temp_directory_path() / ("korvan-bench-setup-" + std::to_string(::getpid()));
@@ -80,6 +103,8 @@ struct Game
                 entries.push_back({"units\\unit" + std::to_string(f) + ".fbi",
                                    sampleBytes(256 << 10, static_cast<unsigned>(r * 1000 + f)),
                                    false});
+            for (const auto& e : entries)
+                members.push_back(packLevel1(e.bytes));
             if (!conflict::writeHpi(
                     platform::toProgramPath(folder / "race.ufo"), entries,
                     {.method = conflict::HpiMethod::Zlib, .key = 0, .trailer = {}, .zlibLevel = 1}))
@@ -139,31 +164,62 @@ void readOnce(benchmark::State& state)
     }
 }
 
-void decodeOnce(benchmark::State& state)
+void sha256(const std::string& bytes, unsigned char* out)
 {
-    game();
-    std::vector<char> buffer(1 << 20);
+    unsigned int length = 0;
+    EVP_Digest(bytes.data(), bytes.size(), out, &length, EVP_sha256(), nullptr);
+}
+
+// `task(i)` for i below `count`, taken in turn by `threads` threads.
+template <class Task> void onThreads(std::size_t count, unsigned threads, Task&& task)
+{
+    std::atomic<std::size_t> next{0};
+    auto worker = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < count;)
+            task(i);
+    };
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t)
+        pool.emplace_back(worker);
+    worker();
+    for (auto& t : pool)
+        t.join();
+}
+
+void readDecodeHash(benchmark::State& state)
+{
+    const Game& g = game();
+    const unsigned threads = conflict::extractionThreads();
+    std::vector<std::string> paths;
+    for (const auto& f : g.files)
+        paths.push_back(f.string());
+    std::vector<std::array<unsigned char, 32>> digests(paths.size() + g.members.size());
     for (auto _ : state) {
-        std::size_t total = 0;
-        for (const auto& f : game().files) {
-            std::string error, bytes;
-            if (f.extension() == ".ufo") {
-                auto archive = conflict::HpiArchive::open(platform::toProgramPath(f), error);
-                if (!archive)
-                    state.SkipWithError(error.c_str());
-                for (std::size_t i = 0; archive && i < archive->entryCount(); ++i)
-                    if (!archive->isFolder(i) && archive->extract(i, bytes, error))
-                        total += bytes.size();
-                continue;
-            }
-            total += readBytes(f, buffer);
-        }
-        benchmark::DoNotOptimize(total);
+        std::atomic<std::size_t> total{0};
+        onThreads(paths.size(), threads, [&](std::size_t i) {
+            thread_local std::string bytes;
+            if (!bench::readWhole(paths[i], bytes))
+                std::abort();
+            if (!paths[i].ends_with(".ufo"))
+                sha256(bytes, digests[i].data());
+            total += bytes.size();
+        });
+        onThreads(g.members.size(), threads, [&](std::size_t i) {
+            thread_local std::string text;
+            thread_local z_stream zs = [] {
+                z_stream z{};
+                inflateInit(&z);
+                return z;
+            }();
+            bench::inflateInto(zs, g.members[i], text);
+            sha256(text, digests[paths.size() + i].data());
+        });
+        benchmark::DoNotOptimize(digests.data());
         state.counters["MB"] = static_cast<double>(total >> 20);
     }
 }
 
-void first(benchmark::State& state)
+void first(benchmark::State& state, const char* label)
 {
     game();
     for (auto _ : state) {
@@ -173,7 +229,8 @@ void first(benchmark::State& state)
         if (setupCode() != 0)
             state.SkipWithError("setup code failed");
     }
-    state.SetLabel("target: within 1.3x");
+    if (*label)
+        state.SetLabel(label);
 }
 
 void cached(benchmark::State& state)
@@ -184,26 +241,29 @@ void cached(benchmark::State& state)
     for (auto _ : state)
         if (setupCode() != 0)
             state.SkipWithError("setup code failed");
-    state.SetLabel("target: under 0.05x");
+    state.SetLabel("target: within 0.05x");
 }
 
 } // namespace
 
-BENCHMARK(readOnce)->Name("setup_code_50x6MB/floor")->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(first)
+BENCHMARK(readDecodeHash)
+    ->Name("setup_code_50x6MB/floor")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(first, target, "target: within 1.3x")
     ->Name("setup_code_50x6MB/korvan_first")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(first)
+BENCHMARK_CAPTURE(first, again, "")
     ->Name("setup_code_again_50x6MB/floor")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(decodeOnce)
-    ->Name("setup_code_decoded_50x6MB/floor")
+BENCHMARK(readOnce)
+    ->Name("setup_code_read_50x6MB/floor")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(first)
-    ->Name("setup_code_decoded_50x6MB/korvan_first")
+BENCHMARK_CAPTURE(first, read, "")
+    ->Name("setup_code_read_50x6MB/korvan_first")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(cached)

@@ -2396,7 +2396,7 @@ Choose a program for this kind of file in your desktop&apos;s settings, or open 
     </message>
     <message>
         <source>Setup code:
-…</source>
+computing…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -2527,13 +2527,13 @@ Wählen Sie in den Einstellungen Ihrer Arbeitsumgebung ein Programm für diese A
     </message>
     <message>
         <source>Restore Removed Re&amp;lease...</source>
-        <translation>Entferntes Release Entfernte Veröffentlichung &amp;zurückholen...amp;zurückholen...</translation>
+        <translation>Entferntes Re&amp;lease zurückholen...</translation>
     </message>
     <message>
         <source>Setup code:
-…</source>
+computing…</source>
         <translation>Setup-Code:
-…</translation>
+wird berechnet…</translation>
     </message>
     <message>
         <source>Setup code:

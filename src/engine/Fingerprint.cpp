@@ -5,10 +5,12 @@
 #include "platform/Platform.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <charconv>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace korvan::engine {
@@ -22,23 +24,38 @@ bool isDescription(const std::string& lowerName)
     return lowerName == "info.txt" || lowerName == "ccodes.txt" || lowerName == "readme.txt";
 }
 
-// Files below a folder, "\" separated below it, links passed over (an apply never follows
-// one out of its release).
-void collect(const std::string& folder, const std::string& below,
-             std::vector<std::pair<std::string, std::string>>& out)
+// A file of an item: its program path, its name below the item, its stamp.
+struct ItemFile
 {
-    const auto links = fs::listLinks(folder);
+    std::string path;
+    std::string name;
+    platform::FileStamp stamp;
+    platform::NativePath native; // resolved once here, not by each thread
+};
+
+// Files below a folder, "\" separated below it, links passed over (an apply never follows
+// one out of its release): one listing and one opening for the stamps a folder.
+void collect(const std::string& folder, const std::string& below, std::vector<ItemFile>& out)
+{
+    auto listing = fs::listFolder(folder);
+    if (!listing)
+        return;
+    const auto& links = listing.value().links;
     auto isLink = [&](const std::string& name) {
         return std::find(links.begin(), links.end(), name) != links.end();
     };
-    if (auto files = fs::listFiles(folder))
-        for (const auto& name : files.value())
-            if (!isLink(name))
-                out.emplace_back(folder + "\\" + name, below + name);
-    if (auto folders = fs::listFolders(folder))
-        for (const auto& name : folders.value())
-            if (!isLink(name))
-                collect(folder + "\\" + name, below + name + "\\", out);
+    std::vector<std::string_view> names;
+    for (const auto& name : listing.value().files)
+        if (!isLink(name))
+            names.push_back(name);
+    const auto stamps = fs::stampNames(folder, names);
+    const platform::NativePath native = platform::toNative(folder);
+    for (size_t i = 0; i < names.size(); ++i)
+        out.push_back({folder + "\\" + std::string(names[i]), below + std::string(names[i]),
+                       stamps[i], native / platform::nativeName(names[i])});
+    for (const auto& name : listing.value().folders)
+        if (!isLink(name))
+            collect(folder + "\\" + name, below + name + "\\", out);
 }
 
 bool cacheable(const std::string& text)
@@ -51,6 +68,7 @@ struct Work
 {
     std::string path;
     platform::FileStamp stamp;
+    platform::NativePath native;
     std::unique_ptr<conflict::HpiArchive> archive;
     std::vector<FileDigest> digests;
     std::atomic<bool> failed{false};
@@ -90,7 +108,7 @@ template <class Task> void runEverywhere(std::size_t count, unsigned threads, Ta
 void firstRound(Work& w)
 {
     std::array<char, 4> head{};
-    const auto got = fs::readHead(platform::toNative(w.path), head);
+    const auto got = fs::readHead(w.native, head);
     if (got && got.value() == 4 && conflict::isArchiveHead(head)) {
         std::string error;
         w.archive = conflict::HpiArchive::open(w.path, error);
@@ -98,7 +116,7 @@ void firstRound(Work& w)
             return;
         w.problem = "\"" + platform::shownPath(w.path) + "\" is counted by its bytes: " + error;
     }
-    auto digest = fs::sha256OfFile(w.path);
+    auto digest = fs::sha256OfNative(w.native);
     if (!digest) {
         w.failed = true;
         w.problem = digest.status().message();
@@ -129,33 +147,48 @@ void PrintCache::load(const std::string& taDir)
 {
     entries_.clear();
     taken_ = false;
-    auto lines = fs::readLines(fileOf(taDir));
-    if (!lines || lines.value().empty() || lines.value()[0] != kCacheHead)
+    auto read = fs::readFile(fileOf(taDir));
+    if (!read)
+        return;
+    std::string_view text = read.value();
+    auto nextLine = [&]() -> std::optional<std::string_view> {
+        if (text.empty())
+            return std::nullopt;
+        const size_t end = std::min(text.find('\n'), text.size());
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        return line;
+    };
+    if (nextLine() != std::string_view(kCacheHead))
         return;
     Entry* current = nullptr;
-    for (size_t i = 1; i < lines.value().size(); ++i) {
-        const std::string& line = lines.value()[i];
-        // "F<tab>size<tab>time<tab>path" then "M<tab>hex<tab>name" lines.
-        std::vector<std::string> part;
-        for (size_t at = 0;;) {
-            const size_t tab = line.find('\t', at);
-            part.push_back(line.substr(at, tab - at));
-            if (tab == std::string::npos)
+    // "F<tab>size<tab>time<tab>path" then "M<tab>hex<tab>name" lines.
+    std::array<std::string_view, 4> part;
+    while (auto line = nextLine()) {
+        size_t parts = 0; // every field counted, the first four kept
+        for (std::string_view rest = *line;; ++parts) {
+            const size_t tab = rest.find('\t');
+            if (parts < part.size())
+                part[parts] = rest.substr(0, tab);
+            if (tab == std::string_view::npos)
                 break;
-            at = tab + 1;
+            rest.remove_prefix(tab + 1);
         }
-        if (part.size() == 4 && part[0] == "F") {
+        ++parts;
+        auto number = [](std::string_view s, auto& v) {
+            return std::from_chars(s.data(), s.data() + s.size(), v).ec == std::errc();
+        };
+        if (parts == 4 && part[0] == "F") {
             platform::FileStamp stamp;
             stamp.found = true;
-            auto number = [](const std::string& s, auto& v) {
-                return std::from_chars(s.data(), s.data() + s.size(), v).ec == std::errc();
-            };
             current = nullptr;
             if (number(part[1], stamp.size) && number(part[2], stamp.modified))
-                current = &(entries_[part[3]] = Entry{stamp, {}});
-        } else if (part.size() == 3 && part[0] == "M" && current) {
+                current = &(entries_[std::string(part[3])] = Entry{stamp, {}});
+        } else if (parts == 3 && part[0] == "M" && current) {
             if (auto digest = platform::fromHex(part[1]))
-                current->digests.push_back({part[2], *digest});
+                current->digests.push_back({std::string(part[2]), *digest});
             else
                 return entries_.clear(); // a damaged cache is taken anew
         } else {
@@ -208,35 +241,55 @@ namespace {
 // an archive a member of which cannot be read is marked failed with its problem.
 void digestMembers(std::vector<std::unique_ptr<Work>>& work, unsigned threads)
 {
+    // Members are handed out in runs of one archive of about kRunBytes decoded: a run keeps
+    // one reader, and the runs are still many more than the threads.
+    constexpr std::uint64_t kRunBytes = std::uint64_t{1} << 20;
     std::vector<MemberTask> members;
+    std::vector<std::size_t> runs; // where each run starts in `members`
     for (size_t w = 0; w < work.size(); ++w) {
         auto& a = work[w]->archive;
         if (!a)
             continue;
+        std::uint64_t inRun = kRunBytes;
         for (size_t e = 0; e < a->entryCount(); ++e)
             if (!a->isFolder(e)) {
+                if (inRun >= kRunBytes) {
+                    runs.push_back(members.size());
+                    inRun = 0;
+                }
+                inRun += a->fileSizeOf(e);
                 members.push_back({w, e, work[w]->digests.size()});
                 work[w]->digests.push_back({platform::asciiLower(a->path(e)), {}});
             }
     }
-    // Members of one archive lie together, so a thread keeps its reader for a run of them.
+    runs.push_back(members.size());
     std::mutex problemLock;
     thread_local std::pair<const conflict::HpiArchive*,
                            std::unique_ptr<conflict::HpiArchive::Reader>>
         readerOf;
-    runEverywhere(members.size(), threads, [&](std::size_t i) {
-        const MemberTask& t = members[i];
+    auto takeMember = [&](const MemberTask& t) {
         Work& w = *work[t.work];
         if (w.failed)
             return;
         if (readerOf.first != w.archive.get())
             readerOf = {w.archive.get(), w.archive->reader()};
         conflict::HpiArchive::ChunkPlan plan;
-        std::string bytes, error;
+        std::string error;
         std::uint64_t failedAt = 0;
-        if (!w.archive->planChunks(*readerOf.second, t.entry, plan, error) ||
-            !w.archive->decodeChunks(*readerOf.second, plan, 0, plan.chunks, bytes, failedAt,
-                                     error)) {
+        // A member is decoded and hashed a few pieces at a time, in one buffer a thread, so
+        // a large one is never held whole.
+        constexpr std::uint64_t kPieces = 16;
+        thread_local std::string piece;
+        platform::Sha256 hash;
+        bool decoded = w.archive->planChunks(*readerOf.second, t.entry, plan, error);
+        for (std::uint64_t c = 0; decoded && c < plan.chunks; c += kPieces) {
+            piece.clear();
+            decoded =
+                w.archive->decodeChunks(*readerOf.second, plan, c,
+                                        std::min(c + kPieces, plan.chunks), piece, failedAt, error);
+            hash.update(piece);
+        }
+        if (!decoded) {
             std::lock_guard lock(problemLock);
             if (!w.failed.exchange(true))
                 w.problem = "\"" + platform::shownPath(w.path) +
@@ -244,7 +297,11 @@ void digestMembers(std::vector<std::unique_ptr<Work>>& work, unsigned threads)
                             error;
             return;
         }
-        w.digests[t.slot].digest = platform::sha256(bytes);
+        w.digests[t.slot].digest = hash.finish();
+    };
+    runEverywhere(runs.size() - 1, threads, [&](std::size_t r) {
+        for (std::size_t m = runs[r]; m < runs[r + 1]; ++m)
+            takeMember(members[m]);
     });
     readerOf = {};
 }
@@ -268,23 +325,22 @@ void settle(Work& w, PrintCache& cache)
 }
 
 // The files an item names: a folder's, or the one file; false when it is neither.
-bool filesOf(const PrintItem& item, std::vector<std::pair<std::string, std::string>>& files)
+bool filesOf(const PrintItem& item, std::vector<ItemFile>& files)
 {
     const std::string& path = item.path;
-    if (fs::isFolder(path)) {
+    const auto stamp = fs::stampOf(path);
+    if (stamp.found && stamp.folder) {
         collect(path, "", files);
         if (item.skipDescriptions)
-            std::erase_if(files, [](const auto& f) {
-                return f.second.find('\\') == std::string::npos &&
-                       isDescription(platform::asciiLower(f.second));
+            std::erase_if(files, [](const ItemFile& f) {
+                return f.name.find('\\') == std::string::npos &&
+                       isDescription(platform::asciiLower(f.name));
             });
-        return true;
+    } else if (stamp.found) {
+        files.push_back(
+            {path, path.substr(path.find_last_of('\\') + 1), stamp, platform::toNative(path)});
     }
-    if (fs::isFile(path)) {
-        files.emplace_back(path, path.substr(path.find_last_of('\\') + 1));
-        return true;
-    }
-    return false;
+    return stamp.found;
 }
 
 } // namespace
@@ -293,29 +349,28 @@ std::vector<ItemPrint> takePrints(const std::vector<PrintItem>& items, PrintCach
                                   unsigned threads)
 {
     std::vector<ItemPrint> prints(items.size());
-    // Each item's files: (program path, name below the item).
-    std::vector<std::vector<std::pair<std::string, std::string>>> files(items.size());
+    std::vector<std::vector<ItemFile>> files(items.size());
     std::vector<std::unique_ptr<Work>> work;
     std::map<std::string, std::size_t> workOf; // one read of a file named by two items
     std::vector<std::vector<const std::vector<FileDigest>*>> cached(items.size());
     for (size_t i = 0; i < items.size(); ++i) {
         prints[i].found = filesOf(items[i], files[i]);
-        for (auto& [file, name] : files[i]) {
-            name = platform::asciiLower(name);
-            const auto stamp = fs::stampOf(file);
-            if (!stamp.found || stamp.folder) {
-                prints[i].problems.push_back("\"" + platform::shownPath(file) +
+        for (auto& f : files[i]) {
+            f.name = platform::asciiLower(f.name);
+            if (!f.stamp.found || f.stamp.folder) {
+                prints[i].problems.push_back("\"" + platform::shownPath(f.path) +
                                              "\" cannot be read.");
                 cached[i].push_back(nullptr);
                 continue;
             }
-            cached[i].push_back(cache.find(file, stamp));
-            if (cached[i].back() || workOf.count(file))
+            cached[i].push_back(cache.find(f.path, f.stamp));
+            if (cached[i].back() || workOf.count(f.path))
                 continue;
-            workOf[file] = work.size();
+            workOf[f.path] = work.size();
             work.push_back(std::make_unique<Work>());
-            work.back()->path = file;
-            work.back()->stamp = stamp;
+            work.back()->path = f.path;
+            work.back()->stamp = f.stamp;
+            work.back()->native = f.native;
         }
     }
 
@@ -327,7 +382,7 @@ std::vector<ItemPrint> takePrints(const std::vector<PrintItem>& items, PrintCach
     for (size_t i = 0; i < items.size(); ++i) {
         auto& print = prints[i];
         for (size_t f = 0; f < files[i].size(); ++f) {
-            const auto& [file, name] = files[i][f];
+            const auto& [file, name, stamp, native] = files[i][f];
             const std::vector<FileDigest>* digests = cached[i][f];
             if (auto at = workOf.find(file); !digests && at != workOf.end()) {
                 const Work* w = work[at->second].get();

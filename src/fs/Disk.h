@@ -66,6 +66,7 @@ using platform::readLines;
 using platform::sameFile;
 using platform::scanTree;
 using platform::sha256OfFile;
+using platform::sha256OfNative;
 using platform::stampFolders;
 using platform::stampNames;
 using platform::stampOf;

@@ -56,17 +56,25 @@ std::optional<Sha256Digest> fromHex(std::string_view hex)
 
 Result<Sha256Digest> sha256OfFile(std::string_view programPath)
 {
-    std::ifstream in(toNative(programPath), std::ios::binary);
+    return sha256OfNative(toNative(programPath));
+}
+
+Result<Sha256Digest> sha256OfNative(const NativePath& native)
+{
+    std::ifstream in(native, std::ios::binary);
     if (!in)
-        return Status::generic(std::errc::no_such_file_or_directory, "Cannot read", programPath);
+        return Status::generic(std::errc::no_such_file_or_directory, "Cannot read",
+                               toProgramPath(native));
     Sha256 h;
-    std::vector<char> buffer(std::size_t{1} << 20);
+    // One buffer a thread: a fresh megabyte for each of many small files costs more than
+    // their hashing.
+    thread_local std::vector<char> buffer(std::size_t{1} << 20);
     while (in) {
         in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
         h.update(buffer.data(), static_cast<std::size_t>(in.gcount()));
     }
     if (in.bad())
-        return Status::generic(std::errc::io_error, "Cannot read", programPath);
+        return Status::generic(std::errc::io_error, "Cannot read", toProgramPath(native));
     return h.finish();
 }
 

@@ -2,6 +2,7 @@
 // Windows, the CNG provider (bcrypt) on Windows.
 #pragma once
 
+#include "platform/Paths.h"
 #include "platform/Status.h"
 
 #include <array>
@@ -41,5 +42,7 @@ std::optional<Sha256Digest> fromHex(std::string_view hex);
 
 // The digest of a file's bytes (a program path), read in pieces.
 Result<Sha256Digest> sha256OfFile(std::string_view programPath);
+// The same for a native path already resolved, as threads hashing many files use it.
+Result<Sha256Digest> sha256OfNative(const NativePath& native);
 
 } // namespace korvan::platform

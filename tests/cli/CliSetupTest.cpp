@@ -2,6 +2,7 @@
 #include "GameFolder.h"
 #include "Portable.h"
 #include "conflict/HpiWriter.h"
+#include "platform/Digest.h"
 
 #include <chrono>
 #include <filesystem>
@@ -168,6 +169,32 @@ TEST(CliSetup, aHostileSetupFileIsRefusedAndChangesNothing)
         }
         EXPECT_EQ(game.snapshot(), before);
     }
+}
+
+TEST(CliSetup, anArchiveFilesDigestIsTheHashOfItsBytesHoweverTheWorkIsCut)
+{
+    // Files of many pieces, and more of them than one share of the work holds.
+    std::vector<korvan::conflict::HpiWriteEntry> entries;
+    for (int f = 0; f < 6; ++f) {
+        std::string bytes((f == 0 ? 2600 : 700) << 10, '\0');
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = static_cast<char>((i * 2654435761u + static_cast<unsigned>(f)) >> 11);
+        entries.push_back({"maps\\M" + std::to_string(f) + ".tnt", bytes, false});
+    }
+    GameFolder game;
+    game.release(ReleaseKind::Race, "Arm", {.files = {{"a.fbi", "a"}}});
+    ASSERT_TRUE(korvan::conflict::writeHpi(game.path("Korvan/Race-Arm/big.ufo"), entries,
+                                           {.method = HpiMethod::Zlib, .key = 3, .trailer = {}}));
+    game.file("Korvan/KVN-Sel/selRaces.txt", "Arm\r\n");
+    const std::string file = korvan::test::utf8Of(game.root() / "setup.txt");
+    ASSERT_EQ(cli(game, {"setup", "export", file}).code, 0);
+    const std::string text = game.read("setup.txt");
+    for (int f = 0; f < 6; ++f)
+        EXPECT_TRUE(has(text, "file " +
+                                  korvan::platform::toHex(korvan::platform::sha256(
+                                      entries[static_cast<std::size_t>(f)].bytes)) +
+                                  " big.ufo:maps\\m" + std::to_string(f) + ".tnt"))
+            << f;
 }
 
 TEST(CliSetup, theCacheIsUsedUntilAFileChanges)

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -20,6 +22,26 @@ namespace {
 const korvan::ui::SetupTools::Controls& tools(WindowRig& rig)
 {
     return rig.window->setupTools().controls();
+}
+
+// The code the window shows once the code asked for last is taken, every request ended.
+QString shownCode(WindowRig& rig)
+{
+    auto& setupTools = rig.window->setupTools();
+    QSignalSpy shown(&setupTools, &korvan::ui::SetupTools::codeShown);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !setupTools.computingCode(); }, 20000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown.size(), 1);
+    return setupTools.controls().lblSetupCode->accessibleDescription();
+}
+
+// The same code taken on this thread.
+QString codeNow(WindowRig& rig)
+{
+    korvan::engine::PrintCache cache;
+    const auto setup =
+        korvan::engine::takeSetup(rig.window->model().cat(), rig.session.files(), cache, 1);
+    return QString::fromStdString(korvan::engine::setupCode(setup));
 }
 
 } // namespace
@@ -41,12 +63,70 @@ TEST(SetupTools, everyControlIsNamedReachableAndFollowsTheSelection)
     for (QAction* a : {t.mnuFShareSetup, t.mnuFCompareSetup, t.mnuFRestoreRemoved})
         EXPECT_FALSE(a->objectName().isEmpty());
     rig.window->setupTools().refreshCode();
-    const QString before = t.lblSetupCode->accessibleDescription();
+    const QString before = shownCode(rig);
     EXPECT_EQ(before.size(), 12);
     rig.selectTab("Races");
     rig.click("Arm");
     rig.window->setupTools().refreshCode();
-    EXPECT_NE(t.lblSetupCode->accessibleDescription(), before);
+    EXPECT_NE(shownCode(rig), before);
+}
+
+// A release whose code takes a while: archives of many pieces.
+void slowRelease(GameFolder& game, const std::string& name)
+{
+    game.release(ReleaseKind::Race, name, {.files = {{"a.fbi", "a"}}});
+    std::vector<korvan::conflict::HpiWriteEntry> entries;
+    for (int f = 0; f < 16; ++f) {
+        std::string bytes(1 << 20, '\0');
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = static_cast<char>((i * 2654435761u + static_cast<unsigned>(f)) >> 13);
+        entries.push_back({"units\\u" + std::to_string(f) + ".fbi", bytes, false});
+    }
+    ASSERT_TRUE(korvan::conflict::writeHpi(game.path("Korvan/Race-" + name + "/big.ufo"), entries,
+                                           korvan::conflict::HpiWriteOptions{}));
+}
+
+TEST(SetupTools, theCodeIsTakenOffTheWindowThreadAndAnOlderOneIsNeverShown)
+{
+    GameFolder game;
+    slowRelease(game, "Arm");
+    WindowRig rig(game);
+    rig.load();
+    const auto& t = tools(rig);
+    auto& setupTools = rig.window->setupTools();
+    const QString empty = codeNow(rig);
+    setupTools.refreshCode();
+    // The window's thread is free at once, and the label tells what is going on.
+    EXPECT_TRUE(setupTools.computingCode());
+    EXPECT_TRUE(t.lblSetupCode->text().contains(QStringLiteral("computing")));
+    EXPECT_TRUE(t.lblSetupCode->accessibleDescription().isEmpty());
+
+    // Changed while the first code is being taken: only the second is ever shown.
+    rig.selectTab("Races");
+    rig.click("Arm");
+    EXPECT_TRUE(t.lblSetupCode->text().contains(QStringLiteral("computing")));
+    setupTools.refreshCode();
+    const QString chosen = codeNow(rig);
+    ASSERT_NE(chosen, empty);
+    EXPECT_EQ(shownCode(rig), chosen);
+    EXPECT_EQ(t.lblSetupCode->text(), QStringLiteral("Setup code:\n") + chosen);
+}
+
+TEST(SetupTools, closingTheWindowWhileACodeIsTakenWaitsForIt)
+{
+    GameFolder game;
+    slowRelease(game, "Arm");
+    game.file("Korvan/KVN-Sel/selRaces.txt", "Arm\r\n");
+    WindowRig rig(game);
+    rig.load();
+    rig.window->setupTools().refreshCode();
+    ASSERT_TRUE(rig.window->setupTools().computingCode());
+    rig.window.reset();
+    // Nothing posted to the window is left to run, and the thread left its cache whole.
+    QCoreApplication::processEvents();
+    korvan::engine::PrintCache cache;
+    cache.load(game.taDir());
+    EXPECT_GT(cache.size(), 0u);
 }
 
 TEST(SetupTools, aProfileSavedAndChosenChangesTheTicksOnly)

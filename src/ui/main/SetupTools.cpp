@@ -16,7 +16,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
+#include <memory>
 #include <optional>
 
 namespace korvan::ui {
@@ -134,11 +136,21 @@ std::string SetupTools::selectionKey() const
     return key;
 }
 
+SetupTools::~SetupTools()
+{
+    if (worker_) {
+        worker_->wait();
+        delete worker_;
+    }
+}
+
 void SetupTools::selectionShown()
 {
     if (selectionKey() == shownKey_)
         return;
-    ui_.lblSetupCode->setText(tr("Setup code:\n…"));
+    // The code shown belongs to the selection before: it goes at once.
+    ui_.lblSetupCode->setText(tr("Setup code:\ncomputing…"));
+    ui_.lblSetupCode->setAccessibleDescription(QString());
     codeTimer_->start();
 }
 
@@ -156,11 +168,47 @@ void SetupTools::refreshCode()
 {
     codeTimer_->stop();
     shownKey_ = selectionKey();
-    engine::PrintCache cache;
-    const auto setup = takeHere(cache);
-    const QString code = QString::fromLatin1(engine::setupCode(setup).c_str());
+    ++wanted_;
+    ui_.lblSetupCode->setText(tr("Setup code:\ncomputing…"));
+    ui_.lblSetupCode->setAccessibleDescription(QString());
+    if (!worker_)
+        startCode();
+}
+
+void SetupTools::startCode()
+{
+    // The thread reads copies: the window goes on changing its own catalogue meanwhile.
+    auto cat = std::make_shared<const catalogue::Catalogue>(model_.cat());
+    Host& host = model_.session().host(); // never called: taking a setup never asks
+    const quint64 request = started_ = wanted_;
+    worker_ = QThread::create([this, cat, &host, request] {
+        const fs::FileOps files(host);
+        engine::PrintCache cache;
+        cache.load(cat->taDir);
+        const auto setup = engine::takeSetup(*cat, files, cache, conflict::extractionThreads());
+        (void)cache.save(cat->taDir); // without it the next code only takes longer
+        const QString code = QString::fromLatin1(engine::setupCode(setup).c_str());
+        // Posted before the thread ends, so before its finished() below; the destructor
+        // waits for the thread, so `this` is alive here.
+        QMetaObject::invokeMethod(
+            this, [this, request, code] { codeTaken(request, code); }, Qt::QueuedConnection);
+    });
+    connect(worker_, &QThread::finished, this, [this] {
+        worker_->deleteLater();
+        worker_ = nullptr;
+        if (started_ != wanted_)
+            startCode();
+    });
+    worker_->start();
+}
+
+void SetupTools::codeTaken(quint64 request, const QString& code)
+{
+    if (request != wanted_)
+        return;
     ui_.lblSetupCode->setText(tr("Setup code:\n%1").arg(code));
     ui_.lblSetupCode->setAccessibleDescription(code);
+    emit codeShown(code);
 }
 
 void SetupTools::fillProfiles(const std::string& current)

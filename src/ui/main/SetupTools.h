@@ -19,6 +19,7 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QThread;
 class QTimer;
 class QWidget;
 
@@ -42,6 +43,9 @@ public:
     };
 
     SetupTools(engine::MainModel& model, QWidget* window);
+    // Waits for a code being taken: it only reads files, and its thread must not outlive
+    // the window.
+    ~SetupTools() override;
     const Controls& controls() const { return ui_; }
 
     // The menu entries, in `menu` (the window owns the actions).
@@ -49,8 +53,11 @@ public:
     // After each routine of the window: the code follows a changed selection (a moment
     // later, so a run of clicks takes it once).
     void selectionShown();
-    // The code now (tests; the window waits for the timer).
+    // Starts taking the code of the selection as it stands, on a thread of its own; the
+    // label says "computing" until that code is shown (tests call it at once; the window
+    // waits for the timer).
     void refreshCode();
+    bool computingCode() const { return worker_ != nullptr; }
 
     // A file to write (save) or read, "" when none was chosen; a file dialog unless replaced.
     std::function<QString(bool save)> chooseFile;
@@ -58,6 +65,10 @@ public:
     std::function<int(const QStringList& items)> chooseItem;
     // The window mirrors its model after the selection was replaced.
     std::function<void()> selectionReplaced;
+
+signals:
+    // The code of the latest selection asked for is shown.
+    void codeShown(const QString& code);
 
 public slots:
     void cboProfile_Activated(int index);
@@ -74,12 +85,18 @@ private:
     std::string selectionKey() const;
     // The current selection's setup, the cache loaded first and saved after.
     engine::Setup takeHere(engine::PrintCache& cache);
+    // One code taken at a time: a selection changed meanwhile is taken when it ends.
+    void startCode();
+    void codeTaken(quint64 request, const QString& code);
 
     engine::MainModel& model_;
     QWidget* window_;
     Controls ui_;
     QTimer* codeTimer_ = nullptr;
     std::string shownKey_;
+    QThread* worker_ = nullptr;
+    quint64 wanted_ = 0; // the latest request; the codes of earlier ones are dropped
+    quint64 started_ = 0;
 };
 
 } // namespace korvan::ui
