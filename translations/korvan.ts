@@ -324,67 +324,13 @@ Make sure that there are no units selected in this dialog when adding/removing u
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>It is suggested that you close and then restart Korvan now.
-
-Would you like to do so?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The Korvan Data Files seem to be missing.
 
 Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The TA directory holds only the game&apos;s and Korvan&apos;s own files: there is nothing to clean.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Clean TA Directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Moved into CleanedFiles:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not moved (left in the TA directory):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resetting TA Directory...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Undoing all changes...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unmoving Files...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Removing Extra Subdirectories...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Removing zoMenuMod Data Files...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rearranging TA Directory...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Updating for chosen settings...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Moving Files...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Done</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -404,75 +350,11 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>lay in a setup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>start the game</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>check the weapon IDs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>clean the TA directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>undo the last clean</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not write the build menus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Done, but the build menus could not be rebuilt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>the copy did not arrive whole</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There is no clean to undo.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Undo Last Clean</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Put back from CleanedFiles:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left in CleanedFiles (their place in the TA directory is taken):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Neither in CleanedFiles nor in the TA directory:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Its content makes no sense.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The last clean of the TA directory was stopped before it ended: what it had moved is back in place.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not put your TA directory back as it was:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not lay in the whole setup:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The cleaner could not finish:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -684,55 +566,7 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Creating Needed Subdirectories...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No record of the moved files&apos; sizes and times was found: the files put back were not checked.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>its first line is not a record&apos;s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Extracting Data Files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enabling zoMenuMod...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Checking Folders</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copying Data Files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Converting GUI data to download TDF data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Writing download TDFs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Getting units from GUIs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Getting units from download TDFs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compressing Menus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not Compressing Menus</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -741,58 +575,6 @@ Please reinstall KVN.</source>
     </message>
     <message>
         <source>Nothing has been moved yet. Cancel changes nothing; Continue lays the setup in all the same, and the moves that fail are skipped and told.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These files differ only in letter case and would land on one place, which the game sees as one file. Keep one of each (remove or rename the other):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These files are no longer where the setup expects them (something changed the folders after Korvan listed them). Close Korvan and start it again, so that it lists the releases anew:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These places in the game folder are taken by files the setup does not move away. Move them out of the game folder (&quot;Clean TA Directory&quot; does it for files that are not the game&apos;s):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These files stand where the setup needs a folder. Move them out of the game folder (&quot;Clean TA Directory&quot; does it for files that are not the game&apos;s):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan may not make or remove files in these folders. Give your user the right to write in them (or make the drive writable):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not find out whether it may write in these folders:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not find out how much room there is for the files it copies onto another drive:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Windows cannot hold these names. Rename the files in their release:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These paths are longer than the 259 characters the game and most Windows programs can open. Move the game to a shorter folder or shorten the names:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not find out whether the game is running:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The game is running from this game folder. Close it first, then lay the setup in:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The archive holds no file that can be installed. Nothing was installed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The installation was cancelled. Nothing was installed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -825,66 +607,6 @@ Please reinstall KVN.</source>
     </message>
     <message>
         <source>Please note that TAM Releases are not supported, and likely will NOT work unless you manually create a monolithic totala1.hpi file.  Also, any TAM-format release that includes a soft mutator will not work at all.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error: something bad happened</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error: TAM TC Data File does not contain a TC Name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error: TAM TC Data File does not contain a TC Description.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error: TAM TC Data File does not contain any compatability codes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error: TAM AI Data File does not contain an AI Name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error: TAM AI Data File does not contain a AI Description.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error: TAM AI Data File does not contain any compatability codes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error: TAM Mutator Data File does not contain a Mutator Name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error: TAM Mutator Data File does not contain a Mutator Description.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error: TAM MUT Data File does not contain any compatability codes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error: TAM Unit Pack Data File does not contain a Unit Pack Name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error: TAM UP Data File does not contain a UP Description.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These members were not copied, because their paths would lead outside the package or the release folder:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These members were not copied, because they are missing in the package or could not be read:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These members could not be written into the release folder, so the conversion was taken back:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -996,22 +718,6 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 %2 of %3 files could not be moved:%4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Done, but %1 of %2 files could not be moved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Done, but %1 of %2 files could not be put back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not move %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Installing %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1032,120 +738,7 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Korvan could not save your selection in &quot;%1&quot;, so your choice is not kept.
-
-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan cannot write in its data directory &quot;%1&quot;.
-
-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not read its record of the moved files&apos; sizes and times &quot;%1&quot; (%2), so the files put back were not checked.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>line %1 is not a record&apos;s line</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan will not %1 while its last change journal is not undone:
-
-%2
-
-Nothing was changed. Start Korvan again once the cause is mended.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These files were neither in the TA directory nor back where they came from, so nothing could be put back for them:%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan passed over these entries of the chosen releases; the journal could not carry them back safely:%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan passed over these entries of the chosen releases; they would take the place of Korvan&apos;s own files:%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The build menu modifier could not write its files, so it is not active:%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These stay in CleanedFiles: their place in the TA directory is taken.%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The last clean of the TA directory was stopped before it ended. These could not be put back and stay in CleanedFiles (&quot;Undo Last Clean&quot; tries again):%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not write the record of the clean &quot;%1&quot;, so nothing was moved.
-
-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not finish the record of the clean &quot;%1&quot;: the next start puts the cleaned files back.
-
-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not read the record of the clean &quot;%1&quot;, so nothing was put back.
-
-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not remove the record of the clean &quot;%1&quot;.
-
-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not update the record of the clean &quot;%1&quot;.
-
-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The change journal holds entries that lead outside the TA directory or into Korvan&apos;s own folders; they were left alone:%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not read its change journal &quot;%1&quot;, so it has not put your TA directory back as it was.
-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan&apos;s change journal &quot;%1&quot; cannot be undone (%2) and could not be kept aside.
-%3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan&apos;s change journal &quot;%1&quot; cannot be undone (%2); nothing was put back. It was kept as &quot;%3&quot;.%4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan cannot update its change journal in &quot;%1&quot;, so it has not put your TA directory back as it was.
-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not update its change journal &quot;%1&quot; after putting your TA directory back.
-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Both the &quot;%1&quot; %2 and the &quot;%3&quot; %4 include a file destined for &quot;%5&quot;.
-
-Do you want to use the &quot;%6&quot; one instead of the &quot;%7&quot; one?
-(Choose Yes if you&apos;re not sure)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1259,16 +852,6 @@ It can be put back afterwards.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The %1 %2 has been removed successfully.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not remove all of the %1 %2: &quot;%3&quot; could not be deleted.
-
-Close any program that uses its files, then try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Please Enter The New Name For The &quot;%1&quot; %2:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1347,117 +930,15 @@ Korvan has selected &quot;%3&quot; in its place.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This will move ALL non-CD/non-KVN files from your TA Directory into a CleanedFiles subdirectory.
-
-These will be moved:%1
-
-Are you sure you want to do this?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Another copy of Korvan is running on this game folder (&quot;%1&quot;).
-
-Close it first, then start Korvan again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not start the game &quot;%1&quot;.
-
-The file is missing from the TA directory.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I was trying to move &quot;%1&quot; to &quot;%2&quot; and failed.
-
-Either the source file was not found, or the destination file already exists</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; exists already.
 
 Replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The readme &quot;%1&quot; could not be read.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The %1 %2 has been added successfully!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not all ASCII characters are permitted in display names.
-
-The offending characters have been removed, but you may want to change it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You have to enter a display name.
-
-Please do so now.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The folder &quot;%1&quot; could not be made.
-
-Please choose a different display name, or check that the Korvan folder can be written to.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The about text could not be written to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You must select both a TAM and KVN release type.
-
-Please do so now.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sorry, it looks like that isn&apos;t a valid file.
-
-Please choose a different one.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>That file doesn&apos;t have the right extension.
-
-Please choose a different one.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Illegal characters found in name &quot;%1&quot;.
-
-It has been changed to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You have selected a Mutator that includes a Soft Mutator.
-
-Korvan cannot yet process .sm files, so this %1 will most likely not work.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>One of the conversions you have enabled includes a &quot;%1&quot; folder.
-
-The zoMenuMod requires that this folder NOT EXIST in order to work, and therefore is NOT being activated.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not start the game &quot;%1&quot;.
-
-No launcher was found: install Wine, or name the program that starts the game in the setting KORVAN_LAUNCHER.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>A name may not hold &quot;\&quot; or &quot;:&quot;: &quot;%1&quot; cannot be used.
 
 The %2 has not been renamed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a loose file of &quot;%2&quot;: loose files have no compatibility codes and are taken as universal.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1755,48 +1236,6 @@ Missing:%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Korvan could not write its change journal in &quot;%1&quot;, so it has changed nothing in your TA directory.
-
-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not start %1 &quot;%2&quot;.
-
-%3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan skipped what it could not read in its conflict rules &quot;%1&quot;:%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not save its conflict rules in &quot;%1&quot;.
-
-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 of %2 files could not be put back; they stay in the change journal and the next start tries again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The journal was kept as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The journal could not be kept aside: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The moves could not be flushed to the disk: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>... and %1 more</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 (decided by the rule: %2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1869,39 +1308,7 @@ Missing:%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There is not enough room on the drive of &quot;%1&quot;: the setup copies %2 file(s) of %3 there from another drive, and %4 are free (Korvan keeps %5 spare). Free some room, or keep the releases on the game&apos;s drive:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 to %2: %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Checked %1 file(s) put back: all are as they were.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Checked %1 file(s) put back: %2 are not as they were:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Changed: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not back: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>changed: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>not back: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These files are not as they were when the setup was laid in: the game or another program changed them while the setup was in, or they could not be put back. Korvan has left them as they are.%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1917,71 +1324,9 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Build menu of %1 is full: %2 left out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not record the folders of the build menu modifier, so it is not being activated.
-
-%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; cannot be installed:
 
 %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is no display name: use blanks, letters A to Z, digits and ( ) - . / _ only.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A %1 named &quot;%2&quot; exists already. Please choose another name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The archive unpacks to %1, more than %2, the limit of one release (the setting KORVAN_INSTALL_LIMIT).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The archive unpacks to %1 from %2, far more than any release packs to: it looks like an archive bomb.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The free space on the disk of &quot;%1&quot; cannot be told.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The release needs %1 on the disk, which has %2 free. Nothing was installed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A temporary folder could not be made: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The release could not be put in place: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The archive ended before &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The archive changed while it was installed (&quot;%1&quot;)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; holds more than the archive says it does</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The archive unpacks to more than %1, the limit of one release (the setting KORVAN_INSTALL_LIMIT)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The archive unpacks to far more than any release packs to (%1 times its size): it looks like an archive bomb</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1989,15 +1334,7 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error: A %1 with this name already exists.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No free name for a temporary folder in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unit name &quot;%1&quot; is no file name: no download file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2169,10 +1506,6 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1. Nothing was installed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2238,6 +1571,762 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
     </message>
     <message>
         <source>%1: a file of the name of the folder &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 of %3 files could not be moved:%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan will not %1 while its last change journal is not undone:
+
+%2
+
+Nothing was changed. Start Korvan again once the cause is mended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lay in a setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start the game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>check the weapon IDs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clean the TA directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>undo the last clean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The TA directory holds only the game&apos;s and Korvan&apos;s own files: there is nothing to clean.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will move ALL non-CD/non-KVN files from your TA Directory into a CleanedFiles subdirectory.
+
+These will be moved:%1
+
+Are you sure you want to do this?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not write the record of the clean &quot;%1&quot;, so nothing was moved.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved into CleanedFiles:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not moved (left in the TA directory):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cleaner could not finish:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not finish the record of the clean &quot;%1&quot;: the next start puts the cleaned files back.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not remove the record of the clean &quot;%1&quot;.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not update the record of the clean &quot;%1&quot;.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no clean to undo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not read the record of the clean &quot;%1&quot;, so nothing was put back.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its content makes no sense.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put back from CleanedFiles:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left in CleanedFiles (their place in the TA directory is taken):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These stay in CleanedFiles: their place in the TA directory is taken.%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neither in CleanedFiles nor in the TA directory:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last clean of the TA directory was stopped before it ended: what it had moved is back in place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last clean of the TA directory was stopped before it ended. These could not be put back and stay in CleanedFiles (&quot;Undo Last Clean&quot; tries again):%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not move %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done, but %1 of %2 files could not be moved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done, but %1 of %2 files could not be put back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done, but the build menus could not be rebuilt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not lay in the whole setup:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan passed over these entries of the chosen releases; they would take the place of Korvan&apos;s own files:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan passed over these entries of the chosen releases; the journal could not carry them back safely:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not read its change journal &quot;%1&quot;, so it has not put your TA directory back as it was.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan&apos;s change journal &quot;%1&quot; cannot be undone (%2) and could not be kept aside.
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan&apos;s change journal &quot;%1&quot; cannot be undone (%2); nothing was put back. It was kept as &quot;%3&quot;.%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan cannot update its change journal in &quot;%1&quot;, so it has not put your TA directory back as it was.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resetting TA Directory...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undoing all changes...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmoving Files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing Extra Subdirectories...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The journal was kept as &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The journal could not be kept aside: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The moves could not be flushed to the disk: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not update its change journal &quot;%1&quot; after putting your TA directory back.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing zoMenuMod Data Files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The change journal holds entries that lead outside the TA directory or into Korvan&apos;s own folders; they were left alone:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files were neither in the TA directory nor back where they came from, so nothing could be put back for them:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not put your TA directory back as it was:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 files could not be put back; they stay in the change journal and the next start tries again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not read its record of the moved files&apos; sizes and times &quot;%1&quot; (%2), so the files put back were not checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No record of the moved files&apos; sizes and times was found: the files put back were not checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checked %1 file(s) put back: all are as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checked %1 file(s) put back: %2 are not as they were:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not back: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>changed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not back: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files are not as they were when the setup was laid in: the game or another program changed them while the setup was in, or they could not be put back. Korvan has left them as they are.%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I was trying to move &quot;%1&quot; to &quot;%2&quot; and failed.
+
+Either the source file was not found, or the destination file already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I was trying to move &quot;%1&quot; to &quot;%2&quot; and failed.
+
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabling zoMenuMod...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One of the conversions you have enabled includes a &quot;%1&quot; folder.
+
+The zoMenuMod requires that this folder NOT EXIST in order to work, and therefore is NOT being activated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not record the folders of the build menu modifier, so it is not being activated.
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extracting Data Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying Data Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting units from GUIs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting units from download TDFs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compressing Menus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Compressing Menus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build menu of %1 is full: %2 left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converting GUI data to download TDF data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing download TDFs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit name &quot;%1&quot; is no file name: no download file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write the build menus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The build menu modifier could not write its files, so it is not active:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not all ASCII characters are permitted in display names.
+
+The offending characters have been removed, but you may want to change it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have to enter a display name.
+
+Please do so now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be made.
+
+Please choose a different display name, or check that the Korvan folder can be written to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The about text could not be written to &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These entries of the archive were not installed:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 %2 has been added successfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must select both a TAM and KVN release type.
+
+Please do so now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry, it looks like that isn&apos;t a valid file.
+
+Please choose a different one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That file doesn&apos;t have the right extension.
+
+Please choose a different one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal characters found in name &quot;%1&quot;.
+
+It has been changed to &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have selected a Mutator that includes a Soft Mutator.
+
+Korvan cannot yet process .sm files, so this %1 will most likely not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both the &quot;%1&quot; %2 and the &quot;%3&quot; %4 include a file destined for &quot;%5&quot;.
+
+Do you want to use the &quot;%6&quot; one instead of the &quot;%7&quot; one?
+(Choose Yes if you&apos;re not sure)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan has checked the setup before moving anything, and it would not go in whole:%1
+
+Nothing has been moved yet. Cancel changes nothing; Continue lays the setup in all the same, and the moves that fail are skipped and told.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files differ only in letter case and would land on one place, which the game sees as one file. Keep one of each (remove or rename the other):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files are no longer where the setup expects them (something changed the folders after Korvan listed them). Close Korvan and start it again, so that it lists the releases anew:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These places in the game folder are taken by files the setup does not move away. Move them out of the game folder (&quot;Clean TA Directory&quot; does it for files that are not the game&apos;s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files stand where the setup needs a folder. Move them out of the game folder (&quot;Clean TA Directory&quot; does it for files that are not the game&apos;s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan may not make or remove files in these folders. Give your user the right to write in them (or make the drive writable):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not find out whether it may write in these folders:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not find out how much room there is for the files it copies onto another drive:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows cannot hold these names. Rename the files in their release:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These paths are longer than the 259 characters the game and most Windows programs can open. Move the game to a shorter folder or shorten the names:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not find out whether the game is running:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game is running from this game folder. Close it first, then lay the setup in:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough room on the drive of &quot;%1&quot;: the setup copies %2 file(s) of %3 there from another drive, and %4 are free (Korvan keeps %5 spare). Free some room, or keep the releases on the game&apos;s drive:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no display name: use blanks, letters A to Z, digits and ( ) - . / _ only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive holds no file that can be installed. Nothing was installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A %1 named &quot;%2&quot; exists already. Please choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive unpacks to %1, more than %2, the limit of one release (the setting KORVAN_INSTALL_LIMIT).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive unpacks to %1 from %2, far more than any release packs to: it looks like an archive bomb.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The free space on the disk of &quot;%1&quot; cannot be told.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The release needs %1 on the disk, which has %2 free. Nothing was installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A temporary folder could not be made: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The installation was cancelled. Nothing was installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Nothing was installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The release could not be put in place: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive ended before &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive changed while it was installed (&quot;%1&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds more than the archive says it does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive unpacks to more than %1, the limit of one release (the setting KORVAN_INSTALL_LIMIT)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive unpacks to far more than any release packs to (%1 times its size): it looks like an archive bomb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a pipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neither a file nor a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>encrypted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no name that can be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a control character in its name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a &quot;..&quot; in its path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a &quot;:&quot; in its name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an empty name in its path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a folder of the name of the file &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a place of Korvan&apos;s own in the game folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the path of an earlier entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>differs only in letter case from &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file of the name of the folder &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: something bad happened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: TAM TC Data File does not contain a TC Name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: TAM TC Data File does not contain a TC Description.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: TAM TC Data File does not contain any compatability codes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: TAM AI Data File does not contain an AI Name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: TAM AI Data File does not contain a AI Description.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: TAM AI Data File does not contain any compatability codes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: TAM Mutator Data File does not contain a Mutator Name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: TAM Mutator Data File does not contain a Mutator Description.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: TAM MUT Data File does not contain any compatability codes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: TAM Unit Pack Data File does not contain a Unit Pack Name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: TAM UP Data File does not contain a UP Description.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: A %1 with this name already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These members were not copied, because their paths would lead outside the package or the release folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These members were not copied, because they are missing in the package or could not be read:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These members could not be written into the release folder, so the conversion was taken back:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not save your selection in &quot;%1&quot;, so your choice is not kept.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan cannot write in its data directory &quot;%1&quot;.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another copy of Korvan is running on this game folder (&quot;%1&quot;).
+
+Close it first, then start Korvan again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan skipped what it could not read in its conflict rules &quot;%1&quot;:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not save its conflict rules in &quot;%1&quot;.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not write its change journal in &quot;%1&quot;, so it has changed nothing in your TA directory.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rearranging TA Directory...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating for chosen settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating Needed Subdirectories...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moving Files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not start %1 &quot;%2&quot;.
+
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not start the game &quot;%1&quot;.
+
+The file is missing from the TA directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not start the game &quot;%1&quot;.
+
+No launcher was found: install Wine, or name the program that starts the game in the setting KORVAN_LAUNCHER.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is suggested that you close and then restart Korvan now.
+
+Would you like to do so?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 %2 has been removed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not remove all of the %1 %2: &quot;%3&quot; could not be deleted.
+
+Close any program that uses its files, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a loose file of &quot;%2&quot;: loose files have no compatibility codes and are taken as universal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The readme &quot;%1&quot; could not be read.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

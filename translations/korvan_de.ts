@@ -2373,6 +2373,100 @@ Es fehlen:%2</translation>
         <source>%1 &quot;%2&quot;, removed %3</source>
         <translation>%1 „%2“, entfernt %3</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>I was trying to move &quot;%1&quot; to &quot;%2&quot; and failed.
+
+%3</source>
+        <translation>„%1“ ließ sich nicht nach „%2“ verschieben.
+
+%3</translation>
+    </message>
+    <message>
+        <source>Korvan has checked the setup before moving anything, and it would not go in whole:%1
+
+Nothing has been moved yet. Cancel changes nothing; Continue lays the setup in all the same, and the moves that fail are skipped and told.</source>
+        <translation>Korvan hat die Zusammenstellung geprüft, bevor etwas verschoben wurde, und sie ließe sich nicht vollständig einrichten:%1
+
+Es wurde noch nichts verschoben. „Abbrechen“ ändert nichts; „Fortfahren“ richtet die Zusammenstellung trotzdem ein, und Verschiebungen, die fehlschlagen, werden übersprungen und gemeldet.</translation>
+    </message>
+    <message>
+        <source>These entries of the archive were not installed:
+%1</source>
+        <translation>Diese Einträge des Archivs wurden nicht installiert:
+%1</translation>
+    </message>
+    <message>
+        <source>a link</source>
+        <translation>eine Verknüpfung</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a pipe</source>
+        <translation>eine Pipe</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>neither a file nor a folder</source>
+        <translation>weder eine Datei noch ein Ordner</translation>
+    </message>
+    <message>
+        <source>encrypted</source>
+        <translation>verschlüsselt</translation>
+    </message>
+    <message>
+        <source>no name that can be read</source>
+        <translation>kein lesbarer Name</translation>
+    </message>
+    <message>
+        <source>a control character in its name</source>
+        <translation>ein Steuerzeichen im Namen</translation>
+    </message>
+    <message>
+        <source>a &quot;..&quot; in its path</source>
+        <translation>ein „..“ im Pfad</translation>
+    </message>
+    <message>
+        <source>a &quot;:&quot; in its name</source>
+        <translation>ein „:“ im Namen</translation>
+    </message>
+    <message>
+        <source>an empty name in its path</source>
+        <translation>ein leerer Name im Pfad</translation>
+    </message>
+    <message>
+        <source>a folder of the name of the file &quot;%1&quot;</source>
+        <translation>ein Ordner mit dem Namen der Datei „%1“</translation>
+    </message>
+    <message>
+        <source>a place of Korvan&apos;s own in the game folder</source>
+        <translation>ein Ort von Korvan selbst im Spielordner</translation>
+    </message>
+    <message>
+        <source>the path of an earlier entry</source>
+        <translation>der Pfad eines früheren Eintrags</translation>
+    </message>
+    <message>
+        <source>differs only in letter case from &quot;%1&quot;</source>
+        <translation>unterscheidet sich nur in der Groß-/Kleinschreibung von „%1“</translation>
+    </message>
+    <message>
+        <source>a file of the name of the folder &quot;%1&quot;</source>
+        <translation>eine Datei mit dem Namen des Ordners „%1“</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>„%1“</translation>
+    </message>
 </context>
 <context>
     <name>korvan::ui::ArchivePanel</name>

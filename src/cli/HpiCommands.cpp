@@ -282,8 +282,8 @@ int weaponIdsCommand(const std::string& taDir, korvan::Host& host, std::FILE* ou
     }
     fs::FileOps files(host);
     std::vector<std::string> problems;
-    const std::string report = conflict::findWeaponIDConflicts(files, taDir, &problems);
     int clashes = 0;
+    const std::string report = conflict::findWeaponIDConflicts(files, taDir, &problems, &clashes);
     // Lines of printable ASCII (nearly all) go out as they are; forDisplay would not change
     // them.
     platform::forEachLine(report, [&](std::string_view line) {
@@ -294,7 +294,6 @@ int weaponIdsCommand(const std::string& taDir, korvan::Host& host, std::FILE* ou
         else
             std::fputs(forDisplay(std::string(line)).c_str(), out);
         std::fputc('\n', out);
-        clashes += line.find(" *CONFLICT* ") != std::string_view::npos ? 1 : 0;
     });
     // The count follows the 256 lines, where a reader of the terminal is left.
     if (clashes == 0)

@@ -268,10 +268,11 @@ void forEachBooking(const WeaponScan& scan, std::string& currentName, Book book)
 }
 
 void applyScan(const WeaponScan& scan, std::string& currentName,
-               std::vector<std::string>& weaponIDs)
+               std::vector<std::string>& weaponIDs, std::vector<bool>* clashed = nullptr)
 {
     forEachBooking(scan, currentName, [&](std::size_t id, std::string_view weapon) {
-        bookWeapon(weaponIDs[id], weapon);
+        if (!bookWeapon(weaponIDs[id], weapon) && clashed)
+            (*clashed)[id] = true;
     });
 }
 
@@ -518,12 +519,15 @@ std::string scratchProblem(const std::string& scratch)
 } // namespace
 
 std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& taDir,
-                                  std::vector<std::string>* problemsOut)
+                                  std::vector<std::string>* problemsOut, int* clashes)
 {
+    if (clashes)
+        *clashes = 0;
     std::vector<std::string> localProblems;
     std::vector<std::string>& problems = problemsOut ? *problemsOut : localProblems;
     Host& host = files.host();
     std::vector<std::string> weaponIDs(kTableSize, kUnused);
+    std::vector<bool> clashed(kTableSize, false);
 
     fs::NameList archives;
     files.fileArray(archives, taDir);
@@ -598,7 +602,7 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
         // anything else is read from the disk. A file kept here that was too large to scan
         // is passed over, as it would be read from the disk.
         if (WeaponScan* scan = scanOf(listed)) {
-            applyScan(*scan, currentName, weaponIDs);
+            applyScan(*scan, currentName, weaponIDs, &clashed);
             *scan = WeaponScan{}; // its names are in the table now
             continue;
         }
@@ -610,7 +614,7 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
                 continue; // a file that cannot be read adds nothing
             WeaponScanner scanner;
             scanner.feed(*bytes);
-            applyScan(scanner.finish(), currentName, weaponIDs);
+            applyScan(scanner.finish(), currentName, weaponIDs, &clashed);
         } catch (const std::bad_alloc&) {
             // A file too large to hold is passed over like one that cannot be read.
         }
@@ -628,6 +632,8 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
         appendReportLine(report, id, weaponIDs[id]);
         std::string().swap(weaponIDs[id]); // held once, in the report
     }
+    if (clashes)
+        *clashes = static_cast<int>(std::count(clashed.begin(), clashed.begin() + kReported, true));
     return report;
 }
 
@@ -644,14 +650,6 @@ bool bookWeapon(std::string& entry, std::string_view weapon)
 void appendReportLine(std::string& report, int id, std::string_view entry)
 {
     report.append("ID ").append(std::to_string(id)).append(": ").append(entry).append("\r\n");
-}
-
-int countConflictingIDs(const std::string& report)
-{
-    int n = 0;
-    for (const auto& line : platform::splitLines(report))
-        n += line.find(" *CONFLICT* ") != std::string::npos ? 1 : 0;
-    return n;
 }
 
 void scanWeaponFile(std::string_view bytes, std::string& currentName,

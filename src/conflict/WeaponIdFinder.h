@@ -43,11 +43,11 @@ void scanWeaponFile(std::string_view bytes, WeaponIdScan& scan, std::size_t piec
 // The report of weapon IDs 0 to 255 over every archive of the TA directory (256 lines, each
 // ending in CR LF), using the scratch folder "KVN-WID". What could not be checked (an archive
 // that does not open, a scratch folder that cannot be made or written) heads the report and
-// is added to `problems`; without a scratch folder the table is left out. Never asks.
+// is added to `problems`; without a scratch folder the table is left out. `clashes` gets how
+// many IDs more than one weapon claims. Never asks.
 std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& taDir,
-                                  std::vector<std::string>* problems = nullptr);
-// How many IDs of such a report more than one weapon claims.
-int countConflictingIDs(const std::string& report);
+                                  std::vector<std::string>* problems = nullptr,
+                                  int* clashes = nullptr);
 
 // Names the game takes for archives: one of them that cannot be read is a gap in the check.
 bool isArchiveName(const std::string& name);

@@ -49,14 +49,15 @@ bool isCleanableName(const std::string& entry)
 }
 
 // Lines of the indented list a question or message shows.
-std::string shownList(const std::vector<std::string>& entries)
+Message shownList(const std::vector<std::string>& entries)
 {
     std::string list;
     for (size_t i = 0; i < entries.size() && i < kShown; ++i)
         list += "\r\n    " + platform::shownPath(entries[i]);
+    Message shown(MsgId::Sequence, list);
     if (entries.size() > kShown)
-        list += "\r\n    ... and " + std::to_string(entries.size() - kShown) + " more";
-    return list;
+        shown.add("\r\n    ").add(Message(MsgId::AndMore, entries.size() - kShown));
+    return shown;
 }
 
 catalogue::SavedSelection snapshotOf(const catalogue::Selection& sel)
@@ -163,7 +164,7 @@ bool Cleaner::clean()
 {
     Session& s = session_;
     Host& host = s.host();
-    if (s.refuseWhileUnclean("clean the TA directory"))
+    if (s.refuseWhileUnclean(MsgId::ActClean))
         return false;
     const std::string& taDir = s.cat().taDir;
     const std::string target = cleanedFolder(s);
@@ -183,13 +184,10 @@ bool Cleaner::clean()
             if (!cleanerKeepsFolder(folder, own) && isCleanableName(folder + "\\"))
                 strangers.push_back(folder + "\\");
     if (strangers.empty()) {
-        host.tell("The TA directory holds only the game's and Korvan's own files: there is "
-                  "nothing to clean.");
+        host.tell(Message(MsgId::CleanNothing));
         return true;
     }
-    if (!host.askYesNo("This will move ALL non-CD/non-KVN files from your TA Directory into a "
-                       "CleanedFiles subdirectory.\r\n\r\nThese will be moved:" +
-                       shownList(strangers) + "\r\n\r\nAre you sure you want to do this?"))
+    if (!host.askYesNo(Message(MsgId::CleanAsk, shownList(strangers))))
         return true;
 
     // Written down before the first move: a kill leaves a record the next start takes back.
@@ -199,9 +197,8 @@ bool Cleaner::clean()
     record.selection = snapshotOf(s.cat().selection);
     if (const platform::Status written = fs::atomicWrite(recordPath(s), cleanRecordText(record));
         !written) {
-        host.tell("Korvan could not write the record of the clean \"" +
-                  platform::shownPath(recordPath(s)) + "\", so nothing was moved.\r\n\r\n" +
-                  written.message());
+        host.tell(
+            Message(MsgId::CleanRecordNotWritten, platform::shownPath(recordPath(s)), written));
         return false;
     }
     s.files().showWorking();
@@ -217,7 +214,7 @@ bool Cleaner::clean()
                 s.files().MoveFile(taDir + "\\" + name, target + "\\" + name)) {
             moved.push_back(entry);
         } else {
-            s.failedMoves_.push_back(name + ": " + status.message());
+            s.failedMoves_.push_back(Message(MsgId::MoveFailure, name, status));
             stayed.push_back(entry);
         }
     }
@@ -235,21 +232,20 @@ bool Cleaner::clean()
                                       ? fs::removeFile(recordPath(s))
                                       : fs::atomicWrite(recordPath(s), cleanRecordText(record));
 
-    host.logOpen("Clean TA Directory", "Moved into CleanedFiles:", "");
+    host.logOpen(Message(MsgId::CleanTitle), Message(MsgId::CleanMovedHeading),
+                 Message(MsgId::Empty));
     for (const auto& entry : moved)
         host.logLine(entry);
     if (!stayed.empty()) {
         host.logLine("");
-        host.logLine("Not moved (left in the TA directory):");
+        host.logLine(Message(MsgId::CleanNotMoved));
         for (const auto& entry : stayed)
             host.logLine(entry);
     }
     if (s.failedMoves_.size() > 1)
-        s.tellFailures("The cleaner could not finish:", strangers.size());
+        s.tellFailures(Message(MsgId::CleanCouldNotFinish), strangers.size());
     if (!kept) {
-        host.tell("Korvan could not finish the record of the clean \"" +
-                  platform::shownPath(recordPath(s)) +
-                  "\": the next start puts the cleaned files back.\r\n\r\n" + kept.message());
+        host.tell(Message(MsgId::CleanRecordNotFinished, platform::shownPath(recordPath(s)), kept));
         return false;
     }
     return s.failedMoves_.empty();
@@ -304,18 +300,16 @@ bool Cleaner::storeRemaining(const CleanRecord& record, const Outcome& outcome)
         const platform::Status removed = fs::removeFile(recordPath(session_));
         if (removed || removed.is(std::errc::no_such_file_or_directory))
             return true;
-        session_.host().tell("Korvan could not remove the record of the clean \"" +
-                             platform::shownPath(recordPath(session_)) + "\".\r\n\r\n" +
-                             removed.message());
+        session_.host().tell(Message(MsgId::CleanRecordNotRemoved,
+                                     platform::shownPath(recordPath(session_)), removed));
         return false;
     }
     // The selection was given back: a second undo leaves the one chosen since alone.
     if (const platform::Status written =
             fs::atomicWrite(recordPath(session_), cleanRecordText(rest));
         !written) {
-        session_.host().tell("Korvan could not update the record of the clean \"" +
-                             platform::shownPath(recordPath(session_)) + "\".\r\n\r\n" +
-                             written.message());
+        session_.host().tell(Message(MsgId::CleanRecordNotUpdated,
+                                     platform::shownPath(recordPath(session_)), written));
         return false;
     }
     return true;
@@ -325,23 +319,23 @@ bool Cleaner::undo()
 {
     Session& s = session_;
     Host& host = s.host();
-    if (s.refuseWhileUnclean("undo the last clean"))
+    if (s.refuseWhileUnclean(MsgId::ActUndoClean))
         return false;
     const auto text = fs::readFile(recordPath(s));
     if (!text && text.status().is(std::errc::no_such_file_or_directory)) {
-        host.tell("There is no clean to undo.");
+        host.tell(Message(MsgId::CleanNoUndo));
         return false;
     }
     const auto record = text ? parseCleanRecord(*text) : std::nullopt;
     if (!record) {
-        host.tell("Korvan could not read the record of the clean \"" +
-                  platform::shownPath(recordPath(s)) + "\", so nothing was put back.\r\n\r\n" +
-                  (text ? std::string("Its content makes no sense.") : text.message()));
+        host.tell(Message(MsgId::CleanRecordNotRead, platform::shownPath(recordPath(s)),
+                          text ? MessagePart(Message(MsgId::CleanRecordSenseless))
+                               : MessagePart(text.status())));
         return false;
     }
     if (record->names.empty() && !record->selection) {
         (void)storeRemaining(*record, {});
-        host.tell("There is no clean to undo.");
+        host.tell(Message(MsgId::CleanNoUndo));
         return false;
     }
     s.files().showWorking();
@@ -351,20 +345,20 @@ bool Cleaner::undo()
         s.cat().selection.restore(*record->selection);
     const bool stored = storeRemaining(*record, outcome);
 
-    host.logOpen("Undo Last Clean", "Put back from CleanedFiles:", "");
+    host.logOpen(Message(MsgId::CleanUndoTitle), Message(MsgId::CleanPutBackHeading),
+                 Message(MsgId::Empty));
     for (const auto& entry : outcome.back)
         host.logLine(entry);
     if (!outcome.refused.empty()) {
         host.logLine("");
-        host.logLine("Left in CleanedFiles (their place in the TA directory is taken):");
+        host.logLine(Message(MsgId::CleanLeftHeading));
         for (const auto& entry : outcome.refused)
             host.logLine(entry);
-        host.tell("These stay in CleanedFiles: their place in the TA directory is taken." +
-                  shownList(outcome.refused));
+        host.tell(Message(MsgId::CleanStay, shownList(outcome.refused)));
     }
     if (!outcome.lost.empty()) {
         host.logLine("");
-        host.logLine("Neither in CleanedFiles nor in the TA directory:");
+        host.logLine(Message(MsgId::CleanLostHeading));
         for (const auto& entry : outcome.lost)
             host.logLine(entry);
     }
@@ -383,13 +377,9 @@ void Cleaner::healInterrupted()
     if (record->selection)
         session_.cat().selection.restore(*record->selection);
     (void)storeRemaining(*record, outcome);
-    session_.host().tell(
-        outcome.refused.empty()
-            ? std::string("The last clean of the TA directory was stopped before it ended: what it "
-                          "had moved is back in place.")
-            : "The last clean of the TA directory was stopped before it ended. These could "
-              "not be put back and stay in CleanedFiles (\"Undo Last Clean\" tries again):" +
-                  shownList(outcome.refused));
+    session_.host().tell(outcome.refused.empty()
+                             ? Message(MsgId::CleanHealed)
+                             : Message(MsgId::CleanHealedPartly, shownList(outcome.refused)));
 }
 
 } // namespace korvan::engine

@@ -279,17 +279,12 @@ void MovePlan::drop(int index)
     node(index) = Node{};
 }
 
-std::string MovePlan::conflictQuestion(const MoveEntry& a, const MoveEntry& b)
+Message MovePlan::conflictQuestion(const MoveEntry& a, const MoveEntry& b)
 {
-    std::string q = "Both the \"";
-    q.append(a.owner).append("\" ").append(catalogue::messageNameOf(a.kindCode));
-    q.append(" and the \"").append(b.owner).append("\" ");
-    q.append(catalogue::messageNameOf(b.kindCode));
-    q.append(" include a file destined for \"").append(a.toPath);
-    q.append("\".\r\n\r\nDo you want to use the \"").append(a.owner);
-    q.append("\" one instead of the \"").append(b.owner);
-    q.append("\" one?\r\n(Choose Yes if you're not sure)");
-    return q;
+    return Message(MsgId::ClashQuestion, a.owner,
+                   MessagePart::word(catalogue::messageNameOf(a.kindCode)), b.owner,
+                   MessagePart::word(catalogue::messageNameOf(b.kindCode)), a.toPath, a.owner,
+                   b.owner);
 }
 
 void MovePlan::resolveConflict(int a, int b, Host& host)

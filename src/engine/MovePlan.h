@@ -76,7 +76,7 @@ public:
     void drop(int index);
 
     // The question asked for a conflict (`a` named first).
-    static std::string conflictQuestion(const MoveEntry& a, const MoveEntry& b);
+    static Message conflictQuestion(const MoveEntry& a, const MoveEntry& b);
 
     // With a decider set, clashes go to it instead of the question.
     void setDecider(ClashDecider* decider) { decider_ = decider; }

@@ -10,21 +10,40 @@ namespace {
 constexpr size_t kNamedInSummary = 20;
 } // namespace
 
-std::string namedList(const std::vector<std::string>& entries)
+Message namedList(const std::vector<std::string>& entries)
 {
     std::string list;
     for (size_t i = 0; i < entries.size() && i < kNamedInSummary; ++i)
         list += "\r\n" + entries[i];
+    Message named(MsgId::Sequence, list);
     if (entries.size() > kNamedInSummary)
-        list += "\r\n... and " + std::to_string(entries.size() - kNamedInSummary) + " more";
-    return list;
+        named.add("\r\n").add(Message(MsgId::AndMore, entries.size() - kNamedInSummary));
+    return named;
 }
 
-void tellMoveFailures(Host& host, const std::string& heading,
-                      const std::vector<std::string>& failures, size_t total)
+Message namedList(const std::vector<Message>& entries)
 {
-    host.tell(heading + " " + std::to_string(failures.size()) + " of " + std::to_string(total) +
-              " files could not be moved:" + namedList(failures));
+    Message named(MsgId::Sequence);
+    for (size_t i = 0; i < entries.size() && i < kNamedInSummary; ++i)
+        named.add("\r\n").add(entries[i]);
+    if (entries.size() > kNamedInSummary)
+        named.add("\r\n").add(Message(MsgId::AndMore, entries.size() - kNamedInSummary));
+    return named;
+}
+
+std::vector<std::string> englishOf(const std::vector<Message>& messages)
+{
+    std::vector<std::string> out;
+    out.reserve(messages.size());
+    for (const Message& m : messages)
+        out.push_back(english(m));
+    return out;
+}
+
+void tellMoveFailures(Host& host, const Message& heading, const std::vector<Message>& failures,
+                      size_t total)
+{
+    host.tell(Message(MsgId::MovesFailed, heading, failures.size(), total, namedList(failures)));
 }
 
 MoveRunner::MoveRunner(Host& host, const std::string& taDir, size_t total)
@@ -49,15 +68,15 @@ platform::Status MoveRunner::move(const std::string& line, std::string_view from
         // folder it leaves or enters). So only what the line does not say follows it: the
         // reason, or the other file a step failed on (a folder that could not be made, a
         // copy's temporary).
-        fail(line, platform::afterMoveLine(s, from_));
+        fail(line, MessagePart::reason(platform::afterMoveLine(s, from_), s.reason()));
     }
     return s;
 }
 
-void MoveRunner::fail(const std::string& line, const std::string& why)
+void MoveRunner::fail(const std::string& line, const MessagePart& why)
 {
-    failures_.push_back(line + ": " + why);
-    host_.logLine("Could not move " + line + ": " + why);
+    failures_.push_back(Message(MsgId::MoveFailure, line, why));
+    host_.logLine(Message(MsgId::CouldNotMove, line, why));
 }
 
 void MoveRunner::stepDone()
@@ -71,17 +90,16 @@ void MoveRunner::endProgress()
     host_.logProgress(0, 0);
 }
 
-void MoveRunner::logEnd(const char* verb)
+void MoveRunner::logEnd(MsgId doneBut)
 {
     if (failures_.empty()) {
-        host_.logLine("Done");
+        host_.logLine(Message(MsgId::Done));
         return;
     }
-    host_.logLine("Done, but " + std::to_string(failures_.size()) + " of " +
-                  std::to_string(total_) + " files could not be " + verb);
+    host_.logLine(Message(doneBut, failures_.size(), total_));
 }
 
-void MoveRunner::tellFailures(const std::string& heading) const
+void MoveRunner::tellFailures(const Message& heading) const
 {
     tellMoveFailures(host_, heading, failures_, total_);
 }

@@ -26,31 +26,34 @@ public:
     platform::Status move(const std::string& line, std::string_view fromRel, std::string_view toRel,
                           const Move& how = {});
     // A move noted as failed without being tried (the reason given).
-    void fail(const std::string& line, const std::string& why);
+    void fail(const std::string& line, const MessagePart& why);
     // One counted move ended (done, passed over or failed): the progress goes on.
     void stepDone();
 
     size_t total() const { return total_; }
-    const std::vector<std::string>& failures() const { return failures_; }
-    std::vector<std::string>& failures() { return failures_; }
+    const std::vector<Message>& failures() const { return failures_; }
+    std::vector<Message>& failures() { return failures_; }
     // The progress bar goes once the moves are through.
     void endProgress();
     // The log's last line: "Done", or "Done, but N of T files could not be `verb`".
-    void logEnd(const char* verb);
+    void logEnd(MsgId doneBut);
     // Tells the one summary of the failed moves after `heading`.
-    void tellFailures(const std::string& heading) const;
+    void tellFailures(const Message& heading) const;
 
 private:
     Host& host_;
     std::string base_, from_, to_; // reused: one allocation each for the whole run
     size_t total_ = 0, done_ = 0;
-    std::vector<std::string> failures_;
+    std::vector<Message> failures_;
 };
 
 // One line per entry, each after a line break; at most 20 are named, then how many more.
-std::string namedList(const std::vector<std::string>& entries);
+Message namedList(const std::vector<std::string>& entries);
+Message namedList(const std::vector<Message>& entries);
+// The English of each, as a list of the failures is handed to a front end.
+std::vector<std::string> englishOf(const std::vector<Message>& messages);
 // The summary of failed moves: "`heading` N of T files could not be moved:" and their list.
-void tellMoveFailures(Host& host, const std::string& heading,
-                      const std::vector<std::string>& failures, size_t total);
+void tellMoveFailures(Host& host, const Message& heading, const std::vector<Message>& failures,
+                      size_t total);
 
 } // namespace korvan::engine

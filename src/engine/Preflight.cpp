@@ -134,10 +134,10 @@ public:
     }
 
 private:
-    void problem(std::string text, std::vector<std::string> files)
+    void problem(Message text, std::vector<std::string> files)
     {
         if (!files.empty())
-            report_.problems.push_back({std::move(text), std::move(files)});
+            report_.problems.push_back({english(text), std::move(files), std::move(text)});
     }
 
     // Entries of the plan (moves and files that stay) that end at one place ignoring case,
@@ -172,9 +172,7 @@ private:
         }
         findCaseClashesBeyondAscii(files);
         std::sort(files.begin(), files.end());
-        problem("These files differ only in letter case and would land on one place, which the "
-                "game sees as one file. Keep one of each (remove or rename the other):",
-                std::move(files));
+        problem(Message(MsgId::PreflightCaseTwins), std::move(files));
     }
 
     // On a file system that folds case beyond ASCII (NTFS, exFAT, FAT), names differing in a
@@ -263,10 +261,7 @@ private:
                 }
             }
         }
-        problem("These files are no longer where the setup expects them (something changed the "
-                "folders after Korvan listed them). Close Korvan and start it again, so that it "
-                "lists the releases anew:",
-                std::move(missing));
+        problem(Message(MsgId::PreflightGone), std::move(missing));
     }
 
     FolderFacts& facts(std::string_view folder)
@@ -324,15 +319,10 @@ private:
             if (f.names->count(nameOf(e.toPath)) && !leaves(e.toPath) && !clashing_.count(e.toPath))
                 taken.push_back(shown(taDir_, e.toPath));
         }
-        problem("These places in the game folder are taken by files the setup does not move "
-                "away. Move them out of the game folder (\"Clean TA Directory\" does it for "
-                "files that are not the game's):",
-                std::move(taken));
+        problem(Message(MsgId::PreflightTaken), std::move(taken));
         std::sort(inTheWay.begin(), inTheWay.end());
         inTheWay.erase(std::unique(inTheWay.begin(), inTheWay.end()), inTheWay.end());
-        problem("These files stand where the setup needs a folder. Move them out of the game "
-                "folder (\"Clean TA Directory\" does it for files that are not the game's):",
-                std::move(inTheWay));
+        problem(Message(MsgId::PreflightFileForFolder), std::move(inTheWay));
     }
 
     void checkFolders()
@@ -357,11 +347,8 @@ private:
             check(folderOf(plan_[i].fromPath), 0);
             check(folderOf(plan_[i].toPath), 1);
         }
-        problem("Korvan may not make or remove files in these folders. Give your user the right "
-                "to write in them (or make the drive writable):",
-                std::move(refused));
-        problem("Korvan could not find out whether it may write in these folders:",
-                std::move(unknown));
+        problem(Message(MsgId::PreflightNoRight), std::move(refused));
+        problem(Message(MsgId::PreflightRightUnknown), std::move(unknown));
     }
 
     std::optional<std::uint64_t> deviceOf(std::string_view folder)
@@ -410,9 +397,7 @@ private:
             const std::string where = shown(taDir_, need.folder);
             const auto free = fs::freeBytes(under(taDir_, need.folder));
             if (!free) {
-                problem("Korvan could not find out how much room there is for the files it "
-                        "copies onto another drive:",
-                        {free.message()});
+                problem(Message(MsgId::PreflightRoomUnknown), {free.message()});
                 continue;
             }
             const auto spare =
@@ -420,11 +405,8 @@ private:
                 options_.spareBytes;
             if (need.bytes + spare <= *free)
                 continue;
-            problem("There is not enough room on the drive of \"" + where +
-                        "\": the setup copies " + std::to_string(need.files) + " file(s) of " +
-                        megabytes(need.bytes) + " there from another drive, and " +
-                        megabytes(*free) + " are free (Korvan keeps " + megabytes(spare) +
-                        " spare). Free some room, or keep the releases on the game's drive:",
+            problem(Message(MsgId::PreflightNoRoom, where, need.files, megabytes(need.bytes),
+                            megabytes(*free), megabytes(spare)),
                     {where});
         }
     }
@@ -452,11 +434,8 @@ private:
             if (taDirUnits + 1 + platform::utf16Length(to) > kPathLimit)
                 tooLong.push_back(shown(taDir_, to));
         }
-        problem("Windows cannot hold these names. Rename the files in their release:",
-                std::move(bad));
-        problem("These paths are longer than the 259 characters the game and most Windows "
-                "programs can open. Move the game to a shorter folder or shorten the names:",
-                std::move(tooLong));
+        problem(Message(MsgId::PreflightWindowsNames), std::move(bad));
+        problem(Message(MsgId::PreflightTooLong), std::move(tooLong));
     }
 
     void checkRunningGame()
@@ -476,7 +455,7 @@ private:
         }
         auto list = options_.processes();
         if (!list) {
-            problem("Korvan could not find out whether the game is running:", {list.message()});
+            problem(Message(MsgId::PreflightRunningUnknown), {list.message()});
             return;
         }
         std::vector<std::string> running;
@@ -503,9 +482,7 @@ private:
                 }
             }
         }
-        problem("The game is running from this game folder. Close it first, then lay the setup "
-                "in:",
-                std::move(running));
+        problem(Message(MsgId::PreflightRunning), std::move(running));
     }
 
     const std::string& taDir_;
@@ -521,21 +498,25 @@ private:
 
 } // namespace
 
+Message PreflightReport::shown() const
+{
+    constexpr size_t kShown = 12;
+    Message problemsText(MsgId::Sequence);
+    for (const auto& p : problems) {
+        problemsText.add("\r\n\r\n").add(p.message);
+        std::string files;
+        for (size_t i = 0; i < p.files.size() && i < kShown; ++i)
+            files += "\r\n    " + p.files[i];
+        problemsText.add(std::move(files));
+        if (p.files.size() > kShown)
+            problemsText.add("\r\n    ").add(Message(MsgId::AndMore, p.files.size() - kShown));
+    }
+    return Message(MsgId::PreflightReport, problemsText);
+}
+
 std::string PreflightReport::message() const
 {
-    std::string text = "Korvan has checked the setup before moving anything, and it would not go "
-                       "in whole:";
-    constexpr size_t kShown = 12;
-    for (const auto& p : problems) {
-        text += "\r\n\r\n" + p.text;
-        for (size_t i = 0; i < p.files.size() && i < kShown; ++i)
-            text += "\r\n    " + p.files[i];
-        if (p.files.size() > kShown)
-            text += "\r\n    ... and " + std::to_string(p.files.size() - kShown) + " more";
-    }
-    text += "\r\n\r\nNothing has been moved yet. Cancel changes nothing; Continue lays the setup "
-            "in all the same, and the moves that fail are skipped and told.";
-    return text;
+    return english(shown());
 }
 
 PreflightReport preflight(const std::string& taDir, const MovePlan& plan,
@@ -549,7 +530,7 @@ std::optional<PreflightReport> checkBeforeApply(Host& host, const std::string& t
                                                 const PreflightOptions& options)
 {
     PreflightReport report = preflight(taDir, plan, options);
-    if (!report.passed() && !host.askContinue(report.message()))
+    if (!report.passed() && !host.askContinue(report.shown()))
         return std::nullopt;
     return report;
 }

@@ -34,6 +34,7 @@ struct PreflightProblem
 {
     std::string text;               // what is wrong and what to do
     std::vector<std::string> files; // native paths
+    Message message;                // `text` as data
 };
 
 struct PreflightReport
@@ -44,6 +45,7 @@ struct PreflightReport
     bool passed() const { return problems.empty(); }
     // All problems in one text, for the Continue/Cancel question.
     std::string message() const;
+    Message shown() const;
 };
 
 // Checks a finished plan against the disk and the running programs. Never asks.

@@ -156,13 +156,11 @@ Next MainModel::cmdRemove_Click()
     rebuildLists(left.empty() ? std::string() : name);
 
     if (left.empty())
-        session_.host().tell("The " + platform::printable(name) + " " + longWord +
-                             " has been removed successfully.");
+        session_.host().tell(
+            Message(MsgId::ReleaseRemoved, platform::printable(name), MessagePart::word(longWord)));
     else
-        session_.host().tell("Korvan could not remove all of the " + platform::printable(name) +
-                             " " + longWord + ": \"" + platform::shownPath(left) +
-                             "\" could not be deleted." + kBreak +
-                             "Close any program that uses its files, then try again.");
+        session_.host().tell(Message(MsgId::ReleaseNotRemoved, platform::printable(name),
+                                     MessagePart::word(longWord), platform::shownPath(left)));
     return Next::Continue;
 }
 
@@ -266,10 +264,8 @@ void MainModel::lblEditCCodes_Click()
     if (!kind || name.empty())
         return;
     if (isLooseEntry(*kind, name)) {
-        session_.host().tell("\"" + platform::printable(name) + "\" is a loose file of \"" +
-                             catalogue::info(*kind).looseFolder +
-                             "\": loose files have no compatibility codes and are taken as "
-                             "universal.");
+        session_.host().tell(Message(MsgId::LooseFileNoCodes, platform::printable(name),
+                                     catalogue::info(*kind).looseFolder));
         return;
     }
     session_.host().editTextFile(session_.cat().releaseFolder(*kind, name) + "\\ccodes.txt");
@@ -281,8 +277,8 @@ void MainModel::cmdReadme_Click()
         return;
     auto lines = catalogue::readDescriptionLines(view_.readmePath);
     if (!lines) {
-        session_.host().tell("The readme \"" + platform::shownPath(view_.readmePath) +
-                             "\" could not be read.");
+        session_.host().tell(
+            Message(MsgId::ReadmeUnreadable, platform::shownPath(view_.readmePath)));
         return;
     }
     session_.host().showText("Show Readme", "Author Readme for " + entryText(view_.curIndex) + ":",

@@ -11,8 +11,8 @@ bool Session::startOrTell(const std::string& what, const std::string& program,
     const platform::Status started = host_.startProgram(program, args, cat_.taDir);
     if (started)
         return true;
-    host_.tell("Korvan could not start " + what + " \"" + platform::shownPath(program) +
-               "\".\r\n\r\n" + started.message());
+    host_.tell(Message(MsgId::StartFailed, MessagePart::word(what), platform::shownPath(program),
+                       started));
     return false;
 }
 
@@ -20,15 +20,12 @@ bool Session::startGame()
 {
     const std::string game = gameProgram();
     if (!files_.DoesFileExist(game)) {
-        host_.tell("Korvan could not start the game \"" + platform::shownPath(game) +
-                   "\".\r\n\r\nThe file is missing from the TA directory.");
+        host_.tell(Message(MsgId::GameMissing, platform::shownPath(game)));
         return false;
     }
     const std::optional<std::string> launcher = platform::windowsProgramLauncher();
     if (!launcher) {
-        host_.tell("Korvan could not start the game \"" + platform::shownPath(game) +
-                   "\".\r\n\r\nNo launcher was found: install Wine, or name the program that "
-                   "starts the game in the setting KORVAN_LAUNCHER.");
+        host_.tell(Message(MsgId::NoLauncher, platform::shownPath(game)));
         return false;
     }
     if (launcher->empty())
@@ -43,7 +40,7 @@ bool Session::startSelf(const std::vector<std::string>& args)
 
 Next Session::launch()
 {
-    if (applying_ || refuseWhileUnclean("start the game"))
+    if (applying_ || refuseWhileUnclean(MsgId::ActStartGame))
         return Next::Continue;
     if (!moveFiles() && applyCancelled_)
         return Next::Continue;
@@ -66,8 +63,7 @@ Next Session::exitRun()
 
 Next Session::RestartKVN(bool askUser)
 {
-    if (askUser && !host_.askYesNo("It is suggested that you close and then restart Korvan "
-                                   "now.\r\n\r\nWould you like to do so?"))
+    if (askUser && !host_.askYesNo(Message(MsgId::RestartSuggested)))
         return Next::Continue;
     resetSels();
     saveSels();
@@ -79,7 +75,7 @@ Next Session::RestartKVN(bool askUser)
 Next Session::mnuFCweapon_Click()
 {
     if (!cat_.widcfMode) {
-        if (applying_ || refuseWhileUnclean("check the weapon IDs"))
+        if (applying_ || refuseWhileUnclean(MsgId::ActCheckWeaponIds))
             return Next::Continue;
         if (!moveFiles() && applyCancelled_)
             return Next::Continue;
@@ -89,8 +85,9 @@ Next Session::mnuFCweapon_Click()
         return Next::EndProgram;
     }
     files_.showWorking();
-    const std::string report = conflict::findWeaponIDConflicts(files_, cat_.taDir);
-    const int clashes = conflict::countConflictingIDs(report);
+    int clashes = 0;
+    const std::string report =
+        conflict::findWeaponIDConflicts(files_, cat_.taDir, nullptr, &clashes);
     host_.showText("Weapon IDs",
                    "List of Weapon IDs and their assignments: " + std::to_string(clashes) +
                        (clashes == 1 ? " ID" : " IDs") + " in conflict",

@@ -41,9 +41,8 @@ bool Session::saveSels() const
     const platform::Status saved = catalogue::saveSels(cat_);
     if (saved)
         return true;
-    host_.tell("Korvan could not save your selection in \"" +
-               platform::shownPath(cat_.dataDir() + "\\KVN-Sel") +
-               "\", so your choice is not kept.\r\n\r\n" + saved.message());
+    host_.tell(Message(MsgId::SelectionNotSaved, platform::shownPath(cat_.dataDir() + "\\KVN-Sel"),
+                       saved));
     return false;
 }
 
@@ -58,8 +57,8 @@ bool Session::acquireRunLock()
             return true;
         if (!locked.is(std::errc::resource_unavailable_try_again)) {
             // No other copy: the folder itself cannot be written. Told at once.
-            host_.tell("Korvan cannot write in its data directory \"" +
-                       platform::shownPath(cat_.dataDir()) + "\".\r\n\r\n" + locked.message());
+            host_.tell(
+                Message(MsgId::DataDirNotWritable, platform::shownPath(cat_.dataDir()), locked));
             return false;
         }
         if (std::chrono::steady_clock::now() >= deadline)
@@ -67,9 +66,7 @@ bool Session::acquireRunLock()
         host_.pump();
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    host_.tell("Another copy of Korvan is running on this game folder (\"" +
-               platform::shownPath(cat_.taDir) +
-               "\").\r\n\r\nClose it first, then start Korvan again.");
+    host_.tell(Message(MsgId::AnotherCopyRunning, platform::shownPath(cat_.taDir)));
     return false;
 }
 
@@ -80,7 +77,7 @@ bool Session::findTaDir(const std::string& programFolder)
         cat_.taDir = fallbackTaDir();
     if (files_.DoesFolderExist(cat_.taDir + "\\Korvan"))
         return true;
-    host_.tell("The Korvan Data Files seem to be missing.\r\n\r\nPlease reinstall KVN.");
+    host_.tell(Message(MsgId::DataFilesMissing));
     return false;
 }
 
@@ -120,23 +117,21 @@ Next Session::Init(const std::string& programFolder, const std::string& argument
     // A clean stopped half way is taken back, with the selection it had reset.
     Cleaner(*this).healInterrupted();
     // Only a folder with nothing of a setup left in it is the one later checks compare with.
-    if (resetProblem_.empty())
+    if (!resetProblem_)
         takeBaselineIfMissing(cat_.taDir);
     return Next::Continue;
 }
 
-void Session::tellFailures(const std::string& heading, size_t total)
+void Session::tellFailures(const Message& heading, size_t total)
 {
     tellMoveFailures(host_, heading, failedMoves_, total);
 }
 
-bool Session::refuseWhileUnclean(const std::string& what)
+bool Session::refuseWhileUnclean(MsgId what)
 {
-    if (resetProblem_.empty())
+    if (!resetProblem_)
         return false;
-    host_.tell("Korvan will not " + what + " while its last change journal is not undone:\r\n\r\n" +
-               resetProblem_ +
-               "\r\n\r\nNothing was changed. Start Korvan again once the cause is mended.");
+    host_.tell(Message(MsgId::RefusedWhileUnclean, Message(what), *resetProblem_));
     return true;
 }
 
@@ -158,9 +153,9 @@ catalogue::ConflictRules& Session::rules()
             std::string list;
             for (const auto& p : problems)
                 list += "\r\n" + p;
-            host_.tell("Korvan skipped what it could not read in its conflict rules \"" +
-                       platform::shownPath(catalogue::ConflictRules::fileOf(cat_.taDir)) +
-                       "\":" + list);
+            host_.tell(Message(MsgId::RulesSkipped,
+                               platform::shownPath(catalogue::ConflictRules::fileOf(cat_.taDir)),
+                               list));
         }
     }
     return rules_;
@@ -171,9 +166,8 @@ bool Session::saveRules()
     const platform::Status saved = rules().save(cat_.taDir);
     if (saved)
         return true;
-    host_.tell("Korvan could not save its conflict rules in \"" +
-               platform::shownPath(catalogue::ConflictRules::fileOf(cat_.taDir)) + "\".\r\n\r\n" +
-               saved.message());
+    host_.tell(Message(MsgId::RulesNotSaved,
+                       platform::shownPath(catalogue::ConflictRules::fileOf(cat_.taDir)), saved));
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "catalogue/ConflictRules.h"
 #include "catalogue/OwnFiles.h"
 #include "engine/MovePlan.h"
+#include "engine/MoveRunner.h"
 #include "engine/Preflight.h"
 #include "engine/SetupPreview.h"
 #include "fs/Disk.h"
@@ -90,12 +91,12 @@ public:
     // Why the startup could not put the TA directory back (empty when it could): the apply,
     // the cleaner and the weapon check then refuse, so a journal still to undo is never
     // overwritten.
-    const std::string& resetProblem() const { return resetProblem_; }
+    std::string resetProblem() const { return resetProblem_ ? english(*resetProblem_) : ""; }
     // The startup found a journal it could not trust whole (kept aside) or files gone from
     // both places: told, and nothing waits for it, but the TA directory may not be as it was.
     bool resetIncomplete() const { return resetIncomplete_; }
     // The moves of the last apply that failed, as told in its summary.
-    const std::vector<std::string>& failedMoves() const { return failedMoves_; }
+    std::vector<std::string> failedMoves() const { return englishOf(failedMoves_); }
 
     // The selection to its defaults. A list that shows it is its owner's to rebuild.
     void resetSels();
@@ -152,9 +153,9 @@ private:
     // the data directory.
     bool findTaDir(const std::string& programFolder);
     void undoJournal();
-    bool refuseWhileUnclean(const std::string& what);
+    bool refuseWhileUnclean(MsgId what);
     // Tells the one summary of an apply or an undo whose moves failed.
-    void tellFailures(const std::string& heading, size_t total);
+    void tellFailures(const Message& heading, size_t total);
     bool startOrTell(const std::string& what, const std::string& program,
                      const std::vector<std::string>& args);
     bool startSelf(const std::vector<std::string>& args);
@@ -182,9 +183,9 @@ private:
     bool applying_ = false;
     bool applyCancelled_ = false;
     fs::ProcessLock runLock_;
-    std::string resetProblem_;
+    std::optional<Message> resetProblem_;
     bool resetIncomplete_ = false;
-    std::vector<std::string> failedMoves_;
+    std::vector<Message> failedMoves_;
     // What the release listing passed over (links, control characters, case doubles), each
     // as a message shows it.
     std::vector<std::string> passedOver_;

@@ -13,7 +13,7 @@ bool Session::moveFiles()
 {
     if (applying_)
         return false;
-    if (refuseWhileUnclean("lay in a setup"))
+    if (refuseWhileUnclean(MsgId::ActLayInSetup))
         return false;
     applying_ = true;
     struct Done
@@ -74,12 +74,12 @@ bool Session::moveFiles()
 
     tellPassedOver();
     if (failedMoves_.empty() && menusFailed)
-        host_.logLine("Done, but the build menus could not be rebuilt");
+        host_.logLine(Message(MsgId::DoneButMenus));
     else
-        runner.logEnd("moved");
+        runner.logEnd(MsgId::DoneButNotMoved);
     host_.closingPause();
     if (!failedMoves_.empty()) {
-        runner.tellFailures("Korvan could not lay in the whole setup:");
+        runner.tellFailures(Message(MsgId::ApplyIncomplete));
         return false;
     }
     return !menusFailed;
@@ -93,10 +93,8 @@ bool Session::writeJournalFirst(std::vector<platform::FileStamp>& stamps)
     if (written)
         written = writeJournal(taDir, neededDirs_, plan_);
     if (!written) {
-        host_.tell("Korvan could not write its change journal in \"" +
-                   platform::shownPath(cat_.dataDir() + "\\KVN-Changes") +
-                   "\", so it has changed nothing in your TA directory.\r\n\r\n" +
-                   written.message());
+        host_.tell(Message(MsgId::JournalNotWritten,
+                           platform::shownPath(cat_.dataDir() + "\\KVN-Changes"), written));
         return false;
     }
     return true;
@@ -105,8 +103,8 @@ bool Session::writeJournalFirst(std::vector<platform::FileStamp>& stamps)
 MoveRunner Session::runPlan(const RuleDecider& decider)
 {
     const std::string& taDir = cat_.taDir;
-    host_.logOpen("Rearranging TA Directory...", "Updating for chosen settings...",
-                  "Creating Needed Subdirectories...");
+    host_.logOpen(Message(MsgId::ApplyTitle), Message(MsgId::ApplyHeading),
+                  Message(MsgId::ApplyMakingFolders));
     host_.pump();
     for (const auto& folder : neededDirs_) {
         host_.logLine(folder);
@@ -115,7 +113,7 @@ MoveRunner Session::runPlan(const RuleDecider& decider)
         host_.pump();
     }
 
-    host_.logLine("Moving Files...");
+    host_.logLine(Message(MsgId::ApplyMoving));
     size_t total = 0;
     for (int i = 1; i <= plan_.count(); ++i)
         total += plan_[i].stays() ? 0 : 1;
@@ -138,14 +136,10 @@ MoveRunner Session::runPlan(const RuleDecider& decider)
 void Session::tellPassedOver()
 {
     if (!offLimits_.empty()) {
-        host_.tell("Korvan passed over these entries of the chosen releases; they would take "
-                   "the place of Korvan's own files:" +
-                   namedList(offLimits_));
+        host_.tell(Message(MsgId::ApplyPassedOverOwn, namedList(offLimits_)));
     }
     if (!passedOver_.empty()) {
-        host_.tell("Korvan passed over these entries of the chosen releases; the journal could "
-                   "not carry them back safely:" +
-                   namedList(passedOver_));
+        host_.tell(Message(MsgId::ApplyPassedOverUnsafe, namedList(passedOver_)));
     }
 }
 

@@ -54,7 +54,7 @@ SetupPreview Session::previewFiles(bool assumeYes, conflict::WeaponReadAhead* ah
     }
     // In the window the start has run already: what it could not undo stops the apply.
     if (preview.resetProblem.empty())
-        preview.resetProblem = resetProblem_;
+        preview.resetProblem = resetProblem();
 
     const ResetView* reset = own ? own.get() : dynamic_cast<const ResetView*>(files_.view());
     if (ahead)

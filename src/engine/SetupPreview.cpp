@@ -20,7 +20,8 @@ bool RuleDecider::decide(const MovePlan& plan, int a, int b, Host& host)
     d.file = std::string(ea.toPath);
     d.first = ReleaseRef{ea.kindCode, std::string(ea.owner)};
     d.second = ReleaseRef{eb.kindCode, std::string(eb.owner)};
-    d.question = MovePlan::conflictQuestion(ea, eb);
+    const Message question = MovePlan::conflictQuestion(ea, eb);
+    d.question = english(question);
     decidedBy.erase(a);
     decidedBy.erase(b);
     // A release clashing with itself (the game's files and the total conversion of the
@@ -44,7 +45,7 @@ bool RuleDecider::decide(const MovePlan& plan, int a, int b, Host& host)
         bool remember = false;
         // No box where there is no pair to remember.
         const Answer answer = host.askApplyQuestion(
-            d.question, pair ? RememberBox::ForPair : RememberBox::None, remember);
+            question, pair ? RememberBox::ForPair : RememberBox::None, remember);
         cancelled = answer == Answer::Cancel;
         d.firstWins = answer != Answer::No;
         if (remember && pair) {

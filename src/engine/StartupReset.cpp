@@ -174,27 +174,27 @@ ResetOutcome resetWithoutJournal(Host& host, const fs::FileOps& files,
     }
     if (state.kind == JournalState::Kind::Unreadable) {
         // Kept where it is: the next start, once it can be read, undoes it.
-        out.problem = "Korvan could not read its change journal \"" + journalFile +
-                      "\", so it has not put your TA directory back as it was.\r\n" + state.reason;
-        host.tell(out.problem);
+        out.problem =
+            Message(MsgId::JournalUnreadable, journalFile, MessagePart::reason(state.reason));
+        host.tell(*out.problem);
         return out;
     }
     // Malformed: kept aside, never undone.
     out.incomplete = true;
     auto aside = keepJournalAside(taDir);
     if (!aside) {
-        out.problem = "Korvan's change journal \"" + journalFile + "\" cannot be undone (" +
-                      state.reason + ") and could not be kept aside.\r\n" + aside.message();
-        host.tell(out.problem);
+        out.problem = Message(MsgId::JournalNotKeptAside, journalFile,
+                              MessagePart::reason(state.reason), aside.status());
+        host.tell(*out.problem);
         return out;
     }
     // A copy of it is kept: it is replaced by an empty one, so later starts go on.
     const platform::Status cleared = rewriteJournal(taDir, {});
-    host.tell("Korvan's change journal \"" + journalFile + "\" cannot be undone (" + state.reason +
-              "); nothing was put back. It was kept as \"" + platform::shownPath(*aside) + "\"." +
-              (cleared ? "" : "\r\n" + cleared.message()));
+    host.tell(Message(MsgId::JournalKeptAside, journalFile, MessagePart::reason(state.reason),
+                      platform::shownPath(*aside),
+                      cleared ? Message(MsgId::Empty) : Message(MsgId::Sequence, "\r\n", cleared)));
     if (!cleared)
-        out.problem = cleared.message();
+        out.problem = Message(MsgId::Sequence, cleared);
     else
         menumod::removeMadeFolders(files, taDir);
     return out;
@@ -243,22 +243,17 @@ bool flushWhileChecking(Host& host, const std::string& taDir, const Journal& jou
 }
 
 // Tells the journal entries refused as unsafe and the files found in neither place.
-void tellLeftAlone(Host& host, const std::vector<std::string>& refused,
-                   const std::string& asideNote, const std::vector<std::string>& lost)
+void tellLeftAlone(Host& host, const std::vector<std::string>& refused, const Message& asideNote,
+                   const std::vector<std::string>& lost)
 {
     if (!refused.empty()) {
         std::string list;
         for (const auto& r : refused)
             list += "\r\n" + r;
-        host.tell("The change journal holds entries that lead outside the TA directory or into "
-                  "Korvan's own folders; they were left alone:" +
-                  list + asideNote);
+        host.tell(Message(MsgId::JournalEntriesRefused, Message(MsgId::Sequence, list, asideNote)));
     }
-    if (!lost.empty()) {
-        host.tell("These files were neither in the TA directory nor back where they came from, "
-                  "so nothing could be put back for them:" +
-                  namedList(lost));
-    }
+    if (!lost.empty())
+        host.tell(Message(MsgId::ResetLost, namedList(lost)));
 }
 
 // The folders the apply made, each once it is empty; an unsafe entry is refused.
@@ -266,7 +261,7 @@ void removeJournalFolders(Host& host, const std::string& base, const Journal& jo
                           std::vector<std::string>& refused,
                           std::vector<std::string>& changedFolders)
 {
-    host.logLine("Removing Extra Subdirectories...");
+    host.logLine(Message(MsgId::ResetRemovingFolders));
     for (const auto& folder : journal.folders) {
         if (!isUndoablePath(folder)) {
             refused.push_back(platform::printable(folder));
@@ -286,14 +281,14 @@ void rewriteAfterUndo(Host& host, const std::string& taDir, const Journal& journ
                       const platform::Status& flushed, const std::string& journalFile,
                       ResetOutcome& out)
 {
-    const platform::Status rewritten =
-        !undoesSomething ? platform::Status()
-        : flushed        ? rewriteJournal(taDir, remaining)
-                         : flushed.prefixed("The moves could not be flushed to the disk: ");
+    const platform::Status rewritten = !undoesSomething ? platform::Status()
+                                       : flushed        ? rewriteJournal(taDir, remaining)
+                                                        : flushed;
     if (!rewritten) {
-        out.problem = "Korvan could not update its change journal \"" + journalFile +
-                      "\" after putting your TA directory back.\r\n" + rewritten.message();
-        host.tell(out.problem);
+        out.problem = Message(MsgId::JournalNotUpdated, journalFile,
+                              flushed ? Message(MsgId::Sequence, rewritten)
+                                      : Message(MsgId::MovesNotFlushed, rewritten));
+        host.tell(*out.problem);
     } else {
         // The record follows the journal on the disk, not ahead of it: a rewrite that failed
         // leaves both naming the old journal, so its next undo still checks every file. A
@@ -324,18 +319,18 @@ ResetOutcome resetTaDir(Host& host, const fs::FileOps& files, const catalogue::C
     // telling: each pair is decided from the disk.
     if (undoesSomething) {
         if (const platform::Result<bool> begun = beginUndo(taDir); !begun) {
-            out.problem = "Korvan cannot update its change journal in \"" +
-                          platform::shownPath(cat.dataDir() + "\\KVN-Changes") +
-                          "\", so it has not put your TA directory back as it was.\r\n" +
-                          begun.message();
-            host.tell(out.problem);
+            out.problem =
+                Message(MsgId::JournalNotWritable,
+                        platform::shownPath(cat.dataDir() + "\\KVN-Changes"), begun.status());
+            host.tell(*out.problem);
             return out;
         }
     } else {
         endUndo(taDir);
     }
 
-    host.logOpen("Resetting TA Directory...", "Undoing all changes...", "Unmoving Files...");
+    host.logOpen(Message(MsgId::ResetTitle), Message(MsgId::ResetHeading),
+                 Message(MsgId::ResetUnmoving));
     host.pump();
     const std::string base = taDir + "\\";
     std::vector<std::string> refused;
@@ -374,17 +369,17 @@ ResetOutcome resetTaDir(Host& host, const fs::FileOps& files, const catalogue::C
     platform::Status flushed;
     const bool checked = flushWhileChecking(host, taDir, journal, remaining,
                                             std::move(changedFolders), sourceFolders, flushed);
-    std::string asideNote;
+    Message asideNote(MsgId::Empty);
     const std::vector<std::string>& lost = pairs.lost;
     out.incomplete = !refused.empty() || !lost.empty() || !checked;
     if (!refused.empty()) {
         auto aside = keepJournalAside(taDir);
-        asideNote = aside
-                        ? "\r\n\r\nThe journal was kept as \"" + platform::shownPath(*aside) + "\"."
-                        : "\r\n\r\nThe journal could not be kept aside: " + aside.message();
+        asideNote = Message(MsgId::Sequence, "\r\n\r\n",
+                            aside ? Message(MsgId::JournalKeptAs, platform::shownPath(*aside))
+                                  : Message(MsgId::JournalNotKeptAs, aside.status()));
     }
     rewriteAfterUndo(host, taDir, journal, remaining, undoesSomething, flushed, journalFile, out);
-    host.logLine("Removing zoMenuMod Data Files...");
+    host.logLine(Message(MsgId::ResetRemovingMenuMod));
     // A file that could not be put back from one of those folders keeps them for the start
     // that puts it back.
     if (std::none_of(remaining.moves.begin(), remaining.moves.end(),
@@ -392,13 +387,11 @@ ResetOutcome resetTaDir(Host& host, const fs::FileOps& files, const catalogue::C
         menumod::removeMadeFolders(files, taDir);
     tellLeftAlone(host, refused, asideNote, pairs.lost);
     out.failedMoves = runner.failures();
-    runner.logEnd("put back");
+    runner.logEnd(MsgId::DoneButNotPutBack);
     if (!out.failedMoves.empty()) {
-        runner.tellFailures("Korvan could not put your TA directory back as it was:");
-        if (out.problem.empty())
-            out.problem = std::to_string(out.failedMoves.size()) + " of " + std::to_string(total) +
-                          " files could not be put back; they stay in the change journal and "
-                          "the next start tries again.";
+        runner.tellFailures(Message(MsgId::ResetIncomplete));
+        if (!out.problem)
+            out.problem = Message(MsgId::ResetMovesLeft, out.failedMoves.size(), total);
     }
     host.closingPause();
     // The folder holds no setup now: a selection file still naming one would be applied as

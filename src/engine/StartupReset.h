@@ -57,10 +57,10 @@ struct ResetOutcome
 {
     // Why the TA directory could not be put back (empty when it could): later changes are
     // refused while it stands.
-    std::string problem;
+    std::optional<Message> problem;
     // Put back, but not all of it could be (a journal kept aside, files lost).
     bool incomplete = false;
-    std::vector<std::string> failedMoves; // as the summary names them
+    std::vector<Message> failedMoves; // as the summary names them
 };
 
 // Undoes the change journal of the TA directory: every move whose file is at its

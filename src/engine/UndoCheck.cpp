@@ -274,40 +274,35 @@ bool reportUndoCheck(Host& host, const std::string& taDir, const Journal& journa
     else
         r = checkUndoneFiles(taDir, journal, remaining);
     if (!r.unreadable.empty()) {
-        const std::string text = "Korvan could not read its record of the moved files' sizes "
-                                 "and times \"" +
-                                 platform::shownPath(recordPath(taDir)) + "\" (" + r.unreadable +
-                                 "), so the files put back were not checked.";
+        const Message text(MsgId::UndoRecordUnreadable, platform::shownPath(recordPath(taDir)),
+                           MessagePart::reason(r.unreadable));
         host.logLine(text);
         host.tell(text);
         return false;
     }
     if (!r.recorded) {
-        host.logLine("No record of the moved files' sizes and times was found: the files put "
-                     "back were not checked.");
+        host.logLine(Message(MsgId::UndoNoRecord));
         return true;
     }
     const size_t differing = r.changed.size() + r.missing.size();
     if (differing == 0) {
-        host.logLine("Checked " + std::to_string(r.checked) +
-                     " file(s) put back: all are as they were.");
+        host.logLine(Message(MsgId::UndoAllAsThey, r.checked));
         return true;
     }
-    host.logLine("Checked " + std::to_string(r.checked) +
-                 " file(s) put back: " + std::to_string(differing) + " are not as they were:");
-    std::string list;
+    host.logLine(Message(MsgId::UndoSomeDiffer, r.checked, differing));
+    // One place for each file in the list: the German of each item follows its own words.
+    Message list(MsgId::Sequence);
     for (const auto& path : r.changed) {
-        host.logLine("Changed: " + path);
-        list += "\r\n    changed: " + platform::shownPath(taDir + "\\" + path);
+        host.logLine(Message(MsgId::UndoChangedLine, path));
+        list.add("\r\n    ")
+            .add(Message(MsgId::UndoChangedItem, platform::shownPath(taDir + "\\" + path)));
     }
     for (const auto& path : r.missing) {
-        host.logLine("Not back: " + path);
-        list += "\r\n    not back: " + platform::shownPath(taDir + "\\" + path);
+        host.logLine(Message(MsgId::UndoNotBackLine, path));
+        list.add("\r\n    ")
+            .add(Message(MsgId::UndoNotBackItem, platform::shownPath(taDir + "\\" + path)));
     }
-    host.tell("These files are not as they were when the setup was laid in: the game or another "
-              "program changed them while the setup was in, or they could not be put back. "
-              "Korvan has left them as they are." +
-              list);
+    host.tell(Message(MsgId::UndoDiffer, list));
     return true;
 }
 

@@ -37,13 +37,10 @@ platform::Status FileOps::MoveFile(const std::string& FromFile, const std::strin
     const platform::Status& result = api.lastStatus();
     if (result.is(std::errc::no_such_file_or_directory) || result.is(std::errc::file_exists)) {
         if (!ToFile.empty() && !FromFile.empty() && ToFile != FromFile)
-            host_.tell("I was trying to move \"" + platform::shownPath(FromFile) + "\" to \"" +
-                       platform::shownPath(ToFile) +
-                       "\" and failed.\r\n\r\nEither the source file was not found, or the "
-                       "destination file already exists");
+            host_.tell(Message(MsgId::MoveFileNotFoundOrTaken, platform::shownPath(FromFile),
+                               platform::shownPath(ToFile)));
     } else if (!result) {
-        host_.tell("I was trying to move \"" + FromFile + "\" to \"" + ToFile +
-                   "\" and failed.\r\n\r\n" + result.message());
+        host_.tell(Message(MsgId::MoveFileFailed, FromFile, ToFile, result));
     }
     return result;
 }
@@ -54,8 +51,7 @@ platform::Status FileOps::CopyFile(const std::string& FromFile, const std::strin
     if (view_ || changesRefused())
         return refusedInPreview();
     if (useConfirm && DoesFileExist(ToFile) &&
-        !host_.askYesNo("The file \"" + platform::shownPath(ToFile) +
-                        "\" exists already.\r\n\r\nReplace it?"))
+        !host_.askYesNo(Message(MsgId::CopyReplace, platform::shownPath(ToFile))))
         return platform::Status::generic(std::errc::operation_canceled, "Cannot write",
                                          platform::shownPath(ToFile));
     clsFileAPI api;

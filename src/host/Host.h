@@ -3,6 +3,7 @@
 // tests each implement this interface.
 #pragma once
 
+#include "host/Message.h"
 #include "platform/Status.h"
 
 #include <cstddef>
@@ -109,6 +110,26 @@ public:
         tell(text);
         return false;
     }
+
+    // The same, with the message as data: a host that translates renders it in the person's
+    // language; the others show the English, exactly as the string forms above.
+    virtual void tell(const Message& message) { tell(english(message)); }
+    virtual bool askYesNo(const Message& question) { return askYesNo(english(question)); }
+    virtual bool askYesNoDefaultNo(const Message& question)
+    {
+        return askYesNoDefaultNo(english(question));
+    }
+    virtual Answer askApplyQuestion(const Message& question, RememberBox box, bool& remember)
+    {
+        return askApplyQuestion(english(question), box, remember);
+    }
+    virtual bool askContinue(const Message& text) { return askContinue(english(text)); }
+    virtual void logOpen(const Message& title, const Message& heading, const Message& firstText)
+    {
+        logOpen(english(title), english(heading), english(firstText));
+    }
+    // A log line that is data (a file, a move) goes to the string form.
+    virtual void logLine(const Message& line) { logLine(english(line)); }
 };
 
 } // namespace korvan

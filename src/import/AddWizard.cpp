@@ -55,15 +55,11 @@ void AddWizard::cmd1Next_Click()
     const std::string typed = txt1Name;
     txt1Name = cleanDisplayName(typed);
     if (txt1Name != typed) {
-        files_.host().tell(std::string("Not all ASCII characters are permitted in display names.") +
-                           kParagraph +
-                           "The offending characters have been removed, but you may want to "
-                           "change it.");
+        files_.host().tell(Message(MsgId::AddNameCleaned));
         return;
     }
     if (txt1Name.empty()) {
-        files_.host().tell(std::string("You have to enter a display name.") + kParagraph +
-                           "Please do so now.");
+        files_.host().tell(Message(MsgId::AddNameMissing));
         return;
     }
     // A folder that exists already is reused. One that can neither be made nor is there
@@ -74,10 +70,7 @@ void AddWizard::cmd1Next_Click()
         if (!installArchiveInto())
             return; // told why; the name stays for the player to change
     } else if (!fs::makeFolder(folder) && !fs::isFolder(folder)) {
-        files_.host().tell("The folder \"" + platform::shownPath(folder) + "\" could not be made." +
-                           kParagraph +
-                           "Please choose a different display name, or check that the Korvan "
-                           "folder can be written to.");
+        files_.host().tell(Message(MsgId::AddFolderNotMade, platform::shownPath(folder)));
         return;
     }
     txt1Name = fs::toFolderForm(txt1Name);
@@ -86,8 +79,8 @@ void AddWizard::cmd1Next_Click()
     const bool aboutAsShipped = archive && archive->about && withCrLf(txt1About) == *archive->about;
     if (!txt1About.empty() && !aboutAsShipped &&
         !fs::writeFile(txt2Where + "\\info.txt", withCrLf(txt1About) + kCrLf))
-        files_.host().tell("The about text could not be written to \"" +
-                           platform::shownPath(txt2Where + "\\info.txt") + "\".");
+        files_.host().tell(
+            Message(MsgId::AddAboutNotWritten, platform::shownPath(txt2Where + "\\info.txt")));
     // Installed: going back and on again works on the folder as any other wizard does.
     archive.reset();
     GotoStep(2);
@@ -106,14 +99,14 @@ bool AddWizard::installArchiveInto()
     auto& host = files_.host();
     const auto result = installArchive(host, taDir_, *archive, cbo1Type, txt1Name, installOptions);
     if (result.status != InstallStatus::Installed) {
-        host.tell(result.message);
+        host.tell(result.said);
         return false;
     }
-    if (!archive->refused.empty()) {
-        std::string text = "These entries of the archive were not installed:\r\n";
-        for (const auto& refused : archive->refused)
-            text += "\r\n" + refused;
-        host.tell(text);
+    if (!archive->refusedSaid.empty()) {
+        Message list(MsgId::Sequence);
+        for (const auto& refused : archive->refusedSaid)
+            list.add("\r\n").add(refused);
+        host.tell(Message(MsgId::AddEntriesRefused, list));
     }
     return true;
 }
@@ -194,8 +187,8 @@ void AddWizard::cmd3next_Click()
     if (!txt3ReadMe.empty() && txt3ReadMe != kReadMeAlreadyThere)
         readMeCopied = copyFileChecked(files_, txt3ReadMe, txt2Where + "\\readme.txt");
     // The window lists the new release as soon as the wizard closes.
-    files_.host().tell("The " + kind + " " + fs::toDisplayForm(txt1Name) +
-                       " has been added successfully!");
+    files_.host().tell(
+        Message(MsgId::AddDone, MessagePart::word(kind), fs::toDisplayForm(txt1Name)));
     closed = true;
 }
 

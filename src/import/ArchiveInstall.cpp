@@ -205,7 +205,7 @@ struct Scanned
 {
     ArchiveEntry entry;
     std::vector<std::string> names;
-    std::optional<std::string> refusal;
+    std::optional<Message> refusal;
     std::optional<std::string> text;                    // a description file's bytes
     std::optional<std::vector<std::string>> innerPaths; // a game archive's paths
 };
@@ -242,48 +242,55 @@ std::vector<std::string> ArchivePlan::listing() const
     return lines;
 }
 
-std::optional<std::string> entryRefusal(const ArchiveEntry& entry)
+std::optional<Message> entryRefusalMessage(const ArchiveEntry& entry)
 {
     switch (entry.type) {
     case ArchiveEntryType::Link:
-        return "a link";
+        return Message(MsgId::RefusedLink);
     case ArchiveEntryType::Device:
-        return "a device";
+        return Message(MsgId::RefusedDevice);
     case ArchiveEntryType::Pipe:
-        return "a pipe";
+        return Message(MsgId::RefusedPipe);
     case ArchiveEntryType::Socket:
-        return "a socket";
+        return Message(MsgId::RefusedSocket);
     case ArchiveEntryType::Other:
-        return "neither a file nor a folder";
+        return Message(MsgId::RefusedOther);
     case ArchiveEntryType::File:
     case ArchiveEntryType::Folder:
         break;
     }
     if (entry.encrypted)
-        return "encrypted";
+        return Message(MsgId::RefusedEncrypted);
     const std::string& p = entry.path;
     if (p.empty())
-        return "no name that can be read";
+        return Message(MsgId::RefusedNoName);
     if (p[0] == '/' || p[0] == '\\' ||
         (p.size() >= 2 && p[1] == ':' && std::isalpha(static_cast<unsigned char>(p[0]))))
-        return "an absolute path";
+        return Message(MsgId::RefusedAbsolute);
     // C0 controls, DEL, and the C1 controls as UTF-8 spells them.
     for (std::size_t i = 0; i < p.size(); ++i) {
         const auto c = static_cast<unsigned char>(p[i]);
         const auto after = i + 1 < p.size() ? static_cast<unsigned char>(p[i + 1]) : 0;
         if (c < 0x20 || c == 0x7F || (c == 0xC2 && after >= 0x80 && after <= 0x9F))
-            return "a control character in its name";
+            return Message(MsgId::RefusedControl);
     }
     const auto names = namesOf(p);
     for (const auto& n : names) {
         if (n == "..")
-            return "a \"..\" in its path";
+            return Message(MsgId::RefusedDotDot);
         if (n.find(':') != std::string::npos)
-            return "a \":\" in its name";
+            return Message(MsgId::RefusedColon);
     }
     for (std::size_t i = 0; i < names.size(); ++i)
         if (names[i].empty())
-            return "an empty name in its path";
+            return Message(MsgId::RefusedEmptyName);
+    return std::nullopt;
+}
+
+std::optional<std::string> entryRefusal(const ArchiveEntry& entry)
+{
+    if (auto why = entryRefusalMessage(entry))
+        return english(*why);
     return std::nullopt;
 }
 
@@ -312,7 +319,7 @@ std::optional<ArchivePlan> scanArchive(ArchiveSource& source, const std::string&
     while (source.next(entry, error)) {
         Scanned s;
         s.entry = entry;
-        s.refusal = entryRefusal(entry);
+        s.refusal = entryRefusalMessage(entry);
         if (!s.refusal) {
             s.names = namesOf(entry.path);
             if (s.names.empty()) // the archive's root itself ("./")
@@ -371,13 +378,13 @@ std::optional<ArchivePlan> scanArchive(ArchiveSource& source, const std::string&
     std::map<std::string, std::string> folderSpelling; // lower -> target
     std::map<std::string, std::string> fileTargets;    // lower -> target
     auto addFolder = [&](const std::vector<std::string>& names, std::size_t end,
-                         std::string& target) -> std::optional<std::string> {
+                         std::string& target) -> std::optional<Message> {
         target.clear();
         for (std::size_t i = strip; i < end; ++i) {
             const std::string candidate = (target.empty() ? "" : target + "\\") + names[i];
             const std::string lower = platform::asciiLower(candidate);
             if (auto f = fileTargets.find(lower); f != fileTargets.end())
-                return "a folder of the name of the file \"" + f->second + "\"";
+                return Message(MsgId::RefusedFolderForFile, f->second);
             auto [it, added] = folderSpelling.emplace(lower, candidate);
             if (added)
                 plan.folders.push_back(candidate);
@@ -385,11 +392,16 @@ std::optional<ArchivePlan> scanArchive(ArchiveSource& source, const std::string&
         }
         return std::nullopt;
     };
+    auto refuse = [&](const std::string& path, Message why) {
+        Message line(MsgId::EntryRefused, platform::printable(path), std::move(why));
+        plan.refused.push_back(english(line));
+        plan.refusedSaid.push_back(std::move(line));
+    };
     std::vector<GuessFile> guessFiles;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         auto& s = entries[i];
         if (s.refusal) {
-            plan.refused.push_back(platform::printable(s.entry.path) + ": " + *s.refusal);
+            refuse(s.entry.path, *s.refusal);
             continue;
         }
         if (s.names.size() <= strip)
@@ -401,15 +413,14 @@ std::optional<ArchivePlan> scanArchive(ArchiveSource& source, const std::string&
         if (topFile ? catalogue::isProgramOrDataName(s.names[strip])
                     : platform::equalsIgnoreCase(s.names[strip], "Korvan")) {
             if (topFile || s.names.size() == strip + 1 || s.entry.type != ArchiveEntryType::Folder)
-                plan.refused.push_back(platform::printable(s.entry.path) +
-                                       ": a place of Korvan's own in the game folder");
+                refuse(s.entry.path, Message(MsgId::RefusedOwnPlace));
             continue;
         }
         std::string target;
         const bool folder = s.entry.type == ArchiveEntryType::Folder;
         const std::size_t parentEnd = folder ? s.names.size() : s.names.size() - 1;
         if (auto clash = addFolder(s.names, parentEnd, target)) {
-            plan.refused.push_back(platform::printable(s.entry.path) + ": " + *clash);
+            refuse(s.entry.path, *clash);
             continue;
         }
         if (folder)
@@ -417,15 +428,12 @@ std::optional<ArchivePlan> scanArchive(ArchiveSource& source, const std::string&
         target = (target.empty() ? "" : target + "\\") + s.names.back();
         const std::string lower = platform::asciiLower(target);
         if (auto f = fileTargets.find(lower); f != fileTargets.end()) {
-            plan.refused.push_back(
-                platform::printable(s.entry.path) +
-                (f->second == target ? std::string(": the path of an earlier entry")
-                                     : ": differs only in letter case from \"" + f->second + "\""));
+            refuse(s.entry.path, f->second == target ? Message(MsgId::RefusedEarlier)
+                                                     : Message(MsgId::RefusedCaseTwin, f->second));
             continue;
         }
         if (auto d = folderSpelling.find(lower); d != folderSpelling.end()) {
-            plan.refused.push_back(platform::printable(s.entry.path) +
-                                   ": a file of the name of the folder \"" + d->second + "\"");
+            refuse(s.entry.path, Message(MsgId::RefusedFileForFolder, d->second));
             continue;
         }
         fileTargets.emplace(lower, target);
@@ -505,7 +513,9 @@ ScanResult readDownload(Host& host, const std::string& archivePath, const ScanOp
             if (std::chrono::steady_clock::now() - start < options.progressAfter)
                 return true;
             host.hideWorking();
-            host.logOpen("Install From Archive", "Reading " + platform::shownPath(archivePath), "");
+            host.logOpen(Message(MsgId::InstallTitle),
+                         Message(MsgId::InstallReading, platform::shownPath(archivePath)),
+                         Message(MsgId::Empty));
             logShown = true;
         }
         host.logProgress(static_cast<std::size_t>(bytesRead >> 10),
@@ -539,22 +549,26 @@ public:
     {
     }
 
-    bool run(std::string& error, bool& cancelled, std::size_t& written)
+    bool run(Message& error, bool& cancelled, std::size_t& written)
     {
         for (const auto& folder : plan_.folders)
             if (const platform::Status made = fs::makeNewFolder(nativeOf(folder)); !made) {
-                error = made.message();
+                error = Message(MsgId::Sequence, made);
                 return false;
             }
-        auto source = ArchiveSource::open(plan_.archive, error);
-        if (!source)
+        std::string reason;
+        auto source = ArchiveSource::open(plan_.archive, reason);
+        if (!source) {
+            error = Message(MsgId::Sequence, MessagePart::reason(reason));
             return false;
+        }
         ArchiveEntry entry;
         std::size_t index = 0, next = 0;
         while (next < plan_.files.size()) {
-            if (!source->next(entry, error)) {
-                if (error.empty())
-                    error = "The archive ended before \"" + plan_.files[next].source + "\"";
+            if (!source->next(entry, reason)) {
+                error = reason.empty()
+                            ? Message(MsgId::InstallArchiveEnded, plan_.files[next].source)
+                            : Message(MsgId::Sequence, MessagePart::reason(reason));
                 return false;
             }
             const PlannedFile& file = plan_.files[next];
@@ -563,8 +577,7 @@ public:
             ++next;
             // The download may have changed since it was read: take only what was planned.
             if (entry.path != file.source || entry.type != ArchiveEntryType::File) {
-                error = "The archive changed while it was installed (\"" +
-                        platform::printable(entry.path) + "\")";
+                error = Message(MsgId::InstallArchiveChanged, platform::printable(entry.path));
                 return false;
             }
             if (!unpack(*source, file, error, cancelled))
@@ -588,18 +601,20 @@ private:
         }
     }
 
-    bool unpack(ArchiveSource& source, const PlannedFile& file, std::string& error, bool& cancelled)
+    bool unpack(ArchiveSource& source, const PlannedFile& file, Message& error, bool& cancelled)
     {
         fs::NewFile out;
         if (const platform::Status created = out.create(nativeOf(file.target)); !created) {
-            error = created.message();
+            error = Message(MsgId::Sequence, created);
             return false;
         }
+        std::string reason;
         std::uint64_t fileBytes = 0;
         for (;;) {
             std::string_view piece;
-            if (!source.read(piece, error)) {
-                error = "\"" + platform::printable(file.source) + "\": " + error;
+            if (!source.read(piece, reason)) {
+                error = Message(MsgId::InstallEntryFailed, platform::printable(file.source),
+                                MessagePart::reason(reason));
                 return false;
             }
             if (piece.empty())
@@ -607,24 +622,20 @@ private:
             fileBytes += piece.size();
             total_ += piece.size();
             if (file.sizeKnown && fileBytes > file.size) {
-                error = "\"" + platform::printable(file.source) +
-                        "\" holds more than the archive says it does";
+                error = Message(MsgId::InstallEntryTooLong, platform::printable(file.source));
                 return false;
             }
             if (total_ > limits_.maxBytes) {
-                error = "The archive unpacks to more than " + mib(limits_.maxBytes) +
-                        ", the limit of one release (the setting KORVAN_INSTALL_LIMIT)";
+                error = Message(MsgId::InstallOverLimitWhile, mib(limits_.maxBytes));
                 return false;
             }
             if (total_ > limits_.ratioFloor &&
                 total_ / std::max<std::uint64_t>(source.consumed(), 1) > limits_.maxRatio) {
-                error = "The archive unpacks to far more than any release packs to (" +
-                        std::to_string(limits_.maxRatio) +
-                        " times its size): it looks like an archive bomb";
+                error = Message(MsgId::InstallBombWhile, limits_.maxRatio);
                 return false;
             }
             if (const platform::Status put = out.write(piece.data(), piece.size()); !put) {
-                error = put.message();
+                error = Message(MsgId::Sequence, put);
                 return false;
             }
             if (total_ >= nextProgress_) {
@@ -636,7 +647,7 @@ private:
             }
         }
         if (const platform::Status closed = out.close(file.mtime); !closed) {
-            error = closed.message();
+            error = Message(MsgId::Sequence, closed);
             return false;
         }
         return tick() || (cancelled = true, false);
@@ -660,11 +671,12 @@ private:
     std::uint64_t nextProgress_ = 0;
 };
 
-InstallResult refuse(InstallStatus status, std::string message, std::string folder = {})
+InstallResult refuse(InstallStatus status, Message message, std::string folder = {})
 {
     InstallResult r;
     r.status = status;
-    r.message = std::move(message);
+    r.message = english(message);
+    r.said = std::move(message);
     r.folder = std::move(folder);
     return r;
 }
@@ -677,55 +689,44 @@ InstallResult installArchive(Host& host, const std::string& taDir, const Archive
 {
     const auto& k = catalogue::info(kind);
     if (displayName.empty() || cleanDisplayName(displayName) != displayName)
-        return refuse(InstallStatus::BadName,
-                      "\"" + displayName +
-                          "\" is no display name: use blanks, letters A to Z, "
-                          "digits and ( ) - . / _ only.");
+        return refuse(InstallStatus::BadName, Message(MsgId::InstallBadName, displayName));
     if (plan.files.empty())
-        return refuse(InstallStatus::Refused,
-                      "The archive holds no file that can be installed. Nothing was installed.");
+        return refuse(InstallStatus::Refused, Message(MsgId::InstallNothing));
     const std::string dataDir = taDir + "\\Korvan";
     const std::string folder =
         dataDir + "\\" + catalogue::folderPrefix(kind) + fs::toFolderForm(displayName);
     if (fs::exists(folder))
-        return refuse(InstallStatus::NameTaken,
-                      "A " + std::string(k.messageName) + " named \"" + displayName +
-                          "\" exists already. Please choose another name.",
-                      folder);
+        return refuse(
+            InstallStatus::NameTaken,
+            Message(MsgId::InstallNameTaken, MessagePart::word(k.messageName), displayName),
+            folder);
     const InstallLimits& limits = options.limits;
     if (plan.totalSize > limits.maxBytes)
         return refuse(InstallStatus::Refused,
-                      "The archive unpacks to " + mib(plan.totalSize) + ", more than " +
-                          mib(limits.maxBytes) +
-                          ", the limit of one release (the setting KORVAN_INSTALL_LIMIT).");
+                      Message(MsgId::InstallOverLimit, mib(plan.totalSize), mib(limits.maxBytes)));
     if (plan.totalSize > limits.ratioFloor &&
         plan.totalSize / std::max<std::uint64_t>(plan.archiveSize, 1) > limits.maxRatio)
         return refuse(InstallStatus::Refused,
-                      "The archive unpacks to " + mib(plan.totalSize) + " from " +
-                          mib(plan.archiveSize) +
-                          ", far more than any release packs to: it looks like an archive bomb.");
+                      Message(MsgId::InstallBomb, mib(plan.totalSize), mib(plan.archiveSize)));
     const auto room =
         options.freeSpace ? options.freeSpace(dataDir) : fs::freeBytes(dataDir).toOptional();
     if (!room)
-        return refuse(InstallStatus::Failed, "The free space on the disk of \"" +
-                                                 platform::shownPath(dataDir) +
-                                                 "\" cannot be told.");
+        return refuse(InstallStatus::Failed,
+                      Message(MsgId::InstallNoFreeSpace, platform::shownPath(dataDir)));
     if (*room < plan.totalSize + kDiskMargin)
-        return refuse(InstallStatus::Refused, "The release needs " +
-                                                  mib(plan.totalSize + kDiskMargin) +
-                                                  " on the disk, which has " + mib(*room) +
-                                                  " free. Nothing was installed.");
+        return refuse(InstallStatus::Refused,
+                      Message(MsgId::InstallNoRoom, mib(plan.totalSize + kDiskMargin), mib(*room)));
 
     catalogue::StagingFolder staging;
     if (const platform::Status made = staging.make(dataDir); !made)
-        return refuse(InstallStatus::Failed,
-                      "A temporary folder could not be made: " + made.message());
-    std::string error;
+        return refuse(InstallStatus::Failed, Message(MsgId::InstallNoStaging, made));
+    Message error(MsgId::Empty);
 
-    host.logOpen("Install From Archive", "Installing " + platform::shownPath(plan.archive),
-                 "as the " + std::string(k.messageName) + " \"" + displayName + "\"");
-    for (const auto& r : plan.refused)
-        host.logLine("Not installed: " + r);
+    host.logOpen(Message(MsgId::InstallTitle),
+                 Message(MsgId::InstallInstalling, platform::shownPath(plan.archive)),
+                 Message(MsgId::InstallAsThe, MessagePart::word(k.messageName), displayName));
+    for (const auto& r : plan.refusedSaid)
+        host.logLine(Message(MsgId::InstallNotInstalled, r));
     bool cancelled = false;
     std::size_t written = 0;
     Unpacker unpacker(host, plan, limits, platform::toNative(staging.path()));
@@ -736,9 +737,10 @@ InstallResult installArchive(Host& host, const std::string& taDir, const Archive
     if (!unpacked) {
         staging.discard();
         result.status = cancelled ? InstallStatus::Cancelled : InstallStatus::Failed;
-        result.message = cancelled ? "The installation was cancelled. Nothing was installed."
-                                   : error + ". Nothing was installed.";
-        host.logLine(result.message);
+        result.said = cancelled ? Message(MsgId::InstallCancelled)
+                                : Message(MsgId::InstallFailedNothing, error);
+        result.message = english(result.said);
+        host.logLine(result.said);
         host.logClose();
         return result;
     }
@@ -747,17 +749,17 @@ InstallResult installArchive(Host& host, const std::string& taDir, const Archive
         staging.discard();
         const bool taken = moved.is(std::errc::file_exists);
         result.status = taken ? InstallStatus::NameTaken : InstallStatus::Failed;
-        result.message = taken ? "A " + std::string(k.messageName) + " named \"" + displayName +
-                                     "\" exists already. Please choose another name."
-                               : "The release could not be put in place: " + moved.message();
-        host.logLine(result.message);
+        result.said =
+            taken ? Message(MsgId::InstallNameTaken, MessagePart::word(k.messageName), displayName)
+                  : Message(MsgId::InstallNotPutInPlace, moved);
+        result.message = english(result.said);
+        host.logLine(result.said);
         host.logClose();
         return result;
     }
     staging.released();
     result.status = InstallStatus::Installed;
-    host.logLine("Installed " + std::to_string(written) + " files into " +
-                 platform::shownPath(folder));
+    host.logLine(Message(MsgId::InstallDone, written, platform::shownPath(folder)));
     host.logClose();
     return result;
 }

@@ -50,7 +50,8 @@ struct ArchivePlan
     std::vector<std::string> folders; // targets of the folders to make, parents first
     // Entries that will not be unpacked: the entry's path, then why.
     std::vector<std::string> refused;
-    std::uint64_t totalSize = 0; // of the files whose sizes are known
+    std::vector<Message> refusedSaid; // the same, as data
+    std::uint64_t totalSize = 0;      // of the files whose sizes are known
     bool sizesKnown = true;
     KindGuess kind{};
     NameGuess name{};
@@ -68,6 +69,7 @@ struct ArchivePlan
 // Why an entry is never unpacked ("a link", "an absolute path", ...), or none when it is a
 // plain file or folder whose path stays below the release folder. Pure.
 std::optional<std::string> entryRefusal(const ArchiveEntry& entry);
+std::optional<Message> entryRefusalMessage(const ArchiveEntry& entry);
 
 // Reads the download's directory (and the directories of the game archives it holds) and
 // proposes kind, name and description. Writes nothing; never asks. Empty optional with the
@@ -110,8 +112,9 @@ enum class InstallStatus
 struct InstallResult
 {
     InstallStatus status = InstallStatus::Failed;
-    std::string folder;  // the release folder (program path)
-    std::string message; // for the player, when not Installed
+    std::string folder;         // the release folder (program path)
+    std::string message;        // for the player, when not Installed
+    Message said{MsgId::Empty}; // the same, as data
     std::size_t filesWritten = 0;
 };
 

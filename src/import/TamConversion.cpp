@@ -14,7 +14,6 @@ namespace korvan::importer {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-constexpr const char* kUnexpected = "Error: something bad happened";
 
 const std::array<TamTypeInfo, 6> kTamTypes{{
     {TamType::TC, "TAM TC", "TAM Total Conversion", "*.tc"},
@@ -27,26 +26,16 @@ const std::array<TamTypeInfo, 6> kTamTypes{{
 
 struct OpeningTexts
 {
-    const char* noName;
-    const char* noDescription;
-    const char* noCodes; // nullptr: the type has no codes line
+    MsgId noName;
+    MsgId noDescription;
+    std::optional<MsgId> noCodes; // none: the type has no codes line
 };
 
-constexpr OpeningTexts kTcTexts{
-    "Error: TAM TC Data File does not contain a TC Name.",
-    "Error: TAM TC Data File does not contain a TC Description.",
-    "Error: TAM TC Data File does not contain any compatability codes."};
-constexpr OpeningTexts kAiTexts{
-    "Error: TAM AI Data File does not contain an AI Name.",
-    "Error: TAM AI Data File does not contain a AI Description.",
-    "Error: TAM AI Data File does not contain any compatability codes."};
-constexpr OpeningTexts kMutatorTexts{
-    "Error: TAM Mutator Data File does not contain a Mutator Name.",
-    "Error: TAM Mutator Data File does not contain a Mutator Description.",
-    "Error: TAM MUT Data File does not contain any compatability codes."};
-constexpr OpeningTexts kPackTexts{
-    "Error: TAM Unit Pack Data File does not contain a Unit Pack Name.",
-    "Error: TAM UP Data File does not contain a UP Description.", nullptr};
+constexpr OpeningTexts kTcTexts{MsgId::TamTcNoName, MsgId::TamTcNoDescription, MsgId::TamTcNoCodes};
+constexpr OpeningTexts kAiTexts{MsgId::TamAiNoName, MsgId::TamAiNoDescription, MsgId::TamAiNoCodes};
+constexpr OpeningTexts kMutatorTexts{MsgId::TamMutNoName, MsgId::TamMutNoDescription,
+                                     MsgId::TamMutNoCodes};
+constexpr OpeningTexts kPackTexts{MsgId::TamPackNoName, MsgId::TamPackNoDescription, std::nullopt};
 
 std::string replaceAll(std::string text, std::string_view from, std::string_view to)
 {
@@ -114,24 +103,23 @@ public:
             return unexpected();
         lines_ = platform::splitLines(*bytes);
         if (lines_.empty())
-            return stop(texts.noName);
+            return stop(Message(texts.noName));
 
         const std::string& typed = lines_[0];
         const std::string cleaned = cleanDisplayName(typed);
         if (cleaned != typed)
-            files_.host().tell("Illegal characters found in name \"" + typed + "\"." + kParagraph +
-                               "It has been changed to \"" + cleaned + "\".");
+            files_.host().tell(Message(MsgId::TamNameCleaned, typed, cleaned));
         if (!makeRelease(cleaned))
             return false;
 
         if (lines_.size() < 2)
-            return stop(texts.noDescription);
+            return stop(Message(texts.noDescription));
         if (!writeDescription("info.txt", replaceAll(lines_[1], "##", kCrLf) + kCrLf))
             return false;
 
         if (texts.noCodes) {
             if (lines_.size() < 3)
-                return stop(texts.noCodes);
+                return stop(Message(*texts.noCodes));
             if (!writeDescription("ccodes.txt", replaceAll(lines_[2], " ", kCrLf) + kCrLf))
                 return false;
         }
@@ -145,7 +133,7 @@ public:
         releaseFolder_ = job_.taDir + "\\Korvan\\" + folderName;
         entryPrefix_ = "\\Korvan\\" + folderName + "\\";
         if (files_.DoesFolderExist(releaseFolder_))
-            return stop("Error: A " + kindWord_ + " with this name already exists.");
+            return stop(Message(MsgId::TamNameTaken, MessagePart::word(kindWord_)));
         // A folder that cannot be made leaves nowhere to write to.
         if (!hasFolder_ || !fs::makeFolder(releaseFolder_))
             return unexpected();
@@ -160,7 +148,8 @@ public:
         if (!reason)
             return false;
         report_.refused.push_back(member);
-        refusedReasons_.push_back("\"" + member + "\": " + *reason);
+        refusedReasons_.push_back(
+            Message(MsgId::TamMemberWhy, member, MessagePart::reason(std::move(*reason))));
         return true;
     }
 
@@ -188,16 +177,16 @@ public:
         // a release missing one it could not write is no release: the conversion fails.
         if (!wasThere && fs::isFile(to))
             (void)fs::removeFile(to);
-        unwritten_.push_back("\"" + platform::shownPath(source) + "\": " + copied.message());
+        unwritten_.push_back(Message(MsgId::TamMemberWhy, platform::shownPath(source), copied));
     }
 
-    bool stop(const std::string& message)
+    bool stop(const Message& message)
     {
         files_.host().tell(message);
         end(false);
         return false;
     }
-    bool unexpected() { return stop(kUnexpected); }
+    bool unexpected() { return stop(Message(MsgId::TamUnexpected)); }
     TamReport finish()
     {
         end(unwritten_.empty());
@@ -222,30 +211,25 @@ private:
         report_.finished = finished;
         if (!finished && madeFolder_)
             removeOwnFiles();
-        std::string text;
-        auto paragraph = [&text](const std::string& heading,
-                                 const std::vector<std::string>& items) {
+        Message text(MsgId::Sequence);
+        bool any = false;
+        auto paragraph = [&](MsgId heading, const std::vector<Message>& items) {
             if (items.empty())
                 return;
-            if (!text.empty())
-                text += kParagraph;
-            text += heading;
+            if (any)
+                text.add(kParagraph);
+            any = true;
+            text.add(Message(heading));
             for (const auto& item : items)
-                text += kCrLf + item;
+                text.add(kCrLf).add(item);
         };
-        paragraph("These members were not copied, because their paths would lead outside the "
-                  "package or the release folder:",
-                  refusedReasons_);
-        std::vector<std::string> missing;
+        paragraph(MsgId::TamMembersOutside, refusedReasons_);
+        std::vector<Message> missing;
         for (const auto& source : report_.missing)
-            missing.push_back("\"" + platform::shownPath(source) + "\"");
-        paragraph("These members were not copied, because they are missing in the package or "
-                  "could not be read:",
-                  missing);
-        paragraph("These members could not be written into the release folder, so the "
-                  "conversion was taken back:",
-                  unwritten_);
-        if (!text.empty())
+            missing.push_back(Message(MsgId::TamMemberQuoted, platform::shownPath(source)));
+        paragraph(MsgId::TamMembersMissing, missing);
+        paragraph(MsgId::TamMembersUnwritten, unwritten_);
+        if (any)
             files_.host().tell(text);
     }
 
@@ -281,8 +265,8 @@ private:
     fs::LockedFile data_;
     std::vector<std::string> lines_;
     TamReport report_;
-    std::vector<std::string> refusedReasons_;
-    std::vector<std::string> unwritten_; // members with the reason they could not be written
+    std::vector<Message> refusedReasons_;
+    std::vector<Message> unwritten_; // members with the reason they could not be written
 };
 
 std::string dataFileNameOf(const TamJob& job)
@@ -416,9 +400,8 @@ TamReport convertTAMMutator(TamJob& job, const fs::FileOps& files)
         member(base + ".ccx");
         return c.finish();
     }
-    files.host().tell(std::string("You have selected a Mutator that includes a Soft Mutator.") +
-                      kParagraph + "Korvan cannot yet process .sm files, so this " +
-                      catalogue::info(job.targetKind).shortWord + " will most likely not work.");
+    files.host().tell(Message(MsgId::TamSoftMutator,
+                              MessagePart::word(catalogue::info(job.targetKind).shortWord)));
     member(base + ".sm");
     const auto& lines = c.lines();
     const auto count = lines.size() > 3 ? mutatorCount(lines[3]) : std::optional<int>(0);

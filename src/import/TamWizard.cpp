@@ -37,8 +37,7 @@ TamWizard::TamWizard(const fs::FileOps& files, std::string taDir)
 void TamWizard::cmd1Next_Click()
 {
     if (!cbo1TAMtype || !cbo1KVNtype) {
-        files_.host().tell(std::string("You must select both a TAM and KVN release type.") +
-                           kParagraph + "Please do so now.");
+        files_.host().tell(Message(MsgId::TamTypesMissing));
         return;
     }
     targetKind = *cbo1KVNtype;
@@ -64,13 +63,11 @@ void TamWizard::cmd2Browse_Chosen(const std::string& path, const std::string& fi
 void TamWizard::cmd2Next_Click()
 {
     if (!files_.DoesFileExist(txt2Loc)) {
-        files_.host().tell(std::string("Sorry, it looks like that isn't a valid file.") +
-                           kParagraph + "Please choose a different one.");
+        files_.host().tell(Message(MsgId::TamNoFile));
         return;
     }
     if (!hasTamExtension(txt2Loc, tamPattern)) {
-        files_.host().tell(std::string("That file doesn't have the right extension.") + kParagraph +
-                           "Please choose a different one.");
+        files_.host().tell(Message(MsgId::TamWrongExtension));
         return;
     }
     lst3files.clear();

@@ -62,7 +62,7 @@ void noteIfLeftOut(Host& host, BuildMenuTable& table, const std::string& builder
                    const std::string& unit, int page, int button)
 {
     if (!addToBuildMenu(table, builder, unit, page, button) && table.firstLeftOut(builder, unit))
-        logStep(host, "Build menu of " + builder + " is full: " + unit + " left out");
+        logStep(host, Message(MsgId::MenuFull, builder, unit));
 }
 
 } // namespace
@@ -450,16 +450,16 @@ void buildMenuGrids(const fs::FileOps& files, const std::string& taDir, BuildMen
                     std::vector<std::string>* failures)
 {
     Host& host = files.host();
-    logStep(host, "Getting units from GUIs");
+    logStep(host, Message(MsgId::MenuUnitsFromGuis));
     readGuiFiles(files, taDir, table, compress, small, failures);
-    logStep(host, "Getting units from download TDFs");
+    logStep(host, Message(MsgId::MenuUnitsFromDownloads));
     readDownloadFiles(files, taDir, table, readDownloads, failures);
     writeMenuReport(table, taDir, "MBefore.txt");
     if (compress) {
-        logStep(host, "Compressing Menus");
+        logStep(host, Message(MsgId::MenuCompressing));
         compressMenus(table);
     } else {
-        logStep(host, "Not Compressing Menus");
+        logStep(host, Message(MsgId::MenuNotCompressing));
     }
     writeMenuReport(table, taDir, "MAfter.txt");
 }

@@ -49,7 +49,7 @@ void addMenuEntry(DownloadTable& table, const std::string& unitName, const std::
 
 DownloadTable convertMenus(const fs::FileOps& files, const BuildMenuTable& menus, bool small)
 {
-    logStep(files.host(), "Converting GUI data to download TDF data");
+    logStep(files.host(), Message(MsgId::MenuConverting));
     DownloadTable table;
     for (int i = 1; i <= menus.count(); ++i) {
         files.host().pump();
@@ -98,7 +98,7 @@ std::set<std::string> writeDownloadFiles(const fs::FileOps& files, const std::st
                                          std::vector<std::string>* failures)
 {
     std::set<std::string> written;
-    logStep(files.host(), "Writing download TDFs");
+    logStep(files.host(), Message(MsgId::MenuWritingDownloads));
     const std::string folder = taDir + "\\download";
     if (table.count() > 0)
         (void)fs::makeFolder(folder); // no archive may have brought one
@@ -107,8 +107,7 @@ std::set<std::string> writeDownloadFiles(const fs::FileOps& files, const std::st
         // A unit name read from a data file becomes a file name: it must not reach past
         // "download" (nor hold bytes that would cut the path short).
         if (!isPlainFileName(file.unitName + ".tdf")) {
-            logStep(files.host(),
-                    "Unit name \"" + file.unitName + "\" is no file name: no download file");
+            logStep(files.host(), Message(MsgId::MenuUnitNameNoFile, file.unitName));
             continue;
         }
         // Written without a flush to the disk: the files are rebuilt at every apply.

@@ -22,7 +22,7 @@ void extractDataFiles(const fs::FileOps& files, const std::string& taDir,
     Host& host = files.host();
     fs::NameList names;
     files.fileArray(names, taDir);
-    logStep(host, "Extracting Data Files");
+    logStep(host, Message(MsgId::MenuExtracting));
     conflict::WorkerPool pool;
     for (const std::string& name : names) {
         host.pump();
@@ -84,16 +84,13 @@ bool applyMenuMod(const fs::FileOps& files, const catalogue::Catalogue& catalogu
 {
     Host& host = files.host();
     const std::string& taDir = catalogue.taDir;
-    logStep(host, "Enabling zoMenuMod...");
+    logStep(host, Message(MsgId::MenuEnabling));
     // What a killed rebuild left went at the start of the apply (its record names it): a
     // folder here now may hold the setup's files.
-    logStep(host, "Checking Folders");
+    logStep(host, Message(MsgId::MenuCheckingFolders));
     for (const char* folder : {"guis", "anims", "download"}) {
         if (files.DoesFolderExist(taDir + "\\" + folder)) {
-            host.tell(std::string("One of the conversions you have enabled includes a \"") +
-                      folder +
-                      "\" folder.\r\n\r\nThe zoMenuMod requires that this folder NOT EXIST in "
-                      "order to work, and therefore is NOT being activated.");
+            host.tell(Message(MsgId::MenuFolderInTheWay, folder));
             return false;
         }
     }
@@ -104,9 +101,7 @@ bool applyMenuMod(const fs::FileOps& files, const catalogue::Catalogue& catalogu
         record += std::string(folder) + "\r\n";
     if (const platform::Status written = fs::atomicWrite(madeFoldersMarker(taDir), record);
         !written) {
-        host.tell("Korvan could not record the folders of the build menu modifier, so it is not "
-                  "being activated.\r\n\r\n" +
-                  written.message());
+        host.tell(Message(MsgId::MenuRecordNotWritten, written));
         if (failed)
             *failed = true;
         return false;
@@ -122,14 +117,15 @@ bool applyMenuMod(const fs::FileOps& files, const catalogue::Catalogue& catalogu
         return true;
     // Half-written layouts would give the game empty build menus: what the modifier made
     // goes, and the setup stays without it.
-    logStep(host, "Could not write the build menus");
+    logStep(host, Message(MsgId::MenuNotWritten));
     removeMadeFolders(files, taDir);
     std::string list;
     for (size_t i = 0; i < failures.size() && i < 20; ++i)
         list += "\r\n" + failures[i];
+    Message listed(MsgId::Sequence, list);
     if (failures.size() > 20)
-        list += "\r\n... and " + std::to_string(failures.size() - 20) + " more";
-    host.tell("The build menu modifier could not write its files, so it is not active:" + list);
+        listed.add("\r\n").add(Message(MsgId::AndMore, failures.size() - 20));
+    host.tell(Message(MsgId::MenuNotActive, listed));
     if (failed)
         *failed = true;
     return false;

@@ -31,7 +31,7 @@ void copyDataFiles(const fs::FileOps& files, const std::string& taDir, bool smal
                    std::vector<std::string>* failures = nullptr);
 
 // Appends a line to the progress log and lets pending events run. Never asks.
-void logStep(Host& host, const std::string& text);
+void logStep(Host& host, const Message& text);
 
 // The record that the modifier made its folders in the TA directory (written before it makes
 // them, removed by the startup once they are gone): only then does the startup remove

@@ -6,7 +6,7 @@
 
 namespace korvan::menumod {
 
-void logStep(Host& host, const std::string& text)
+void logStep(Host& host, const Message& text)
 {
     host.logLine(text);
     host.pump();
@@ -32,7 +32,7 @@ std::vector<std::string> rebuildMenus(const fs::FileOps& files, const std::strin
 void copyDataFiles(const fs::FileOps& files, const std::string& taDir, bool small,
                    std::vector<std::string>* failures)
 {
-    logStep(files.host(), "Copying Data Files");
+    logStep(files.host(), Message(MsgId::MenuCopying));
     (void)fs::makeFolder(taDir + "\\anims");
     const std::string from = resourceFolder(taDir, small);
     // The Core's general page takes the same layout as the Arm's: there is one source.

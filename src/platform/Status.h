@@ -34,7 +34,10 @@ public:
         if (!path.empty())
             text += " \"" + std::string(path) + "\"";
         text += ": " + code.message();
-        return Status(code ? code : std::make_error_code(std::errc::io_error), std::move(text));
+        Status s(code ? code : std::make_error_code(std::errc::io_error), std::move(text));
+        s.what_ = what;
+        s.path_ = path;
+        return s;
     }
     // A failure told in words alone; carries a generic code so it never reads as success.
     static Status message(std::string text, std::errc code = std::errc::io_error)
@@ -53,6 +56,10 @@ public:
     const std::string& message() const { return message_; }
     // The system's reason alone ("No space left on device").
     std::string reason() const { return failed_ ? code_.message() : std::string(); }
+    // The step and the file the message names, for a host that words it in another
+    // language; empty when the message is not of that form.
+    const std::string& what() const { return what_; }
+    const std::string& path() const { return path_; }
 
     // The same failure with more context in front ("cannot undo: " + message).
     Status prefixed(std::string_view context) const
@@ -71,6 +78,7 @@ private:
     bool failed_ = false;
     std::error_code code_;
     std::string message_;
+    std::string what_, path_;
 };
 
 // A value, or the Status that says why there is none.

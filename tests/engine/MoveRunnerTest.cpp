@@ -63,8 +63,8 @@ TEST(MoveRunner, everyEndOfAMoveIsTheSameInTheApplyAndTheUndo)
             runner.fail("b.ufo to dest\\b.ufo", "refused by the check");
             runner.stepDone();
             runner.endProgress();
-            runner.logEnd(undo ? "put back" : "moved");
-            runner.tellFailures("Heading:");
+            runner.logEnd(undo ? korvan::MsgId::DoneButNotPutBack : korvan::MsgId::DoneButNotMoved);
+            runner.tellFailures(korvan::Message(korvan::MsgId::Sequence, "Heading:"));
 
             auto log = host.logLines();
             log.erase(std::remove(log.begin(), log.end(), std::string()), log.end());
@@ -74,7 +74,7 @@ TEST(MoveRunner, everyEndOfAMoveIsTheSameInTheApplyAndTheUndo)
             std::vector<std::string> failures;
             if (c.reason) {
                 ASSERT_EQ(runner.failures().size(), 2u);
-                const std::string& f = runner.failures().front();
+                const std::string f = korvan::english(runner.failures().front());
                 EXPECT_EQ(f.rfind(line + ": ", 0), 0u) << f;
                 EXPECT_NE(f.find(c.reason), std::string::npos) << f;
                 EXPECT_EQ(log[1], "Could not move " + f);
@@ -83,7 +83,7 @@ TEST(MoveRunner, everyEndOfAMoveIsTheSameInTheApplyAndTheUndo)
                 EXPECT_TRUE(g.exists("dest/a.ufo"));
             }
             failures.push_back("b.ufo to dest\\b.ufo: refused by the check");
-            EXPECT_EQ(runner.failures(), failures);
+            EXPECT_EQ(korvan::engine::englishOf(runner.failures()), failures);
             EXPECT_EQ(log.back(), "Done, but " + std::to_string(failures.size()) +
                                       " of 2 files could not be " + (undo ? "put back" : "moved"));
             ASSERT_EQ(host.progress.size(), 3u);
@@ -105,7 +105,7 @@ TEST(MoveRunner, theSummaryNamesTwentyAndCountsTheRest)
     std::vector<std::string> entries;
     for (int i = 1; i <= 23; ++i)
         entries.push_back("f" + std::to_string(i));
-    const std::string list = korvan::engine::namedList(entries);
+    const std::string list = korvan::english(korvan::engine::namedList(entries));
     EXPECT_NE(list.find("\r\nf20"), std::string::npos);
     EXPECT_EQ(list.find("\r\nf21"), std::string::npos);
     EXPECT_EQ(list.substr(list.rfind("\r\n")), "\r\n... and 3 more");

@@ -67,6 +67,26 @@ public:
     bool askContinue(const std::string& text) override;
     std::vector<std::string> continueAsked;
 
+    // The messages given as data, in order (each is also recorded in English above).
+    void tell(const Message& m) override { said.push_back(m), Host::tell(m); }
+    bool askYesNo(const Message& m) override { return said.push_back(m), Host::askYesNo(m); }
+    bool askYesNoDefaultNo(const Message& m) override
+    {
+        return said.push_back(m), Host::askYesNoDefaultNo(m);
+    }
+    Answer askApplyQuestion(const Message& m, RememberBox box, bool& remember) override
+    {
+        return said.push_back(m), Host::askApplyQuestion(m, box, remember);
+    }
+    bool askContinue(const Message& m) override { return said.push_back(m), Host::askContinue(m); }
+    void logOpen(const Message& title, const Message& heading, const Message& first) override
+    {
+        said.insert(said.end(), {title, heading, first});
+        Host::logOpen(title, heading, first);
+    }
+    void logLine(const Message& m) override { said.push_back(m), Host::logLine(m); }
+    std::vector<Message> said;
+
     // The log's lines as shown (the text split at its line breaks).
     std::vector<std::string> logLines() const;
 

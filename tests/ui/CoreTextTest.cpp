@@ -20,12 +20,14 @@
 #include "import/TamConversion.h"
 #include "platform/FaultSeam.h"
 #include "platform/Platform.h"
+#include "ui/tools/MessageText.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace faults = korvan::platform::faults;
 using korvan::catalogue::ReleaseKind;
@@ -57,6 +59,11 @@ protected:
     // are still in the German of `english`: none, when every sentence was translated.
     static QStringList englishLeft(const std::string& english)
     {
+        return englishLeft(english, trCore(QString::fromStdString(english).replace(
+                                        QStringLiteral("\r\n"), QStringLiteral("\n"))));
+    }
+    static QStringList englishLeft(const std::string& english, const QString& german)
+    {
         static const QStringList pieces = [] {
             QStringList out;
             static const QRegularExpression marker(QStringLiteral("%[1-9]"));
@@ -70,7 +77,6 @@ protected:
         }();
         const QString shown =
             QString::fromStdString(english).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        const QString german = trCore(shown);
         QStringList left;
         for (const QString& piece : pieces)
             if (shown.contains(piece) && german.contains(piece))
@@ -81,14 +87,27 @@ protected:
     // Every text the host was given: messages, questions and the log's lines.
     static void expectAllGerman(const ScriptedHost& host)
     {
+        // What came as data is rendered from its identifier; the rest from its English.
+        std::set<std::string> asData;
+        for (const auto& message : host.said) {
+            const std::string english = korvan::english(message);
+            asData.insert(english);
+            const QStringList left = englishLeft(english, korvan::ui::trMessage(message));
+            EXPECT_TRUE(left.isEmpty())
+                << english
+                << "\n  left in English: " << left.join(QStringLiteral(" | ")).toStdString();
+        }
         std::vector<std::string> texts = host.messages;
         texts.insert(texts.end(), host.questions.begin(), host.questions.end());
         for (const auto& line : host.logLines())
             texts.push_back(line);
-        for (const auto& text : texts)
+        for (const auto& text : texts) {
+            if (asData.count(text))
+                continue;
             EXPECT_TRUE(englishLeft(text).isEmpty())
                 << text << "\n  left in English: "
                 << englishLeft(text).join(QStringLiteral(" | ")).toStdString();
+        }
     }
 
     QTranslator translator_;
@@ -179,7 +198,7 @@ TEST_F(InGerman, theArchiveInstallersRefusalsAndTheTamConversionsReport)
             host, game.taDir(), *plan, ReleaseKind::Map, name,
             name == "Lake Two" ? noRoom : korvan::importer::InstallOptions{});
         if (result.status != korvan::importer::InstallStatus::Installed)
-            host.tell(result.message);
+            host.tell(result.said);
     }
     EXPECT_EQ(host.messages.size(), 3u);
 
@@ -247,18 +266,6 @@ TEST_F(InGerman, patternsKeepNamesPathsAndLinesAsWritten)
          "Diese Einträge des Archivs wurden nicht installiert:\n\nmaps/link: eine "
          "Verknüpfung\nFertig\n    „a“ lässt sich nicht verschieben: Keine Berechtigung\n"
          "something else: Maps"},
-        // Nested: the journal's problem inside the refusal, the reason inside the problem.
-        {"Korvan will not start the game while its last change journal is not undone:\n\n"
-         "Korvan cannot update its change journal in \"C:\\TA\\Korvan\\KVN-Changes\", so it "
-         "has not put your TA directory back as it was.\nCannot lock \"x\": Resource "
-         "temporarily unavailable\n\nNothing was changed. Start Korvan again once the cause "
-         "is mended.",
-         "Korvan wird nicht das Spiel starten, solange sein letztes Änderungsprotokoll nicht "
-         "rückgängig gemacht ist:\n\nKorvan kann sein Änderungsprotokoll in "
-         "„C:\\TA\\Korvan\\KVN-Changes“ nicht aktualisieren und hat Ihr TA-Verzeichnis darum "
-         "nicht wiederhergestellt.\n„x“ lässt sich nicht sperren: Die Ressource ist zurzeit "
-         "nicht verfügbar\n\nEs wurde nichts geändert. Starten Sie Korvan erneut, sobald die "
-         "Ursache behoben ist."},
         // Two " to " and two names: no place to split them, so the move stays as written.
         {"Back to Basics\\a.ufo to units\\a.ufo: Cannot move \"a\": Is a directory",
          "Back to Basics\\a.ufo to units\\a.ufo: „a“ lässt sich nicht verschieben: Ist ein "
@@ -268,11 +275,37 @@ TEST_F(InGerman, patternsKeepNamesPathsAndLinesAsWritten)
          "Verzeichnis"},
         {"Unknown error 9999", "Unbekannter Fehler 9999"},
         {"totala.exe  (15 bytes before, 7 now)", "totala.exe  (zuvor 15 Bytes, jetzt 7)"},
-        {"A Map named \"%2 Maps\" exists already. Please choose another name.",
-         "Karte „%2 Maps“ existiert bereits. Bitte wählen Sie einen anderen Namen."},
     };
     for (const Case& c : cases)
         EXPECT_EQ(trCore(QString::fromUtf8(c.english)).toStdString(), c.german);
+
+    // A name that looks like a place stays the name.
+    EXPECT_EQ(korvan::ui::trMessage(korvan::Message(korvan::MsgId::InstallNameTaken,
+                                                    korvan::MessagePart::word("Map"), "%2 Maps"))
+                  .toStdString(),
+              "Karte „%2 Maps“ existiert bereits. Bitte wählen Sie einen anderen Namen.");
+
+    // Nested: the journal's problem inside the refusal, the reason inside the problem.
+    using korvan::Message;
+    using korvan::MsgId;
+    const Message refusal(MsgId::RefusedWhileUnclean, Message(MsgId::ActStartGame),
+                          Message(MsgId::JournalNotWritable, "C:\\TA\\Korvan\\KVN-Changes",
+                                  korvan::platform::Status::system(EAGAIN, "Cannot lock", "x")));
+    EXPECT_EQ(QString::fromStdString(korvan::english(refusal))
+                  .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                  .toStdString(),
+              "Korvan will not start the game while its last change journal is not undone:\n\n"
+              "Korvan cannot update its change journal in \"C:\\TA\\Korvan\\KVN-Changes\", so it "
+              "has not put your TA directory back as it was.\nCannot lock \"x\": Resource "
+              "temporarily unavailable\n\nNothing was changed. Start Korvan again once the cause "
+              "is mended.");
+    EXPECT_EQ(korvan::ui::trMessage(refusal).toStdString(),
+              "Korvan wird nicht das Spiel starten, solange sein letztes Änderungsprotokoll nicht "
+              "rückgängig gemacht ist:\n\nKorvan kann sein Änderungsprotokoll in "
+              "„C:\\TA\\Korvan\\KVN-Changes“ nicht aktualisieren und hat Ihr TA-Verzeichnis darum "
+              "nicht wiederhergestellt.\n„x“ lässt sich nicht sperren: Die Ressource ist zurzeit "
+              "nicht verfügbar\n\nEs wurde nichts geändert. Starten Sie Korvan erneut, sobald die "
+              "Ursache behoben ist.");
 
     // An author's description is no list of the core's: only its own texts change.
     const Case data[] = {

@@ -11,6 +11,7 @@
 #include "ui/tools/ClickLabel.h"
 #include "ui/tools/CoreText.h"
 #include "ui/tools/Language.h"
+#include "ui/tools/MessageText.h"
 #include "ui/tools/ProgramIcon.h"
 #include "ui/tools/QtHost.h"
 
@@ -539,18 +540,6 @@ TEST(German, namedAndCountedTextsKeepTheirPartsAndTheSettingChoosesTheLanguage)
     };
     const Case cases[] = {
         {"3 Modifications Selected", "3 Modifikationen ausgewählt"},
-        {"The Big Red Total Conversion has been removed successfully.",
-         "Komplettumbau „Big Red“ wurde entfernt."},
-        {"Both the \"Red\" Race and the \"Blue Army\" Modification include a file destined for "
-         "\"units\\x.fbi\".\n\nDo you want to use the \"Red\" one instead of the \"Blue Army\" "
-         "one?\n(Choose Yes if you're not sure)",
-         "Sowohl Volk „Red“ als auch Modifikation „Blue Army“ bringen eine Datei für "
-         "„units\\x.fbi“ mit.\n\nMöchten Sie die von „Red“ statt der von „Blue Army“ "
-         "verwenden?\n(Wählen Sie Ja, wenn Sie unsicher sind)"},
-        {"The cleaner could not finish: 2 of 12 files could not be moved:\na\nb",
-         "Das Aufräumen ließ sich nicht abschließen: 2 von 12 Dateien ließen sich nicht "
-         "verschieben:\na\nb"},
-        {"The Map Lake Side has been added successfully!", "Karte „Lake Side“ wurde hinzugefügt!"},
         {"\"100% Maps\" has been successfully renamed to \"%2 Maps\".",
          "„100% Maps“ wurde in „%2 Maps“ umbenannt."},
         {"Something the core says that has no translation",
@@ -558,6 +547,38 @@ TEST(German, namedAndCountedTextsKeepTheirPartsAndTheSettingChoosesTheLanguage)
     };
     for (const Case& c : cases)
         EXPECT_EQ(korvan::ui::trCore(QString::fromUtf8(c.english)).toStdString(), c.german);
+    // A message given as data: its counts and its list kept as they came.
+    const korvan::Message failed(korvan::MsgId::MovesFailed,
+                                 korvan::Message(korvan::MsgId::CleanCouldNotFinish), 2, 12,
+                                 "\r\na\r\nb");
+    using korvan::MessagePart;
+    const korvan::Message clash(korvan::MsgId::ClashQuestion, "Red", MessagePart::word("Race"),
+                                "Blue Army", MessagePart::word("Modification"), "units\\x.fbi",
+                                "Red", "Blue Army");
+    EXPECT_EQ(
+        korvan::english(clash),
+        "Both the \"Red\" Race and the \"Blue Army\" Modification include a file destined for "
+        "\"units\\x.fbi\".\r\n\r\nDo you want to use the \"Red\" one instead of the \"Blue "
+        "Army\" one?\r\n(Choose Yes if you're not sure)");
+    EXPECT_EQ(korvan::ui::trMessage(clash).toStdString(),
+              "Sowohl Volk „Red“ als auch Modifikation „Blue Army“ bringen eine Datei für "
+              "„units\\x.fbi“ mit.\n\nMöchten Sie die von „Red“ statt der von „Blue Army“ "
+              "verwenden?\n(Wählen Sie Ja, wenn Sie unsicher sind)");
+    const korvan::Message removed(korvan::MsgId::ReleaseRemoved, "Big Red",
+                                  MessagePart::word("Total Conversion"));
+    EXPECT_EQ(korvan::english(removed),
+              "The Big Red Total Conversion has been removed successfully.");
+    EXPECT_EQ(korvan::ui::trMessage(removed).toStdString(),
+              "Komplettumbau „Big Red“ wurde entfernt.");
+    const korvan::Message added(korvan::MsgId::AddDone, korvan::MessagePart::word("Map"),
+                                "Lake Side");
+    EXPECT_EQ(korvan::english(added), "The Map Lake Side has been added successfully!");
+    EXPECT_EQ(korvan::ui::trMessage(added).toStdString(), "Karte „Lake Side“ wurde hinzugefügt!");
+    EXPECT_EQ(korvan::english(failed),
+              "The cleaner could not finish: 2 of 12 files could not be moved:\r\na\r\nb");
+    EXPECT_EQ(korvan::ui::trMessage(failed).toStdString(),
+              "Das Aufräumen ließ sich nicht abschließen: 2 von 12 Dateien ließen sich nicht "
+              "verschieben:\na\nb");
     QCoreApplication::removeTranslator(&translator);
 }
 

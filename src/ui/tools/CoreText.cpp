@@ -113,47 +113,15 @@ const char* const kTexts[] = {
                               "sure that there are no units selected in this dialog when "
                               "adding/removing units"),
     // Messages, logs and viewers.
-    QT_TRANSLATE_NOOP("Core", "It is suggested that you close and then restart Korvan now.\n\n"
-                              "Would you like to do so?"),
     QT_TRANSLATE_NOOP("Core", "The Korvan Data Files seem to be missing.\n\nPlease reinstall "
                               "KVN."),
-    QT_TRANSLATE_NOOP("Core", "The TA directory holds only the game's and Korvan's own files: "
-                              "there is nothing to clean."),
     QT_TRANSLATE_NOOP("Core", "Clean TA Directory"),
-    QT_TRANSLATE_NOOP("Core", "Moved into CleanedFiles:"),
-    QT_TRANSLATE_NOOP("Core", "Not moved (left in the TA directory):"),
-    QT_TRANSLATE_NOOP("Core", "Resetting TA Directory..."),
-    QT_TRANSLATE_NOOP("Core", "Undoing all changes..."),
-    QT_TRANSLATE_NOOP("Core", "Unmoving Files..."),
-    QT_TRANSLATE_NOOP("Core", "Removing Extra Subdirectories..."),
-    QT_TRANSLATE_NOOP("Core", "Removing zoMenuMod Data Files..."),
-    QT_TRANSLATE_NOOP("Core", "Rearranging TA Directory..."),
-    QT_TRANSLATE_NOOP("Core", "Updating for chosen settings..."),
-    QT_TRANSLATE_NOOP("Core", "Moving Files..."),
-    QT_TRANSLATE_NOOP("Core", "Done"),
     QT_TRANSLATE_NOOP("Core", "Weapon IDs"),
     QT_TRANSLATE_NOOP("Core", "Show Readme"),
     QT_TRANSLATE_NOOP("Core", "About"),
     QT_TRANSLATE_NOOP("Core", "About Korvan"),
-    QT_TRANSLATE_NOOP("Core", "lay in a setup"),
-    QT_TRANSLATE_NOOP("Core", "start the game"),
-    QT_TRANSLATE_NOOP("Core", "check the weapon IDs"),
-    QT_TRANSLATE_NOOP("Core", "clean the TA directory"),
-    QT_TRANSLATE_NOOP("Core", "undo the last clean"),
-    QT_TRANSLATE_NOOP("Core", "Could not write the build menus"),
-    QT_TRANSLATE_NOOP("Core", "Done, but the build menus could not be rebuilt"),
     QT_TRANSLATE_NOOP("Core", "the copy did not arrive whole"),
-    QT_TRANSLATE_NOOP("Core", "There is no clean to undo."),
     QT_TRANSLATE_NOOP("Core", "Undo Last Clean"),
-    QT_TRANSLATE_NOOP("Core", "Put back from CleanedFiles:"),
-    QT_TRANSLATE_NOOP("Core", "Left in CleanedFiles (their place in the TA directory is taken):"),
-    QT_TRANSLATE_NOOP("Core", "Neither in CleanedFiles nor in the TA directory:"),
-    QT_TRANSLATE_NOOP("Core", "Its content makes no sense."),
-    QT_TRANSLATE_NOOP("Core", "The last clean of the TA directory was stopped before it ended: "
-                              "what it had moved is back in place."),
-    QT_TRANSLATE_NOOP("Core", "Korvan could not put your TA directory back as it was:"),
-    QT_TRANSLATE_NOOP("Core", "Korvan could not lay in the whole setup:"),
-    QT_TRANSLATE_NOOP("Core", "The cleaner could not finish:"),
     QT_TRANSLATE_NOOP("Core", "Install From Archive"),
     // The system's reasons, the platform's and the core's own reasons, log lines.
     QT_TRANSLATE_NOOP("Core", "Success"),
@@ -207,55 +175,13 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Core", "it lacks its \"MKDIRS\" or \"MOVES\" line"),
     QT_TRANSLATE_NOOP("Core", "the change journal cannot be read"),
     QT_TRANSLATE_NOOP("Core", "the game"),
-    QT_TRANSLATE_NOOP("Core", "Creating Needed Subdirectories..."),
-    QT_TRANSLATE_NOOP("Core", "No record of the moved files' sizes and times was found: the files "
-                              "put back were not checked."),
     QT_TRANSLATE_NOOP("Core", "its first line is not a record's"),
-    QT_TRANSLATE_NOOP("Core", "Extracting Data Files"),
-    QT_TRANSLATE_NOOP("Core", "Enabling zoMenuMod..."),
-    QT_TRANSLATE_NOOP("Core", "Checking Folders"),
-    QT_TRANSLATE_NOOP("Core", "Copying Data Files"),
-    QT_TRANSLATE_NOOP("Core", "Converting GUI data to download TDF data"),
-    QT_TRANSLATE_NOOP("Core", "Writing download TDFs"),
-    QT_TRANSLATE_NOOP("Core", "Getting units from GUIs"),
-    QT_TRANSLATE_NOOP("Core", "Getting units from download TDFs"),
-    QT_TRANSLATE_NOOP("Core", "Compressing Menus"),
-    QT_TRANSLATE_NOOP("Core", "Not Compressing Menus"),
     QT_TRANSLATE_NOOP(
         "Core",
         "Korvan has checked the setup before moving anything, and it would not go in whole:"),
     QT_TRANSLATE_NOOP("Core",
                       "Nothing has been moved yet. Cancel changes nothing; Continue lays the setup "
                       "in all the same, and the moves that fail are skipped and told."),
-    QT_TRANSLATE_NOOP("Core",
-                      "These files differ only in letter case and would land on one place, which "
-                      "the game sees as one file. Keep one of each (remove or rename the other):"),
-    QT_TRANSLATE_NOOP("Core", "These files are no longer where the setup expects them (something "
-                              "changed the folders after Korvan listed them). Close Korvan and "
-                              "start it again, so that it lists the releases anew:"),
-    QT_TRANSLATE_NOOP("Core", "These places in the game folder are taken by files the setup does "
-                              "not move away. Move them out of the game folder (\"Clean TA "
-                              "Directory\" does it for files that are not the game's):"),
-    QT_TRANSLATE_NOOP("Core", "These files stand where the setup needs a folder. Move them out "
-                              "of the game folder (\"Clean TA Directory\" does it for files "
-                              "that are not the game's):"),
-    QT_TRANSLATE_NOOP("Core", "Korvan may not make or remove files in these folders. Give your "
-                              "user the right to write in them (or make the drive writable):"),
-    QT_TRANSLATE_NOOP("Core", "Korvan could not find out whether it may write in these folders:"),
-    QT_TRANSLATE_NOOP("Core", "Korvan could not find out how much room there is for the files it "
-                              "copies onto another drive:"),
-    QT_TRANSLATE_NOOP("Core",
-                      "Windows cannot hold these names. Rename the files in their release:"),
-    QT_TRANSLATE_NOOP("Core",
-                      "These paths are longer than the 259 characters the game and most Windows "
-                      "programs can open. Move the game to a shorter folder or shorten the names:"),
-    QT_TRANSLATE_NOOP("Core", "Korvan could not find out whether the game is running:"),
-    QT_TRANSLATE_NOOP(
-        "Core",
-        "The game is running from this game folder. Close it first, then lay the setup in:"),
-    QT_TRANSLATE_NOOP("Core",
-                      "The archive holds no file that can be installed. Nothing was installed."),
-    QT_TRANSLATE_NOOP("Core", "The installation was cancelled. Nothing was installed."),
     QT_TRANSLATE_NOOP("Core", "The file is no HPI archive the game can read"),
     QT_TRANSLATE_NOOP("Core", "The archive is damaged"),
     QT_TRANSLATE_NOOP("Core", "The archive's data is damaged"),
@@ -267,25 +193,6 @@ const char* const kTexts[] = {
                       "Please note that TAM Releases are not supported, and likely will NOT work "
                       "unless you manually create a monolithic totala1.hpi file.  Also, any "
                       "TAM-format release that includes a soft mutator will not work at all."),
-    QT_TRANSLATE_NOOP("Core", "Error: something bad happened"),
-    QT_TRANSLATE_NOOP("Core", "Error: TAM TC Data File does not contain a TC Name."),
-    QT_TRANSLATE_NOOP("Core", "Error: TAM TC Data File does not contain a TC Description."),
-    QT_TRANSLATE_NOOP("Core", "Error: TAM TC Data File does not contain any compatability codes."),
-    QT_TRANSLATE_NOOP("Core", "Error: TAM AI Data File does not contain an AI Name."),
-    QT_TRANSLATE_NOOP("Core", "Error: TAM AI Data File does not contain a AI Description."),
-    QT_TRANSLATE_NOOP("Core", "Error: TAM AI Data File does not contain any compatability codes."),
-    QT_TRANSLATE_NOOP("Core", "Error: TAM Mutator Data File does not contain a Mutator Name."),
-    QT_TRANSLATE_NOOP("Core",
-                      "Error: TAM Mutator Data File does not contain a Mutator Description."),
-    QT_TRANSLATE_NOOP("Core", "Error: TAM MUT Data File does not contain any compatability codes."),
-    QT_TRANSLATE_NOOP("Core", "Error: TAM Unit Pack Data File does not contain a Unit Pack Name."),
-    QT_TRANSLATE_NOOP("Core", "Error: TAM UP Data File does not contain a UP Description."),
-    QT_TRANSLATE_NOOP("Core", "These members were not copied, because their paths would lead "
-                              "outside the package or the release folder:"),
-    QT_TRANSLATE_NOOP("Core", "These members were not copied, because they are missing in the "
-                              "package or could not be read:"),
-    QT_TRANSLATE_NOOP("Core", "These members could not be written into the release folder, so "
-                              "the conversion was taken back:"),
     QT_TRANSLATE_NOOP("Core", "the copy came out of another size"),
     QT_TRANSLATE_NOOP("Core", "an empty path"),
     QT_TRANSLATE_NOOP("Core", "an absolute path"),
@@ -332,85 +239,12 @@ struct PatternText
     const char* once = nullptr;
 };
 const PatternText kPatterns[] = {
-    {QT_TRANSLATE_NOOP("Core", "%1 %2 of %3 files could not be moved:%4"), 0, 0b110, 1, 0b1000},
-    {QT_TRANSLATE_NOOP("Core", "Done, but %1 of %2 files could not be moved"), 0, 0b11},
-    {QT_TRANSLATE_NOOP("Core", "Done, but %1 of %2 files could not be put back"), 0, 0b11},
-    {QT_TRANSLATE_NOOP("Core", "Could not move %1: %2"), 0, 0, 0, 0b11},
     {QT_TRANSLATE_NOOP("Core", "Installing %1"), 0},
     {QT_TRANSLATE_NOOP("Core", "Reading %1"), 0},
     {QT_TRANSLATE_NOOP("Core", "as the %1 \"%2\""), 1, 0, 1},
     {QT_TRANSLATE_NOOP("Core", "Not installed: %1"), 0, 0, 0, 1},
     {QT_TRANSLATE_NOOP("Core", "Installed %1 files into %2"), 0, 1},
-    {QT_TRANSLATE_NOOP(
-         "Core",
-         "Korvan could not save your selection in \"%1\", so your choice is not kept.\n\n%2"),
-     0, 0, 0, 0b10},
-    {QT_TRANSLATE_NOOP("Core", "Korvan cannot write in its data directory \"%1\".\n\n%2"), 0, 0, 0,
-     0b10},
-    {QT_TRANSLATE_NOOP("Core", "Korvan could not read its record of the moved files' sizes and "
-                               "times \"%1\" (%2), so the files put back were not checked."),
-     0, 0, 0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "line %1 is not a record's line"), 0, 0b1},
-    {QT_TRANSLATE_NOOP(
-         "Core", "Korvan will not %1 while its last change journal is not undone:\n\n%2\n\nNothing "
-                 "was changed. Start Korvan again once the cause is mended."),
-     0, 0, 1, 0b10},
-    {QT_TRANSLATE_NOOP("Core", "These files were neither in the TA directory nor back where they "
-                               "came from, so nothing could be put back for them:%1"),
-     0, 0, 0, 1},
-    {QT_TRANSLATE_NOOP("Core", "Korvan passed over these entries of the chosen releases; the "
-                               "journal could not carry them back safely:%1"),
-     0, 0, 0, 1},
-    {QT_TRANSLATE_NOOP("Core", "Korvan passed over these entries of the chosen releases; they "
-                               "would take the place of Korvan's own files:%1"),
-     0, 0, 0, 1},
-    {QT_TRANSLATE_NOOP("Core", "The build menu modifier could not write its files, so it is not "
-                               "active:%1"),
-     0, 0, 0, 1},
-    {QT_TRANSLATE_NOOP("Core", "These stay in CleanedFiles: their place in the TA directory is "
-                               "taken.%1"),
-     0, 0, 0, 1},
-    {QT_TRANSLATE_NOOP("Core", "The last clean of the TA directory was stopped before it ended. "
-                               "These could not be put back and stay in CleanedFiles (\"Undo "
-                               "Last Clean\" tries again):%1"),
-     0, 0, 0, 1},
-    {QT_TRANSLATE_NOOP("Core", "Korvan could not write the record of the clean \"%1\", so nothing "
-                               "was moved.\n\n%2"),
-     0, 0, 0, 0b10},
-    {QT_TRANSLATE_NOOP("Core", "Korvan could not finish the record of the clean \"%1\": the next "
-                               "start puts the cleaned files back.\n\n%2"),
-     0, 0, 0, 0b10},
-    {QT_TRANSLATE_NOOP("Core", "Korvan could not read the record of the clean \"%1\", so nothing "
-                               "was put back.\n\n%2"),
-     0, 0, 0, 0b10},
-    {QT_TRANSLATE_NOOP("Core", "Korvan could not remove the record of the clean \"%1\".\n\n%2"), 0,
-     0, 0, 0b10},
-    {QT_TRANSLATE_NOOP("Core", "Korvan could not update the record of the clean \"%1\".\n\n%2"), 0,
-     0, 0, 0b10},
-    {QT_TRANSLATE_NOOP("Core", "The change journal holds entries that lead outside the TA "
-                               "directory or into Korvan's own folders; they were left alone:%1"),
-     0, 0, 0, 1},
-    {QT_TRANSLATE_NOOP("Core", "Korvan could not read its change journal \"%1\", so it has not put "
-                               "your TA directory back as it was.\n%2"),
-     0, 0, 0, 0b10},
-    {QT_TRANSLATE_NOOP(
-         "Core",
-         "Korvan's change journal \"%1\" cannot be undone (%2) and could not be kept aside.\n%3"),
-     0, 0, 0, 0b110},
-    {QT_TRANSLATE_NOOP("Core", "Korvan's change journal \"%1\" cannot be undone (%2); nothing was "
-                               "put back. It was kept as \"%3\".%4"),
-     0, 0, 0, 0b1010},
-    {QT_TRANSLATE_NOOP("Core", "Korvan cannot update its change journal in \"%1\", so it has not "
-                               "put your TA directory back as it was.\n%2"),
-     0, 0, 0, 0b10},
-    {QT_TRANSLATE_NOOP("Core", "Korvan could not update its change journal \"%1\" after putting "
-                               "your TA directory back.\n%2"),
-     0, 0, 0, 0b10},
-    {QT_TRANSLATE_NOOP(
-         "Core",
-         "Both the \"%1\" %2 and the \"%3\" %4 include a file destined for \"%5\".\n\nDo you want "
-         "to use the \"%6\" one instead of the \"%7\" one?\n(Choose Yes if you're not sure)"),
-     0, 0, 0b1010},
     {QT_TRANSLATE_NOOP("Core", "The \"%1\" %2 includes an EXE file.\n\nDo you want to use this EXE "
                                "(%3) instead of the CaveDog one?"),
      0, 0, 0b10},
@@ -450,11 +284,6 @@ const PatternText kPatterns[] = {
      2, 0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "Are you VERY VERY sure you want to remove the %1 %2?\n\nIt can be "
                                "put back afterwards."),
-     2, 0, 0b10},
-    {QT_TRANSLATE_NOOP("Core", "The %1 %2 has been removed successfully."), 2, 0, 0b10},
-    {QT_TRANSLATE_NOOP("Core",
-                       "Korvan could not remove all of the %1 %2: \"%3\" could not be "
-                       "deleted.\n\nClose any program that uses its files, then try again."),
      2, 0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "Please Enter The New Name For The \"%1\" %2:"), 0, 0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "Rename This %1"), 0, 0, 1},
@@ -499,63 +328,10 @@ const PatternText kPatterns[] = {
     {QT_TRANSLATE_NOOP("Core", "The \"%1\" %2 is listed as selected but could not be "
                                "found.\n\nKorvan has selected \"%3\" in its place."),
      0, 0, 0b10},
-    {QT_TRANSLATE_NOOP(
-         "Core",
-         "This will move ALL non-CD/non-KVN files from your TA Directory into a CleanedFiles "
-         "subdirectory.\n\nThese will be moved:%1\n\nAre you sure you want to do this?"),
-     0, 0, 0, 1},
-    {QT_TRANSLATE_NOOP("Core", "Another copy of Korvan is running on this game folder "
-                               "(\"%1\").\n\nClose it first, then start Korvan again."),
-     0},
-    {QT_TRANSLATE_NOOP(
-         "Core",
-         "Korvan could not start the game \"%1\".\n\nThe file is missing from the TA directory."),
-     0},
-    {QT_TRANSLATE_NOOP("Core", "I was trying to move \"%1\" to \"%2\" and failed.\n\nEither the "
-                               "source file was not found, or the destination file already exists"),
-     0},
     {QT_TRANSLATE_NOOP("Core", "The file \"%1\" exists already.\n\nReplace it?"), 0},
-    {QT_TRANSLATE_NOOP("Core", "The readme \"%1\" could not be read."), 0},
-    {QT_TRANSLATE_NOOP("Core", "The %1 %2 has been added successfully!"), 1, 0, 1},
-    {QT_TRANSLATE_NOOP("Core",
-                       "Not all ASCII characters are permitted in display names.\n\nThe offending "
-                       "characters have been removed, but you may want to change it."),
-     0},
-    {QT_TRANSLATE_NOOP("Core", "You have to enter a display name.\n\nPlease do so now."), 0},
-    {QT_TRANSLATE_NOOP("Core", "The folder \"%1\" could not be made.\n\nPlease choose a different "
-                               "display name, or check that the Korvan folder can be written to."),
-     0},
-    {QT_TRANSLATE_NOOP("Core", "The about text could not be written to \"%1\"."), 0},
-    {QT_TRANSLATE_NOOP("Core",
-                       "You must select both a TAM and KVN release type.\n\nPlease do so now."),
-     0},
-    {QT_TRANSLATE_NOOP(
-         "Core", "Sorry, it looks like that isn't a valid file.\n\nPlease choose a different one."),
-     0},
-    {QT_TRANSLATE_NOOP(
-         "Core", "That file doesn't have the right extension.\n\nPlease choose a different one."),
-     0},
-    {QT_TRANSLATE_NOOP(
-         "Core", "Illegal characters found in name \"%1\".\n\nIt has been changed to \"%2\"."),
-     0},
-    {QT_TRANSLATE_NOOP("Core",
-                       "You have selected a Mutator that includes a Soft Mutator.\n\nKorvan cannot "
-                       "yet process .sm files, so this %1 will most likely not work."),
-     0, 0, 1},
-    {QT_TRANSLATE_NOOP("Core", "One of the conversions you have enabled includes a \"%1\" "
-                               "folder.\n\nThe zoMenuMod requires that this folder NOT EXIST in "
-                               "order to work, and therefore is NOT being activated."),
-     0},
-    {QT_TRANSLATE_NOOP(
-         "Core", "Korvan could not start the game \"%1\".\n\nNo launcher was found: install Wine, "
-                 "or name the program that starts the game in the setting KORVAN_LAUNCHER."),
-     0},
     {QT_TRANSLATE_NOOP("Core", "A name may not hold \"\\\" or \":\": \"%1\" cannot be used.\n\nThe "
                                "%2 has not been renamed."),
      0, 0, 0b10},
-    {QT_TRANSLATE_NOOP("Core", "\"%1\" is a loose file of \"%2\": loose files have no "
-                               "compatibility codes and are taken as universal."),
-     0},
     {QT_TRANSLATE_NOOP("Core", "Cannot write \"%1\": %2"), 0, 0, 0, 0b10},
     // Setup files, profiles and the trash.
     {QT_TRANSLATE_NOOP("Core", "Line %1 of the setup file is longer than %2 characters: this is no "
@@ -646,22 +422,6 @@ const PatternText kPatterns[] = {
     {QT_TRANSLATE_NOOP("Core", "The file \"%1\" is in use by another program"), 0},
     {QT_TRANSLATE_NOOP("Core", "\"%1\" is locked by another program"), 0},
     {QT_TRANSLATE_NOOP("Core", "Unknown error %1"), 0, 1},
-    {QT_TRANSLATE_NOOP("Core", "Korvan could not write its change journal in \"%1\", so it has "
-                               "changed nothing in your TA directory.\n\n%2"),
-     0, 0, 0, 0b10},
-    {QT_TRANSLATE_NOOP("Core", "Korvan could not start %1 \"%2\".\n\n%3"), 0, 0, 1, 0b100},
-    {QT_TRANSLATE_NOOP("Core",
-                       "Korvan skipped what it could not read in its conflict rules \"%1\":%2"),
-     0, 0, 0, 0b10},
-    {QT_TRANSLATE_NOOP("Core", "Korvan could not save its conflict rules in \"%1\".\n\n%2"), 0, 0,
-     0, 0b10},
-    {QT_TRANSLATE_NOOP("Core", "%1 of %2 files could not be put back; they stay in the change "
-                               "journal and the next start tries again."),
-     0, 0b11},
-    {QT_TRANSLATE_NOOP("Core", "The journal was kept as \"%1\"."), 0},
-    {QT_TRANSLATE_NOOP("Core", "The journal could not be kept aside: %1"), 0, 0, 0, 1},
-    {QT_TRANSLATE_NOOP("Core", "The moves could not be flushed to the disk: %1"), 0, 0, 0, 1},
-    {QT_TRANSLATE_NOOP("Core", "... and %1 more"), 0, 1},
     {QT_TRANSLATE_NOOP("Core", "%1 (decided by the rule: %2)"), 0, 0, 0, 0b11},
     {QT_TRANSLATE_NOOP("Core", "\"%1\" %2 wins over \"%3\" %4"), 0, 0, 0b1010},
     {QT_TRANSLATE_NOOP("Core", "\"%1\" %2: its EXE is used in place of the game's"), 0, 0, 0b10},
@@ -680,62 +440,14 @@ const PatternText kPatterns[] = {
     {QT_TRANSLATE_NOOP("Core", "%1 (holds a character Windows refuses)"), 0},
     {QT_TRANSLATE_NOOP("Core", "%1 (a name Windows keeps for a device)"), 0},
     {QT_TRANSLATE_NOOP("Core", "%1 (process %2)"), 0, 0b10},
-    {QT_TRANSLATE_NOOP("Core",
-                       "There is not enough room on the drive of \"%1\": the setup copies %2 "
-                       "file(s) of %3 there from another drive, and %4 are free (Korvan keeps %5 "
-                       "spare). Free some room, or keep the releases on the game's drive:"),
-     0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "%1 to %2: %3"), 0, 0, 0, 0b100, " to "},
-    {QT_TRANSLATE_NOOP("Core", "Checked %1 file(s) put back: all are as they were."), 0, 1},
-    {QT_TRANSLATE_NOOP("Core", "Checked %1 file(s) put back: %2 are not as they were:"), 0, 0b11},
-    {QT_TRANSLATE_NOOP("Core", "Changed: %1"), 0},
-    {QT_TRANSLATE_NOOP("Core", "Not back: %1"), 0},
-    {QT_TRANSLATE_NOOP("Core", "changed: %1"), 0},
-    {QT_TRANSLATE_NOOP("Core", "not back: %1"), 0},
-    {QT_TRANSLATE_NOOP("Core", "These files are not as they were when the setup was laid in: the "
-                               "game or another program changed them while the setup was in, or "
-                               "they could not be put back. Korvan has left them as they are.%1"),
-     0, 0, 0, 1},
     {QT_TRANSLATE_NOOP("Core", "Korvan could not write the file list \"%1\".\n\n%2\n\nThe list is "
                                "shown all the same; copy it with \"Copy To Clipboard\"."),
      0, 0, 0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "Removing Directory \"%1\""), 0},
-    {QT_TRANSLATE_NOOP("Core", "Build menu of %1 is full: %2 left out"), 0},
-    {QT_TRANSLATE_NOOP("Core", "Korvan could not record the folders of the build menu modifier, so "
-                               "it is not being activated.\n\n%1"),
-     0, 0, 0, 1},
     {QT_TRANSLATE_NOOP("Core", "\"%1\" cannot be installed:\n\n%2."), 0, 0, 0, 0b10},
-    {QT_TRANSLATE_NOOP(
-         "Core",
-         "\"%1\" is no display name: use blanks, letters A to Z, digits and ( ) - . / _ only."),
-     0},
-    {QT_TRANSLATE_NOOP("Core", "A %1 named \"%2\" exists already. Please choose another name."), 1,
-     0, 1},
-    {QT_TRANSLATE_NOOP("Core", "The archive unpacks to %1, more than %2, the limit of one release "
-                               "(the setting KORVAN_INSTALL_LIMIT)."),
-     0},
-    {QT_TRANSLATE_NOOP("Core", "The archive unpacks to %1 from %2, far more than any release packs "
-                               "to: it looks like an archive bomb."),
-     0},
-    {QT_TRANSLATE_NOOP("Core", "The free space on the disk of \"%1\" cannot be told."), 0},
-    {QT_TRANSLATE_NOOP(
-         "Core", "The release needs %1 on the disk, which has %2 free. Nothing was installed."),
-     0},
-    {QT_TRANSLATE_NOOP("Core", "A temporary folder could not be made: %1"), 0, 0, 0, 1},
-    {QT_TRANSLATE_NOOP("Core", "The release could not be put in place: %1"), 0, 0, 0, 1},
-    {QT_TRANSLATE_NOOP("Core", "The archive ended before \"%1\""), 0},
-    {QT_TRANSLATE_NOOP("Core", "The archive changed while it was installed (\"%1\")"), 0},
-    {QT_TRANSLATE_NOOP("Core", "\"%1\" holds more than the archive says it does"), 0},
-    {QT_TRANSLATE_NOOP("Core", "The archive unpacks to more than %1, the limit of one release (the "
-                               "setting KORVAN_INSTALL_LIMIT)"),
-     0},
-    {QT_TRANSLATE_NOOP("Core", "The archive unpacks to far more than any release packs to (%1 "
-                               "times its size): it looks like an archive bomb"),
-     0, 1},
     {QT_TRANSLATE_NOOP("Core", "The file \"%1\" cannot be opened"), 0},
-    {QT_TRANSLATE_NOOP("Core", "Error: A %1 with this name already exists."), 1, 0, 1},
     {QT_TRANSLATE_NOOP("Core", "No free name for a temporary folder in \"%1\""), 0},
-    {QT_TRANSLATE_NOOP("Core", "Unit name \"%1\" is no file name: no download file"), 0},
     {QT_TRANSLATE_NOOP("Core", "Cannot write the baseline \"%1\": %2"), 0, 0, 0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "The archive \"%1\" could not be opened: %2"), 0, 0, 0, 0b10},
     {QT_TRANSLATE_NOOP("Core", "%1 to %2"), 0, 0, 0, 0, " to "},
@@ -798,7 +510,6 @@ const PatternText kPatterns[] = {
                                "(%3) instead of the CaveDog one?"),
      0, 0, 0b10},
     // The widest patterns, tried only when no other fits.
-    {QT_TRANSLATE_NOOP("Core", "%1. Nothing was installed."), 0, 0, 0, 1},
     {QT_TRANSLATE_NOOP("Core", "\"%1\": %2"), 0, 0, 0, 0b10},
     // Why an entry of an archive was not installed, after its path.
     {QT_TRANSLATE_NOOP("Core", "%1: a link"), 0},

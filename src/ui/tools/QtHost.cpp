@@ -18,6 +18,7 @@
 
 #include "platform/Platform.h"
 #include "ui/tools/CoreText.h"
+#include "ui/tools/MessageText.h"
 #include "ui/tools/TextCodec.h"
 #include "ui/tools/frmShowReadme.h"
 #include "ui/tools/frmWorking.h"
@@ -76,17 +77,27 @@ QWidget* QtHost::dialogParent() const
 
 bool QtHost::askYesNo(const std::string& text)
 {
-    return ask(text, true);
+    return ask(trCoreLines(text), true);
+}
+
+bool QtHost::askYesNo(const Message& question)
+{
+    return ask(trMessage(question), true);
+}
+
+bool QtHost::askYesNoDefaultNo(const Message& question)
+{
+    return ask(trMessage(question), false);
 }
 
 bool QtHost::askYesNoDefaultNo(const std::string& text)
 {
-    return ask(text, false);
+    return ask(trCoreLines(text), false);
 }
 
-bool QtHost::ask(const std::string& text, bool yesIsDefault)
+bool QtHost::ask(const QString& text, bool yesIsDefault)
 {
-    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kAppTitle), trCoreLines(text),
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kAppTitle), text,
                     QMessageBox::Yes | QMessageBox::No, dialogParent());
     box.setObjectName(QStringLiteral("msgQuestion"));
     box.setTextFormat(Qt::PlainText);
@@ -114,7 +125,17 @@ bool QtHost::askYesNoRemember(const std::string& text, bool& remember)
 
 Answer QtHost::askApplyQuestion(const std::string& text, RememberBox box, bool& remember)
 {
-    QMessageBox box_(QMessageBox::Question, QString::fromUtf8(kAppTitle), trCoreLines(text),
+    return applyQuestion(trCoreLines(text), box, remember);
+}
+
+Answer QtHost::askApplyQuestion(const Message& question, RememberBox box, bool& remember)
+{
+    return applyQuestion(trMessage(question), box, remember);
+}
+
+Answer QtHost::applyQuestion(const QString& text, RememberBox box, bool& remember)
+{
+    QMessageBox box_(QMessageBox::Question, QString::fromUtf8(kAppTitle), text,
                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, dialogParent());
     box_.setObjectName(QStringLiteral("msgQuestion"));
     box_.setTextFormat(Qt::PlainText);
@@ -140,8 +161,18 @@ Answer QtHost::askApplyQuestion(const std::string& text, RememberBox box, bool& 
 
 bool QtHost::askContinue(const std::string& text)
 {
-    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kAppTitle), trCoreLines(text),
-                    QMessageBox::NoButton, dialogParent());
+    return continueBox(trCoreLines(text));
+}
+
+bool QtHost::askContinue(const Message& text)
+{
+    return continueBox(trMessage(text));
+}
+
+bool QtHost::continueBox(const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kAppTitle), text, QMessageBox::NoButton,
+                    dialogParent());
     box.setObjectName(QStringLiteral("msgContinue"));
     box.setTextFormat(Qt::PlainText);
     QPushButton* go = box.addButton(tr("Continue"), QMessageBox::AcceptRole);
@@ -155,6 +186,11 @@ bool QtHost::askContinue(const std::string& text)
 void QtHost::tell(const std::string& text)
 {
     notice(trCoreLines(text));
+}
+
+void QtHost::tell(const Message& message)
+{
+    notice(trMessage(message));
 }
 
 void QtHost::notice(const QString& text)
@@ -190,6 +226,16 @@ void QtHost::pump()
 void QtHost::logOpen(const std::string& title, const std::string& heading,
                      const std::string& firstText)
 {
+    openLog(trCore(title), trCore(heading), trCoreLines(firstText));
+}
+
+void QtHost::logOpen(const Message& title, const Message& heading, const Message& firstText)
+{
+    openLog(trMessage(title), trMessage(heading), trMessage(firstText));
+}
+
+void QtHost::openLog(const QString& title, const QString& heading, const QString& firstText)
+{
     logClose();
     // Over a modal window that is up (the add wizard installing a download), so that closing
     // the log is not blocked by it.
@@ -204,7 +250,13 @@ void QtHost::logOpen(const std::string& title, const std::string& heading,
 void QtHost::logLine(const std::string& line)
 {
     if (log_)
-        log_->appendLine(line);
+        log_->appendLine(trCore(line));
+}
+
+void QtHost::logLine(const Message& line)
+{
+    if (log_)
+        log_->appendLine(trMessage(line));
 }
 
 void QtHost::logAppend(const std::string& text)

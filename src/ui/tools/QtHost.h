@@ -60,13 +60,24 @@ public:
     void editTextFile(const std::string& path) override;
     void setClipboard(const std::string& text) override;
 
+    void tell(const Message& message) override;
+    bool askYesNo(const Message& question) override;
+    bool askYesNoDefaultNo(const Message& question) override;
+    Answer askApplyQuestion(const Message& question, RememberBox box, bool& remember) override;
+    bool askContinue(const Message& text) override;
+    void logOpen(const Message& title, const Message& heading, const Message& firstText) override;
+    void logLine(const Message& line) override;
+
 public slots:
     // The pause's tick only switches the timer off.
     void tmrSleep_Timer();
 
 private:
     QWidget* dialogParent() const;
-    bool ask(const std::string& text, bool yesIsDefault);
+    bool ask(const QString& text, bool yesIsDefault);
+    Answer applyQuestion(const QString& text, RememberBox box, bool& remember);
+    bool continueBox(const QString& text);
+    void openLog(const QString& title, const QString& heading, const QString& firstText);
     // The desktop's program for a file or folder; tells the person when there is none.
     void openWithDesktop(const std::string& path);
     void tellCannotOpen(const QString& nativePath, const QString& reason);

@@ -118,11 +118,13 @@ void frmShowReadme::setContent(const std::string& title, const std::string& head
     ui_.txtReadme->moveCursor(QTextCursor::Start);
 }
 
-void frmShowReadme::setLog(const std::string& title, const std::string& heading,
-                           const std::string& first)
+void frmShowReadme::setLog(const QString& title, const QString& heading, const QString& first)
 {
-    setContent(title, heading, {});
-    ui_.txtReadme->setPlainText(trCoreLines(first));
+    setWindowTitle(title);
+    ui_.lblWhat->setText(heading);
+    pending_.clear();
+    ui_.txtReadme->setPlainText(first);
+    ui_.txtReadme->moveCursor(QTextCursor::Start);
 }
 
 void frmShowReadme::insertAtEnd(const QString& text)
@@ -140,10 +142,10 @@ void frmShowReadme::appendText(const std::string& text)
     flushSoon();
 }
 
-void frmShowReadme::appendLine(const std::string& line)
+void frmShowReadme::appendLine(const QString& line)
 {
     pending_ += QChar(u'\n');
-    pending_ += trCore(line);
+    pending_ += line;
     flushSoon();
 }
 

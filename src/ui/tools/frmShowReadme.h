@@ -36,12 +36,12 @@ public:
 
     // Title, heading and text (core bytes), the text shown from its top.
     void setContent(const std::string& title, const std::string& heading, const std::string& text);
-    // The same for a log, whose first text is one of the program's own (translated).
-    void setLog(const std::string& title, const std::string& heading, const std::string& first);
+    // The same for a log, its texts already in the person's language.
+    void setLog(const QString& title, const QString& heading, const QString& first);
     // Appends text as it stands and keeps the end in view.
     void appendText(const std::string& text);
-    // Appends a line break and the line, and keeps the end in view.
-    void appendLine(const std::string& line);
+    // Appends a line break and the line (in the person's language), and keeps the end in view.
+    void appendLine(const QString& line);
     // total 0 hides the bar.
     void setProgress(std::size_t done, std::size_t total);
     // Appended text and progress reach the widgets in batches, a few times a second (one

@@ -1,0 +1,82 @@
+#include "host/Message.h"
+
+namespace korvan {
+
+namespace {
+
+constexpr MessageText kTable[] = {
+#define KORVAN_MESSAGE(id, english) {MsgId::id, #id, english},
+#include "host/Messages.def"
+#undef KORVAN_MESSAGE
+};
+
+} // namespace
+
+MessagePart::MessagePart(const platform::Status& failure)
+    : kind(Kind::Reason), text(failure.message()), systemReason(failure.reason()),
+      step(failure.what()), file(failure.path())
+{
+}
+
+MessagePart::MessagePart(Message message)
+    : kind(Kind::Nested), nested(std::make_shared<const Message>(std::move(message)))
+{
+}
+
+MessagePart MessagePart::reason(std::string text, std::string systemReason)
+{
+    MessagePart part(std::move(text));
+    part.kind = Kind::Reason;
+    part.systemReason = std::move(systemReason);
+    return part;
+}
+
+std::span<const MessageText> messageTable()
+{
+    return kTable;
+}
+
+const MessageText& messageText(MsgId id)
+{
+    return kTable[static_cast<std::size_t>(id)];
+}
+
+std::string fillPlaces(std::string_view format, std::size_t count,
+                       const std::function<std::string(std::size_t)>& part)
+{
+    std::string out;
+    out.reserve(format.size());
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const char c = format[i];
+        if (c == '%' && i + 1 < format.size() && format[i + 1] >= '1' && format[i + 1] <= '9') {
+            const auto n = static_cast<std::size_t>(format[i + 1] - '0');
+            if (n <= count) {
+                out += part(n - 1);
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+std::string english(const MessagePart& part)
+{
+    return part.kind == MessagePart::Kind::Nested ? english(*part.nested) : part.text;
+}
+
+std::string english(const Message& message)
+{
+    const auto& parts = message.parts();
+    if (message.id() == MsgId::Sequence) {
+        std::string out;
+        for (const MessagePart& part : parts)
+            out += english(part);
+        return out;
+    }
+    return fillPlaces(messageText(message.id()).english, parts.size(),
+                      [&](std::size_t i) { return english(parts[i]); });
+}
+
+} // namespace korvan

@@ -1,0 +1,207 @@
+// Written by scripts/message-listing from src/host/Messages.def: do not edit.
+#include "ui/tools/MessageText.h"
+
+#include <QtGlobal>
+
+namespace korvan::ui {
+
+namespace {
+
+// clang-format off
+const char* const kListing[] = {
+    QT_TRANSLATE_NOOP("Core", "... and %1 more"), // AndMore
+    QT_TRANSLATE_NOOP("Core", "%1 %2 of %3 files could not be moved:%4"), // MovesFailed
+    QT_TRANSLATE_NOOP("Core", "Korvan will not %1 while its last change journal is not undone:\n\n%2\n\nNothing was changed. Start Korvan again once the cause is mended."), // RefusedWhileUnclean
+    QT_TRANSLATE_NOOP("Core", "lay in a setup"), // ActLayInSetup
+    QT_TRANSLATE_NOOP("Core", "start the game"), // ActStartGame
+    QT_TRANSLATE_NOOP("Core", "check the weapon IDs"), // ActCheckWeaponIds
+    QT_TRANSLATE_NOOP("Core", "clean the TA directory"), // ActClean
+    QT_TRANSLATE_NOOP("Core", "undo the last clean"), // ActUndoClean
+    QT_TRANSLATE_NOOP("Core", "The TA directory holds only the game's and Korvan's own files: there is nothing to clean."), // CleanNothing
+    QT_TRANSLATE_NOOP("Core", "This will move ALL non-CD/non-KVN files from your TA Directory into a CleanedFiles subdirectory.\n\nThese will be moved:%1\n\nAre you sure you want to do this?"), // CleanAsk
+    QT_TRANSLATE_NOOP("Core", "Korvan could not write the record of the clean \"%1\", so nothing was moved.\n\n%2"), // CleanRecordNotWritten
+    QT_TRANSLATE_NOOP("Core", "Clean TA Directory"), // CleanTitle
+    QT_TRANSLATE_NOOP("Core", "Moved into CleanedFiles:"), // CleanMovedHeading
+    QT_TRANSLATE_NOOP("Core", "Not moved (left in the TA directory):"), // CleanNotMoved
+    QT_TRANSLATE_NOOP("Core", "The cleaner could not finish:"), // CleanCouldNotFinish
+    QT_TRANSLATE_NOOP("Core", "Korvan could not finish the record of the clean \"%1\": the next start puts the cleaned files back.\n\n%2"), // CleanRecordNotFinished
+    QT_TRANSLATE_NOOP("Core", "Korvan could not remove the record of the clean \"%1\".\n\n%2"), // CleanRecordNotRemoved
+    QT_TRANSLATE_NOOP("Core", "Korvan could not update the record of the clean \"%1\".\n\n%2"), // CleanRecordNotUpdated
+    QT_TRANSLATE_NOOP("Core", "There is no clean to undo."), // CleanNoUndo
+    QT_TRANSLATE_NOOP("Core", "Korvan could not read the record of the clean \"%1\", so nothing was put back.\n\n%2"), // CleanRecordNotRead
+    QT_TRANSLATE_NOOP("Core", "Its content makes no sense."), // CleanRecordSenseless
+    QT_TRANSLATE_NOOP("Core", "Undo Last Clean"), // CleanUndoTitle
+    QT_TRANSLATE_NOOP("Core", "Put back from CleanedFiles:"), // CleanPutBackHeading
+    QT_TRANSLATE_NOOP("Core", "Left in CleanedFiles (their place in the TA directory is taken):"), // CleanLeftHeading
+    QT_TRANSLATE_NOOP("Core", "These stay in CleanedFiles: their place in the TA directory is taken.%1"), // CleanStay
+    QT_TRANSLATE_NOOP("Core", "Neither in CleanedFiles nor in the TA directory:"), // CleanLostHeading
+    QT_TRANSLATE_NOOP("Core", "The last clean of the TA directory was stopped before it ended: what it had moved is back in place."), // CleanHealed
+    QT_TRANSLATE_NOOP("Core", "The last clean of the TA directory was stopped before it ended. These could not be put back and stay in CleanedFiles (\"Undo Last Clean\" tries again):%1"), // CleanHealedPartly
+    QT_TRANSLATE_NOOP("Core", "Could not move %1: %2"), // CouldNotMove
+    QT_TRANSLATE_NOOP("Core", "%1: %2"), // MoveFailure
+    QT_TRANSLATE_NOOP("Core", "Done"), // Done
+    QT_TRANSLATE_NOOP("Core", "Done, but %1 of %2 files could not be moved"), // DoneButNotMoved
+    QT_TRANSLATE_NOOP("Core", "Done, but %1 of %2 files could not be put back"), // DoneButNotPutBack
+    QT_TRANSLATE_NOOP("Core", "Done, but the build menus could not be rebuilt"), // DoneButMenus
+    QT_TRANSLATE_NOOP("Core", "Korvan could not lay in the whole setup:"), // ApplyIncomplete
+    QT_TRANSLATE_NOOP("Core", "Korvan passed over these entries of the chosen releases; they would take the place of Korvan's own files:%1"), // ApplyPassedOverOwn
+    QT_TRANSLATE_NOOP("Core", "Korvan passed over these entries of the chosen releases; the journal could not carry them back safely:%1"), // ApplyPassedOverUnsafe
+    QT_TRANSLATE_NOOP("Core", "Korvan could not read its change journal \"%1\", so it has not put your TA directory back as it was.\n%2"), // JournalUnreadable
+    QT_TRANSLATE_NOOP("Core", "Korvan's change journal \"%1\" cannot be undone (%2) and could not be kept aside.\n%3"), // JournalNotKeptAside
+    QT_TRANSLATE_NOOP("Core", "Korvan's change journal \"%1\" cannot be undone (%2); nothing was put back. It was kept as \"%3\".%4"), // JournalKeptAside
+    QT_TRANSLATE_NOOP("Core", "Korvan cannot update its change journal in \"%1\", so it has not put your TA directory back as it was.\n%2"), // JournalNotWritable
+    QT_TRANSLATE_NOOP("Core", "Resetting TA Directory..."), // ResetTitle
+    QT_TRANSLATE_NOOP("Core", "Undoing all changes..."), // ResetHeading
+    QT_TRANSLATE_NOOP("Core", "Unmoving Files..."), // ResetUnmoving
+    QT_TRANSLATE_NOOP("Core", "Removing Extra Subdirectories..."), // ResetRemovingFolders
+    QT_TRANSLATE_NOOP("Core", "The journal was kept as \"%1\"."), // JournalKeptAs
+    QT_TRANSLATE_NOOP("Core", "The journal could not be kept aside: %1"), // JournalNotKeptAs
+    QT_TRANSLATE_NOOP("Core", "The moves could not be flushed to the disk: %1"), // MovesNotFlushed
+    QT_TRANSLATE_NOOP("Core", "Korvan could not update its change journal \"%1\" after putting your TA directory back.\n%2"), // JournalNotUpdated
+    QT_TRANSLATE_NOOP("Core", "Removing zoMenuMod Data Files..."), // ResetRemovingMenuMod
+    QT_TRANSLATE_NOOP("Core", "The change journal holds entries that lead outside the TA directory or into Korvan's own folders; they were left alone:%1"), // JournalEntriesRefused
+    QT_TRANSLATE_NOOP("Core", "These files were neither in the TA directory nor back where they came from, so nothing could be put back for them:%1"), // ResetLost
+    QT_TRANSLATE_NOOP("Core", "Korvan could not put your TA directory back as it was:"), // ResetIncomplete
+    QT_TRANSLATE_NOOP("Core", "%1 of %2 files could not be put back; they stay in the change journal and the next start tries again."), // ResetMovesLeft
+    QT_TRANSLATE_NOOP("Core", "Korvan could not read its record of the moved files' sizes and times \"%1\" (%2), so the files put back were not checked."), // UndoRecordUnreadable
+    QT_TRANSLATE_NOOP("Core", "No record of the moved files' sizes and times was found: the files put back were not checked."), // UndoNoRecord
+    QT_TRANSLATE_NOOP("Core", "Checked %1 file(s) put back: all are as they were."), // UndoAllAsThey
+    QT_TRANSLATE_NOOP("Core", "Checked %1 file(s) put back: %2 are not as they were:"), // UndoSomeDiffer
+    QT_TRANSLATE_NOOP("Core", "Changed: %1"), // UndoChangedLine
+    QT_TRANSLATE_NOOP("Core", "Not back: %1"), // UndoNotBackLine
+    QT_TRANSLATE_NOOP("Core", "changed: %1"), // UndoChangedItem
+    QT_TRANSLATE_NOOP("Core", "not back: %1"), // UndoNotBackItem
+    QT_TRANSLATE_NOOP("Core", "These files are not as they were when the setup was laid in: the game or another program changed them while the setup was in, or they could not be put back. Korvan has left them as they are.%1"), // UndoDiffer
+    QT_TRANSLATE_NOOP("Core", "I was trying to move \"%1\" to \"%2\" and failed.\n\nEither the source file was not found, or the destination file already exists"), // MoveFileNotFoundOrTaken
+    QT_TRANSLATE_NOOP("Core", "I was trying to move \"%1\" to \"%2\" and failed.\n\n%3"), // MoveFileFailed
+    QT_TRANSLATE_NOOP("Core", "The file \"%1\" exists already.\n\nReplace it?"), // CopyReplace
+    QT_TRANSLATE_NOOP("Core", "Enabling zoMenuMod..."), // MenuEnabling
+    QT_TRANSLATE_NOOP("Core", "Checking Folders"), // MenuCheckingFolders
+    QT_TRANSLATE_NOOP("Core", "One of the conversions you have enabled includes a \"%1\" folder.\n\nThe zoMenuMod requires that this folder NOT EXIST in order to work, and therefore is NOT being activated."), // MenuFolderInTheWay
+    QT_TRANSLATE_NOOP("Core", "Korvan could not record the folders of the build menu modifier, so it is not being activated.\n\n%1"), // MenuRecordNotWritten
+    QT_TRANSLATE_NOOP("Core", "Extracting Data Files"), // MenuExtracting
+    QT_TRANSLATE_NOOP("Core", "Copying Data Files"), // MenuCopying
+    QT_TRANSLATE_NOOP("Core", "Getting units from GUIs"), // MenuUnitsFromGuis
+    QT_TRANSLATE_NOOP("Core", "Getting units from download TDFs"), // MenuUnitsFromDownloads
+    QT_TRANSLATE_NOOP("Core", "Compressing Menus"), // MenuCompressing
+    QT_TRANSLATE_NOOP("Core", "Not Compressing Menus"), // MenuNotCompressing
+    QT_TRANSLATE_NOOP("Core", "Build menu of %1 is full: %2 left out"), // MenuFull
+    QT_TRANSLATE_NOOP("Core", "Converting GUI data to download TDF data"), // MenuConverting
+    QT_TRANSLATE_NOOP("Core", "Writing download TDFs"), // MenuWritingDownloads
+    QT_TRANSLATE_NOOP("Core", "Unit name \"%1\" is no file name: no download file"), // MenuUnitNameNoFile
+    QT_TRANSLATE_NOOP("Core", "Could not write the build menus"), // MenuNotWritten
+    QT_TRANSLATE_NOOP("Core", "The build menu modifier could not write its files, so it is not active:%1"), // MenuNotActive
+    QT_TRANSLATE_NOOP("Core", "Not all ASCII characters are permitted in display names.\n\nThe offending characters have been removed, but you may want to change it."), // AddNameCleaned
+    QT_TRANSLATE_NOOP("Core", "You have to enter a display name.\n\nPlease do so now."), // AddNameMissing
+    QT_TRANSLATE_NOOP("Core", "The folder \"%1\" could not be made.\n\nPlease choose a different display name, or check that the Korvan folder can be written to."), // AddFolderNotMade
+    QT_TRANSLATE_NOOP("Core", "The about text could not be written to \"%1\"."), // AddAboutNotWritten
+    QT_TRANSLATE_NOOP("Core", "These entries of the archive were not installed:\n%1"), // AddEntriesRefused
+    QT_TRANSLATE_NOOP("Core", "The %1 %2 has been added successfully!"), // AddDone
+    QT_TRANSLATE_NOOP("Core", "You must select both a TAM and KVN release type.\n\nPlease do so now."), // TamTypesMissing
+    QT_TRANSLATE_NOOP("Core", "Sorry, it looks like that isn't a valid file.\n\nPlease choose a different one."), // TamNoFile
+    QT_TRANSLATE_NOOP("Core", "That file doesn't have the right extension.\n\nPlease choose a different one."), // TamWrongExtension
+    QT_TRANSLATE_NOOP("Core", "Illegal characters found in name \"%1\".\n\nIt has been changed to \"%2\"."), // TamNameCleaned
+    QT_TRANSLATE_NOOP("Core", "You have selected a Mutator that includes a Soft Mutator.\n\nKorvan cannot yet process .sm files, so this %1 will most likely not work."), // TamSoftMutator
+    QT_TRANSLATE_NOOP("Core", "Both the \"%1\" %2 and the \"%3\" %4 include a file destined for \"%5\".\n\nDo you want to use the \"%6\" one instead of the \"%7\" one?\n(Choose Yes if you're not sure)"), // ClashQuestion
+    QT_TRANSLATE_NOOP("Core", "Korvan has checked the setup before moving anything, and it would not go in whole:%1\n\nNothing has been moved yet. Cancel changes nothing; Continue lays the setup in all the same, and the moves that fail are skipped and told."), // PreflightReport
+    QT_TRANSLATE_NOOP("Core", "These files differ only in letter case and would land on one place, which the game sees as one file. Keep one of each (remove or rename the other):"), // PreflightCaseTwins
+    QT_TRANSLATE_NOOP("Core", "These files are no longer where the setup expects them (something changed the folders after Korvan listed them). Close Korvan and start it again, so that it lists the releases anew:"), // PreflightGone
+    QT_TRANSLATE_NOOP("Core", "These places in the game folder are taken by files the setup does not move away. Move them out of the game folder (\"Clean TA Directory\" does it for files that are not the game's):"), // PreflightTaken
+    QT_TRANSLATE_NOOP("Core", "These files stand where the setup needs a folder. Move them out of the game folder (\"Clean TA Directory\" does it for files that are not the game's):"), // PreflightFileForFolder
+    QT_TRANSLATE_NOOP("Core", "Korvan may not make or remove files in these folders. Give your user the right to write in them (or make the drive writable):"), // PreflightNoRight
+    QT_TRANSLATE_NOOP("Core", "Korvan could not find out whether it may write in these folders:"), // PreflightRightUnknown
+    QT_TRANSLATE_NOOP("Core", "Korvan could not find out how much room there is for the files it copies onto another drive:"), // PreflightRoomUnknown
+    QT_TRANSLATE_NOOP("Core", "Windows cannot hold these names. Rename the files in their release:"), // PreflightWindowsNames
+    QT_TRANSLATE_NOOP("Core", "These paths are longer than the 259 characters the game and most Windows programs can open. Move the game to a shorter folder or shorten the names:"), // PreflightTooLong
+    QT_TRANSLATE_NOOP("Core", "Korvan could not find out whether the game is running:"), // PreflightRunningUnknown
+    QT_TRANSLATE_NOOP("Core", "The game is running from this game folder. Close it first, then lay the setup in:"), // PreflightRunning
+    QT_TRANSLATE_NOOP("Core", "There is not enough room on the drive of \"%1\": the setup copies %2 file(s) of %3 there from another drive, and %4 are free (Korvan keeps %5 spare). Free some room, or keep the releases on the game's drive:"), // PreflightNoRoom
+    QT_TRANSLATE_NOOP("Core", "Install From Archive"), // InstallTitle
+    QT_TRANSLATE_NOOP("Core", "Reading %1"), // InstallReading
+    QT_TRANSLATE_NOOP("Core", "Installing %1"), // InstallInstalling
+    QT_TRANSLATE_NOOP("Core", "as the %1 \"%2\""), // InstallAsThe
+    QT_TRANSLATE_NOOP("Core", "Not installed: %1"), // InstallNotInstalled
+    QT_TRANSLATE_NOOP("Core", "Installed %1 files into %2"), // InstallDone
+    QT_TRANSLATE_NOOP("Core", "\"%1\" is no display name: use blanks, letters A to Z, digits and ( ) - . / _ only."), // InstallBadName
+    QT_TRANSLATE_NOOP("Core", "The archive holds no file that can be installed. Nothing was installed."), // InstallNothing
+    QT_TRANSLATE_NOOP("Core", "A %1 named \"%2\" exists already. Please choose another name."), // InstallNameTaken
+    QT_TRANSLATE_NOOP("Core", "The archive unpacks to %1, more than %2, the limit of one release (the setting KORVAN_INSTALL_LIMIT)."), // InstallOverLimit
+    QT_TRANSLATE_NOOP("Core", "The archive unpacks to %1 from %2, far more than any release packs to: it looks like an archive bomb."), // InstallBomb
+    QT_TRANSLATE_NOOP("Core", "The free space on the disk of \"%1\" cannot be told."), // InstallNoFreeSpace
+    QT_TRANSLATE_NOOP("Core", "The release needs %1 on the disk, which has %2 free. Nothing was installed."), // InstallNoRoom
+    QT_TRANSLATE_NOOP("Core", "A temporary folder could not be made: %1"), // InstallNoStaging
+    QT_TRANSLATE_NOOP("Core", "The installation was cancelled. Nothing was installed."), // InstallCancelled
+    QT_TRANSLATE_NOOP("Core", "%1. Nothing was installed."), // InstallFailedNothing
+    QT_TRANSLATE_NOOP("Core", "The release could not be put in place: %1"), // InstallNotPutInPlace
+    QT_TRANSLATE_NOOP("Core", "The archive ended before \"%1\""), // InstallArchiveEnded
+    QT_TRANSLATE_NOOP("Core", "The archive changed while it was installed (\"%1\")"), // InstallArchiveChanged
+    QT_TRANSLATE_NOOP("Core", "\"%1\": %2"), // InstallEntryFailed
+    QT_TRANSLATE_NOOP("Core", "\"%1\" holds more than the archive says it does"), // InstallEntryTooLong
+    QT_TRANSLATE_NOOP("Core", "The archive unpacks to more than %1, the limit of one release (the setting KORVAN_INSTALL_LIMIT)"), // InstallOverLimitWhile
+    QT_TRANSLATE_NOOP("Core", "The archive unpacks to far more than any release packs to (%1 times its size): it looks like an archive bomb"), // InstallBombWhile
+    QT_TRANSLATE_NOOP("Core", "%1: %2"), // EntryRefused
+    QT_TRANSLATE_NOOP("Core", "a link"), // RefusedLink
+    QT_TRANSLATE_NOOP("Core", "a device"), // RefusedDevice
+    QT_TRANSLATE_NOOP("Core", "a pipe"), // RefusedPipe
+    QT_TRANSLATE_NOOP("Core", "a socket"), // RefusedSocket
+    QT_TRANSLATE_NOOP("Core", "neither a file nor a folder"), // RefusedOther
+    QT_TRANSLATE_NOOP("Core", "encrypted"), // RefusedEncrypted
+    QT_TRANSLATE_NOOP("Core", "no name that can be read"), // RefusedNoName
+    QT_TRANSLATE_NOOP("Core", "an absolute path"), // RefusedAbsolute
+    QT_TRANSLATE_NOOP("Core", "a control character in its name"), // RefusedControl
+    QT_TRANSLATE_NOOP("Core", "a \"..\" in its path"), // RefusedDotDot
+    QT_TRANSLATE_NOOP("Core", "a \":\" in its name"), // RefusedColon
+    QT_TRANSLATE_NOOP("Core", "an empty name in its path"), // RefusedEmptyName
+    QT_TRANSLATE_NOOP("Core", "a folder of the name of the file \"%1\""), // RefusedFolderForFile
+    QT_TRANSLATE_NOOP("Core", "a place of Korvan's own in the game folder"), // RefusedOwnPlace
+    QT_TRANSLATE_NOOP("Core", "the path of an earlier entry"), // RefusedEarlier
+    QT_TRANSLATE_NOOP("Core", "differs only in letter case from \"%1\""), // RefusedCaseTwin
+    QT_TRANSLATE_NOOP("Core", "a file of the name of the folder \"%1\""), // RefusedFileForFolder
+    QT_TRANSLATE_NOOP("Core", "Error: something bad happened"), // TamUnexpected
+    QT_TRANSLATE_NOOP("Core", "Error: TAM TC Data File does not contain a TC Name."), // TamTcNoName
+    QT_TRANSLATE_NOOP("Core", "Error: TAM TC Data File does not contain a TC Description."), // TamTcNoDescription
+    QT_TRANSLATE_NOOP("Core", "Error: TAM TC Data File does not contain any compatability codes."), // TamTcNoCodes
+    QT_TRANSLATE_NOOP("Core", "Error: TAM AI Data File does not contain an AI Name."), // TamAiNoName
+    QT_TRANSLATE_NOOP("Core", "Error: TAM AI Data File does not contain a AI Description."), // TamAiNoDescription
+    QT_TRANSLATE_NOOP("Core", "Error: TAM AI Data File does not contain any compatability codes."), // TamAiNoCodes
+    QT_TRANSLATE_NOOP("Core", "Error: TAM Mutator Data File does not contain a Mutator Name."), // TamMutNoName
+    QT_TRANSLATE_NOOP("Core", "Error: TAM Mutator Data File does not contain a Mutator Description."), // TamMutNoDescription
+    QT_TRANSLATE_NOOP("Core", "Error: TAM MUT Data File does not contain any compatability codes."), // TamMutNoCodes
+    QT_TRANSLATE_NOOP("Core", "Error: TAM Unit Pack Data File does not contain a Unit Pack Name."), // TamPackNoName
+    QT_TRANSLATE_NOOP("Core", "Error: TAM UP Data File does not contain a UP Description."), // TamPackNoDescription
+    QT_TRANSLATE_NOOP("Core", "Error: A %1 with this name already exists."), // TamNameTaken
+    QT_TRANSLATE_NOOP("Core", "\"%1\": %2"), // TamMemberWhy
+    QT_TRANSLATE_NOOP("Core", "\"%1\""), // TamMemberQuoted
+    QT_TRANSLATE_NOOP("Core", "These members were not copied, because their paths would lead outside the package or the release folder:"), // TamMembersOutside
+    QT_TRANSLATE_NOOP("Core", "These members were not copied, because they are missing in the package or could not be read:"), // TamMembersMissing
+    QT_TRANSLATE_NOOP("Core", "These members could not be written into the release folder, so the conversion was taken back:"), // TamMembersUnwritten
+    QT_TRANSLATE_NOOP("Core", "Korvan could not save your selection in \"%1\", so your choice is not kept.\n\n%2"), // SelectionNotSaved
+    QT_TRANSLATE_NOOP("Core", "Korvan cannot write in its data directory \"%1\".\n\n%2"), // DataDirNotWritable
+    QT_TRANSLATE_NOOP("Core", "Another copy of Korvan is running on this game folder (\"%1\").\n\nClose it first, then start Korvan again."), // AnotherCopyRunning
+    QT_TRANSLATE_NOOP("Core", "The Korvan Data Files seem to be missing.\n\nPlease reinstall KVN."), // DataFilesMissing
+    QT_TRANSLATE_NOOP("Core", "Korvan skipped what it could not read in its conflict rules \"%1\":%2"), // RulesSkipped
+    QT_TRANSLATE_NOOP("Core", "Korvan could not save its conflict rules in \"%1\".\n\n%2"), // RulesNotSaved
+    QT_TRANSLATE_NOOP("Core", "Korvan could not write its change journal in \"%1\", so it has changed nothing in your TA directory.\n\n%2"), // JournalNotWritten
+    QT_TRANSLATE_NOOP("Core", "Rearranging TA Directory..."), // ApplyTitle
+    QT_TRANSLATE_NOOP("Core", "Updating for chosen settings..."), // ApplyHeading
+    QT_TRANSLATE_NOOP("Core", "Creating Needed Subdirectories..."), // ApplyMakingFolders
+    QT_TRANSLATE_NOOP("Core", "Moving Files..."), // ApplyMoving
+    QT_TRANSLATE_NOOP("Core", "Korvan could not start %1 \"%2\".\n\n%3"), // StartFailed
+    QT_TRANSLATE_NOOP("Core", "Korvan could not start the game \"%1\".\n\nThe file is missing from the TA directory."), // GameMissing
+    QT_TRANSLATE_NOOP("Core", "Korvan could not start the game \"%1\".\n\nNo launcher was found: install Wine, or name the program that starts the game in the setting KORVAN_LAUNCHER."), // NoLauncher
+    QT_TRANSLATE_NOOP("Core", "It is suggested that you close and then restart Korvan now.\n\nWould you like to do so?"), // RestartSuggested
+    QT_TRANSLATE_NOOP("Core", "The %1 %2 has been removed successfully."), // ReleaseRemoved
+    QT_TRANSLATE_NOOP("Core", "Korvan could not remove all of the %1 %2: \"%3\" could not be deleted.\n\nClose any program that uses its files, then try again."), // ReleaseNotRemoved
+    QT_TRANSLATE_NOOP("Core", "\"%1\" is a loose file of \"%2\": loose files have no compatibility codes and are taken as universal."), // LooseFileNoCodes
+    QT_TRANSLATE_NOOP("Core", "The readme \"%1\" could not be read."), // ReadmeUnreadable
+};
+// clang-format on
+
+} // namespace
+
+std::span<const char* const> messageListing()
+{
+    return kListing;
+}
+
+} // namespace korvan::ui

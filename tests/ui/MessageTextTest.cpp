@@ -1,0 +1,116 @@
+// The core's messages as data: the English the terminal shows, the listing lupdate reads,
+// and the German of every identifier, filled in without touching the parts.
+#include "ui/tools/MessageText.h"
+
+#include "host/Message.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTranslator>
+#include <cerrno>
+#include <gtest/gtest.h>
+
+using korvan::Message;
+using korvan::MessagePart;
+using korvan::MsgId;
+
+namespace {
+
+QByteArray translationKey(const char* english)
+{
+    return QByteArray(english).replace("\r\n", "\n");
+}
+
+QSet<QString> places(const QString& text)
+{
+    QSet<QString> out;
+    static const QRegularExpression place(QStringLiteral("%[1-9]"));
+    for (auto it = place.globalMatch(text); it.hasNext();)
+        out << it.next().captured(0);
+    return out;
+}
+
+TEST(MessageEnglish, fillsEachPlaceOnceAndLeavesThePartsAsWritten)
+{
+    const korvan::platform::Status full =
+        korvan::platform::Status::system(ENOSPC, "Cannot write", "C:\\TA\\x.txt");
+    struct Case
+    {
+        Message message;
+        std::string english;
+    } cases[] = {
+        // A place marker inside a part is the part's own text.
+        {Message(MsgId::CleanRecordNotRemoved, "C:\\%2\\Clean.txt", full),
+         "Korvan could not remove the record of the clean \"C:\\%2\\Clean.txt\".\r\n\r\n" +
+             full.message()},
+        // Numbers, nested messages, and a place past the parts kept as it stands.
+        {Message(MsgId::MovesFailed, Message(MsgId::ApplyIncomplete), 2, 7),
+         "Korvan could not lay in the whole setup: 2 of 7 files could not be moved:%4"},
+        {Message(MsgId::Sequence, "\r\n    ", Message(MsgId::UndoChangedItem, "a"), "\r\n    ",
+                 Message(MsgId::UndoNotBackItem, "b")),
+         "\r\n    changed: a\r\n    not back: b"},
+        {Message(MsgId::Empty), ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(korvan::english(c.message), c.english);
+}
+
+TEST(MessageListing, holdsEveryFormatOfTheTableForTheTranslationTools)
+{
+    std::vector<std::string> expected;
+    for (const auto& text : korvan::messageTable())
+        if (*text.english)
+            expected.push_back(translationKey(text.english).toStdString());
+    std::vector<std::string> listed;
+    for (const char* text : korvan::ui::messageListing())
+        listed.push_back(text);
+    // After a change to host/Messages.def: scripts/message-listing.
+    EXPECT_EQ(listed, expected);
+}
+
+class GermanMessages : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(translator_.load(QStringLiteral(":/i18n/korvan_de.qm")));
+        QCoreApplication::installTranslator(&translator_);
+    }
+    void TearDown() override { QCoreApplication::removeTranslator(&translator_); }
+    QTranslator translator_;
+};
+
+TEST_F(GermanMessages, coverEveryIdentifierWithItsPlaces)
+{
+    for (const auto& text : korvan::messageTable()) {
+        const QByteArray key = translationKey(text.english);
+        if (!QString::fromUtf8(key).contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
+            continue; // places and line breaks alone: nothing to translate
+        const QString german = translator_.translate("Core", key.constData());
+        EXPECT_FALSE(german.isEmpty()) << text.name << ": no German";
+        EXPECT_EQ(places(german), places(QString::fromUtf8(key))) << text.name;
+    }
+}
+
+TEST_F(GermanMessages, translateTheFormatThenFillInThePartsAndTheSystemsReason)
+{
+    // The places in a path are the path's; the platform's step and reason are translated.
+    const korvan::platform::Status full =
+        korvan::platform::Status::system(ENOSPC, "Cannot write", "C:\\TA\\%1.txt");
+    const Message message(MsgId::CleanRecordNotWritten, "C:\\TA\\%2\\Clean.txt", full);
+    EXPECT_EQ(korvan::ui::trMessage(message).toStdString(),
+              "Korvan konnte den Bericht der Bereinigung „C:\\TA\\%2\\Clean.txt“ nicht schreiben, "
+              "darum wurde nichts verschoben.\n\n„C:\\TA\\%1.txt“ lässt sich nicht schreiben: Auf "
+              "dem Gerät ist kein Speicherplatz mehr frei");
+    // A reason the program words itself is looked up whole, else kept as it came.
+    EXPECT_EQ(korvan::ui::trMessage(
+                  Message(MsgId::Sequence, MessagePart::reason("Its content makes no sense.")))
+                  .toStdString(),
+              korvan::ui::trMessage(Message(MsgId::CleanRecordSenseless)).toStdString());
+    EXPECT_EQ(korvan::ui::trMessage(Message(MsgId::Sequence, MessagePart::reason("made up")))
+                  .toStdString(),
+              "made up");
+}
+
+} // namespace
