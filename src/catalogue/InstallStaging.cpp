@@ -51,6 +51,18 @@ platform::Status StagingFolder::make(const std::string& dataDir)
                                      std::errc::file_exists);
 }
 
+platform::Status StagingFolder::commit(const std::string& target)
+{
+    if (platform::Status flushed = fs::syncTree(path_); !flushed)
+        return flushed;
+    if (platform::Status moved = fs::moveItem(path_, target); !moved)
+        return moved;
+    released();
+    // The release is whole with or without this; it only makes the rename itself last.
+    (void)fs::syncFolder(target.substr(0, target.find_last_of("\\/")));
+    return platform::Status();
+}
+
 void StagingFolder::released()
 {
     path_.clear();

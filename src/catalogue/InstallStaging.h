@@ -26,6 +26,9 @@ public:
     // Makes a new staging folder in the data directory and takes its lock. Never asks.
     platform::Status make(const std::string& dataDir);
     const std::string& path() const { return path_; }
+    // Flushes all the folder holds, then renames it to `target` (never over anything), so that
+    // a power cut leaves no release or a whole one, never one with empty files. Never asks.
+    platform::Status commit(const std::string& target);
     // The folder was renamed into place: only the lock is left to remove.
     void released();
     // Removes the folder (a cancel or a failure) and the lock.

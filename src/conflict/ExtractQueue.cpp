@@ -21,6 +21,7 @@ constexpr std::uint64_t kPieceChunks = 4;
 // for many of them rather than once each.
 constexpr std::size_t kBatchBytes = std::size_t{256} << 10;
 constexpr std::size_t kBatchFiles = 64;
+constexpr std::size_t kScanShare = 4;
 constexpr std::uint64_t kNone = std::numeric_limits<std::uint64_t>::max();
 
 } // namespace
@@ -104,6 +105,17 @@ bool WorkerPool::test(const std::function<bool()>& ready)
     return ready();
 }
 
+void WorkerPool::runAll(std::size_t count, const std::function<void(std::size_t job)>& job)
+{
+    std::size_t left = count;
+    for (std::size_t i = 0; i < count; ++i)
+        post([&, i](unsigned) {
+            job(i);
+            settle([&] { --left; });
+        });
+    runUntil([&] { return left == 0; });
+}
+
 void WorkerPool::work(unsigned slot)
 {
     for (;;) {
@@ -120,14 +132,25 @@ void WorkerPool::work(unsigned slot)
     }
 }
 
+struct ExtractQueue::Source
+{
+    HpiArchive* archive = nullptr;
+    std::function<void()> release;
+    std::size_t queued = 0; // files not yet handed back
+    // One per slot, each made and used only by the thread of its slot.
+    std::vector<std::unique_ptr<HpiArchive::Reader>> readers;
+};
+
 struct ExtractQueue::Item
 {
     bool file = false;
+    Source* source = nullptr;
     std::function<void()> step;
     std::size_t entry = 0;
     Done done;
     Digest digest;
-    std::size_t charge = 0;
+    std::size_t charge = 0;  // the file's size
+    std::size_t counted = 0; // what it counts against the window
     std::uint64_t pieceCount = 0;
     HpiArchive::ChunkPlan plan;      // written by the first piece's task before the others run
     std::vector<std::string> pieces; // each written by its own task
@@ -146,10 +169,39 @@ struct ExtractQueue::Item
 };
 
 ExtractQueue::ExtractQueue(WorkerPool& pool, HpiArchive& archive, std::size_t window)
-    : pool_(pool), archive_(archive),
-      window_(window ? window : std::max(kMinWindow, kWindowPerThread * pool.threads())),
-      readers_(pool.threads())
+    : ExtractQueue(pool, window)
 {
+    use(archive);
+}
+
+ExtractQueue::ExtractQueue(WorkerPool& pool, std::size_t window)
+    : pool_(pool),
+      window_(window ? window : std::max(kMinWindow, kWindowPerThread * pool.threads()))
+{
+}
+
+void ExtractQueue::use(HpiArchive& archive, std::function<void()> release)
+{
+    Source* before = current_;
+    auto source = std::make_unique<Source>();
+    source->archive = &archive;
+    source->release = std::move(release);
+    source->readers.resize(pool_.threads());
+    current_ = source.get();
+    sources_.push_back(std::move(source));
+    if (before && before->queued == 0)
+        letGo(before);
+}
+
+void ExtractQueue::letGo(Source* source)
+{
+    const auto it = std::find_if(sources_.begin(), sources_.end(),
+                                 [source](const auto& s) { return s.get() == source; });
+    std::unique_ptr<Source> gone = std::move(*it);
+    sources_.erase(it);
+    gone->readers.clear(); // before the archive they read goes
+    if (gone->release)
+        gone->release();
 }
 
 ExtractQueue::~ExtractQueue()
@@ -159,13 +211,17 @@ ExtractQueue::~ExtractQueue()
     pool_.runUntil([this] {
         return std::all_of(items_.begin(), items_.end(), [](const auto& i) { return i->ready; });
     });
+    items_.clear();
+    current_ = nullptr;
+    while (!sources_.empty())
+        letGo(sources_.front().get());
 }
 
-HpiArchive::Reader& ExtractQueue::reader(unsigned slot)
+HpiArchive::Reader& ExtractQueue::reader(Source& source, unsigned slot)
 {
-    auto& r = readers_[slot];
+    auto& r = source.readers[slot];
     if (!r)
-        r = archive_.reader();
+        r = source.archive->reader();
     return *r;
 }
 
@@ -174,10 +230,12 @@ std::unique_ptr<ExtractQueue::Item> ExtractQueue::makeItem(std::size_t entry, Do
 {
     auto item = std::make_unique<Item>();
     item->file = true;
+    item->source = current_;
     item->entry = entry;
     item->done = std::move(done);
     item->digest = std::move(digest);
-    const std::uint64_t size = archive_.isFolder(entry) ? 0 : archive_.fileSizeOf(entry);
+    const HpiArchive& archive = *current_->archive;
+    const std::uint64_t size = archive.isFolder(entry) ? 0 : archive.fileSizeOf(entry);
     item->charge = static_cast<std::size_t>(size);
     const std::uint64_t chunks = (size + HpiArchive::kChunkBytes - 1) / HpiArchive::kChunkBytes;
     // An empty file still has its place checked, as extract() does.
@@ -213,9 +271,13 @@ void ExtractQueue::extractTo(std::size_t entry, const std::string& destination, 
 
 void ExtractQueue::queue(std::unique_ptr<Item> item)
 {
-    while (!items_.empty() && held_ + item->charge > window_)
+    // A file only scanned holds its bytes only while it decodes, not until it is handed back:
+    // it counts for less, so the workers run further ahead of a file that is slow to come.
+    item->counted = item->digestOnly ? item->charge / kScanShare : item->charge;
+    while (!items_.empty() && held_ + item->counted > window_)
         handFront();
-    held_ += item->charge;
+    held_ += item->counted;
+    ++item->source->queued;
     Item* queued = item.get();
     items_.push_back(std::move(item));
     if (queued->pieceCount == 1 && queued->charge < kBatchBytes) {
@@ -227,7 +289,8 @@ void ExtractQueue::queue(std::unique_ptr<Item> item)
         post(queued, 0);
     }
     if (pool_.threads() == 1)
-        finish();
+        while (!items_.empty())
+            handFront();
     else
         handReady();
 }
@@ -267,6 +330,11 @@ void ExtractQueue::finish()
 {
     while (!items_.empty())
         handFront();
+    if (current_) {
+        Source* last = current_;
+        current_ = nullptr;
+        letGo(last);
+    }
 }
 
 void ExtractQueue::post(Item* item, std::uint64_t piece)
@@ -298,9 +366,10 @@ bool ExtractQueue::decodePiece(Item* item, std::uint64_t piece, unsigned slot, b
     std::uint64_t failed = first;
     std::string error;
     bool posted = piece != 0;
+    HpiArchive& archive = *item->source->archive;
     try {
         if (piece == 0) {
-            if (!archive_.planChunks(reader(slot), item->entry, item->plan, error)) {
+            if (!archive.planChunks(reader(*item->source, slot), item->entry, item->plan, error)) {
                 pool_.settle([&] {
                     item->error = error;
                     item->failedAt = 0;
@@ -318,9 +387,10 @@ bool ExtractQueue::decodePiece(Item* item, std::uint64_t piece, unsigned slot, b
         std::string out;
         if (last > first)
             out.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(
-                archive_.fileSizeOf(item->entry) - first * HpiArchive::kChunkBytes,
+                archive.fileSizeOf(item->entry) - first * HpiArchive::kChunkBytes,
                 (last - first) * HpiArchive::kChunkBytes)));
-        if (archive_.decodeChunks(reader(slot), item->plan, first, last, out, failed, error)) {
+        if (archive.decodeChunks(reader(*item->source, slot), item->plan, first, last, out, failed,
+                                 error)) {
             item->pieces[piece] = std::move(out);
             return piecesDone(item, 1, notify);
         }
@@ -372,11 +442,12 @@ void ExtractQueue::handFront()
     pool_.runUntil([front] { return front->ready; });
     std::unique_ptr<Item> item = std::move(items_.front());
     items_.pop_front();
-    held_ -= item->charge;
+    held_ -= item->counted;
     if (!item->file) {
         item->step();
         return;
     }
+    Source* source = item->source;
     if (!item->key.empty()) {
         auto it = destinations_.find(item->key);
         if (it != destinations_.end() && --it->second == 0)
@@ -397,6 +468,8 @@ void ExtractQueue::handFront()
     Done done = std::move(item->done);
     item.reset(); // its memory goes back before the next file comes in
     done(file);
+    if (--source->queued == 0 && source != current_)
+        letGo(source);
 }
 
 void ExtractQueue::handReady()

@@ -46,6 +46,9 @@ public:
     void settle(const std::function<void()>& change);
     // Reads what settle() changes.
     bool test(const std::function<bool()>& ready);
+    // Runs job(0) to job(count - 1) across the workers and this thread, back when all ran.
+    // A job must not throw.
+    void runAll(std::size_t count, const std::function<void(std::size_t job)>& job);
 
 private:
     void work(unsigned slot);
@@ -80,9 +83,17 @@ public:
     using Digest = std::function<void(const std::vector<std::string>& pieces)>;
 
     ExtractQueue(WorkerPool& pool, HpiArchive& archive, std::size_t window = 0);
+    // A queue over several archives in turn (see use()): the workers go on to the next
+    // archive's files while the last ones of the one before are still decoding.
+    explicit ExtractQueue(WorkerPool& pool, std::size_t window = 0);
     ~ExtractQueue();
     ExtractQueue(const ExtractQueue&) = delete;
     ExtractQueue& operator=(const ExtractQueue&) = delete;
+
+    // The files queued from now on are entries of `archive`. `release` (if any) runs on this
+    // thread once the last of them is handed back and the queue has gone on to another
+    // archive or finished: the archive is in use until then.
+    void use(HpiArchive& archive, std::function<void()> release = {});
 
     // Queues a file of the archive; `done` runs on this thread, after everything queued
     // before it. Hands back what is ready meanwhile.
@@ -105,6 +116,7 @@ public:
 
 private:
     struct Item;
+    struct Source;
     void post(Item* item, std::uint64_t piece);
     void flushBatch();
     // Both true when the item is finished; `notify`: mark it ready too.
@@ -112,14 +124,17 @@ private:
     bool piecesDone(Item* item, std::uint64_t count, bool notify);
     void handFront();
     void handReady();
-    HpiArchive::Reader& reader(unsigned slot);
+    HpiArchive::Reader& reader(Source& source, unsigned slot);
+    void letGo(Source* source);
 
     std::unique_ptr<Item> makeItem(std::size_t entry, Done done, Digest digest);
     void queue(std::unique_ptr<Item> item);
     void writeOnWorker(Item* item);
 
     WorkerPool& pool_;
-    HpiArchive& archive_;
+    // The archive files are queued from, then the earlier ones with files still queued.
+    Source* current_ = nullptr;
+    std::vector<std::unique_ptr<Source>> sources_;
     // Destinations queued and not yet handed back, in lower case: a second file to one of
     // them is written here, after the first.
     std::map<std::string, int> destinations_;
@@ -128,8 +143,6 @@ private:
     std::deque<std::unique_ptr<Item>> items_;
     std::vector<Item*> batch_; // small files not yet handed to the pool
     std::size_t batchBytes_ = 0;
-    // One per slot, each made and used only by the thread of its slot.
-    std::vector<std::unique_ptr<HpiArchive::Reader>> readers_;
 };
 
 } // namespace korvan::conflict

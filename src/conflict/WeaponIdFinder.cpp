@@ -6,6 +6,8 @@
 #include "platform/Platform.h"
 
 #include <algorithm>
+#include <array>
+#include <deque>
 #include <limits>
 #include <map>
 #include <memory>
@@ -242,9 +244,9 @@ private:
     WeaponScan scan_;
 };
 
-// The current weapon name is not reset between files.
+// Each booking of a file that starts with the current name `carried`.
 template <class Book>
-void forEachBooking(const WeaponScan& scan, std::string& currentName, Book book)
+void forEachBooking(const WeaponScan& scan, std::string_view carried, Book book)
 {
     const std::string_view b = scan.bookings;
     for (std::size_t i = 0; i + 2 < b.size();) {
@@ -258,39 +260,116 @@ void forEachBooking(const WeaponScan& scan, std::string& currentName, Book book)
             if (!(c & 0x80))
                 break;
         }
-        const std::string_view weapon = v == 0 ? std::string_view(currentName) : b.substr(i, v - 1);
+        const std::string_view weapon = v == 0 ? carried : b.substr(i, v - 1);
         if (v)
             i += v - 1;
         book(static_cast<std::size_t>(id), weapon);
     }
+}
+
+// The same, the current name then the one the file leaves: it is not reset between files.
+template <class Book>
+void forEachBooking(const WeaponScan& scan, std::string& currentName, Book book)
+{
+    forEachBooking(scan, std::string_view(currentName), book);
     if (scan.leaves)
         currentName = *scan.leaves;
 }
 
 void applyScan(const WeaponScan& scan, std::string& currentName,
-               std::vector<std::string>& weaponIDs, std::vector<bool>* clashed = nullptr)
+               std::vector<std::string>& weaponIDs)
 {
     forEachBooking(scan, currentName, [&](std::size_t id, std::string_view weapon) {
-        if (!bookWeapon(weaponIDs[id], weapon) && clashed)
-            (*clashed)[id] = true;
+        bookWeapon(weaponIDs[id], weapon);
     });
 }
 
-// The length each entry of the table will reach, so each is allocated once (grown by
-// doubling, the table would take up to twice the report's size).
-void reserveEntries(const std::vector<const WeaponScan*>& scans,
-                    std::vector<std::string>& weaponIDs)
+// The report: `head`, then for each reported ID its line, the files' bookings taken in
+// `inOrder`'s order (the current name carried from file to file). On the workers: each reads
+// the bookings of a share of the files, then each takes a share of the IDs, whose lines are
+// independent of each other, and writes them straight into their place in the report.
+std::string buildReport(WorkerPool& pool, std::string head,
+                        const std::vector<const WeaponScan*>& inOrder, int* clashes)
 {
-    std::vector<std::size_t> length(weaponIDs.size(), 0);
-    std::vector<bool> unused(weaponIDs.size(), true);
-    std::string currentName;
-    for (const WeaponScan* scan : scans)
-        forEachBooking(*scan, currentName, [&](std::size_t id, std::string_view weapon) {
-            length[id] = unused[id] ? weapon.size() : length[id] + 12 + weapon.size();
-            unused[id] = unused[id] && weapon == kUnused;
-        });
-    for (std::size_t id = 0; id < weaponIDs.size(); ++id)
-        weaponIDs[id].reserve(length[id]);
+    // The name each file starts with: the last one a file before it left.
+    std::vector<std::string_view> carried(inOrder.size());
+    {
+        std::string_view current;
+        for (std::size_t i = 0; i < inOrder.size(); ++i) {
+            carried[i] = current;
+            if (inOrder[i]->leaves)
+                current = *inOrder[i]->leaves;
+        }
+    }
+    const std::size_t jobs = std::max<std::size_t>(1, pool.threads());
+    auto share = [jobs](std::size_t job, std::size_t count) {
+        return std::pair{job * count / jobs, (job + 1) * count / jobs};
+    };
+    // The names booked under each ID by each share of the files, in order.
+    using Names = std::array<std::vector<std::string_view>, kReported>;
+    std::vector<Names> booked(jobs);
+    pool.runAll(jobs, [&](std::size_t job) {
+        const auto [first, last] = share(job, inOrder.size());
+        Names& names = booked[job];
+        for (std::size_t i = first; i < last; ++i)
+            forEachBooking(*inOrder[i], carried[i], [&](std::size_t id, std::string_view weapon) {
+                if (id < kReported)
+                    names[id].push_back(weapon);
+            });
+    });
+    // Each line's names start at the first that is not "Unused": until then, a name that is
+    // itself "Unused" leaves the entry as it was.
+    constexpr std::string_view kConflict = " *CONFLICT* ";
+    auto forEachName = [&](std::size_t id, auto put) {
+        bool any = false;
+        for (const Names& names : booked)
+            for (const std::string_view name : names[id]) {
+                if (!any && name == kUnused)
+                    continue;
+                if (any)
+                    put(kConflict);
+                put(name);
+                any = true;
+            }
+        if (!any)
+            put(kUnused);
+    };
+    std::vector<std::size_t> length(kReported);
+    std::vector<char> clashed(kReported, 0);
+    pool.runAll(jobs, [&](std::size_t job) {
+        const auto [first, last] = share(job, kReported);
+        for (std::size_t id = first; id < last; ++id) {
+            std::size_t n = std::string_view("ID : \r\n").size() + std::to_string(id).size();
+            forEachName(id, [&](std::string_view text) {
+                n += text.size();
+                if (text.data() == kConflict.data())
+                    clashed[id] = 1;
+            });
+            length[id] = n;
+        }
+    });
+    if (clashes)
+        *clashes = static_cast<int>(std::count(clashed.begin(), clashed.end(), 1));
+    std::vector<std::size_t> at(kReported + 1, head.size());
+    for (int id = 0; id < kReported; ++id)
+        at[id + 1] = at[id] + length[id];
+    std::string report = std::move(head);
+    report.resize(at[kReported]);
+    pool.runAll(jobs, [&](std::size_t job) {
+        const auto [first, last] = share(job, kReported);
+        for (std::size_t id = first; id < last; ++id) {
+            char* out = report.data() + at[id];
+            auto put = [&out](std::string_view text) {
+                out = std::copy(text.begin(), text.end(), out);
+            };
+            put("ID ");
+            put(std::to_string(id));
+            put(": ");
+            forEachName(id, put);
+            put("\r\n");
+        }
+    });
+    return report;
 }
 
 // What the weapon files written to the scratch folder add to the report, by their path below
@@ -362,10 +441,12 @@ struct ScratchWeapons
     Scanned onDisk;                    // what the files written to the disk add
 };
 
+// Queues the folder's files of the archive; the queue (the archive set with use()) hands
+// them back.
 // Above the complexity gate: one pass over the archive's entries that refuses or routes each
 // (to the disk, or scanned in memory) into the one queue that keeps their order.
 // NOLINTNEXTLINE(readability-function-cognitive-complexity)
-void extractFolder(const fs::FileOps& files, const std::string& taDir, WorkerPool& pool,
+void extractFolder(const fs::FileOps& files, const std::string& taDir, ExtractQueue& queue,
                    HpiArchive& archive, const std::string& folder, const std::string& extension,
                    const std::string& destination, bool inDataDirectory, ScratchWeapons* scratch,
                    std::vector<std::string>* failures = nullptr)
@@ -375,9 +456,6 @@ void extractFolder(const fs::FileOps& files, const std::string& taDir, WorkerPoo
     (void)fs::makeFolders(base + "\\" + folder);
     // Without its folder nothing reaches the scratch folder's listing.
     const bool folderThere = scratch && fs::isFolder(base + "\\" + folder);
-    // The entries decode on the pool and come back in the archive's order, so a later entry
-    // of one path still replaces an earlier one.
-    ExtractQueue queue(pool, archive);
     for (std::size_t i = 0; i < archive.entryCount(); ++i) {
         const HpiEntry entry = archive.entry(i);
         const std::string& name = entry.path;
@@ -452,6 +530,19 @@ void extractFolder(const fs::FileOps& files, const std::string& taDir, WorkerPoo
             },
             scanInto(scan));
     }
+}
+
+// The entries decode on the pool and come back in the archive's order, so a later entry of
+// one path still replaces an earlier one.
+void extractFolderNow(const fs::FileOps& files, const std::string& taDir, WorkerPool& pool,
+                      HpiArchive& archive, const std::string& folder, const std::string& extension,
+                      const std::string& destination, bool inDataDirectory,
+                      std::vector<std::string>* failures)
+{
+    ExtractQueue queue(pool);
+    queue.use(archive);
+    extractFolder(files, taDir, queue, archive, folder, extension, destination, inDataDirectory,
+                  nullptr, failures);
     queue.finish();
 }
 
@@ -462,8 +553,8 @@ void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, Worker
                       const std::string& destination, bool inDataDirectory,
                       std::vector<std::string>* failures)
 {
-    extractFolder(files, taDir, pool, archive, folder, extension, destination, inDataDirectory,
-                  nullptr, failures);
+    extractFolderNow(files, taDir, pool, archive, folder, extension, destination, inDataDirectory,
+                     failures);
 }
 
 void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, HpiArchive& archive,
@@ -471,8 +562,8 @@ void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, HpiArc
                       const std::string& destination, bool inDataDirectory)
 {
     WorkerPool pool;
-    extractFolder(files, taDir, pool, archive, folder, extension, destination, inDataDirectory,
-                  nullptr);
+    extractFolderNow(files, taDir, pool, archive, folder, extension, destination, inDataDirectory,
+                     nullptr);
 }
 
 void scanWeaponFile(std::string_view bytes, WeaponIdScan& scan, std::size_t piece)
@@ -510,8 +601,13 @@ std::string scratchProblem(const std::string& scratch)
 {
     if (const platform::Status made = fs::makeFolder(scratch); !made)
         return "The scratch folder could not be made: " + made.message();
+    // Whether a file can be written there, not kept: nothing of it need reach the disk.
     const std::string probe = scratch + "\\probe.tmp";
-    const platform::Status written = fs::atomicWrite(probe, "probe");
+    fs::LockedFile file;
+    platform::Status written = file.open(probe, fs::LockedFile::Mode::Write);
+    if (written)
+        written = file.write("probe");
+    file.close();
     (void)fs::removeFile(probe);
     return written ? std::string() : "The scratch folder cannot be written: " + written.message();
 }
@@ -526,8 +622,6 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
     std::vector<std::string> localProblems;
     std::vector<std::string>& problems = problemsOut ? *problemsOut : localProblems;
     Host& host = files.host();
-    std::vector<std::string> weaponIDs(kTableSize, kUnused);
-    std::vector<bool> clashed(kTableSize, false);
 
     fs::NameList archives;
     files.fileArray(archives, taDir);
@@ -544,19 +638,27 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
 
     WorkerPool pool;
     ScratchWeapons scanned;
-    for (const auto& name : archives) {
-        host.pump();
-        std::string error;
-        const auto archive = HpiArchive::open(taDir + "\\" + name, error);
-        // An archive whose bytes are no archive adds nothing for the game either; one that
-        // cannot be read at all may hold anything.
-        if (!archive && isArchiveName(name))
-            if (const auto read = fs::readFile(taDir + "\\" + name); !read)
-                problems.push_back("The archive \"" + name +
-                                   "\" could not be opened: " + read.message());
-        if (archive)
-            extractFolder(files, taDir, pool, *archive, "weapons", "tdf", "KVN-WID", true,
-                          &scanned);
+    {
+        // One queue over all archives: an archive's last files still decode while the next
+        // one's are queued, and each archive is closed once its files are handed back.
+        ExtractQueue queue(pool);
+        for (const auto& name : archives) {
+            host.pump();
+            std::string error;
+            std::shared_ptr<HpiArchive> archive = HpiArchive::open(taDir + "\\" + name, error);
+            // An archive whose bytes are no archive adds nothing for the game either; one that
+            // cannot be read at all may hold anything.
+            if (!archive && isArchiveName(name))
+                if (const auto read = fs::readFile(taDir + "\\" + name); !read)
+                    problems.push_back("The archive \"" + name +
+                                       "\" could not be opened: " + read.message());
+            if (!archive)
+                continue;
+            HpiArchive& opened = *archive;
+            queue.use(opened, [archive]() mutable { archive.reset(); });
+            extractFolder(files, taDir, queue, opened, "weapons", "tdf", "KVN-WID", true, &scanned);
+        }
+        queue.finish();
     }
 
     // The listing of the scratch folder's "weapons": what is on the disk and what is kept
@@ -566,7 +668,10 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
         std::string lower;
         std::string name;
         ScratchWeapons::File* kept = nullptr;
-        bool operator<(const Listed& o) const { return platform::nameLess(name, o.name); }
+        bool operator<(const Listed& o) const
+        {
+            return lower != o.lower ? lower < o.lower : name < o.name;
+        }
     };
     std::vector<Listed> weaponFiles;
     {
@@ -587,54 +692,50 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
         auto it = scanned.onDisk.find("weapons\\" + listed.lower);
         return it != scanned.onDisk.end() ? &it->second : nullptr;
     };
-    {
-        std::vector<const WeaponScan*> inOrder;
-        for (const auto& listed : weaponFiles)
-            if (const WeaponScan* scan = scanOf(listed))
-                inOrder.push_back(scan);
-        reserveEntries(inOrder, weaponIDs);
-    }
-    std::string currentName; // not reset between files
+    // What this run wrote was scanned as it decoded, the same bytes as on the disk; anything
+    // else is read from the disk. A file kept here that was too large to scan is passed
+    // over, as it would be read from the disk.
+    std::vector<const WeaponScan*> inOrder;
+    std::deque<WeaponScan> readHere;
     for (const auto& listed : weaponFiles) {
         host.pump();
-        const std::string& name = listed.name;
-        // What this run wrote was scanned as it decoded, the same bytes as on the disk;
-        // anything else is read from the disk. A file kept here that was too large to scan
-        // is passed over, as it would be read from the disk.
-        if (WeaponScan* scan = scanOf(listed)) {
-            applyScan(*scan, currentName, weaponIDs, &clashed);
-            *scan = WeaponScan{}; // its names are in the table now
+        if (const WeaponScan* scan = scanOf(listed)) {
+            inOrder.push_back(scan);
             continue;
         }
         if (listed.kept)
             continue;
         try {
-            const auto bytes = fs::readFile(scratch + "\\weapons\\" + name);
+            const auto bytes = fs::readFile(scratch + "\\weapons\\" + listed.name);
             if (!bytes)
                 continue; // a file that cannot be read adds nothing
             WeaponScanner scanner;
             scanner.feed(*bytes);
-            applyScan(scanner.finish(), currentName, weaponIDs, &clashed);
+            inOrder.push_back(&readHere.emplace_back(scanner.finish()));
         } catch (const std::bad_alloc&) {
             // A file too large to hold is passed over like one that cannot be read.
         }
     }
 
     (void)fs::removeTree(scratch);
-    // Built in place, each name copied once.
-    std::string report = reportHead(problems);
-    std::size_t length = report.size();
+    std::string report = buildReport(pool, reportHead(problems), inOrder, clashes);
+    // The event loop still gets its turn once a line, as when the lines were built here.
     for (int id = 0; id < kReported; ++id)
-        length += weaponIDs[id].size() + 16;
-    report.reserve(length);
-    for (int id = 0; id < kReported; ++id) {
         host.pump();
-        appendReportLine(report, id, weaponIDs[id]);
-        std::string().swap(weaponIDs[id]); // held once, in the report
-    }
-    if (clashes)
-        *clashes = static_cast<int>(std::count(clashed.begin(), clashed.begin() + kReported, true));
     return report;
+}
+
+void scanWeaponFile(std::string_view bytes, std::string& currentName,
+                    const std::function<void(int, const std::string&)>& found)
+{
+    WeaponScanner scanner;
+    scanner.feed(bytes);
+    const WeaponScan scan = scanner.finish();
+    std::string weapon;
+    forEachBooking(scan, currentName, [&](std::size_t id, std::string_view name) {
+        weapon.assign(name);
+        found(static_cast<int>(id), weapon);
+    });
 }
 
 bool bookWeapon(std::string& entry, std::string_view weapon)
@@ -650,19 +751,6 @@ bool bookWeapon(std::string& entry, std::string_view weapon)
 void appendReportLine(std::string& report, int id, std::string_view entry)
 {
     report.append("ID ").append(std::to_string(id)).append(": ").append(entry).append("\r\n");
-}
-
-void scanWeaponFile(std::string_view bytes, std::string& currentName,
-                    const std::function<void(int, const std::string&)>& found)
-{
-    WeaponScanner scanner;
-    scanner.feed(bytes);
-    const WeaponScan scan = scanner.finish();
-    std::string weapon;
-    forEachBooking(scan, currentName, [&](std::size_t id, std::string_view name) {
-        weapon.assign(name);
-        found(static_cast<int>(id), weapon);
-    });
 }
 
 } // namespace korvan::conflict

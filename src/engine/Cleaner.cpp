@@ -228,7 +228,12 @@ bool Cleaner::clean()
         if (record.madeFolder)
             (void)fs::removeFolder(target);
     }
-    const platform::Status kept = moved.empty()
+    // The moves reach the disk before the record calls the clean done: after a power cut it
+    // never calls done a clean whose renames were lost (one flush of the file system).
+    const platform::Status flushed =
+        moved.empty() ? platform::Status() : fs::syncFolders({taDir, target});
+    const platform::Status kept = !flushed ? flushed
+                                  : moved.empty()
                                       ? fs::removeFile(recordPath(s))
                                       : fs::atomicWrite(recordPath(s), cleanRecordText(record));
 
@@ -294,6 +299,17 @@ bool Cleaner::storeRemaining(const CleanRecord& record, const Outcome& outcome)
     rest.finished = true;
     rest.madeFolder = record.madeFolder;
     rest.names = outcome.remaining;
+    // What was put back is on the disk before the record forgets it.
+    if (!outcome.back.empty()) {
+        if (const platform::Status flushed =
+                fs::syncFolders({session_.cat().taDir, cleanedFolder(session_)});
+            !flushed) {
+            session_.host().tell("Korvan could not update the record of the clean \"" +
+                                 platform::shownPath(recordPath(session_)) + "\".\r\n\r\n" +
+                                 flushed.message());
+            return false;
+        }
+    }
     if (rest.names.empty()) {
         if (record.madeFolder)
             (void)fs::removeFolder(cleanedFolder(session_)); // only when empty

@@ -103,6 +103,11 @@ platform::Status syncFolders(const std::vector<std::string>& programPaths)
     return unlessPreview([&] { return platform::syncFolders(programPaths); });
 }
 
+platform::Status syncTree(std::string_view programPath)
+{
+    return unlessPreview([&] { return platform::syncTree(programPath); });
+}
+
 platform::Status trashItem(std::string_view programPath, std::string_view ownFolder,
                            std::string& where)
 {
@@ -129,6 +134,13 @@ platform::Status LockedFile::open(std::string_view programPath, Mode mode)
     if (mode != Mode::Read && changesRefused())
         return refusedInPreview();
     return platform::LockedFile::open(programPath, mode);
+}
+
+platform::Status FolderFiles::write(std::string_view name, std::string_view bytes) const
+{
+    if (changesRefused())
+        return refusedInPreview();
+    return platform::FolderFiles::write(name, bytes);
 }
 
 platform::Status NewFile::create(const platform::NativePath& path)

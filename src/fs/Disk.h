@@ -87,6 +87,7 @@ platform::Status removeFolder(std::string_view programPath);
 platform::Status makeNewFolder(const platform::NativePath& path);
 platform::Status syncFolder(std::string_view programPath);
 platform::Status syncFolders(const std::vector<std::string>& programPaths);
+platform::Status syncTree(std::string_view programPath);
 platform::Status trashItem(std::string_view programPath, std::string_view ownFolder,
                            std::string& where);
 platform::Status restoreItem(const platform::TrashedItem& item);
@@ -104,6 +105,13 @@ public:
 };
 
 // A file made new; refused in a preview.
+class FolderFiles : public platform::FolderFiles
+{
+public:
+    using platform::FolderFiles::FolderFiles;
+    platform::Status write(std::string_view name, std::string_view bytes) const;
+};
+
 class NewFile : public platform::NewFile
 {
 public:

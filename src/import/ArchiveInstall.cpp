@@ -744,7 +744,7 @@ InstallResult installArchive(Host& host, const std::string& taDir, const Archive
         host.logClose();
         return result;
     }
-    const platform::Status moved = fs::moveItem(staging.path(), folder);
+    const platform::Status moved = staging.commit(folder);
     if (!moved) {
         staging.discard();
         const bool taken = moved.is(std::errc::file_exists);
@@ -757,7 +757,6 @@ InstallResult installArchive(Host& host, const std::string& taDir, const Archive
         host.logClose();
         return result;
     }
-    staging.released();
     result.status = InstallStatus::Installed;
     host.logLine(Message(MsgId::InstallDone, written, platform::shownPath(folder)));
     host.logClose();

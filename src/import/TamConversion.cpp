@@ -1,5 +1,6 @@
 #include "import/TamConversion.h"
 
+#include "catalogue/InstallStaging.h"
 #include "fs/Disk.h"
 #include "fs/NameList.h"
 #include "import/WizardRules.h"
@@ -126,17 +127,20 @@ public:
         return true;
     }
 
-    // The already-exists check (before anything is written) and the release folder.
+    // The already-exists check (before anything is written) and the folder the release is
+    // built in: a staging folder, renamed into place whole, so that neither a kill nor a power
+    // cut leaves a half-made release listed.
     bool makeRelease(const std::string& name)
     {
         const std::string folderName = kindWord_ + "-" + fs::toFolderForm(name);
-        releaseFolder_ = job_.taDir + "\\Korvan\\" + folderName;
+        finalFolder_ = job_.taDir + "\\Korvan\\" + folderName;
         entryPrefix_ = "\\Korvan\\" + folderName + "\\";
-        if (files_.DoesFolderExist(releaseFolder_))
-            return stop(Message(MsgId::TamNameTaken, MessagePart::word(kindWord_)));
+        if (files_.DoesFolderExist(finalFolder_))
+            return stop(nameTaken());
         // A folder that cannot be made leaves nowhere to write to.
-        if (!hasFolder_ || !fs::makeFolder(releaseFolder_))
+        if (!hasFolder_ || !staging_.make(job_.taDir + "\\Korvan"))
             return unexpected();
+        releaseFolder_ = staging_.path();
         madeFolder_ = true;
         return true;
     }
@@ -189,11 +193,20 @@ public:
     bool unexpected() { return stop(Message(MsgId::TamUnexpected)); }
     TamReport finish()
     {
+        if (unwritten_.empty() && madeFolder_) {
+            if (const platform::Status put = staging_.commit(finalFolder_); !put) {
+                stop(put.is(std::errc::file_exists) ? nameTaken() : Message(MsgId::TamUnexpected));
+                return report_;
+            }
+            madeFolder_ = false;
+        }
         end(unwritten_.empty());
         return report_;
     }
 
 private:
+    Message nameTaken() const { return Message(MsgId::TamNameTaken, MessagePart::word(kindWord_)); }
+
     bool writeDescription(const std::string& fileName, const std::string& bytes)
     {
         if (!fs::writeFile(releaseFolder_ + "\\" + fileName, bytes)) {
@@ -209,8 +222,11 @@ private:
     {
         data_.close();
         report_.finished = finished;
-        if (!finished && madeFolder_)
-            removeOwnFiles();
+        if (!finished && madeFolder_) {
+            staging_.discard();
+            job_.lst3files.clear();
+            madeFolder_ = false;
+        }
         Message text(MsgId::Sequence);
         bool any = false;
         auto paragraph = [&](MsgId heading, const std::vector<Message>& items) {
@@ -233,34 +249,15 @@ private:
             files_.host().tell(text);
     }
 
-    // A stopped conversion takes back the folder it made: its own files, then the folders
-    // that are empty after them, so a retry finds no half-made release.
-    void removeOwnFiles()
-    {
-        std::vector<std::string> folders;
-        for (const auto& entry : job_.lst3files) {
-            const std::string path = job_.taDir + entry;
-            (void)fs::removeFile(path);
-            for (size_t cut = path.find_last_of('\\'); cut > releaseFolder_.size();
-                 cut = path.find_last_of('\\', cut - 1))
-                folders.push_back(path.substr(0, cut));
-        }
-        std::sort(folders.begin(), folders.end(),
-                  [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
-        for (const auto& folder : folders)
-            (void)fs::removeFolder(folder);
-        (void)fs::removeFolder(releaseFolder_);
-        job_.lst3files.clear();
-        madeFolder_ = false;
-    }
-
     TamJob& job_;
     const fs::FileOps& files_;
     std::string kindWord_;
     std::string packageFolder_;
     bool hasFolder_ = false;
     bool madeFolder_ = false;
-    std::string releaseFolder_;
+    std::string releaseFolder_; // where the files are written: the staging folder
+    std::string finalFolder_;
+    catalogue::StagingFolder staging_;
     std::string entryPrefix_;
     fs::LockedFile data_;
     std::vector<std::string> lines_;

@@ -35,17 +35,12 @@ public:
     explicit Replacement(const std::string& resource) : bytes_(fs::readFile(resource).toOptional())
     {
     }
-    void over(const std::string& path, std::vector<std::string>* failures) const
+    void over(const fs::FolderFiles& folder, const std::string& name,
+              std::vector<std::string>* failures) const
     {
         if (!bytes_)
             return;
-        fs::LockedFile out;
-        platform::Status written = out.open(path, fs::LockedFile::Mode::Write);
-        if (written)
-            written = out.write(*bytes_);
-        if (written)
-            out.close();
-        if (!written && failures)
+        if (const platform::Status written = folder.write(name, *bytes_); !written && failures)
             failures->push_back(written.message());
     }
 
@@ -390,10 +385,11 @@ void readGuiFiles(const fs::FileOps& files, const std::string& taDir, BuildMenuT
     const Replacement layout(resourceFolder(taDir, small) + "\\BUILDM.GUI");
     fs::NameList names;
     files.fileArray(names, folder);
+    // The modifier's own folder: its files need no lock.
+    const fs::FolderFiles guis(folder);
     for (const std::string& name : names) {
         host.pump();
-        const std::string path = folder + "\\" + name;
-        const auto bytes = fs::readFile(path);
+        const auto bytes = guis.read(name);
         if (!bytes)
             continue;
         // A binary left among the layouts (shipped data has one) is no page of units.
@@ -402,9 +398,10 @@ void readGuiFiles(const fs::FileOps& files, const std::string& taDir, BuildMenuT
         const std::string builder =
             name.size() > kLayoutSuffix ? name.substr(0, name.size() - kLayoutSuffix) : "";
         if (readGuiText(host, *bytes, builder, table, compress))
-            layout.over(path, failures);
+            layout.over(guis, name, failures);
         else
-            (void)files.DeleteFile(path, false, true); // one left over is read and passed over
+            (void)files.DeleteFile(folder + "\\" + name, false,
+                                   true); // one left over is read and passed over
     }
 }
 
@@ -418,19 +415,19 @@ void readDownloadFiles(const fs::FileOps& files, const std::string& taDir, Build
         empty.emplace(emptyDownloadFile(taDir));
     fs::NameList names;
     files.fileArray(names, folder);
+    const fs::FolderFiles downloads(folder);
     for (const std::string& name : names) {
         if (!platform::endsWithIgnoreCase(name, ".tdf"))
             continue;
         host.pump();
-        const std::string path = folder + "\\" + name;
-        const auto bytes = fs::readFile(path);
+        const auto bytes = downloads.read(name);
         if (!bytes)
             continue;
         readDownloadText(host, *bytes, table);
         if (readNames)
             readNames->push_back(name);
         else
-            empty->over(path, failures);
+            empty->over(downloads, name, failures);
     }
 }
 
@@ -438,11 +435,11 @@ void neutraliseDownloadFiles(const std::string& taDir, const std::vector<std::st
                              const std::set<std::string>& rewritten,
                              std::vector<std::string>* failures)
 {
-    const std::string folder = taDir + "\\download";
+    const fs::FolderFiles downloads(taDir + "\\download");
     const Replacement empty(emptyDownloadFile(taDir));
     for (const std::string& name : readNames)
         if (!rewritten.count(platform::asciiLower(name)))
-            empty.over(folder + "\\" + name, failures);
+            empty.over(downloads, name, failures);
 }
 
 void buildMenuGrids(const fs::FileOps& files, const std::string& taDir, BuildMenuTable& table,

@@ -102,6 +102,7 @@ std::set<std::string> writeDownloadFiles(const fs::FileOps& files, const std::st
     const std::string folder = taDir + "\\download";
     if (table.count() > 0)
         (void)fs::makeFolder(folder); // no archive may have brought one
+    const fs::FolderFiles downloads(folder);
     for (int i = 1; i <= table.count(); ++i) {
         const DownloadFile& file = table[i];
         // A unit name read from a data file becomes a file name: it must not reach past
@@ -112,10 +113,7 @@ std::set<std::string> writeDownloadFiles(const fs::FileOps& files, const std::st
         }
         // Written without a flush to the disk: the files are rebuilt at every apply.
         const std::string name = file.unitName + ".tdf";
-        fs::LockedFile out;
-        platform::Status done = out.open(folder + "\\" + name, fs::LockedFile::Mode::Write);
-        if (done)
-            done = out.write(downloadFileText(file));
+        const platform::Status done = downloads.write(name, downloadFileText(file));
         if (done)
             written.insert(platform::asciiLower(name));
         else if (failures)

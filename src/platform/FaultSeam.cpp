@@ -42,7 +42,8 @@ Hook failNth(Step step, int nth, int error)
 
 bool changesDisk(Step step)
 {
-    return step != Step::CopyWrite && step != Step::CopyCommitted;
+    return step != Step::CopyWrite && step != Step::CopyCommitted && step != Step::Create &&
+           step != Step::FlushAll;
 }
 
 Hook atNthDiskStep(int nth, std::function<void()> atStep)

@@ -21,7 +21,10 @@ enum class Step
     Delete,        // the removal of a file or a tree
     MakeFolder,    // the creation of a folder (with its missing parents)
     RemoveFolder,  // the removal of an empty folder
-    Write          // one write into a file opened whole (page layouts, download files, reports)
+    Write,         // one write into a file opened whole (page layouts, download files, reports)
+    // Points the power-cut recorder watches, never failed and not counted by a kill sweep:
+    Create,  // a file created or opened to be written, or bytes of a new file written
+    FlushAll // the whole file system below `path` flushed (one syncfs), after its Flush
 };
 
 // The steps that change the disk or make changes last: what a kill sweep stops before.

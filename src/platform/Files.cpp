@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace korvan::platform {
 
@@ -79,6 +80,31 @@ Status writeLines(std::string_view programPath, const std::vector<std::string>& 
 {
     return writeFile(programPath, joinLines(lines));
 }
+
+FolderFiles::FolderFiles(std::string_view programFolder) : folder_(programFolder) {}
+
+std::string FolderFiles::pathOf(std::string_view name) const
+{
+    std::string path = folder_;
+    return path.append("\\").append(name);
+}
+
+#ifdef _WIN32
+Result<std::string> FolderFiles::read(std::string_view name) const
+{
+    return readFile(pathOf(name));
+}
+
+Status FolderFiles::write(std::string_view name, std::string_view bytes) const
+{
+    LockedFile f;
+    Status status = f.open(pathOf(name), LockedFile::Mode::Write);
+    if (status)
+        status = f.write(bytes);
+    f.close();
+    return status;
+}
+#endif
 } // namespace korvan::platform
 
 #ifdef _WIN32

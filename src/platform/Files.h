@@ -60,6 +60,25 @@ Result<std::vector<std::string>> readLines(std::string_view programPath);
 Status writeFile(std::string_view programPath, std::string_view bytes);
 Status writeLines(std::string_view programPath, const std::vector<std::string>& lines);
 
+// Many files of one folder that this program made and alone uses meanwhile, read and written
+// one after another by name (in any letter case): the folder is resolved from what is
+// remembered of it, and no lock is taken, so a file costs what its open, read or write and
+// close cost. Writes replace a file's content and are not flushed to the disk.
+class FolderFiles
+{
+public:
+    explicit FolderFiles(std::string_view programFolder);
+    Result<std::string> read(std::string_view name) const;
+    Status write(std::string_view name, std::string_view bytes) const;
+
+private:
+    std::string folder_;
+    // The changes others reported are taken in at the first file; those of this program it
+    // tells the resolver itself.
+    mutable bool fresh_ = true;
+    std::string pathOf(std::string_view name) const;
+};
+
 // The first bytes of a regular file, up to the size of `into`, without a lock: a quick look at
 // what a file holds. A folder, a device or a file that cannot be opened is a failure.
 Result<std::size_t> readHead(const std::filesystem::path& native, std::span<char> into);

@@ -286,6 +286,27 @@ Status syncFolders(const std::vector<std::string>& programPaths)
     return status;
 }
 
+Status syncTree(std::string_view programPath)
+{
+#if defined(__linux__)
+    return syncFolders({std::string(programPath)});
+#else
+    const NativePath root = toNative(programPath);
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        const bool folder = it->is_directory(ec);
+        // A folder's flush is what the file system allows (NTFS does, FAT does not).
+        if (!syncFile(it->path()) && !folder)
+            return failure("Cannot flush \"" + shownPath(toProgramPath(it->path())) + "\"",
+                           std::errc::io_error);
+    }
+    if (ec)
+        return codeFailure("Cannot list", programPath, ec);
+    (void)syncFile(root);
+    return Status();
+#endif
+}
+
 bool removeCopyLeftover(std::string_view programPath)
 {
     const NativePath temp = toNative(std::string(programPath) + kCopySuffix);

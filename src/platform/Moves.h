@@ -38,6 +38,9 @@ Status syncFolder(std::string_view programPath);
 // The same for many folders (those that no longer exist are passed over); on Linux one flush
 // of each file system they lie on.
 Status syncFolders(const std::vector<std::string>& programPaths);
+// Puts everything below a folder on the disk, the files' bytes with the folders' entries: on
+// Linux one flush of its file system, elsewhere a flush of each file.
+Status syncTree(std::string_view programPath);
 // Copies a file (or a folder with everything below it), replacing what is there.
 Status copyPath(std::string_view from, std::string_view to);
 Status removeFile(std::string_view programPath);   // a file only

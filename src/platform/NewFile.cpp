@@ -1,5 +1,7 @@
 #include "platform/NewFile.h"
 
+#include "platform/FaultSeam.h"
+
 #include <cstring>
 
 #ifdef _WIN32

@@ -233,6 +233,53 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"archiveCutShort", [](Chunked& s) { s.bytes.resize(s.chunks[25] + 100); }}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
+// One queue over several archives: each archive's files come back in turn, and an archive is
+// let go (here: destroyed) once its last file is handed back, never while a worker reads it.
+TEST(ExtractThreads, handsBackTheFilesOfSeveralArchivesInTurn)
+{
+    for (const unsigned threads : {1u, 4u, 15u}) {
+        std::vector<std::unique_ptr<HpiArchive>> archives;
+        std::vector<std::string> expected;
+        for (std::uint8_t key : {0, 0x7D, 0}) {
+            HpiWriteOptions options;
+            options.method = key ? HpiMethod::Lz77 : HpiMethod::Zlib;
+            options.key = key;
+            std::string error;
+            archives.push_back(test::openBytes(buildHpi(sampleTree(), options), error));
+            ASSERT_TRUE(archives.back()) << error;
+            for (const std::string& line : oneByOne(*archives.back()))
+                if (line.back() != '\\')
+                    expected.push_back(std::to_string(archives.size()) + " " + line);
+            expected.push_back("let go " + std::to_string(archives.size()));
+        }
+        std::vector<std::string> out;
+        {
+            WorkerPool pool(threads);
+            ExtractQueue queue(pool, std::size_t{1} << 20);
+            for (std::size_t a = 0; a < archives.size(); ++a) {
+                HpiArchive& archive = *archives[a];
+                const std::string n = std::to_string(a + 1);
+                queue.use(archive, [&out, &archives, a, n] {
+                    archives[a].reset();
+                    out.push_back("let go " + n);
+                });
+                for (std::size_t i = 0; i < archive.entryCount(); ++i) {
+                    if (archive.isFolder(i))
+                        continue;
+                    queue.extract(i, [&out, n, path = archive.path(i)](ExtractQueue::File& file) {
+                        std::string bytes;
+                        for (const auto& piece : file.pieces)
+                            bytes += piece;
+                        out.push_back(n + " " + describe(path, file.ok, bytes, file.error));
+                    });
+                }
+            }
+            queue.finish();
+        }
+        EXPECT_EQ(out, expected) << threads << " threads";
+    }
+}
+
 TEST(ExtractThreads, theSettingCapsTheThreadsAndIgnoresWhatIsNoNumber)
 {
     const unsigned machine = std::max(1u, std::thread::hardware_concurrency());

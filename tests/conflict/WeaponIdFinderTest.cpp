@@ -290,6 +290,11 @@ TEST_F(WeaponIds, givesTheSameReportOnAnyNumberOfThreads)
                     std::to_string(f) + "]\r\nID=" + std::to_string((f * 13 + a) % 256) + ";\r\n");
         if (a == 3)
             weapons.emplace_back("weapons\\big.tdf", big);
+        // Names the scratch folder may store otherwise go to the disk: the last copy of each
+        // stays there, whichever worker wrote the ones before it.
+        weapons.emplace_back("weapons\\dup~" + std::to_string(a % 2) + ".tdf",
+                             "[DUP" + std::to_string(a) + "]\r\nID=" + std::to_string(a % 2) +
+                                 ";\r\n");
         archive("a" + std::to_string(a) + ".hpi", weapons,
                 a % 2 ? HpiMethod::Lz77 : HpiMethod::Zlib);
     }
@@ -301,6 +306,10 @@ TEST_F(WeaponIds, givesTheSameReportOnAnyNumberOfThreads)
     const auto lines = platform::splitLines(one);
     EXPECT_EQ(lines.at(77), "ID 77: BIG");
     EXPECT_EQ(lines.at(78), "ID 78: BIG2");
+    for (const char* gone : {"DUP0", "DUP1", "DUP2", "DUP3"})
+        EXPECT_EQ(one.find(gone), std::string::npos) << gone;
+    EXPECT_NE(one.find("DUP4"), std::string::npos);
+    EXPECT_NE(one.find("DUP5"), std::string::npos);
     for (const char* threads : {"2", "8", "15"}) {
         test::ThreadSetting setting(threads);
         EXPECT_EQ(findWeaponIDConflicts(files, game.taDir()), one) << threads << " threads";

@@ -100,6 +100,29 @@ TEST(TextFile, writeReplacesTheFileInOtherCaseInsteadOfMakingASecond)
     EXPECT_EQ(names, std::vector<std::string>{"selTC.txt"});
 }
 
+// A folder's files by name: found in any letter case, a shorter content cuts the old one, a
+// new file is seen by the next look, and a failure names the file.
+TEST(FolderFiles, readsAndWritesByNameInAnyCase)
+{
+    GameFolder g(false);
+    g.file("download/U1.TDF", "a long old content");
+    const platform::FolderFiles folder(g.path("DOWNLOAD"));
+    EXPECT_EQ(*folder.read("u1.tdf"), "a long old content");
+    ASSERT_TRUE(folder.write("u1.tdf", "new"));
+    ASSERT_TRUE(folder.write("U2.tdf", "made"));
+    EXPECT_EQ(g.read("download/U1.TDF"), "new");
+    EXPECT_FALSE(g.exists("download/u1.tdf"));
+    EXPECT_TRUE(platform::isFile(g.path("download\\u2.TDF")));
+    EXPECT_EQ(*folder.read("U2.TDF"), "made");
+
+    const platform::FolderFiles missing(g.path("guis"));
+    const platform::Status failed = missing.write("B1.GUI", "x");
+    EXPECT_FALSE(failed);
+    EXPECT_NE(failed.message().find("B1.GUI"), std::string::npos) << failed.message();
+    EXPECT_FALSE(missing.read("B1.GUI"));
+    EXPECT_FALSE(g.exists("guis"));
+}
+
 #ifdef _WIN32
 // Windows locks byte ranges per handle: a second handle in this process meets the lock as
 // another process would.
