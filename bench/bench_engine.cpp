@@ -48,8 +48,8 @@ struct Game : bench::UnitPackGame
     std::vector<std::string> run;                           // korvan-cli's arguments
     std::vector<std::string> resetArgs;
 
-    Game(const char* what, int releases, const char* gameObjects)
-        : UnitPackGame(what, releases, bench::kFilesPerRelease, gameObjects)
+    Game(const char* what, int releaseCount, const char* gameObjects)
+        : UnitPackGame(what, releaseCount, bench::kFilesPerRelease, gameObjects)
     {
         for (const auto& folder : journal.folders)
             folders.push_back(platform::toNative(taDir + "\\" + folder).string());
@@ -58,7 +58,7 @@ struct Game : bench::UnitPackGame
                                platform::toNative(taDir + "\\" + to).string());
         platform::forgetFolderCache();
         run = {"--ta", root.string(), "--yes-all", "run"};
-        for (int r = 0; r < releases; ++r)
+        for (int r = 0; r < releaseCount; ++r)
             run.insert(run.end(), {"--unit", "Pack" + std::to_string(r)});
         resetArgs = {"--ta", root.string(), "reset"};
     }

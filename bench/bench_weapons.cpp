@@ -20,7 +20,6 @@
 #include "cli/Cli.h"
 #include "conflict/HpiWriter.h"
 #include "conflict/WeaponIdFinder.h"
-#include "conflict/modHPIUtil.h"
 #include "fs/FileOps.h"
 #include "platform/Platform.h"
 

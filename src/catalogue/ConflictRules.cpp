@@ -14,10 +14,8 @@ const char* const kHeader =
 
 const char* kindWordOf(int code)
 {
-    for (const auto& k : kinds())
-        if (k.kindCode == code)
-            return k.shortWord;
-    return nullptr;
+    const auto kind = kindOfCode(code);
+    return kind ? info(*kind).shortWord : nullptr;
 }
 
 std::vector<std::string_view> splitTabs(std::string_view line)

@@ -6,25 +6,15 @@ namespace korvan::catalogue {
 
 const std::array<KindInfo, 6>& kinds()
 {
-    static const std::array<KindInfo, 6> table{{
-        {ReleaseKind::TC, "TC", "Total Conversion", "Total Conversions", "TCs", "tc-", true, "", "",
-         "", 3, "Total Conversion"},
-        {ReleaseKind::AI, "AI", "AI", "AIs", "AIs", "ai-", true, "", "", "", 6, "AI"},
-        {ReleaseKind::Race, "Race", "Race", "Races", "Races", "race-", false, "",
-         " 3rd Party Races Selected", " 3rd Party Races Enabled", 4, "Race"},
-        {ReleaseKind::Mod, "Mod", "Mod", "Mods", "Mods", "mod-", false, "",
-         " Modifications Selected", " Modifications Enabled", 5, "Modification"},
-        {ReleaseKind::Map, "Map", "Map", "Maps", "Maps", "map-", false, "Map-Misc",
-         " 3rd Party Maps Selected", " 3rd Party Maps Enabled", 1, "Map"},
-        {ReleaseKind::Unit, "Unit", "Unit", "Units", "Units", "unit-", false, "Unit-Misc",
-         " 3rd Party Units Selected", " 3rd Party Units Enabled", 2, "Unit"},
-    }};
-    return table;
+    return kKinds;
 }
 
-const KindInfo& info(ReleaseKind kind)
+std::optional<ReleaseKind> kindOfCode(int kindCode)
 {
-    return kinds()[static_cast<size_t>(kind)];
+    for (const auto& k : kinds())
+        if (k.kindCode == kindCode)
+            return k.kind;
+    return std::nullopt;
 }
 
 std::optional<ReleaseKind> kindFromShortWord(std::string_view word)
@@ -81,10 +71,8 @@ int kindCodeOf(std::string_view kindWord)
 
 std::string messageNameOf(int kindCode)
 {
-    for (const auto& k : kinds())
-        if (k.kindCode == kindCode)
-            return k.messageName;
-    return {};
+    const auto kind = kindOfCode(kindCode);
+    return kind ? info(*kind).messageName : "";
 }
 
 } // namespace korvan::catalogue

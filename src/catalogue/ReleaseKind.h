@@ -34,9 +34,28 @@ struct KindInfo
     const char* messageName;  // the kind's name in messages ("Modification" for a mod)
 };
 
-// In tab order: TC, AI, Race, Mod, Map, Unit.
+// In tab order: TC, AI, Race, Mod, Map, Unit (the enum's order, so a kind indexes it).
+inline constexpr std::array<KindInfo, 6> kKinds{{
+    {ReleaseKind::TC, "TC", "Total Conversion", "Total Conversions", "TCs", "tc-", true, "", "", "",
+     3, "Total Conversion"},
+    {ReleaseKind::AI, "AI", "AI", "AIs", "AIs", "ai-", true, "", "", "", 6, "AI"},
+    {ReleaseKind::Race, "Race", "Race", "Races", "Races", "race-", false, "",
+     " 3rd Party Races Selected", " 3rd Party Races Enabled", 4, "Race"},
+    {ReleaseKind::Mod, "Mod", "Mod", "Mods", "Mods", "mod-", false, "", " Modifications Selected",
+     " Modifications Enabled", 5, "Modification"},
+    {ReleaseKind::Map, "Map", "Map", "Maps", "Maps", "map-", false, "Map-Misc",
+     " 3rd Party Maps Selected", " 3rd Party Maps Enabled", 1, "Map"},
+    {ReleaseKind::Unit, "Unit", "Unit", "Units", "Units", "unit-", false, "Unit-Misc",
+     " 3rd Party Units Selected", " 3rd Party Units Enabled", 2, "Unit"},
+}};
+
 const std::array<KindInfo, 6>& kinds();
-const KindInfo& info(ReleaseKind kind);
+constexpr const KindInfo& info(ReleaseKind kind)
+{
+    return kKinds[static_cast<size_t>(kind)];
+}
+// The kind of a move plan's code (none for 0 or an unknown code).
+std::optional<ReleaseKind> kindOfCode(int kindCode);
 std::optional<ReleaseKind> kindFromShortWord(std::string_view word); // case-sensitive
 std::optional<ReleaseKind> kindFromCaption(std::string_view caption);
 // Accepts a short word, a long word or a tab caption, ignoring case (the command line).

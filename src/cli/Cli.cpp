@@ -458,6 +458,9 @@ void printHelp(std::FILE* to, const Command* command)
 // The options of the whole program are taken out wherever they stand; the first other word
 // is the command, and the rest its arguments, in order. A command's own options keep their
 // values, and after "--" every word is the command's. 2 after a usage error, else 0.
+// Above the complexity gate: one scan of the words in their order, where each kind of option is a
+// branch that reads its value from the words after it; split, the scan's position would pass
+// through every part. NOLINTNEXTLINE(readability-function-cognitive-complexity)
 int readLine(const std::vector<std::string>& args, Options& o, const Command*& command,
              std::FILE* err)
 {

@@ -19,6 +19,28 @@ int usage(std::FILE* err, const std::string& problem)
     return usageError(err, problem);
 }
 
+// Refuses contents of several kinds: never installed as the likeliest unasked, nor on
+// --yes-all. 1, for the run's end.
+int refuseSeveralKinds(std::FILE* err, const std::string& archive, const importer::KindGuess& guess)
+{
+    std::string names, options;
+    const auto& candidates = guess.candidates;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        const auto& k = catalogue::info(candidates[i]);
+        const char* between = i == 0 ? "" : i + 1 == candidates.size() ? " or " : ", ";
+        names += std::string(i ? ", " : "") + k.messageName;
+        options += between + std::string("--kind ") + platform::asciiLower(k.shortWord);
+    }
+    const std::string likeliest = catalogue::info(guess.kind).messageName;
+    const bool vowel = std::string("AEIOU").find(likeliest[0]) != std::string::npos;
+    std::fprintf(err,
+                 "\"%s\" holds files of more than one kind of release (%s; most likely %s "
+                 "%s). Nothing was installed: choose the kind with %s.\n",
+                 archive.c_str(), names.c_str(), vowel ? "an" : "a", likeliest.c_str(),
+                 options.c_str());
+    return 1;
+}
+
 } // namespace
 
 int installCommand(const std::string& taDir, TerminalHost& host,
@@ -58,24 +80,8 @@ int installCommand(const std::string& taDir, TerminalHost& host,
         return 1;
     }
     // Contents of several kinds are never installed as the likeliest unasked, nor on --yes-all.
-    if (!kind && plan->kind.ambiguous()) {
-        std::string names, options;
-        const auto& candidates = plan->kind.candidates;
-        for (size_t i = 0; i < candidates.size(); ++i) {
-            const auto& k = catalogue::info(candidates[i]);
-            const char* between = i == 0 ? "" : i + 1 == candidates.size() ? " or " : ", ";
-            names += std::string(i ? ", " : "") + k.messageName;
-            options += between + std::string("--kind ") + platform::asciiLower(k.shortWord);
-        }
-        const std::string likeliest = catalogue::info(plan->kind.kind).messageName;
-        const bool vowel = std::string("AEIOU").find(likeliest[0]) != std::string::npos;
-        std::fprintf(err,
-                     "\"%s\" holds files of more than one kind of release (%s; most likely %s "
-                     "%s). Nothing was installed: choose the kind with %s.\n",
-                     words[0].c_str(), names.c_str(), vowel ? "an" : "a", likeliest.c_str(),
-                     options.c_str());
-        return 1;
-    }
+    if (!kind && plan->kind.ambiguous())
+        return refuseSeveralKinds(err, words[0], plan->kind);
     const bool kindSure = kind || plan->kind.certain;
     const bool nameSure = name || plan->name.certain;
     if (!kind)

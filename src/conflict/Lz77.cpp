@@ -115,6 +115,9 @@ private:
 
 } // namespace
 
+// Above the complexity gate: the decoder's inner loop, each bound checked where its byte is
+// read; split, every token would pay a call (bench/ watches the decode).
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 bool decode(const std::uint8_t* in, std::size_t inSize, std::uint8_t* out, std::size_t outSize)
 {
     std::size_t ip = 0;

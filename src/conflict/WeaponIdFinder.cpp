@@ -1,7 +1,7 @@
 #include "conflict/WeaponIdFinder.h"
 
 #include "conflict/ExtractQueue.h"
-#include "conflict/modHPIUtil.h"
+#include "conflict/HpiArchive.h"
 #include "fs/Disk.h"
 #include "platform/Platform.h"
 
@@ -280,12 +280,7 @@ void applyScan(const WeaponScan& scan, std::string& currentName,
                std::vector<std::string>& weaponIDs)
 {
     forEachBooking(scan, currentName, [&](std::size_t id, std::string_view weapon) {
-        std::string& entry = weaponIDs[id];
-        if (entry == kUnused) {
-            entry = weapon;
-            return;
-        }
-        entry.append(" *CONFLICT* ").append(weapon);
+        bookWeapon(weaponIDs[id], weapon);
     });
 }
 
@@ -446,31 +441,26 @@ struct ScratchWeapons
     Scanned onDisk;                    // what the files written to the disk add
 };
 
-// Queues the folder's files of the archive behind `handle`; the queue (the archive set with
-// use()) hands them back.
+// Queues the folder's files of the archive; the queue (the archive set with use()) hands
+// them back.
+// Above the complexity gate: one pass over the archive's entries that refuses or routes each
+// (to the disk, or scanned in memory) into the one queue that keeps their order.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 void extractFolder(const fs::FileOps& files, const std::string& taDir, ExtractQueue& queue,
-                   std::int32_t handle, const std::string& folder, const std::string& extension,
+                   HpiArchive& archive, const std::string& folder, const std::string& extension,
                    const std::string& destination, bool inDataDirectory, ScratchWeapons* scratch,
                    std::vector<std::string>* failures = nullptr)
 {
     const std::string dest = inDataDirectory ? "Korvan\\" + destination : destination;
     const std::string base = dest.empty() ? taDir : taDir + "\\" + dest;
     (void)fs::makeFolders(base + "\\" + folder);
-    HpiArchive* archive = hpiArchive(handle);
-    if (!archive)
-        return;
     // Without its folder nothing reaches the scratch folder's listing.
     const bool folderThere = scratch && fs::isFolder(base + "\\" + folder);
-    std::string name;
-    std::int32_t kind = 0;
-    std::int32_t size = 0;
-    std::int32_t cursor = 0;
-    for (;;) {
-        cursor = HPIGetFiles(handle, cursor, name, kind, size);
-        if (cursor == 0)
-            break;
+    for (std::size_t i = 0; i < archive.entryCount(); ++i) {
+        const HpiEntry entry = archive.entry(i);
+        const std::string& name = entry.path;
         files.host().pump();
-        if (kind != 0 || !startsWithIgnoreCase(name, folder) ||
+        if (entry.folder || !startsWithIgnoreCase(name, folder) ||
             !endsWithIgnoreCase(name, extension))
             continue;
         // An entry's path comes from outside: one that could leave the destination (an
@@ -483,9 +473,9 @@ void extractFolder(const fs::FileOps& files, const std::string& taDir, ExtractQu
         if (!folder.empty() && (name.size() <= folder.size() ||
                                 (name[folder.size()] != '\\' && name[folder.size()] != '/')))
             continue;
-        // The entry the name finds, as HPIExtractFile would take it.
-        const auto index = archive->find(name);
-        if (!index || archive->isFolder(*index))
+        // The entry the name finds (the first of that path, ignoring case).
+        const auto index = archive.find(name);
+        if (!index || archive.isFolder(*index))
             continue;
         const std::string target = base + "\\" + name;
         if (!scratch) {
@@ -545,14 +535,13 @@ void extractFolder(const fs::FileOps& files, const std::string& taDir, ExtractQu
 // The entries decode on the pool and come back in the archive's order, so a later entry of
 // one path still replaces an earlier one.
 void extractFolderNow(const fs::FileOps& files, const std::string& taDir, WorkerPool& pool,
-                      std::int32_t handle, const std::string& folder, const std::string& extension,
+                      HpiArchive& archive, const std::string& folder, const std::string& extension,
                       const std::string& destination, bool inDataDirectory,
                       std::vector<std::string>* failures)
 {
     ExtractQueue queue(pool);
-    if (HpiArchive* archive = hpiArchive(handle))
-        queue.use(*archive);
-    extractFolder(files, taDir, queue, handle, folder, extension, destination, inDataDirectory,
+    queue.use(archive);
+    extractFolder(files, taDir, queue, archive, folder, extension, destination, inDataDirectory,
                   nullptr, failures);
     queue.finish();
 }
@@ -560,20 +549,20 @@ void extractFolderNow(const fs::FileOps& files, const std::string& taDir, Worker
 } // namespace
 
 void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, WorkerPool& pool,
-                      std::int32_t handle, const std::string& folder, const std::string& extension,
+                      HpiArchive& archive, const std::string& folder, const std::string& extension,
                       const std::string& destination, bool inDataDirectory,
                       std::vector<std::string>* failures)
 {
-    extractFolderNow(files, taDir, pool, handle, folder, extension, destination, inDataDirectory,
+    extractFolderNow(files, taDir, pool, archive, folder, extension, destination, inDataDirectory,
                      failures);
 }
 
-void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, std::int32_t handle,
+void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, HpiArchive& archive,
                       const std::string& folder, const std::string& extension,
                       const std::string& destination, bool inDataDirectory)
 {
     WorkerPool pool;
-    extractFolderNow(files, taDir, pool, handle, folder, extension, destination, inDataDirectory,
+    extractFolderNow(files, taDir, pool, archive, folder, extension, destination, inDataDirectory,
                      nullptr);
 }
 
@@ -655,22 +644,19 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
         ExtractQueue queue(pool);
         for (const auto& name : archives) {
             host.pump();
-            const std::int32_t handle = HPIOpen(taDir + "\\" + name);
+            std::string error;
+            std::shared_ptr<HpiArchive> archive = HpiArchive::open(taDir + "\\" + name, error);
             // An archive whose bytes are no archive adds nothing for the game either; one that
             // cannot be read at all may hold anything.
-            if (handle == 0 && isArchiveName(name))
+            if (!archive && isArchiveName(name))
                 if (const auto read = fs::readFile(taDir + "\\" + name); !read)
                     problems.push_back("The archive \"" + name +
                                        "\" could not be opened: " + read.message());
-            if (handle == 0)
+            if (!archive)
                 continue;
-            HpiArchive* archive = hpiArchive(handle);
-            if (!archive) {
-                HPIClose(handle);
-                continue;
-            }
-            queue.use(*archive, [handle] { HPIClose(handle); });
-            extractFolder(files, taDir, queue, handle, "weapons", "tdf", "KVN-WID", true, &scanned);
+            HpiArchive& opened = *archive;
+            queue.use(opened, [archive]() mutable { archive.reset(); });
+            extractFolder(files, taDir, queue, opened, "weapons", "tdf", "KVN-WID", true, &scanned);
         }
         queue.finish();
     }
@@ -750,6 +736,21 @@ void scanWeaponFile(std::string_view bytes, std::string& currentName,
         weapon.assign(name);
         found(static_cast<int>(id), weapon);
     });
+}
+
+bool bookWeapon(std::string& entry, std::string_view weapon)
+{
+    if (entry == kUnused) {
+        entry = weapon;
+        return true;
+    }
+    entry.append(" *CONFLICT* ").append(weapon);
+    return false;
+}
+
+void appendReportLine(std::string& report, int id, std::string_view entry)
+{
+    report.append("ID ").append(std::to_string(id)).append(": ").append(entry).append("\r\n");
 }
 
 } // namespace korvan::conflict

@@ -12,17 +12,18 @@
 
 namespace korvan::conflict {
 
+class HpiArchive;
 class WorkerPool;
 
 // Writes the file entries of one archive folder below the TA directory (or its data
 // directory), ignoring every error. Pumps after each entry. Never asks.
-void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, std::int32_t handle,
+void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, HpiArchive& archive,
                       const std::string& folder, const std::string& extension,
                       const std::string& destination, bool inDataDirectory);
 // The same, decoding on `pool` (one pool serves a whole run over many archives); with
 // `failures`, each entry that decoded but could not be written is noted there (why).
 void extractHPIFolder(const fs::FileOps& files, const std::string& taDir, WorkerPool& pool,
-                      std::int32_t handle, const std::string& folder, const std::string& extension,
+                      HpiArchive& archive, const std::string& folder, const std::string& extension,
                       const std::string& destination, bool inDataDirectory,
                       std::vector<std::string>* failures = nullptr);
 
@@ -52,6 +53,13 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
 bool isArchiveName(const std::string& name);
 // The lines that head a report over what could not be checked ("" when nothing).
 std::string reportHead(const std::vector<std::string>& problems);
+
+// The table both the check and the preview build: a weapon booked on an ID replaces "Unused"
+// when it is the first (a weapon named "Unused" so leaves the ID looking free), each further
+// one follows " *CONFLICT* ". True when `weapon` is the ID's first.
+bool bookWeapon(std::string& entry, std::string_view weapon);
+// The table's line for one ID in the report ("ID 7: Laser" and CR LF).
+void appendReportLine(std::string& report, int id, std::string_view entry);
 
 // The weapon IDs of one weapon file as the finder reads it: `found(id, name)` for each
 // "id=" line with an ID from 0 to 256, `name` the section header read last (`currentName`

@@ -255,9 +255,9 @@ WeaponPreview previewWeaponIDs(const std::vector<WeaponArchive>& archives, Weapo
     for (std::size_t a = 0; a < archives.size(); ++a) {
         if (opened[a] != Read::NotReadable || !isArchiveName(archives[a].name))
             continue;
-        if (const auto read = fs::readFile(archives[a].path); !read)
+        if (const auto whole = fs::readFile(archives[a].path); !whole)
             preview.problems.push_back("The archive \"" + archives[a].name +
-                                       "\" could not be opened: " + read.message());
+                                       "\" could not be opened: " + whole.message());
     }
 
     // The scratch folder's "weapons", by file name in lower case.
@@ -277,8 +277,7 @@ WeaponPreview previewWeaponIDs(const std::vector<WeaponArchive>& archives, Weapo
     for (const auto& [key, file] : scratch)
         order.push_back(&file);
     std::sort(order.begin(), order.end(), [](const Scratch* a, const Scratch* b) {
-        const std::string la = asciiLower(a->name), lb = asciiLower(b->name);
-        return la != lb ? la < lb : a->name < b->name;
+        return platform::nameLess(a->name, b->name);
     });
 
     std::vector<std::string> table(257, "Unused");
@@ -286,22 +285,17 @@ WeaponPreview previewWeaponIDs(const std::vector<WeaponArchive>& archives, Weapo
     std::string currentName;
     for (const Scratch* file : order) {
         scanWeaponFile(file->bytes, currentName, [&](int id, const std::string& name) {
-            std::string& entry = table[static_cast<std::size_t>(id)];
             auto& list = uses[static_cast<std::size_t>(id)];
-            // A weapon called "Unused" leaves its ID looking free, as in the report.
-            if (entry == "Unused") {
-                entry = name;
+            if (bookWeapon(table[static_cast<std::size_t>(id)], name))
                 list.assign(1, {name, file->release});
-            } else {
-                entry += " *CONFLICT* " + name;
+            else
                 list.push_back({name, file->release});
-            }
         });
     }
 
     preview.report = reportHead(preview.problems);
     for (int id = 0; id < 256; ++id) {
-        preview.report += "ID " + std::to_string(id) + ": " + table[id] + "\r\n";
+        appendReportLine(preview.report, id, table[id]);
         if (uses[id].size() >= 2)
             preview.clashes.push_back({id, uses[id]});
     }

@@ -324,6 +324,25 @@ void settle(Work& w, PrintCache& cache)
         cache.put(w.path, w.stamp, w.digests);
 }
 
+// The files an item names: a folder's, or the one file; false when it is neither.
+bool filesOf(const PrintItem& item, std::vector<ItemFile>& files)
+{
+    const std::string& path = item.path;
+    const auto stamp = fs::stampOf(path);
+    if (stamp.found && stamp.folder) {
+        collect(path, "", files);
+        if (item.skipDescriptions)
+            std::erase_if(files, [](const ItemFile& f) {
+                return f.name.find('\\') == std::string::npos &&
+                       isDescription(platform::asciiLower(f.name));
+            });
+    } else if (stamp.found) {
+        files.push_back(
+            {path, path.substr(path.find_last_of('\\') + 1), stamp, platform::toNative(path)});
+    }
+    return stamp.found;
+}
+
 } // namespace
 
 std::vector<ItemPrint> takePrints(const std::vector<PrintItem>& items, PrintCache& cache,
@@ -335,20 +354,7 @@ std::vector<ItemPrint> takePrints(const std::vector<PrintItem>& items, PrintCach
     std::map<std::string, std::size_t> workOf; // one read of a file named by two items
     std::vector<std::vector<const std::vector<FileDigest>*>> cached(items.size());
     for (size_t i = 0; i < items.size(); ++i) {
-        const std::string& path = items[i].path;
-        const auto stamp = fs::stampOf(path);
-        prints[i].found = stamp.found;
-        if (stamp.found && stamp.folder) {
-            collect(path, "", files[i]);
-            if (items[i].skipDescriptions)
-                std::erase_if(files[i], [](const ItemFile& f) {
-                    return f.name.find('\\') == std::string::npos &&
-                           isDescription(platform::asciiLower(f.name));
-                });
-        } else if (stamp.found) {
-            files[i].push_back(
-                {path, path.substr(path.find_last_of('\\') + 1), stamp, platform::toNative(path)});
-        }
+        prints[i].found = filesOf(items[i], files[i]);
         for (auto& f : files[i]) {
             f.name = platform::asciiLower(f.name);
             if (!f.stamp.found || f.stamp.folder) {

@@ -2,6 +2,7 @@
 
 #include "fs/Disk.h"
 #include "platform/Platform.h"
+#include "platform/SystemInfo.h"
 
 #include <charconv>
 #include <ctime>
@@ -163,12 +164,7 @@ void endUndo(const std::string& taDir)
 platform::Result<std::string> keepJournalAside(const std::string& taDir)
 {
     const std::time_t now = std::time(nullptr);
-    std::tm parts{};
-#ifdef _WIN32
-    localtime_s(&parts, &now);
-#else
-    localtime_r(&now, &parts);
-#endif
+    const std::tm parts = platform::localTime(now);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &parts);
     std::string name = journalPath(taDir, ("Internal-" + std::string(stamp)).c_str());

@@ -34,16 +34,14 @@ std::uint32_t destinationHash(std::string_view path, bool normalize = false)
     if (normalize)
         while (i < path.size() && path[i] == '\\')
             ++i;
-    std::uint64_t h = 1469598103934665603ull;
+    platform::Fnv1a h;
     while (i < path.size()) {
-        auto c = static_cast<unsigned char>(path[i++]);
+        const char c = path[i++];
         if (normalize && c == '\\' && i < path.size() && path[i] == '\\')
             ++i;
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<unsigned char>(c - 'A' + 'a');
-        h = (h ^ c) * 1099511628211ull;
+        h.addByte(static_cast<unsigned char>(platform::lowerByte(c)));
     }
-    return static_cast<std::uint32_t>(h ^ (h >> 32));
+    return static_cast<std::uint32_t>(h.h ^ (h.h >> 32));
 }
 
 constexpr std::size_t kBlockSize = std::size_t{256} * 1024;

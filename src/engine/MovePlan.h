@@ -2,6 +2,7 @@
 // where it is and where it goes, with the rule that settles two files aimed at one place.
 #pragma once
 
+#include "catalogue/ReleaseKind.h"
 #include "host/Host.h"
 
 #include <cstdint>
@@ -22,7 +23,11 @@ struct MoveEntry
     std::int16_t kindCode = 0; // 1 Map ... 6 AI; 0 for a dropped entry
     std::string_view owner;    // the release as selected; "Cavedog TA" for the game's files
 
-    bool isGameFile() const { return owner == "Cavedog TA" && kindCode == 3; }
+    bool isGameFile() const
+    {
+        return owner == "Cavedog TA" &&
+               kindCode == catalogue::info(catalogue::ReleaseKind::TC).kindCode;
+    }
     bool stays() const { return fromPath == toPath; }
     bool operator==(const MoveEntry&) const = default;
 };

@@ -15,21 +15,9 @@ using platform::FileStamp;
 
 namespace {
 
-char lowerByte(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+using platform::lowerByte;
+using platform::NoCaseHash;
 
-struct NoCaseHash
-{
-    std::size_t operator()(std::string_view s) const
-    {
-        std::uint64_t h = 1469598103934665603ull;
-        for (char c : s)
-            h = (h ^ static_cast<unsigned char>(lowerByte(c))) * 1099511628211ull;
-        return static_cast<std::size_t>(h);
-    }
-};
 struct NoCaseEq
 {
     bool operator()(std::string_view a, std::string_view b) const
@@ -208,8 +196,8 @@ private:
         if (!any || !(options_.caseBeyondAscii ? *options_.caseBeyondAscii
                                                : fs::foldsCaseBeyondAscii(taDir_)))
             return;
-        for (const auto& byName : byUpper) {
-            const std::vector<int>& entries = byName.second;
+        for (const auto& named : byUpper) {
+            const auto& entries = named.second; // a structured binding no lambda may capture yet
             const bool moves = std::any_of(entries.begin(), entries.end(),
                                            [&](int i) { return !plan_[i].stays(); });
             const bool apart = std::any_of(entries.begin(), entries.end(), [&](int i) {
@@ -405,7 +393,7 @@ private:
             if (n.files == 1)
                 n.folder = folderOf(e.toPath);
         }
-        for (const auto& [device, need] : needs) {
+        for (const auto& [onDevice, need] : needs) {
             const std::string where = shown(taDir_, need.folder);
             const auto free = fs::freeBytes(under(taDir_, need.folder));
             if (!free) {

@@ -17,11 +17,7 @@ namespace korvan::engine {
 
 struct PreflightOptions
 {
-#ifdef _WIN32
-    bool windowsNames = true;
-#else
-    bool windowsNames = false; // names Windows cannot hold (tests switch it on anywhere)
-#endif
+    bool windowsNames = platform::keepsWindowsNames(); // names Windows cannot hold
     // Whether the game folder's file system folds letter case beyond ASCII ("Ä" and "ä" one
     // name); unset: asked of the file system.
     std::optional<bool> caseBeyondAscii;

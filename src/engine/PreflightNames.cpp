@@ -34,29 +34,7 @@ platform::NativePath programNamedBy(const std::string& word, const std::string& 
     const bool windowsPath =
         word.size() > 3 && word[1] == ':' && word[2] == '\\' &&
         ((word[0] >= 'A' && word[0] <= 'Z') || (word[0] >= 'a' && word[0] <= 'z'));
-#ifdef _WIN32
-    (void)taDir;
-    return windowsPath ? platform::NativePath(word) : platform::NativePath();
-#else
-    if (!windowsPath)
-        return !word.empty() && word.front() == '/' ? platform::NativePath(word)
-                                                    : platform::NativePath();
-    const std::string rest = word.substr(2); // "\..."
-    const std::string drive = platform::asciiLower(word.substr(0, 1));
-    if (drive == "z")
-        return platform::toNative(rest);
-    // Another drive is a link in the "dosdevices" folder of the prefix the game lives in.
-    std::string prefix = taDir;
-    for (;;) {
-        const size_t cut = prefix.find_last_of('\\');
-        if (cut == std::string::npos)
-            return {};
-        prefix.resize(cut);
-        const std::string devices = prefix + "\\dosdevices";
-        if (fs::isFolder(devices))
-            return platform::toNative(devices + "\\" + drive + ":" + rest);
-    }
-#endif
+    return platform::nativeOfNamedPath(word, windowsPath, taDir);
 }
 
 } // namespace korvan::engine

@@ -15,13 +15,6 @@ namespace {
 
 using platform::asciiLower;
 
-// The listings' order: ignoring case, ties in byte order.
-bool lessIgnoringCase(const std::string& a, const std::string& b)
-{
-    const std::string la = asciiLower(a), lb = asciiLower(b);
-    return la != lb ? la < lb : a < b;
-}
-
 // Exact name first, else the first that matches ignoring case (as paths resolve).
 std::vector<std::string>::iterator findName(std::vector<std::string>& names,
                                             const std::string& name)
@@ -35,7 +28,7 @@ std::vector<std::string>::iterator findName(std::vector<std::string>& names,
 
 void insertSorted(std::vector<std::string>& names, const std::string& name)
 {
-    names.insert(std::upper_bound(names.begin(), names.end(), name, lessIgnoringCase), name);
+    names.insert(std::upper_bound(names.begin(), names.end(), name, platform::nameLess), name);
 }
 
 std::pair<std::string, std::string> splitLast(const std::string& path)

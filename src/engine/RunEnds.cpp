@@ -23,22 +23,14 @@ bool Session::startGame()
         host_.tell(Message(MsgId::GameMissing, platform::shownPath(game)));
         return false;
     }
-#ifdef _WIN32
-    return startOrTell("the game", game, {});
-#else
-    // Outside Windows the game runs through a launcher: the setting KORVAN_LAUNCHER, else
-    // Wine when it is installed.
-    std::string launcher;
-    if (auto setting = platform::environment("KORVAN_LAUNCHER"); setting && !setting->empty())
-        launcher = *setting;
-    else if (platform::findOnPath("wine"))
-        launcher = "wine";
-    if (launcher.empty()) {
+    const std::optional<std::string> launcher = platform::windowsProgramLauncher();
+    if (!launcher) {
         host_.tell(Message(MsgId::NoLauncher, platform::shownPath(game)));
         return false;
     }
-    return startOrTell("the game", launcher, {platform::toNative(game).string()});
-#endif
+    if (launcher->empty())
+        return startOrTell("the game", game, {});
+    return startOrTell("the game", *launcher, {platform::toNative(game).string()});
 }
 
 bool Session::startSelf(const std::vector<std::string>& args)

@@ -91,11 +91,7 @@ Next Session::Init(const std::string& programFolder, const std::string& argument
     if (!findTaDir(programFolder))
         return Next::EndProgram;
     if (selfProgram.empty()) {
-#ifdef _WIN32
-        selfProgram = cat_.taDir + "\\Korvan.exe";
-#else
-        selfProgram = cat_.taDir + "\\korvan-gui";
-#endif
+        selfProgram = cat_.taDir + "\\" + platform::windowProgramName();
     }
     if (!acquireRunLock())
         return Next::EndProgram;

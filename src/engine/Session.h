@@ -167,8 +167,7 @@ private:
     // The preview's parts: what the plan does, and the top level it leaves.
     void recordPlan(SetupPreview& preview, const std::vector<ClashDecision>& clashes, int exe);
     void recordTopLevel(SetupPreview& preview, const ResetView* reset);
-    void addReleaseFiles(const std::string& kindWord, const std::string& prefix,
-                         const std::string& name, const char* looseFolder);
+    void addReleaseFiles(catalogue::ReleaseKind kind, const std::string& name);
     bool acquireRunLock();
     // False (noted in passedOver_) for a release entry the journal cannot carry safely.
     // `previous`: the entry before it in the listing; `links`: the folder's links.

@@ -8,6 +8,7 @@
 
 namespace korvan::engine {
 
+using catalogue::ReleaseKind;
 using platform::endsWithIgnoreCase;
 
 namespace {
@@ -81,13 +82,18 @@ bool Session::isOffLimits(const std::string& folderRel, const std::string& name,
     return own;
 }
 
-void Session::addReleaseFiles(const std::string& kindWord, const std::string& prefix,
-                              const std::string& name, const char* looseFolder)
+// Above the complexity gate: a release's checks (name, links, own places) and its walk over
+// its folders share the release's paths and the lists of what was passed over.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
+void Session::addReleaseFiles(ReleaseKind kind, const std::string& name)
 {
     if (!isSafeReleaseName(fs::toFolderForm(name)))
         return;
+    const catalogue::KindInfo& k = catalogue::info(kind);
+    const std::string kindWord = k.shortWord, prefix = catalogue::folderPrefix(kind);
+    const char* looseFolder = k.looseFolder;
     if (recording_)
-        recording_->releases.push_back({{catalogue::kindCodeOf(kindWord), name}, {}});
+        recording_->releases.push_back({{k.kindCode, name}, {}});
     const std::string releaseRel = "Korvan\\" + prefix + fs::toFolderForm(name);
     if (holdsControlChar(name)) {
         passedOver_.push_back(platform::printable(releaseRel) +
@@ -194,21 +200,22 @@ int Session::buildPlan(RuleDecider& decider, const std::function<bool(const std:
                 continue;
             if (i == 0 && topLevelFile_)
                 topLevelFile_(file);
-            plan_.addMove(prefix + file, prefix + file, "TC", catalogue::kDefaultTC);
+            plan_.addMove(prefix + file, prefix + file, catalogue::info(ReleaseKind::TC).shortWord,
+                          catalogue::kDefaultTC);
         }
     }
 
     const catalogue::Selection& chosen = cat_.selection;
     for (const auto& name : chosen.selMaps())
-        addReleaseFiles("Map", "Map-", name, "Map-Misc");
+        addReleaseFiles(ReleaseKind::Map, name);
     for (const auto& name : chosen.selUnits())
-        addReleaseFiles("Unit", "Unit-", name, "Unit-Misc");
-    addReleaseFiles("TC", "TC-", chosen.selTC(), "");
+        addReleaseFiles(ReleaseKind::Unit, name);
+    addReleaseFiles(ReleaseKind::TC, chosen.selTC());
     for (const auto& name : chosen.selRaces())
-        addReleaseFiles("Race", "Race-", name, "");
+        addReleaseFiles(ReleaseKind::Race, name);
     for (const auto& name : chosen.selMods())
-        addReleaseFiles("Mod", "Mod-", name, "");
-    addReleaseFiles("AI", "AI-", chosen.selAI(), "");
+        addReleaseFiles(ReleaseKind::Mod, name);
+    addReleaseFiles(ReleaseKind::AI, chosen.selAI());
 
     // Release EXEs offered in place of the game's; the first accepted one ends the offer.
     for (int i = 1; i <= plan_.count(); ++i) {

@@ -139,21 +139,8 @@ void Session::recordTopLevel(SetupPreview& preview, const ResetView* reset)
                 top.push_back({f, f, -1});
     // The listing's order: ignoring case, ties in byte order. A name met twice is one file,
     // the one that gets there first.
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    auto lowerLess = [&](std::string_view a, std::string_view b) {
-        const size_t n = std::min(a.size(), b.size());
-        for (size_t i = 0; i < n; ++i) {
-            const char x = lower(a[i]), y = lower(b[i]);
-            if (x != y)
-                return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-        }
-        return a.size() < b.size();
-    };
-    std::stable_sort(top.begin(), top.end(), [&](const Top& a, const Top& b) {
-        if (lowerLess(a.name, b.name) || lowerLess(b.name, a.name))
-            return lowerLess(a.name, b.name);
-        return a.name < b.name;
-    });
+    std::stable_sort(top.begin(), top.end(),
+                     [](const Top& a, const Top& b) { return platform::nameLess(a.name, b.name); });
     std::string_view lastOwner;
     int lastKind = -1;
     std::string release; // described once for each run of one release's files
@@ -163,7 +150,8 @@ void Session::recordTopLevel(SetupPreview& preview, const ResetView* reset)
         const bool planned = top[i].entry > 0;
         const MoveEntry e = planned ? plan_[top[i].entry] : MoveEntry{};
         const std::string_view owner = planned ? e.owner : std::string_view(catalogue::kDefaultTC);
-        const int kind = planned ? e.kindCode : 3;
+        const int kind =
+            planned ? e.kindCode : catalogue::info(catalogue::ReleaseKind::TC).kindCode;
         if (owner != lastOwner || kind != lastKind || release.empty()) {
             lastOwner = owner;
             lastKind = kind;

@@ -200,6 +200,9 @@ std::string formatSetup(const Setup& setup)
     return platform::joinLines(lines);
 }
 
+// Above the complexity gate: a reader of the setup file's lines in their order, one branch
+// for each kind of line, each refusing a bad one with its line number.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 platform::Result<Setup> parseSetup(std::string_view text)
 {
     Setup setup;

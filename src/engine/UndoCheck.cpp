@@ -21,28 +21,32 @@ std::string recordPath(const std::string& taDir)
     return taDir + "\\Korvan\\KVN-Changes\\Check.txt";
 }
 
+// Records written by Korvan 3.1 and before hashed with an offset basis one digit short of FNV-1a's;
+// such a record is still read as its journal's, so an undo after an update checks its files.
+constexpr std::uint64_t kOlderOffsetBasis = 1469598103934665603ull;
+
 // FNV-1a, fed piece by piece so the journal's text need not be built again.
 struct Key
 {
-    std::uint64_t h = 1469598103934665603ull;
+    platform::Fnv1a fnv;
     Key& add(std::string_view text)
     {
-        for (char c : text)
-            h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        fnv.add(text);
         return *this;
     }
     std::string hex() const
     {
         char out[17];
-        std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(h));
+        std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(fnv.h));
         return out;
     }
 };
 
 // The key of the journal's text as it is written, so a record names exactly one journal.
-std::string keyOf(const Journal& journal)
+std::string keyOf(const Journal& journal, std::uint64_t basis = platform::kFnvOffsetBasis)
 {
     Key key;
+    key.fnv.h = basis;
     key.add("MKDIRS\r\n");
     for (const auto& folder : journal.folders)
         key.add(folder).add("\r\n");
@@ -50,6 +54,11 @@ std::string keyOf(const Journal& journal)
     for (const auto& [from, to] : journal.moves)
         key.add(from).add("\r\n").add(to).add("\r\n");
     return key.hex();
+}
+
+bool namesJournal(std::string_view key, const Journal& journal)
+{
+    return key == keyOf(journal) || key == keyOf(journal, kOlderOffsetBasis);
 }
 
 // Equal times; a file system that keeps whole seconds only (FAT keeps two) rounds a copy's.
@@ -155,7 +164,7 @@ std::optional<RecordRead> recordLines(std::string_view rest, const Journal& jour
         read.unreadable = "its first line is not a record's";
         return read;
     }
-    if (head->substr(word.size()) != keyOf(journal))
+    if (!namesJournal(head->substr(word.size()), journal))
         return std::nullopt; // the record of another journal
     read.lines.reserve(journal.moves.size());
     size_t number = 1;

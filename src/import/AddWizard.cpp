@@ -30,8 +30,10 @@ std::string withCrLf(const std::string& text)
 
 } // namespace
 
-AddWizard::AddWizard(const fs::FileOps& files, std::string taDir, catalogue::ReleaseKind kind)
-    : kind(catalogue::info(kind).shortWord), cbo1Type(kind), files_(files), taDir_(std::move(taDir))
+AddWizard::AddWizard(const fs::FileOps& files, std::string taDir,
+                     catalogue::ReleaseKind releaseKind)
+    : kind(catalogue::info(releaseKind).shortWord), cbo1Type(releaseKind), files_(files),
+      taDir_(std::move(taDir))
 {
     GotoStep(1);
 }

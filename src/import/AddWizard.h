@@ -23,7 +23,7 @@ class AddWizard
 public:
     // The wizard as the add command opens it for the kind of the selected tab: the kind box
     // on that kind, the name and about text empty, step 1. Asks nothing.
-    AddWizard(const fs::FileOps& files, std::string taDir, catalogue::ReleaseKind kind);
+    AddWizard(const fs::FileOps& files, std::string taDir, catalogue::ReleaseKind releaseKind);
 
     // The opener's kind word ("Map"): the caption and the closing message name it.
     std::string kind;

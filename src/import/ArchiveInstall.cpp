@@ -302,6 +302,10 @@ std::optional<ArchivePlan> scanArchive(const std::string& archivePath, std::stri
     return scanArchive(*source, archivePath, fs::fileSize(archivePath).value_or(0), error);
 }
 
+// Above the complexity gate: one pass over a download's entries, each refused for its own
+// reason (path, link, size, count, bomb) before it can reach the plan; the limits are counted
+// across the pass.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 std::optional<ArchivePlan> scanArchive(ArchiveSource& source, const std::string& archivePath,
                                        std::uint64_t archiveSize, std::string& error)
 {

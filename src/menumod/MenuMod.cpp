@@ -1,8 +1,8 @@
 #include "menumod/MenuMod.h"
 
 #include "conflict/ExtractQueue.h"
+#include "conflict/HpiArchive.h"
 #include "conflict/WeaponIdFinder.h"
-#include "conflict/modHPIUtil.h"
 #include "fs/Disk.h"
 #include "fs/NameList.h"
 #include "platform/Platform.h"
@@ -26,15 +26,14 @@ void extractDataFiles(const fs::FileOps& files, const std::string& taDir,
     conflict::WorkerPool pool;
     for (const std::string& name : names) {
         host.pump();
-        const std::int32_t handle = conflict::HPIOpen(taDir + "\\" + name);
-        if (handle != 0) {
-            conflict::extractHPIFolder(files, taDir, pool, handle, "guis", "", "", false,
+        std::string error; // no archive: nothing of it for the game either
+        if (const auto archive = conflict::HpiArchive::open(taDir + "\\" + name, error)) {
+            conflict::extractHPIFolder(files, taDir, pool, *archive, "guis", "", "", false,
                                        &failures);
             host.pump();
-            conflict::extractHPIFolder(files, taDir, pool, handle, "download", "", "", false,
+            conflict::extractHPIFolder(files, taDir, pool, *archive, "download", "", "", false,
                                        &failures);
         }
-        conflict::HPIClose(handle);
     }
 }
 

@@ -14,15 +14,6 @@
 #include <cstdio>
 #include <system_error>
 
-#ifdef _WIN32
-#include "platform/windows/Wide.h"
-
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <unistd.h>
-#endif
-
 namespace fs = std::filesystem;
 
 #ifdef _WIN32

@@ -7,14 +7,6 @@
 #include <vector>
 
 #ifdef _WIN32
-#include <windows.h>
-// bcrypt.h needs windows.h before it.
-#include <bcrypt.h>
-#else
-#include <openssl/evp.h>
-#endif
-
-#ifdef _WIN32
 #include "windows/Digest.inc"
 #else
 #include "posix/Digest.inc"

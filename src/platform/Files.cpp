@@ -12,17 +12,6 @@
 #include <thread>
 #include <utility>
 
-#ifdef _WIN32
-#include "platform/windows/Wide.h"
-
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
 namespace korvan::platform {
 
 using namespace detail;

@@ -9,16 +9,6 @@
 #include <cstring>
 #include <system_error>
 
-#ifdef _WIN32
-#include "platform/windows/Wide.h"
-
-#include <windows.h>
-#else
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#endif
-
 namespace fs = std::filesystem;
 
 #ifdef _WIN32
@@ -33,18 +23,6 @@ using namespace detail;
 
 namespace {
 
-// Sorts names ignoring case (ties in byte order), each lower-cased once.
-void sortIgnoringCase(std::vector<std::string>& names)
-{
-    std::vector<std::pair<std::string, std::string>> keyed;
-    keyed.reserve(names.size());
-    for (auto& n : names)
-        keyed.emplace_back(asciiLower(n), std::move(n));
-    std::sort(keyed.begin(), keyed.end());
-    for (size_t i = 0; i < keyed.size(); ++i)
-        names[i] = std::move(keyed[i].second);
-}
-
 Result<std::vector<std::string>> listEntries(std::string_view programPath, bool folders)
 {
     if (programPath.empty())
@@ -55,7 +33,7 @@ Result<std::vector<std::string>> listEntries(std::string_view programPath, bool 
                                   folders ? &names : nullptr, nullptr);
         !read)
         return read;
-    sortIgnoringCase(names);
+    std::sort(names.begin(), names.end(), nameLess);
     return names;
 }
 
@@ -70,8 +48,8 @@ Result<FolderListing> listFolder(std::string_view programPath)
                                   &listing.folders, &listing.links);
         !read)
         return read;
-    sortIgnoringCase(listing.files);
-    sortIgnoringCase(listing.folders);
+    std::sort(listing.files.begin(), listing.files.end(), nameLess);
+    std::sort(listing.folders.begin(), listing.folders.end(), nameLess);
     return listing;
 }
 
@@ -87,44 +65,8 @@ Result<std::vector<std::string>> listFiles(std::string_view programPath)
 
 std::vector<std::string> listLinks(std::string_view programPath)
 {
-    // The listing's own entry types: no look at each entry on its own.
     std::vector<std::string> links;
-#ifndef _WIN32
-    DIR* d = ::opendir(toNative(programPath).c_str());
-    if (!d)
-        return links;
-    const int fd = ::dirfd(d);
-    while (const dirent* e = ::readdir(d)) {
-        const char* name = e->d_name;
-        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
-            continue;
-        bool link = e->d_type == DT_LNK;
-        if (e->d_type == DT_UNKNOWN) {
-            struct stat st
-            {
-            };
-            link = ::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
-        }
-        if (link)
-            links.emplace_back(name);
-    }
-    ::closedir(d);
-#else
-    std::wstring pattern = toNative(programPath).wstring();
-    if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L'/')
-        pattern += L'\\';
-    pattern += L'*';
-    WIN32_FIND_DATAW found{};
-    HANDLE search = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
-                                     FindExSearchNameMatch, nullptr, 0);
-    if (search == INVALID_HANDLE_VALUE)
-        return links;
-    do {
-        if (detail::isLinkEntry(found))
-            links.push_back(narrow(found.cFileName));
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-#endif
+    readLinkNames(programPath, links);
     return links;
 }
 

@@ -14,19 +14,6 @@
 #include <system_error>
 #include <vector>
 
-#ifdef _WIN32
-#include "platform/windows/Wide.h"
-
-#include <windows.h>
-#else
-#include "platform/posix/FolderCache.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#endif
-
 namespace fs = std::filesystem;
 
 #ifdef _WIN32
@@ -236,17 +223,8 @@ Status moveItem(std::string_view from, std::string_view to)
 
 Status moveToExactName(std::string_view from, std::string_view to)
 {
-#ifdef _WIN32
-    return moveItem(from, to); // names differing only in case are one name there
-#else
-    std::string exact(to);
-    std::replace(exact.begin(), exact.end(), '\\', '/');
-    const size_t cut = exact.find_last_of('/');
-    struct stat st
-    {
-    };
-    if (cut == std::string::npos || ::lstat(exact.c_str(), &st) == 0 || errno != ENOENT ||
-        ::stat(exact.substr(0, cut).c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+    const std::optional<NativePath> exact = freeExactName(to);
+    if (!exact)
         return moveItem(from, to);
     const Resolved src = resolve(from, true, true);
     if (!src.exists)
@@ -254,36 +232,21 @@ Status moveToExactName(std::string_view from, std::string_view to)
     if (src.isDir)
         forgetBelow(src.native);
     int err = 0;
-    if (renameNoReplace(src.native, exact, err)) {
+    if (renameNoReplace(src.native, *exact, err)) {
         noteChange(src.native, false);
-        noteChange(exact, true, src.isDir ? 1 : 0);
+        noteChange(*exact, true, src.isDir ? 1 : 0);
         return Status();
     }
     if (err == EXDEV)
-        return moveAcross(src.native, src.isDir, exact, from, to);
+        return moveAcross(src.native, src.isDir, *exact, from, to);
     if (err == EEXIST || err == ENOTEMPTY)
         return targetExists(to);
     return errnoFailure("Cannot move", from, err);
-#endif
 }
 
 Status syncFolder(std::string_view programPath)
 {
-#ifdef _WIN32
-    // Best effort: a folder handle flushes where the file system allows it (NTFS); where it
-    // refuses, the renames still went through MOVEFILE_WRITE_THROUGH.
-    (void)syncFile(toNative(programPath));
-    return Status();
-#else
-    const NativePath p = toNative(programPath);
-    errno = 0;
-    if (syncFile(p))
-        return Status();
-    // A file system that cannot flush a folder has nothing to flush.
-    if (errno == EINVAL || errno == ENOTSUP || errno == EROFS)
-        return Status();
-    return errnoFailure("Cannot flush the folder", programPath);
-#endif
+    return syncFolderNative(programPath);
 }
 
 bool areCopiesOfOneMove(std::string_view a, std::string_view b)
@@ -293,28 +256,8 @@ bool areCopiesOfOneMove(std::string_view a, std::string_view b)
     if (!fs::is_regular_file(fs::symlink_status(pa, ec)) ||
         !fs::is_regular_file(fs::symlink_status(pb, ec)))
         return false;
-#ifdef _WIN32
-    // The volume each file is on, through any junction on the way.
-    auto volumeOf = [](const NativePath& p) -> std::optional<DWORD> {
-        HANDLE h = CreateFileW(p.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                               nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-        if (h == INVALID_HANDLE_VALUE)
-            return std::nullopt;
-        BY_HANDLE_FILE_INFORMATION info{};
-        const BOOL ok = GetFileInformationByHandle(h, &info);
-        CloseHandle(h);
-        return ok ? std::optional<DWORD>(info.dwVolumeSerialNumber) : std::nullopt;
-    };
-    const auto va = volumeOf(pa), vb = volumeOf(pb);
-    if (!va || !vb || *va == *vb)
+    if (!onOtherVolumes(pa, pb))
         return false;
-#else
-    struct stat sa
-    {
-    }, sb{};
-    if (::stat(pa.c_str(), &sa) != 0 || ::stat(pb.c_str(), &sb) != 0 || sa.st_dev == sb.st_dev)
-        return false;
-#endif
     if (fs::file_size(pa, ec) != fs::file_size(pb, ec) || ec)
         return false;
     std::ifstream fa(pa, std::ios::binary), fb(pb, std::ios::binary);
@@ -331,41 +274,8 @@ bool areCopiesOfOneMove(std::string_view a, std::string_view b)
 
 Status syncFolders(const std::vector<std::string>& programPaths)
 {
-#if defined(__linux__)
-    // One flush of each file system instead of one per folder: a folder's flush waits for a
-    // whole journal commit, and thousands of renames over hundreds of folders would wait for
-    // hundreds of them.
-    std::vector<std::pair<dev_t, std::string>> seen;
-    Status status;
-    for (const auto& path : programPaths) {
-        const NativePath p = toNative(path);
-        struct stat st
-        {
-        };
-        if (::stat(p.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-            continue; // removed since: its parent is in the list too
-        if (std::any_of(seen.begin(), seen.end(),
-                        [&](const auto& s) { return s.first == st.st_dev; }))
-            continue;
-        seen.emplace_back(st.st_dev, path);
-        const int injected = faults::check(faults::Step::Flush, path);
-        if (!injected)
-            (void)faults::check(faults::Step::FlushAll, path);
-        const int fd = ::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd >= 0 && injected)
-            errno = injected;
-        if (fd < 0 || injected || ::syncfs(fd) != 0) {
-            const int err = errno;
-            if (fd >= 0)
-                ::close(fd);
-            if (status)
-                status = errnoFailure("Cannot flush the file system of", path, err);
-            continue;
-        }
-        ::close(fd);
-    }
-    return status;
-#else
+    if (std::optional<Status> flushed = syncFileSystems(programPaths))
+        return *flushed;
     Status status;
     for (const auto& path : programPaths) {
         if (!isFolder(path))
@@ -374,7 +284,6 @@ Status syncFolders(const std::vector<std::string>& programPaths)
             status = s;
     }
     return status;
-#endif
 }
 
 Status syncTree(std::string_view programPath)

@@ -5,18 +5,6 @@
 #include <cstring>
 
 #ifdef _WIN32
-#include "platform/detail/Native.h"
-#include "platform/windows/Wide.h"
-
-#include <windows.h>
-#else
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
-#ifdef _WIN32
 #include "windows/NewFile.inc"
 #else
 #include "posix/NewFile.inc"

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "text/Case.h"
+#include "text/Hash.h"
 #include "text/PathRules.h"
 #include "text/Printable.h"
 #include "text/Utf8.h"
@@ -22,8 +23,14 @@ using NativePath = std::filesystem::path;
 using text::asciiLower;
 using text::endsWithIgnoreCase;
 using text::equalsIgnoreCase;
+using text::Fnv1a;
+using text::foldedHash;
 using text::isSafeJournalPath;
 using text::isSafeRelativePath;
+using text::kFnvOffsetBasis;
+using text::lowerByte;
+using text::nameLess;
+using text::NoCaseHash;
 using text::printable;
 using text::startsWithIgnoreCase;
 using text::utf16Length;

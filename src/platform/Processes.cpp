@@ -10,25 +10,6 @@
 #include <system_error>
 #include <thread>
 
-#ifdef _WIN32
-#include "platform/windows/Wide.h"
-
-#include <io.h>
-#include <windows.h>
-// shellapi.h needs windows.h before it.
-#include <shellapi.h>
-#else
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <unistd.h>
-extern char** environ;
-#endif
-
 namespace fs = std::filesystem;
 
 namespace korvan::platform {

@@ -46,4 +46,8 @@ private:
     std::intptr_t handle_ = -1; // a file descriptor, or a Windows HANDLE
 };
 
+// What starts a Windows program here: "" on Windows (it starts by itself); elsewhere the
+// setting KORVAN_LAUNCHER, else Wine when it is installed; none when no launcher is found.
+std::optional<std::string> windowsProgramLauncher();
+
 } // namespace korvan::platform

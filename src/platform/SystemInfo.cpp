@@ -14,27 +14,6 @@
 #include <system_error>
 #include <thread>
 
-#ifdef _WIN32
-// The process list's header needs the Windows header first.
-// clang-format off
-#include <windows.h>
-#include <tlhelp32.h>
-// clang-format on
-#else
-#include <clocale>
-#include <cwctype>
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <sys/statfs.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
-#ifdef __linux__
-#include <linux/fs.h>
-#endif
-#endif
-
 namespace stdfs = std::filesystem;
 
 #ifdef _WIN32

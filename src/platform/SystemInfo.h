@@ -7,6 +7,7 @@
 #include "platform/Status.h"
 
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -88,5 +89,16 @@ std::string oemCodePage();
 
 // Whether two native paths name one file (the same file system entry).
 bool sameFile(const NativePath& a, const NativePath& b);
+
+// Whether the file systems here refuse what Windows refuses in names (so far, Windows only).
+bool keepsWindowsNames();
+// The local time of `t` (safe on any thread).
+std::tm localTime(std::time_t t);
+// The file name of the window program, as it lies beside the game.
+const char* windowProgramName();
+// The native path a path named in a game's file stands for: a drive path ("C:\...") or, outside
+// Windows, an absolute path of the system ("/..."), where a drive is one of the Wine prefix
+// the game folder lies in (`taDir`). Empty for any other word.
+NativePath nativeOfNamedPath(const std::string& word, bool drivePath, const std::string& taDir);
 
 } // namespace korvan::platform

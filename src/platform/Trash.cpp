@@ -7,24 +7,12 @@
 #include "platform/Moves.h"
 #include "platform/Paths.h"
 #include "platform/Processes.h"
+#include "platform/SystemInfo.h"
 #include "platform/detail/Resolve.h"
 
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
-
-#ifdef _WIN32
-#include "platform/windows/Wide.h"
-
-#include <windows.h>
-// shellapi.h needs windows.h before it.
-#include <shellapi.h>
-#else
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace fs = std::filesystem;
 
@@ -35,12 +23,7 @@ namespace {
 std::string nowText()
 {
     const std::time_t t = std::time(nullptr);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &t);
-#else
-    localtime_r(&t, &local);
-#endif
+    const std::tm local = localTime(t);
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
     return text;

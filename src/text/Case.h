@@ -17,4 +17,7 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b);
 bool startsWithIgnoreCase(std::string_view text, std::string_view prefix);
 bool endsWithIgnoreCase(std::string_view text, std::string_view suffix);
 
+// The order of every listing: ignoring case, names equal but for case in byte order.
+bool nameLess(std::string_view a, std::string_view b);
+
 } // namespace korvan::text

@@ -157,6 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CompatCase{"starIsExactNotAWildcardOfTC", {"*"}, {"CC"}, false},
                     CompatCase{"emptyCodeIsNoMatchForTheUnusedSlot", {"CC"}, {""}, false},
                     CompatCase{"emptyCodeMatchesAnEmptyTCCode", {"CC", ""}, {""}, true}),
-    [](const testing::TestParamInfo<CompatCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<CompatCase>& testInfo) {
+        return std::string(testInfo.param.name);
+    });
 
 } // namespace

@@ -53,7 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{ReleaseKind::Mod, "Mods", "Mod", "Mod", "Mod-", "mod-", 5, false},
         KindCase{ReleaseKind::Map, "Maps", "Map", "Map", "Map-", "map-", 1, false},
         KindCase{ReleaseKind::Unit, "Units", "Unit", "Unit", "Unit-", "unit-", 2, false}),
-    [](const testing::TestParamInfo<KindCase>& info) { return std::string(info.param.shortWord); });
+    [](const testing::TestParamInfo<KindCase>& testInfo) {
+        return std::string(testInfo.param.shortWord);
+    });
 
 struct CaptionCase
 {
@@ -85,7 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
                     CaptionCase{"trailingBlank", "Maps ", "", "Maps"},
                     CaptionCase{"fullWordForMods", "Modifications", "", "Modification"},
                     CaptionCase{"singleCharacter", "X", "", ""}, CaptionCase{"empty", "", "", ""}),
-    [](const testing::TestParamInfo<CaptionCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<CaptionCase>& testInfo) {
+        return std::string(testInfo.param.name);
+    });
 
 TEST(ReleaseKind, kindCodesNameTheKindInMessages)
 {

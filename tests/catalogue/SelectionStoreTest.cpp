@@ -292,6 +292,8 @@ INSTANTIATE_TEST_SUITE_P(
                  false,
                  "0 3rd Party Races Enabled",
                  {"selTC.txt", "selRaces.txt", "selZoXM.txt"}}),
-    [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<LoadCase>& testInfo) {
+        return std::string(testInfo.param.name);
+    });
 
 } // namespace

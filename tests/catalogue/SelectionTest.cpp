@@ -170,7 +170,9 @@ INSTANTIATE_TEST_SUITE_P(
                              .steps = {choose(TC, "Zed"), removed(TC, "Other")},
                              .selTC = "Zed",
                              .tcSummary = "Zed"}),
-    [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RuleCase>& testInfo) {
+        return std::string(testInfo.param.name);
+    });
 
 // --- the summary texts of each multi-choice kind --------------------------------------------
 
@@ -220,8 +222,9 @@ INSTANTIATE_TEST_SUITE_P(Selection, SummaryTexts,
                                          SummaryCase{ReleaseKind::Mod, " Modifications"},
                                          SummaryCase{ReleaseKind::Map, " 3rd Party Maps"},
                                          SummaryCase{ReleaseKind::Unit, " 3rd Party Units"}),
-                         [](const testing::TestParamInfo<SummaryCase>& info) {
-                             return std::string(korvan::catalogue::info(info.param.kind).shortWord);
+                         [](const testing::TestParamInfo<SummaryCase>& testInfo) {
+                             return std::string(
+                                 korvan::catalogue::info(testInfo.param.kind).shortWord);
                          });
 
 // --- loading and the lists ------------------------------------------------------------------

@@ -116,7 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
                           .code = 1,
                           .firstLine = "The game folder \"/nonexistent/game\" does not exist.",
                           .usage = false}),
-    [](const ::testing::TestParamInfo<MessageCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<MessageCase>& testInfo) {
+        return std::string(testInfo.param.name);
+    });
 
 TEST(CliMessage, aFolderThatCannotBeMadeCarriesTheSystemsReason)
 {

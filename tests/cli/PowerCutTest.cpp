@@ -476,7 +476,7 @@ TEST_P(PowerCut, everyCutStateStartsAgainWithTheGameFolderWholeAndKorvanUsable)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCommand, PowerCut, ::testing::ValuesIn(commands()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace
 } // namespace korvan::cli

@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  .threads = 1,
                                  .window = 0,
                                  .fromFile = false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // A file of 40 chunks, each chunk's place known, to damage two of them.
 struct Chunked
@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"sizeTableShortOfAHeader",
                    [](Chunked& s) { test::set32(s.bytes, test::get32(s.bytes, 8) + 4 * 21, 3); }},
         DamageCase{"archiveCutShort", [](Chunked& s) { s.bytes.resize(s.chunks[25] + 100); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // One queue over several archives: each archive's files come back in turn, and an archive is
 // let go (here: destroyed) once its last file is handed back, never while a worker reads it.

@@ -181,7 +181,7 @@ const Damage kDamages[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, HpiDamage, ::testing::ValuesIn(kDamages),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(HpiDamage, refusesFoldersNestedTooDeep)
 {
@@ -306,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
         StreamCase{"zlibDamaged", HpiMethod::Zlib, 3000, damagedZlib(), false},
         StreamCase{"zlibCutShort", HpiMethod::Zlib, 200, zlibOf(std::string(200, 'z')).substr(0, 6),
                    false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(HpiDamage, warnsOfAHeaderKeyAbove255AndUsesItsLowByte)
 {

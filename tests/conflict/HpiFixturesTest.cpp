@@ -85,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PackerArchive{"synth-hpipack-zlib.gp3", HpiMethod::Zlib, 0},
                       PackerArchive{"synth-hpipack-none.hpi", HpiMethod::Stored, 0},
                       PackerArchive{"synth-hpipack-zlib-forcedkey.ccx", HpiMethod::Zlib, 0x7D}),
-    [](const auto& info) {
-        std::string n = info.param.file;
+    [](const auto& testInfo) {
+        std::string n = testInfo.param.file;
         for (auto& c : n)
             if (!std::isalnum(static_cast<unsigned char>(c)))
                 c = '_';

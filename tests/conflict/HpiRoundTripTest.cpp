@@ -100,8 +100,8 @@ std::vector<WriteCase> allCases()
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, HpiRoundTrip, ::testing::ValuesIn(allCases()),
-                         [](const auto& info) {
-                             const WriteCase& c = info.param;
+                         [](const auto& testInfo) {
+                             const WriteCase& c = testInfo.param;
                              return std::string(methodName(c.method)) + "_key" +
                                     std::to_string(c.key) + (c.encryptChunks ? "_enc" : "_plain") +
                                     (c.trailer ? "_trailer" : "");

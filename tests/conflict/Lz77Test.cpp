@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Sample{"distance4095", repeatedBlock(4095, 65536)},
                       Sample{"distance4096", repeatedBlock(4096, 65536)},
                       Sample{"distance17", repeatedBlock(17, 20000)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(Lz77, compressesText)
 {

@@ -5,8 +5,8 @@
 #include "ScriptedHost.h"
 #include "SharedFixtures.h"
 #include "ThreadSetting.h"
+#include "conflict/HpiArchive.h"
 #include "conflict/HpiWriter.h"
-#include "conflict/modHPIUtil.h"
 #include "platform/Platform.h"
 
 #include <gtest/gtest.h>
@@ -20,11 +20,11 @@ class WeaponIds : public ::testing::Test
 protected:
     // An archive in the TA directory holding these weapon files (names below "weapons").
     void archive(const std::string& name,
-                 const std::vector<std::pair<std::string, std::string>>& files,
+                 const std::vector<std::pair<std::string, std::string>>& weaponFiles,
                  HpiMethod method = HpiMethod::Zlib)
     {
         std::vector<HpiWriteEntry> entries;
-        for (const auto& [path, bytes] : files)
+        for (const auto& [path, bytes] : weaponFiles)
             entries.push_back({path, bytes});
         HpiWriteOptions options;
         options.method = method;
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{29, "W"}, {30, "W"}, {31, "W"}}},
         ScanCase{
             "binaryBytesAreHarmless", std::string("\0\xFF\xCD\r\nID=32;\r\n", 13), {{32, "W"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(WeaponIds, anUnclosedCommentEndsWithItsFile)
 {
@@ -282,20 +282,21 @@ TEST_F(WeaponIds, givesTheSameReportOnAnyNumberOfThreads)
     ASSERT_EQ(big.substr(piece - 3, 6), "ID=77;");
     ASSERT_EQ(big.substr(2 * piece - 4, 6), "[BIG2]");
     for (int a = 0; a < 6; ++a) {
-        std::vector<std::pair<std::string, std::string>> files;
+        std::vector<std::pair<std::string, std::string>> weapons;
         for (int f = 0; f < 40; ++f)
-            files.emplace_back(
+            weapons.emplace_back(
                 (f % 2 ? "WEAPONS\\W" : "weapons\\w") + std::to_string(f * (a + 1) % 50) + ".tdf",
                 "ID=" + std::to_string((f * 7 + a) % 260) + ";\r\n[A" + std::to_string(a) + "F" +
                     std::to_string(f) + "]\r\nID=" + std::to_string((f * 13 + a) % 256) + ";\r\n");
         if (a == 3)
-            files.emplace_back("weapons\\big.tdf", big);
+            weapons.emplace_back("weapons\\big.tdf", big);
         // Names the scratch folder may store otherwise go to the disk: the last copy of each
         // stays there, whichever worker wrote the ones before it.
-        files.emplace_back("weapons\\dup~" + std::to_string(a % 2) + ".tdf",
-                           "[DUP" + std::to_string(a) + "]\r\nID=" + std::to_string(a % 2) +
-                               ";\r\n");
-        archive("a" + std::to_string(a) + ".hpi", files, a % 2 ? HpiMethod::Lz77 : HpiMethod::Zlib);
+        weapons.emplace_back("weapons\\dup~" + std::to_string(a % 2) + ".tdf",
+                             "[DUP" + std::to_string(a) + "]\r\nID=" + std::to_string(a % 2) +
+                                 ";\r\n");
+        archive("a" + std::to_string(a) + ".hpi", weapons,
+                a % 2 ? HpiMethod::Lz77 : HpiMethod::Zlib);
     }
     std::string one;
     {
@@ -362,11 +363,11 @@ TEST(ExtractFolder, takesOnlyEntriesInsideTheFolder)
                          {}));
     test::ScriptedHost host;
     fs::FileOps files(host);
-    const std::int32_t handle = HPIOpen(game.path("a.hpi"));
-    ASSERT_NE(handle, 0);
-    extractHPIFolder(files, game.taDir(), handle, "download", "", "", false);
-    extractHPIFolder(files, game.taDir(), handle, "guis", "", "", false);
-    HPIClose(handle);
+    std::string error;
+    const auto archive = HpiArchive::open(game.path("a.hpi"), error);
+    ASSERT_TRUE(archive) << error;
+    extractHPIFolder(files, game.taDir(), *archive, "download", "", "", false);
+    extractHPIFolder(files, game.taDir(), *archive, "guis", "", "", false);
     EXPECT_EQ(game.read("downloader.exe"), "the game's own");
     EXPECT_EQ(game.read("download/ARMCOM.TDF"), "[MENUENTRY1]\r\n");
     EXPECT_FALSE(game.exists("guisetup.ini"));

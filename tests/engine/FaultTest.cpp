@@ -213,6 +213,6 @@ INSTANTIATE_TEST_SUITE_P(Faults, OneFault,
                                                    .entry = "a1.ufo",
                                                    .error = EACCES,
                                                    .leftInJournal = 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace

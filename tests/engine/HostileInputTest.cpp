@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                     .passedOver = nullptr,
                     .moved = 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(HostileRelease, aReleaseWhoseNameHoldsALineFeedIsPassedOverWhole)
 {
@@ -290,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      .kind = ReleaseKind::Map,
                                      .choose = "Internal.txt",
                                      .why = "it leads into Korvan's own folders"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // --- journals that cannot be trusted ---------------------------------------------------
 
@@ -384,7 +384,7 @@ INSTANTIATE_TEST_SUITE_P(
                     .internal = "MKDIRS\r\nMOVES\r\nKorvan\\Race-A\\a\tb.ufo\r\na.ufo\r\n",
                     .keptAside = true,
                     .restores = false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // --- right reasons --------------------------------------------------------------------
 

@@ -123,8 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "Help with Maps", "Remove This Map", "Add A New Map"},
         TabCase{"Units", "Available Units:", "(Rename This Unit)", "View This Unit's Files",
                 "Help with Units", "Remove This Unit", "Add A New Unit"}),
-    [](const ::testing::TestParamInfo<TabCase>& info) {
-        std::string name = info.param.caption;
+    [](const ::testing::TestParamInfo<TabCase>& testInfo) {
+        std::string name = testInfo.param.caption;
         std::erase(name, ' ');
         return name;
     });
@@ -374,8 +374,8 @@ INSTANTIATE_TEST_SUITE_P(BothWays, CompatibilityQuestion,
                                            CompatCase{"RaceNo", ReleaseKind::Race, false},
                                            CompatCase{"AIYes", ReleaseKind::AI, true},
                                            CompatCase{"AINo", ReleaseKind::AI, false}),
-                         [](const ::testing::TestParamInfo<CompatCase>& info) {
-                             return info.param.name;
+                         [](const ::testing::TestParamInfo<CompatCase>& testInfo) {
+                             return testInfo.param.name;
                          });
 
 TEST(InfoPanel, aTotalConversionWithoutCodesAcceptsEveryReleaseLater)
@@ -558,8 +558,8 @@ TEST_P(RemoveAndRestore, givesTheSameBytesBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Trash, RemoveAndRestore, ::testing::Values(false, true),
-                         [](const auto& info) {
-                             return info.param ? "inKorvansOwnFolder" : "inTheSystemTrash";
+                         [](const auto& testInfo) {
+                             return testInfo.param ? "inKorvansOwnFolder" : "inTheSystemTrash";
                          });
 
 TEST(Rename, aNameWithSlashRenamesTheFolderFormsAndTheListShowsItAtOnce)
@@ -645,7 +645,7 @@ INSTANTIATE_TEST_SUITE_P(
         NoRenameCase{"Colon", "C:Evil",
                      "A name may not hold \"\\\" or \":\": \"C:Evil\" cannot be "
                      "used.\r\n\r\nThe Race has not been renamed."}),
-    [](const ::testing::TestParamInfo<NoRenameCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<NoRenameCase>& testInfo) { return testInfo.param.name; });
 
 TEST(Rename, anExistingFolderIsNamedInTheRefusal)
 {

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "anims\\x.gaf"},
         ConflictCase{"differentDestinationsAskNothing", "Race", "A", "a.ufo", "Race", "B", "b.ufo",
                      true, "", "a.ufo", "b.ufo"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(MovePlan, thirdReleaseMeetsTheWinnerNotTheParkedFile)
 {

@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{.name = "TheGameRunningUnderWine",
                     .arrange = theGameRunningUnderWine,
                     .says = {"The game is running from this game folder", "totala.exe (process "}}),
-    [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<RefusalCase>& testInfo) { return testInfo.param.name; });
 
 TEST(Preflight, continuePastTheProblemsLaysTheSetupIn)
 {

@@ -75,39 +75,41 @@ TEST_P(RuleDecides, withoutAskingAndTheMoveSaysWhichRule)
     EXPECT_TRUE(logged) << rig.host.logText;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RememberedAnswers, RuleDecides,
-    testing::Values(
-        // B is named first in the question; the rule picks either side of it.
-        RuleCase{.name = "firstNamedWins",
-                 .ruleLine = "Race\tB\tRace\tA",
-                 .race = "B",
-                 .file = "anims/x.gaf",
-                 .expected = "B",
-                 .parkedBytes = nullptr,
-                 .logged = "\"B\" Race wins over \"A\" Race"},
-        RuleCase{.name = "secondNamedWins",
-                 .ruleLine = "Race\tA\tRace\tB",
-                 .race = "B",
-                 .file = "anims/x.gaf",
-                 .expected = "A",
-                 .parkedBytes = nullptr,
-                 .logged = "\"A\" Race wins over \"B\" Race"},
-        RuleCase{.name = "releaseWinsOverTheGameWhoseFileIsParked",
-                 .ruleLine = "Race\tR\tTC\tCavedog TA",
-                 .race = "R",
-                 .file = "totala1.hpi",
-                 .expected = "R",
-                 .parkedBytes = "archive",
-                 .logged = "\"R\" Race wins over \"Cavedog TA\" Total Conversion"},
-        RuleCase{.name = "theGameWinsAndTheReleaseFileStays",
-                 .ruleLine = "TC\tCavedog TA\tRace\tR",
-                 .race = "R",
-                 .file = "totala1.hpi",
-                 .expected = "archive",
-                 .parkedBytes = nullptr,
-                 .logged = nullptr}),
-    [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(RememberedAnswers, RuleDecides,
+                         testing::Values(
+                             // B is named first in the question; the rule picks either side of it.
+                             RuleCase{.name = "firstNamedWins",
+                                      .ruleLine = "Race\tB\tRace\tA",
+                                      .race = "B",
+                                      .file = "anims/x.gaf",
+                                      .expected = "B",
+                                      .parkedBytes = nullptr,
+                                      .logged = "\"B\" Race wins over \"A\" Race"},
+                             RuleCase{.name = "secondNamedWins",
+                                      .ruleLine = "Race\tA\tRace\tB",
+                                      .race = "B",
+                                      .file = "anims/x.gaf",
+                                      .expected = "A",
+                                      .parkedBytes = nullptr,
+                                      .logged = "\"A\" Race wins over \"B\" Race"},
+                             RuleCase{
+                                 .name = "releaseWinsOverTheGameWhoseFileIsParked",
+                                 .ruleLine = "Race\tR\tTC\tCavedog TA",
+                                 .race = "R",
+                                 .file = "totala1.hpi",
+                                 .expected = "R",
+                                 .parkedBytes = "archive",
+                                 .logged = "\"R\" Race wins over \"Cavedog TA\" Total Conversion"},
+                             RuleCase{.name = "theGameWinsAndTheReleaseFileStays",
+                                      .ruleLine = "TC\tCavedog TA\tRace\tR",
+                                      .race = "R",
+                                      .file = "totala1.hpi",
+                                      .expected = "archive",
+                                      .parkedBytes = nullptr,
+                                      .logged = nullptr}),
+                         [](const testing::TestParamInfo<RuleCase>& testInfo) {
+                             return std::string(testInfo.param.name);
+                         });
 
 TEST(RememberedAnswers, withoutRulesEveryClashIsAskedAsBefore)
 {

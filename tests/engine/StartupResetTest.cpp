@@ -79,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
                   .sourceMatches = No},
                  Back},
         PairCase{"bothTakenWithNoRecord", {.sourceHere = true, .destinationHere = true}, Back}),
-    [](const testing::TestParamInfo<PairCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<PairCase>& testInfo) {
+        return std::string(testInfo.param.name);
+    });
 
 namespace {
 

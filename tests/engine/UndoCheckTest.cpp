@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -98,6 +100,31 @@ TEST(UndoCheck, aRecordOfAnotherJournalIsNotTrusted)
     EXPECT_TRUE(hasLine(next.host.logLines(), "No record of the moved files' sizes and times was "
                                               "found: the files put back were not checked."));
     EXPECT_TRUE(next.host.messages.empty());
+}
+
+// The record's key is FNV-1a of the journal's text; a record written by Korvan 3.1 and before
+// (an offset basis one digit short) still names its journal after an update.
+TEST(UndoCheck, theRecordKeyIsTheJournalsFnvAndAnOlderRecordsKeyIsStillRead)
+{
+    auto keyWith = [](std::uint64_t h, const std::string& text) {
+        for (const char c : text)
+            h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        char out[17];
+        std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(h));
+        return std::string(out);
+    };
+    const std::string record = "Korvan/KVN-Changes/Check.txt";
+    EngineRig first;
+    layIn(first);
+    const std::string journal = first.game.read("Korvan/KVN-Changes/Internal.txt");
+    std::string text = first.game.read(record);
+    const std::string head = "KVN-CHECK\t" + keyWith(14695981039346656037ull, journal) + "\r\n";
+    ASSERT_EQ(text.substr(0, head.size()), head);
+    text.replace(0, head.size(), "KVN-CHECK\t" + keyWith(1469598103934665603ull, journal) + "\r\n");
+    first.game.file(record, text);
+    NextStart next(first);
+    EXPECT_TRUE(hasLine(next.host.logLines(), "Checked 4 file(s) put back: all are as they were."))
+        << ::testing::PrintToString(next.host.logLines());
 }
 
 TEST(UndoCheck, aTimeRoundedToWholeSecondsByTheDriveIsNoChangeButAnotherTimeIs)

@@ -88,7 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ExistCase{"missingFolderOnTheWay", "None\\totala.exe", false, false},
                     ExistCase{"trailingSeparatorNamesNoEntry", "Korvan\\", false, true},
                     ExistCase{"emptyPath", "", false, false}),
-    [](const testing::TestParamInfo<ExistCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ExistCase>& testInfo) {
+        return std::string(testInfo.param.name);
+    });
 
 TEST(clsFileAPI, setFlagsClearsThenAddsAndAnswersFalse)
 {
@@ -358,6 +360,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DeleteCase{"checkedMissingDoesNothing", false, "a.txt", "b.txt", true, false},
                     DeleteCase{"uncheckedMissingDoesNothing", true, "a.txt", "b.txt", false,
                                false}),
-    [](const testing::TestParamInfo<DeleteCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<DeleteCase>& testInfo) {
+        return std::string(testInfo.param.name);
+    });
 
 } // namespace

@@ -57,7 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
                     FIsCase{"nothingAfterStart", "a.b", ".", 3, true, -1},
                     FIsCase{"emptyString", "", "-", kOmitted, true, -1},
                     FIsCase{"emptyStringRightToLeft", "", ".", kOmitted, false, -1}),
-    [](const testing::TestParamInfo<FIsCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<FIsCase>& testInfo) {
+        return std::string(testInfo.param.name);
+    });
 
 TEST(NameList, slotZeroIsUnusedAndSurvivesEmptying)
 {

@@ -118,8 +118,8 @@ TEST_P(EveryFormat, wrappedRaceIsProposedAndInstalledWhole)
 INSTANTIATE_TEST_SUITE_P(Downloads, EveryFormat,
                          ::testing::Values(PackFormat::Zip, PackFormat::SevenZip,
                                            PackFormat::TarGz),
-                         [](const auto& info) {
-                             std::string n = test::packFormatName(info.param);
+                         [](const auto& testInfo) {
+                             std::string n = test::packFormatName(testInfo.param);
                              return n == "tar.gz" ? std::string("targz") : "f" + n;
                          });
 
@@ -340,9 +340,9 @@ TEST_P(LongRead, showsItsProgressAndClosingTheLogCancelsIt)
 
 INSTANTIATE_TEST_SUITE_P(Downloads, LongRead,
                          ::testing::Values(PackFormat::SevenZip, PackFormat::TarGz),
-                         [](const auto& info) {
-                             return info.param == PackFormat::TarGz ? std::string("targz")
-                                                                    : std::string("f7z");
+                         [](const auto& testInfo) {
+                             return testInfo.param == PackFormat::TarGz ? std::string("targz")
+                                                                        : std::string("f7z");
                          });
 
 TEST_F(ArchiveInstallTest, bareGameArchivesAreMapsOrUnitsByWhatTheyHold)

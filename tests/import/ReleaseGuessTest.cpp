@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                            {"ai/xxx.ai", {}}},
                  .kind = ReleaseKind::TC,
                  .certain = true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct NameCase
 {
@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Downloads, GuessName,
                                                     .expected = "",
                                                     .certain = false,
                                                     .kind = {}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct RefusalCase
 {
@@ -289,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{
             .name = "device", .entry = typed(ArchiveEntryType::Device), .refusal = "a device"},
         RefusalCase{.name = "pipe", .entry = typed(ArchiveEntryType::Pipe), .refusal = "a pipe"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace
 } // namespace korvan::importer

@@ -362,7 +362,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Error: TAM UP Data File does not contain a UP Description.",
                     true,
                     {}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(TamConversion, aStoppedConversionTakesBackItsFolderSoARetryWorks)
 {
@@ -438,7 +438,7 @@ INSTANTIATE_TEST_SUITE_P(AllTypes, ReleaseExists,
                                            ExistsCase{"mutator", TamType::Mutator, "x.tam"},
                                            ExistsCase{"pack", TamType::UnitPack, "x.pac"},
                                            ExistsCase{"map", TamType::Map, "Dup.ufo"}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(TamConversion, existingReleaseIsFoundIgnoringCase)
 {
@@ -554,7 +554,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {},
                       {"..\\chaos.sm", "..\\chaos(1).ccx"},
                       {}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(TamConversion, refusedMessageGivesTheReason)
 {
@@ -658,7 +658,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"roundsOutOfRange", "32767.5", {}},
                       CountCase{"hugeExponent", "1e999", {}},
                       CountCase{"tinyExponent", "1e-999", 0}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 } // namespace
 } // namespace korvan::importer

@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExtensionCase{"etcEndsInTc", TamType::TC, "abc.etc", true},
                       ExtensionCase{"tcForAi", TamType::AI, "x.tc", false},
                       ExtensionCase{"pacForPack", TamType::UnitPack, "u.pac", true}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(TamWizardTest, convertingAgainReportsExistingReleaseWithEmptyList)
 {

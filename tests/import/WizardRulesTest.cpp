@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Names, CleanDisplayName,
                                            NameCase{"controlCharacters", "a\tb\r\nc", "abc"},
                                            NameCase{"onlyIllegal", "#!@", ""},
                                            NameCase{"empty", "", ""}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(StepRule, currentStepShownEarlierGreyedLaterHidden)
 {

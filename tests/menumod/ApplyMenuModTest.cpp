@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"download", {"download"}, "download"},
                       RefusalCase{"guisComesFirst", {"download", "anims", "GUIS"}, "guis"},
                       RefusalCase{"animsBeforeDownload", {"download", "anims"}, "anims"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // At the modifier's turn a leftover record names nothing to remove: the apply removed what
 // it names before the setup's files moved in, and a folder there now may hold them.

@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"name=A", "", "", "height=64"}},
         PrepCase{"unclosedBlockRunsToTheEnd", {"/*", "name=B;", "height=64;"}, {"", "", ""}},
         PrepCase{"singleSlashIsKept", {"name=A/B;", "x=1/"}, {"name=A/B", "x=1/"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // --- MENU and BUTTON values ------------------------------------------------------------
 
@@ -270,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FoldCase{"halfToEvenDown", "2.5", 2, 2},
                       FoldCase{"halfToEvenUp", "3.5", 4, 4}, FoldCase{"fraction", "4.6", 5, 5},
                       FoldCase{"leadingPoint", ".7", 8, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(NumberFolding, hugeAndEndlessValuesStillGiveAPageAndAButton)
 {

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LayoutPositions,
                                            FoldCase{"largePageFour", 4, 0, false, 3, 0},
                                            FoldCase{"largePageSeven", 7, 5, false, 4, 11},
                                            FoldCase{"largePageEight", 8, 5, false, 5, 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(DownloadWriter, unitOnThreeBuildersGivesOneFileWithThreeBlocksInTableOrder)
 {

@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{"smallBuildPage", "800x600/BUILDM.GUI", 6, 352},
                       LayoutCase{"largeGeneralPage", "ARMGEN.GUI", 0, 640},
                       LayoutCase{"smallGeneralPage", "800x600/ARMGEN.GUI", 0, 352}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(ShippedResources, emptyDownloadFileHoldsNoEntry)
 {

@@ -93,7 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     "KORVAN\\NewDir\\Sub\\File.TXT",
                     "Korvan/NewDir/Sub/File.TXT"}),
-    [](const testing::TestParamInfo<ResolveCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ResolveCase>& testInfo) {
+        return std::string(testInfo.param.name);
+    });
 
 TEST(PathResolver, existenceTestsIgnoreCase)
 {
@@ -315,7 +317,9 @@ INSTANTIATE_TEST_SUITE_P(
         SafePathCase{"emptyComponent", "maps\\\\x", false},
         SafePathCase{"trailingSeparator", "maps\\", false},
         SafePathCase{"nulByte", std::string("a\0b", 3), false}),
-    [](const testing::TestParamInfo<SafePathCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SafePathCase>& testInfo) {
+        return std::string(testInfo.param.name);
+    });
 
 } // namespace
 
@@ -350,3 +354,20 @@ TEST(PlatformListing, oneReadGivesTheFilesFoldersAndLinksOfTheSeparateListings)
     }
     EXPECT_FALSE(platform::listFolder(g.path("Missing")));
 }
+
+#ifdef _WIN32
+// Windows names are UTF-16: a name that is not UTF-8 names no file, so two such names can
+// never become one, and what is asked of it fails.
+TEST(NotUtf8, aNameThatIsNotUtf8NamesNoFileAndEveryUseOfItFails)
+{
+    GameFolder g(false);
+    const std::string bad = g.path("a\xff.txt"), other = g.path("a\xfe.txt");
+    EXPECT_FALSE(platform::writeFile(bad, "x"));
+    EXPECT_FALSE(platform::makeFolder(g.path("d\xff")));
+    EXPECT_FALSE(platform::exists(bad));
+    EXPECT_TRUE(platform::writeFile(g.path("ok.txt"), "x"));
+    EXPECT_FALSE(platform::moveItem(g.path("ok.txt"), other));
+    EXPECT_TRUE(platform::exists(g.path("ok.txt")));
+    EXPECT_EQ(std::distance(stdfs::directory_iterator(g.root()), stdfs::directory_iterator()), 1);
+}
+#endif

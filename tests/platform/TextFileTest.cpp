@@ -62,7 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"clearedState", "\r\n", {""}},
                     SplitCase{"lfThenCrIsTwoLineEnds", "a\n\rb", {"a", "", "b"}},
                     SplitCase{"blanksKept", " a \r\n\t", {" a ", "\t"}}),
-    [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SplitCase>& testInfo) {
+        return std::string(testInfo.param.name);
+    });
 
 TEST(TextFile, writesEveryLineWithCrLf)
 {

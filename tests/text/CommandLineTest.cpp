@@ -47,7 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
                   .written = "\"a\\\\\\\"b\""},
         QuoteCase{
             .name = "innerBackslashesInQuotesStay", .arg = "a b\\c", .written = "\"a b\\c\""}),
-    [](const testing::TestParamInfo<QuoteCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<QuoteCase>& testInfo) {
+        return std::string(testInfo.param.name);
+    });
 
 // Qt takes its options out of argv; what it leaves is read in the system's own split (on
 // Windows the UTF-16 command line, where argv may hold the ANSI code page's "?" for a letter).

@@ -241,7 +241,9 @@ INSTANTIATE_TEST_SUITE_P(
     Wizards, WizardLayout,
     ::testing::Values(WizardCase{.name = "frmAdd", .growing = "txt1About", .laterStep = "fraS2"},
                       WizardCase{.name = "frmTAM", .growing = "fra3step", .laterStep = "fra2step"}),
-    [](const ::testing::TestParamInfo<WizardCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<WizardCase>& testInfo) {
+        return std::string(testInfo.param.name);
+    });
 
 TEST(Layout, theWindowCarriesTheProgramsIcon)
 {

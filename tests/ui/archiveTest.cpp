@@ -386,8 +386,7 @@ struct WizardWithDownload
 TEST(ArchiveWindow, wizardButtonTakesADownload)
 {
     WizardWithDownload rig;
-    auto& [game, host, files, zipPath, wizard] = rig;
-    const std::string& zip = zipPath;
+    auto& [game, host, files, zip, wizard] = rig;
     auto* panel = wizard.controls().fra1Archive;
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->cmd1Archive->text().toStdString(), "From Archive...");
@@ -395,7 +394,7 @@ TEST(ArchiveWindow, wizardButtonTakesADownload)
     OpenFileRequest asked;
     panel->openFile = [&](const OpenFileRequest& request, QWidget*) -> std::optional<QString> {
         asked = request;
-        return QString::fromStdString(zip);
+        return QString::fromStdString(rig.zip);
     };
     panel->cmd1Archive->click();
     EXPECT_EQ(asked.title.toStdString(), "Install From Archive");
@@ -411,15 +410,14 @@ TEST(ArchiveWindow, wizardButtonTakesADownload)
 TEST(ArchiveWindow, enterAfterTheDownloadInstallsItAndTheNextStepSaysItIsDone)
 {
     WizardWithDownload rig;
-    auto& [game, host, files, zipPath, wizard] = rig;
-    const std::string& zip = zipPath;
+    auto& [game, host, files, zip, wizard] = rig;
     wizard.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
     auto* panel = wizard.controls().fra1Archive;
     int chosen = 0;
     panel->openFile = [&](const OpenFileRequest&, QWidget*) -> std::optional<QString> {
         ++chosen;
-        return QString::fromStdString(zip);
+        return QString::fromStdString(rig.zip);
     };
     panel->cmd1Archive->setFocus();
     QTest::keyClick(panel->cmd1Archive, Qt::Key_Return);

@@ -128,7 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
         ControlCase{"cmdGo", "Apply Settings\nand Launch\nCavedog TA"},
         ControlCase{"cmdRevert", "Revert to Cavedog Settings"},
         ControlCase{"cmdClean", "Clean TA Directory"}),
-    [](const ::testing::TestParamInfo<ControlCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ControlCase>& testInfo) {
+        return std::string(testInfo.param.name);
+    });
 
 struct MenuCase
 {
@@ -193,7 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{"mnuREditAbout", "mnuRelease", "Edit &About Text", "Ctrl+I", true, false},
         MenuCase{"mnuREditCCodes", "mnuRelease", "Edit &Compatibility Codes", "Ctrl+Shift+I", true,
                  false}),
-    [](const ::testing::TestParamInfo<MenuCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<MenuCase>& testInfo) {
+        return std::string(testInfo.param.name);
+    });
 
 TEST(MainWindow, menusHaveTheirTitlesWithAccessKeys)
 {

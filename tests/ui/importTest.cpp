@@ -176,8 +176,8 @@ const ControlCase kControls[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Wizards, ImportControls, ::testing::ValuesIn(kControls),
-                         [](const auto& info) {
-                             return std::string(info.param.window) + "_" + info.param.name;
+                         [](const auto& testInfo) {
+                             return std::string(testInfo.param.window) + "_" + testInfo.param.name;
                          });
 
 // --- add-release wizard ------------------------------------------------------------------------

@@ -127,8 +127,8 @@ TEST(frmCheck, aNewBaselineMakesTheFolderTheOneComparedWith)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ToolsControls, ::testing::ValuesIn(kControls),
-                         [](const auto& info) {
-                             return std::string(info.param.window) + "_" + info.param.name;
+                         [](const auto& testInfo) {
+                             return std::string(testInfo.param.window) + "_" + testInfo.param.name;
                          });
 
 // --- text codec ---------------------------------------------------------------------------
@@ -173,7 +173,7 @@ const CodecCase kCodecCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Bytes, TextCodecDecode, ::testing::ValuesIn(kCodecCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(TextCodec, typedTextReadsBackUnchangedAndLineBreaksBecomeCrLf)
 {

@@ -4,6 +4,7 @@
 
 #include "platform/Paths.h"
 #include "text/Case.h"
+#include "text/Hash.h"
 
 #include <algorithm>
 #include <chrono>
@@ -45,10 +46,7 @@ struct LowerHash
     using is_transparent = void;
     size_t operator()(std::string_view name) const noexcept
     {
-        std::uint64_t h = 14695981039346656037ull; // FNV-1a over the lower-case bytes
-        for (const char c : name)
-            h = (h ^ static_cast<unsigned char>(text::lowerByte(c))) * 1099511628211ull;
-        return static_cast<size_t>(h);
+        return static_cast<size_t>(text::foldedHash(name));
     }
     // Not noexcept on purpose: the table then keeps each entry's hash beside it (in the
     // allocation's slack), and walking a bucket does not hash every name on the way again.

@@ -11,16 +11,25 @@
 
 namespace korvan::platform::detail {
 
-inline std::wstring widen(std::string_view utf8)
+// UTF-16 of UTF-8 text; text that is not UTF-8 is a failure (never a guess that two names
+// would share).
+inline Result<std::wstring> widen(std::string_view utf8)
 {
     if (utf8.empty())
-        return {};
-    const int n =
-        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+        return std::wstring();
+    const int size = static_cast<int>(utf8.size());
+    const int n = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), size, nullptr, 0);
+    if (n <= 0 || static_cast<size_t>(size) != utf8.size())
+        return failure("Invalid or incomplete multibyte or wide character",
+                       std::errc::illegal_byte_sequence);
     std::wstring out(static_cast<size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
+    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), size, out.data(), n);
     return out;
 }
+
+// What a path that is not UTF-8 stands for: a name no Windows call accepts ("|" is refused in
+// every name), so each use of it fails as a bad name does and none reaches another file.
+inline constexpr const wchar_t* kNoValidName = L"\\\\?\\|not UTF-8|";
 
 inline std::string narrow(std::wstring_view utf16)
 {
