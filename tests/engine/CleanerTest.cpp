@@ -19,13 +19,15 @@
 using korvan::test::EngineRig;
 
 namespace {
-// The TA directory without the data directory, which a start writes in.
+#ifndef _WIN32
+// The TA directory without the data directory, which a start writes in (the kill test's).
 std::map<std::string, std::string> outsideData(const korvan::test::GameFolder& game)
 {
     auto all = game.snapshot();
     std::erase_if(all, [](const auto& e) { return e.first.rfind("Korvan/", 0) == 0; });
     return all;
 }
+#endif
 const char* kQuestion = "This will move ALL non-CD/non-KVN files from your TA Directory into a "
                         "CleanedFiles subdirectory.\r\n\r\nThese will be moved:*";
 } // namespace
