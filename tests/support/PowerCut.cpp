@@ -164,6 +164,9 @@ const Disk& Recorder::snapshot(std::size_t i) const
     return i <= steps_.size() ? steps_[i - 1].before : end_;
 }
 
+// One reading of the file systems' rules, step by step as docs/power-cuts.md gives them: split
+// up, the rules would no longer read as the document states them.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 std::vector<CrashState> Recorder::statesAt(std::size_t point, Rules rules, std::size_t most,
                                            std::uint32_t seed) const
 {
