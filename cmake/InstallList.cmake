@@ -22,6 +22,11 @@ endfunction()
 # Adds what this installation put outside the data directory (the install manifest's files
 # below `prefix`) to the list, keeping what an earlier installation listed.
 function(korvan_write_install_list prefix)
+    # `cmake --install --prefix DIR` takes DIR as the caller gave it, relative to the folder it
+    # was run in; the manifest's paths are then relative too.
+    if(NOT IS_ABSOLUTE "${prefix}")
+        set(prefix "$ENV{PWD}/${prefix}")
+    endif()
     set(list_file "${prefix}/Korvan/KVN-Misc/Installed.txt")
     set(names "")
     if(EXISTS "${list_file}")
@@ -29,6 +34,9 @@ function(korvan_write_install_list prefix)
         list(TRANSFORM names STRIP)
     endif()
     foreach(path IN LISTS CMAKE_INSTALL_MANIFEST_FILES ARGN)
+        if(NOT IS_ABSOLUTE "${path}")
+            set(path "$ENV{PWD}/${path}")
+        endif()
         file(RELATIVE_PATH rel "${prefix}" "${path}")
         if(rel MATCHES "^\\.\\./|^[Kk][Oo][Rr][Vv][Aa][Nn]/|^$")
             continue()
