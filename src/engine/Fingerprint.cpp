@@ -82,12 +82,16 @@ struct MemberTask
     std::size_t slot;  // into Work::digests
 };
 
-template <class Task> void runEverywhere(std::size_t count, unsigned threads, Task&& task)
+// `atEnd` runs on each thread once its share is done, to let go of what the thread held.
+template <class Task, class End = void (*)()>
+void runEverywhere(
+    std::size_t count, unsigned threads, Task&& task, End atEnd = [] {})
 {
     std::atomic<std::size_t> next{0};
     auto worker = [&] {
         for (std::size_t i; (i = next.fetch_add(1)) < count;)
             task(i);
+        atEnd();
     };
     std::vector<std::thread> pool;
     const unsigned extra =
@@ -299,11 +303,14 @@ void digestMembers(std::vector<std::unique_ptr<Work>>& work, unsigned threads)
         }
         w.digests[t.slot].digest = hash.finish();
     };
-    runEverywhere(runs.size() - 1, threads, [&](std::size_t r) {
-        for (std::size_t m = runs[r]; m < runs[r + 1]; ++m)
-            takeMember(members[m]);
-    });
-    readerOf = {};
+    // Each thread's reader goes with its share, before the archives it reads do.
+    runEverywhere(
+        runs.size() - 1, threads,
+        [&](std::size_t r) {
+            for (std::size_t m = runs[r]; m < runs[r + 1]; ++m)
+                takeMember(members[m]);
+        },
+        [] { readerOf = {}; });
 }
 
 // A read archive lets go of its file; a damaged one is counted by its bytes; what was read
