@@ -259,7 +259,6 @@ int runCommand(engine::Session& session, TerminalHost& host, const std::vector<s
         return 2;
     }
     const std::string& ta = session.cat().taDir;
-    session.cat().selectionSavedAtEnd = true;
     if (session.Init(ta, "") == engine::Next::EndProgram)
         return 1;
     if (!session.resetProblem().empty()) {

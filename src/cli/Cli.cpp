@@ -221,7 +221,6 @@ int statusCommand(catalogue::Catalogue& cat, std::FILE* out)
 
 int resetCommand(engine::Session& session)
 {
-    session.cat().selectionSavedAtEnd = true;
     if (session.Init(session.cat().taDir, "") == engine::Next::EndProgram)
         return 1;
     // A command-line reset keeps what was chosen: saved once, where it changed.
@@ -238,7 +237,6 @@ int cleanCommand(engine::Session& session, TerminalHost& host, const std::vector
     if (undo) {
         // Puts back without a question: the files go where they were, and the selection the
         // clean reset is saved again.
-        session.cat().selectionSavedAtEnd = true;
         if (session.Init(session.cat().taDir, "") == engine::Next::EndProgram)
             return 1;
         const bool undone = session.undoLastClean();
@@ -250,7 +248,6 @@ int cleanCommand(engine::Session& session, TerminalHost& host, const std::vector
                           "--answers, --yes-all or --no-all, or run it in a terminal.\n");
         return 2;
     }
-    session.cat().selectionSavedAtEnd = true;
     if (session.Init(session.cat().taDir, "") == engine::Next::EndProgram)
         return 1;
     const bool cleaned = session.cmdClean_Click();
@@ -553,6 +550,9 @@ int runCli(const std::vector<std::string>& args, std::FILE* out, std::FILE* err,
         return 1;
     engine::Session session(host);
     session.cat().taDir = *taDir;
+    // Every command that changes the selection saves it at its end: the start leaves the
+    // saved files alone, so a command killed half way keeps the saved selection.
+    session.cat().selectionSavedAtEnd = true;
     return command->run({o, host, &session, *taDir, out, err, o.rest});
 }
 
