@@ -320,19 +320,24 @@ std::string buildReport(WorkerPool& pool, std::string head,
     // Each line's names start at the first that is not "Unused": until then, a name that is
     // itself "Unused" leaves the entry as it was.
     constexpr std::string_view kConflict = " *CONFLICT* ";
+    // Whether the line names more than one weapon.
     auto forEachName = [&](std::size_t id, auto put) {
         bool any = false;
+        bool clash = false;
         for (const Names& names : booked)
             for (const std::string_view name : names[id]) {
                 if (!any && name == kUnused)
                     continue;
-                if (any)
+                if (any) {
                     put(kConflict);
+                    clash = true;
+                }
                 put(name);
                 any = true;
             }
         if (!any)
             put(kUnused);
+        return clash;
     };
     std::vector<std::size_t> length(kReported);
     std::vector<char> clashed(kReported, 0);
@@ -340,11 +345,7 @@ std::string buildReport(WorkerPool& pool, std::string head,
         const auto [first, last] = share(job, kReported);
         for (std::size_t id = first; id < last; ++id) {
             std::size_t n = std::string_view("ID : \r\n").size() + std::to_string(id).size();
-            forEachName(id, [&](std::string_view text) {
-                n += text.size();
-                if (text.data() == kConflict.data())
-                    clashed[id] = 1;
-            });
+            clashed[id] = forEachName(id, [&n](std::string_view text) { n += text.size(); });
             length[id] = n;
         }
     });
