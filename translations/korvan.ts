@@ -8,46 +8,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The setup file was written by a newer Korvan: update Korvan to read it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This is no Korvan setup file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The setup file ends early: it is cut short.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No removed release can be put back.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please Enter The Name Of The Profile:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rename Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare With a Setup File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>What differs from the setup file:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>other game version: &quot;totala.exe&quot; differs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>AIs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -682,18 +642,6 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Nothing has appeared, disappeared or changed since.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a file before, a folder now</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a folder before, a file now</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Add A TAM-Format Release</source>
         <translation type="unfinished"></translation>
     </message>
@@ -943,132 +891,6 @@ The %2 has not been renamed.</source>
     </message>
     <message>
         <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Line %1 of the setup file is longer than %2 characters: this is no setup file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Line %1 of the setup file names no version.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Line %1 of the setup file names no game file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Line %1 of the setup file names no release kind (TC, AI, Race, Mod, Map or Unit).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Line %1 of the setup file holds no fingerprint and name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Line %1 of the setup file names a release &quot;%2&quot; that no release can be called.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Line %1 of the setup file names a file before any release.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Line %1 of the setup file names no file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Line %1 of the setup file holds no three menu modifier marks.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Line %1 of the setup file is not understood (&quot;%2&quot;).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The setup file &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; is far too large for a setup file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The setup file &quot;%1&quot; is written. Its code is %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The setups are identical (code %1).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is no profile &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be the name of a profile: a name needs letters or digits, at most 100 characters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The profile &quot;%1&quot; is no profile file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is a profile &quot;%1&quot; already.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is a profile &quot;%1&quot; already. Replace it with the current ticks?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete the profile &quot;%1&quot;? Its file goes to the trash; the ticks stay as they are.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please Enter The New Name For The Profile &quot;%1&quot;:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The profile &quot;%1&quot; names releases this game folder does not have; the rest is chosen.
-
-Missing:%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Put back: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>missing here: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>other contents: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>here but not named: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  differs: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  missing here: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  here but not named: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>other menu modifier settings: here %1, there %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 &quot;%2&quot;, removed %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1338,10 +1160,6 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot write the baseline &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The archive &quot;%1&quot; could not be opened: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1427,66 +1245,6 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
     </message>
     <message>
         <source>the whole journal, which makes no sense (%1): the start keeps it aside</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is no baseline of the game folder &quot;%1&quot; yet. Take one (&quot;verify --rebase&quot;, or &quot;New Baseline&quot; in the window) while the folder is as it should be.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The game folder &quot;%1&quot; compared with its baseline of %2 (%3 entries, the data directory left out):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The folder could not be read: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Appeared (%1):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Disappeared (%1):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Changed (%1):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1  (%2)  [the cleaner would move it]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1  [the cleaner would move it]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1  (%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 bytes before, %2 now</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>modified %1 before, %2 now</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 difference(s) since the baseline.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 difference(s) since the baseline. &quot;Clean TA Directory&quot; moves what is marked into &quot;CleanedFiles&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A new baseline was taken: %1 entries.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No new baseline was taken: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2285,6 +2043,268 @@ Close it first, then start Korvan again.</source>
     </message>
     <message>
         <source>Moving Files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file is longer than %2 characters: this is no setup file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup file was written by a newer Korvan: update Korvan to read it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is no Korvan setup file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file names no version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file names no game file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file names no release kind (TC, AI, Race, Mod, Map or Unit).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file holds no fingerprint and name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file names a release &quot;%2&quot; that no release can be called.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file names a file before any release.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file names no file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file holds no three menu modifier marks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file is not understood (&quot;%2&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup file ends early: it is cut short.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup file &quot;%1&quot; cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is far too large for a setup file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup file &quot;%1&quot; is written. Its code is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setups are identical (code %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare With a Setup File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What differs from the setup file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game&apos;s file &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing here: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>other game version: &quot;totala.exe&quot; differs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>other contents: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>here but not named: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  missing here: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  differs: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  here but not named: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>other menu modifier settings: here %1, there %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is counted by its bytes: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is counted by its bytes: %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no profile &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be the name of a profile: a name needs letters or digits, at most 100 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; is no profile file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a profile &quot;%1&quot; already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a profile &quot;%1&quot; already. Replace it with the current ticks?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the profile &quot;%1&quot;? Its file goes to the trash; the ticks stay as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter The Name Of The Profile:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter The New Name For The Profile &quot;%1&quot;:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; names releases this game folder does not have; the rest is chosen.
+
+Missing:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No removed release can be put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;, removed %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put back: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write the baseline &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no baseline of the game folder &quot;%1&quot; yet. Take one (&quot;verify --rebase&quot;, or &quot;New Baseline&quot; in the window) while the folder is as it should be.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game folder &quot;%1&quot; compared with its baseline of %2 (%3 entries, the data directory left out):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing has appeared, disappeared or changed since.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appeared (%1):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disappeared (%1):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed (%1):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  [the cleaner would move it]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  (%2)  [the cleaner would move it]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file before, a folder now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a folder before, a file now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes before, %2 now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modified %1 before, %2 now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 difference(s) since the baseline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 difference(s) since the baseline. &quot;Clean TA Directory&quot; moves what is marked into &quot;CleanedFiles&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new baseline was taken: %1 entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No new baseline was taken: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

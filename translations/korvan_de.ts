@@ -2467,6 +2467,26 @@ Es wurde noch nichts verschoben. „Abbrechen“ ändert nichts; „Fortfahren�
         <source>&quot;%1&quot;</source>
         <translation>„%1“</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <translation>%1 „%2“</translation>
+    </message>
+    <message>
+        <source>the game&apos;s file &quot;%1&quot;</source>
+        <translation>die Datei „%1“ des Spiels</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is counted by its bytes: %2</source>
+        <translation>„%1“ wird nach seinen Bytes gezählt: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is counted by its bytes: %2: %3</source>
+        <translation>„%1“ wird nach seinen Bytes gezählt: %2: %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read.</source>
+        <translation>„%1“ lässt sich nicht lesen.</translation>
+    </message>
 </context>
 <context>
     <name>korvan::ui::ArchivePanel</name>
@@ -3009,10 +3029,6 @@ wird berechnet…</translation>
     <message>
         <source>&amp;Utilities</source>
         <translation>&amp;Werkzeuge</translation>
-    </message>
-    <message>
-        <source>&amp;File Lister</source>
-        <translation>&amp;Dateiliste</translation>
     </message>
     <message>
         <source>&amp;Add TAM Release</source>

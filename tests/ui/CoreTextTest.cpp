@@ -67,7 +67,11 @@ protected:
         static const QStringList pieces = [] {
             QStringList out;
             static const QRegularExpression marker(QStringLiteral("%[1-9]"));
-            for (const QString& text : korvan::ui::coreTableTexts())
+            QStringList texts = korvan::ui::coreTableTexts();
+            for (const auto& message : korvan::messageTable())
+                texts << QString::fromUtf8(message.english)
+                             .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            for (const QString& text : texts)
                 for (const QString& piece : text.split(marker))
                     for (const QString& line : piece.split(QLatin1Char('\n')))
                         if (line.count(QLatin1Char(' ')) >= 1 && line.trimmed().size() >= 10)
@@ -236,10 +240,15 @@ TEST_F(InGerman, thePreviewsPlanAndTheCheckOfTheGameFolder)
 
     ASSERT_TRUE(korvan::engine::takeBaseline(game.taDir()));
     game.file("stray.txt").file("totala.exe", "changed");
-    const std::string report = korvan::engine::checkGameFolder(game.taDir(), "").text(game.taDir());
-    EXPECT_TRUE(englishLeft(report).isEmpty())
-        << report
-        << "\n  left in English: " << englishLeft(report).join(QStringLiteral(" | ")).toStdString();
+    const korvan::Message report =
+        korvan::engine::checkGameFolder(game.taDir(), "").text(game.taDir());
+    const QString german = korvan::ui::trMessage(report);
+    EXPECT_TRUE(englishLeft(korvan::english(report), german).isEmpty())
+        << german.toStdString() << "\n  left in English: "
+        << englishLeft(korvan::english(report), german).join(QStringLiteral(" | ")).toStdString();
+    // A changed file's line keeps its path as written, the change told in German.
+    EXPECT_TRUE(german.contains(QStringLiteral("\n  totala.exe  (zuvor 15 Bytes, jetzt 7)")))
+        << german.toStdString();
 }
 
 // What a pattern must leave as it stands: a name that looks like a part or a kind word, the
@@ -274,7 +283,6 @@ TEST_F(InGerman, patternsKeepNamesPathsAndLinesAsWritten)
          "Korvan\\Race-A\\a.ufo nach a.ufo: „a“ lässt sich nicht verschieben: Ist ein "
          "Verzeichnis"},
         {"Unknown error 9999", "Unbekannter Fehler 9999"},
-        {"totala.exe  (15 bytes before, 7 now)", "totala.exe  (zuvor 15 Bytes, jetzt 7)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(trCore(QString::fromUtf8(c.english)).toStdString(), c.german);
@@ -322,16 +330,17 @@ TEST_F(InGerman, patternsKeepNamesPathsAndLinesAsWritten)
 
 TEST_F(InGerman, setupFilesProfilesAndTheTrash)
 {
-    std::vector<std::string> texts;
+    using korvan::Message;
+    std::vector<Message> texts;
     const std::string head = "Korvan setup file 1\r\n";
     for (const std::string& file : {std::string("nothing"), std::string("Korvan setup file 7\r\n"),
                                     head, head + std::string(5000, 'x') + "\r\n",
                                     head + "release Race " + std::string(64, 'a') + " ..\r\n",
                                     head + "bogus\r\n", head + "file x\r\n"})
-        texts.push_back(korvan::engine::parseSetup(file).status().message());
-    texts.push_back(korvan::engine::profileName("..").status().message());
+        texts.push_back(korvan::engine::parseSetup(file).failure());
+    texts.push_back(korvan::engine::profileName("..").failure());
     korvan::engine::Setup here, there;
-    here.game = {{"totala.exe", true, {}}};
+    here.game = {{"totala.exe", true, {}}, {"rev31.gp3", true, {}}};
     there.game = {{"totala.exe", true, {1}}};
     there.releases = {{ReleaseKind::Race, "Arm", true, {}, {{"a.fbi", {2}}, {"b.fbi", {}}}},
                       {ReleaseKind::Map, "Gone.ufo"}};
@@ -341,17 +350,31 @@ TEST_F(InGerman, setupFilesProfilesAndTheTrash)
         {ReleaseKind::Race, "Arm", true, {3}, {{"a.fbi", {}}, {"c.fbi", {}}}},
         {ReleaseKind::Map, "Gone.ufo", false}};
     const auto differences = korvan::engine::compareSetups(here, known, there);
-    EXPECT_EQ(differences.size(), 8u);
-    texts.insert(texts.end(), differences.begin(), differences.end());
+    ASSERT_EQ(differences.size(), 9u);
+    for (const auto& d : differences)
+        texts.push_back(d.text);
     korvan::engine::RemovedRelease removed{ReleaseKind::Race, "Arm", {}};
     removed.item.date = "2027-01-03T12:00:00";
-    texts.push_back(removed.describe());
-    EXPECT_EQ(trCore(QString::fromStdString(differences[1])).toStdString(),
-              "anderer Inhalt: Race \"Arm\"");
-    for (const auto& text : texts)
-        EXPECT_TRUE(englishLeft(text).isEmpty())
-            << text << "\n  left in English: "
-            << englishLeft(text).join(QStringLiteral(" | ")).toStdString();
+    texts.push_back(Message(korvan::MsgId::RemovedPutBack, removed.describe()));
+    // Names, counts and the setup file's own kind words stay as written.
+    const std::pair<const Message*, const char*> exact[] = {
+        {&texts[5], "Zeile 2 der Setup-Datei ist unverständlich („bogus“)."},
+        {&differences[1].text, "hier, aber nicht genannt: die Datei „rev31.gp3“ des Spiels"},
+        {&differences[2].text, "anderer Inhalt: Race „Arm“"},
+        {&texts.back(), "Zurückgeholt: Race „Arm“, entfernt 2027-01-03T12:00:00"},
+    };
+    for (const auto& [message, german] : exact)
+        EXPECT_EQ(korvan::ui::trMessage(*message).toStdString(), german);
+    // Only the game's own files are told apart (korvan-cli notes them on a load).
+    EXPECT_TRUE(differences[0].gameFiles && differences[1].gameFiles);
+    EXPECT_FALSE(differences[2].gameFiles);
+    for (const auto& message : texts) {
+        const std::string english = korvan::english(message);
+        const QString german = korvan::ui::trMessage(message);
+        EXPECT_TRUE(englishLeft(english, german).isEmpty())
+            << english << "\n  left in English: "
+            << englishLeft(english, german).join(QStringLiteral(" | ")).toStdString();
+    }
 }
 
 } // namespace

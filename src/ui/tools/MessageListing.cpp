@@ -186,6 +186,71 @@ const char* const kListing[] = {
     QT_TRANSLATE_NOOP("Core", "Updating for chosen settings..."), // ApplyHeading
     QT_TRANSLATE_NOOP("Core", "Creating Needed Subdirectories..."), // ApplyMakingFolders
     QT_TRANSLATE_NOOP("Core", "Moving Files..."), // ApplyMoving
+    QT_TRANSLATE_NOOP("Core", "%1 \"%2\""), // ReleaseNamed
+    QT_TRANSLATE_NOOP("Core", "Line %1 of the setup file is longer than %2 characters: this is no setup file."), // SetupLineTooLong
+    QT_TRANSLATE_NOOP("Core", "The setup file was written by a newer Korvan: update Korvan to read it."), // SetupNewer
+    QT_TRANSLATE_NOOP("Core", "This is no Korvan setup file."), // SetupNotOne
+    QT_TRANSLATE_NOOP("Core", "Line %1 of the setup file names no version."), // SetupNoVersion
+    QT_TRANSLATE_NOOP("Core", "Line %1 of the setup file names no game file."), // SetupNoGameFile
+    QT_TRANSLATE_NOOP("Core", "Line %1 of the setup file names no release kind (TC, AI, Race, Mod, Map or Unit)."), // SetupNoKind
+    QT_TRANSLATE_NOOP("Core", "Line %1 of the setup file holds no fingerprint and name."), // SetupNoPrint
+    QT_TRANSLATE_NOOP("Core", "Line %1 of the setup file names a release \"%2\" that no release can be called."), // SetupBadName
+    QT_TRANSLATE_NOOP("Core", "Line %1 of the setup file names a file before any release."), // SetupFileFirst
+    QT_TRANSLATE_NOOP("Core", "Line %1 of the setup file names no file."), // SetupNoFile
+    QT_TRANSLATE_NOOP("Core", "Line %1 of the setup file holds no three menu modifier marks."), // SetupNoMarks
+    QT_TRANSLATE_NOOP("Core", "Line %1 of the setup file is not understood (\"%2\")."), // SetupNotUnderstood
+    QT_TRANSLATE_NOOP("Core", "The setup file ends early: it is cut short."), // SetupCutShort
+    QT_TRANSLATE_NOOP("Core", "The setup file \"%1\" cannot be read."), // SetupUnreadable
+    QT_TRANSLATE_NOOP("Core", "The file \"%1\" is far too large for a setup file."), // SetupTooLarge
+    QT_TRANSLATE_NOOP("Core", "The setup file \"%1\" is written. Its code is %2."), // SetupWritten
+    QT_TRANSLATE_NOOP("Core", "The setups are identical (code %1)."), // SetupsIdentical
+    QT_TRANSLATE_NOOP("Core", "Compare With a Setup File"), // CompareTitle
+    QT_TRANSLATE_NOOP("Core", "What differs from the setup file:"), // CompareHeading
+    QT_TRANSLATE_NOOP("Core", "the game's file \"%1\""), // CompareGameFile
+    QT_TRANSLATE_NOOP("Core", "missing here: %1"), // CompareMissingHere
+    QT_TRANSLATE_NOOP("Core", "other game version: \"totala.exe\" differs"), // CompareOtherGame
+    QT_TRANSLATE_NOOP("Core", "other contents: %1"), // CompareOtherContents
+    QT_TRANSLATE_NOOP("Core", "here but not named: %1"), // CompareHereNotNamed
+    QT_TRANSLATE_NOOP("Core", "  missing here: %1"), // CompareFileMissing
+    QT_TRANSLATE_NOOP("Core", "  differs: %1"), // CompareFileDiffers
+    QT_TRANSLATE_NOOP("Core", "  here but not named: %1"), // CompareFileHereNotNamed
+    QT_TRANSLATE_NOOP("Core", "other menu modifier settings: here %1, there %2"), // CompareMarks
+    QT_TRANSLATE_NOOP("Core", "\"%1\" is counted by its bytes: %2"), // FingerprintByBytes
+    QT_TRANSLATE_NOOP("Core", "\"%1\" is counted by its bytes: %2: %3"), // FingerprintMemberByBytes
+    QT_TRANSLATE_NOOP("Core", "\"%1\" cannot be read."), // FingerprintUnreadable
+    QT_TRANSLATE_NOOP("Core", "There is no profile \"%1\"."), // ProfileNoSuch
+    QT_TRANSLATE_NOOP("Core", "\"%1\" cannot be the name of a profile: a name needs letters or digits, at most 100 characters."), // ProfileBadName
+    QT_TRANSLATE_NOOP("Core", "The profile \"%1\" is no profile file."), // ProfileNotOne
+    QT_TRANSLATE_NOOP("Core", "There is a profile \"%1\" already."), // ProfileExists
+    QT_TRANSLATE_NOOP("Core", "There is a profile \"%1\" already. Replace it with the current ticks?"), // ProfileReplace
+    QT_TRANSLATE_NOOP("Core", "Delete the profile \"%1\"? Its file goes to the trash; the ticks stay as they are."), // ProfileDeleteAsk
+    QT_TRANSLATE_NOOP("Core", "Please Enter The Name Of The Profile:"), // ProfileNamePrompt
+    QT_TRANSLATE_NOOP("Core", "Save Profile"), // ProfileSaveTitle
+    QT_TRANSLATE_NOOP("Core", "Please Enter The New Name For The Profile \"%1\":"), // ProfileRenamePrompt
+    QT_TRANSLATE_NOOP("Core", "Rename Profile"), // ProfileRenameTitle
+    QT_TRANSLATE_NOOP("Core", "The profile \"%1\" names releases this game folder does not have; the rest is chosen.\n\nMissing:%2"), // ProfileMissing
+    QT_TRANSLATE_NOOP("Core", "No removed release can be put back."), // RemovedNone
+    QT_TRANSLATE_NOOP("Core", "%1 \"%2\", removed %3"), // RemovedRelease
+    QT_TRANSLATE_NOOP("Core", "Put back: %1"), // RemovedPutBack
+    QT_TRANSLATE_NOOP("Core", "Cannot write the baseline \"%1\": %2"), // BaselineNotWritten
+    QT_TRANSLATE_NOOP("Core", "There is no baseline of the game folder \"%1\" yet. Take one (\"verify --rebase\", or \"New Baseline\" in the window) while the folder is as it should be."), // BaselineNone
+    QT_TRANSLATE_NOOP("Core", "The game folder \"%1\" compared with its baseline of %2 (%3 entries, the data directory left out):"), // BaselineHead
+    QT_TRANSLATE_NOOP("Core", "The folder could not be read: %1"), // BaselineUnreadable
+    QT_TRANSLATE_NOOP("Core", "Nothing has appeared, disappeared or changed since."), // BaselineNothing
+    QT_TRANSLATE_NOOP("Core", "Appeared (%1):"), // BaselineAppeared
+    QT_TRANSLATE_NOOP("Core", "Disappeared (%1):"), // BaselineDisappeared
+    QT_TRANSLATE_NOOP("Core", "Changed (%1):"), // BaselineChanged
+    QT_TRANSLATE_NOOP("Core", "%1  (%2)"), // BaselineEntryDetail
+    QT_TRANSLATE_NOOP("Core", "%1  [the cleaner would move it]"), // BaselineEntryMarked
+    QT_TRANSLATE_NOOP("Core", "%1  (%2)  [the cleaner would move it]"), // BaselineEntryDetailMarked
+    QT_TRANSLATE_NOOP("Core", "a file before, a folder now"), // BaselineFileNowFolder
+    QT_TRANSLATE_NOOP("Core", "a folder before, a file now"), // BaselineFolderNowFile
+    QT_TRANSLATE_NOOP("Core", "%1 bytes before, %2 now"), // BaselineSize
+    QT_TRANSLATE_NOOP("Core", "modified %1 before, %2 now"), // BaselineModified
+    QT_TRANSLATE_NOOP("Core", "%1 difference(s) since the baseline."), // BaselineDifferences
+    QT_TRANSLATE_NOOP("Core", "%1 difference(s) since the baseline. \"Clean TA Directory\" moves what is marked into \"CleanedFiles\"."), // BaselineDifferencesMarked
+    QT_TRANSLATE_NOOP("Core", "A new baseline was taken: %1 entries."), // BaselineTaken
+    QT_TRANSLATE_NOOP("Core", "No new baseline was taken: %1"), // BaselineNotTaken
     QT_TRANSLATE_NOOP("Core", "Korvan could not start %1 \"%2\".\n\n%3"), // StartFailed
     QT_TRANSLATE_NOOP("Core", "Korvan could not start the game \"%1\".\n\nThe file is missing from the TA directory."), // GameMissing
     QT_TRANSLATE_NOOP("Core", "Korvan could not start the game \"%1\".\n\nNo launcher was found: install Wine, or name the program that starts the game in the setting KORVAN_LAUNCHER."), // NoLauncher
