@@ -355,6 +355,46 @@ TEST(PlatformListing, oneReadGivesTheFilesFoldersAndLinksOfTheSeparateListings)
     EXPECT_FALSE(platform::listFolder(g.path("Missing")));
 }
 
+// A folder large enough for the listing's keyed sort comes back in the one name order:
+// ignoring case, shorter before longer, names equal but for case in byte order.
+TEST(PlatformListing, aLargeFolderIsListedInTheNameOrder)
+{
+#ifdef _WIN32
+    constexpr bool kFoldsCase = true;
+#else
+    constexpr bool kFoldsCase = false;
+#endif
+    GameFolder g(false);
+    std::vector<std::string> names;
+    for (int i = 0; i < 150; ++i) {
+        std::string n = (i % 3 ? "Unit" : "unit") + std::to_string(i % 50) +
+                        (i % 5 == 0 ? "_" : "") + (i % 7 == 0 ? "\xc3\xa4" : "") + ".3DO";
+        if (std::find_if(names.begin(), names.end(),
+                         [&](const std::string& o) { return platform::equalsIgnoreCase(o, n); }) !=
+                names.end() &&
+            kFoldsCase)
+            continue;
+        if (std::find(names.begin(), names.end(), n) == names.end())
+            names.push_back(n);
+    }
+    names.insert(names.end(), {"b", "B", "bb", "b_", "Z", "[", "a"});
+    for (const auto& n : names)
+        g.file("D/" + n, "x");
+    auto expected = platform::listFiles(g.path("D")).value_or(std::vector<std::string>{});
+    ASSERT_EQ(expected.size(), names.size());
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const std::size_t n = std::min(a.size(), b.size());
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto x = static_cast<unsigned char>(platform::lowerByte(a[i]));
+            const auto y = static_cast<unsigned char>(platform::lowerByte(b[i]));
+            if (x != y)
+                return x < y;
+        }
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+    EXPECT_EQ(expected, names);
+}
+
 #ifdef _WIN32
 // Windows names are UTF-16: a name that is not UTF-8 names no file, so two such names can
 // never become one, and what is asked of it fails.
