@@ -2467,6 +2467,14 @@ Es wurde noch nichts verschoben. „Abbrechen“ ändert nichts; „Fortfahren�
         <source>&quot;%1&quot;</source>
         <translation>„%1“</translation>
     </message>
+    <message>
+        <source>TC</source>
+        <translation>TC</translation>
+    </message>
+    <message>
+        <source>Korvan</source>
+        <translation>Korvan</translation>
+    </message>
 </context>
 <context>
     <name>korvan::ui::ArchivePanel</name>
@@ -3009,10 +3017,6 @@ wird berechnet…</translation>
     <message>
         <source>&amp;Utilities</source>
         <translation>&amp;Werkzeuge</translation>
-    </message>
-    <message>
-        <source>&amp;File Lister</source>
-        <translation>&amp;Dateiliste</translation>
     </message>
     <message>
         <source>&amp;Add TAM Release</source>

@@ -4,7 +4,7 @@
 #include "ui/import/ArchiveImport.h"
 #include "ui/import/WizardWidgets.h"
 #include "ui/tools/ClickLabel.h"
-#include "ui/tools/CoreText.h"
+#include "ui/tools/MessageText.h"
 #include "ui/tools/TextCodec.h"
 
 #include <QComboBox>
@@ -43,7 +43,7 @@ frmAdd::frmAdd(const fs::FileOps& files, const std::string& taDir, catalogue::Re
 void frmAdd::createWidgets()
 {
     setObjectName(QStringLiteral("frmAdd"));
-    setWindowTitle(trCore(wizard_.caption()));
+    setWindowTitle(trMessage(wizard_.caption()));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
     setPalette(pal);
@@ -281,8 +281,8 @@ void frmAdd::cmd2Next_Click()
 void frmAdd::cmd3Browse_Click()
 {
     OpenFileRequest request;
-    request.title = trCore(QString::fromUtf8(importer::kReadMeDialogTitle));
-    request.filter = qtFilterList(trCore(QString::fromUtf8(importer::kReadMeDialogFilter)));
+    request.title = trMessage(Message(MsgId::ReadmeDialogTitle));
+    request.filter = qtFilterList(trMessage(Message(MsgId::ReadmeDialogFilter)));
     request.startFolder = ui_.txt2Where->text();
     const std::optional<QString> chosen = openFile_(request, this);
     if (!chosen)

@@ -206,10 +206,22 @@ void QtHost::notice(const QString& text)
 std::optional<std::string> QtHost::askText(const std::string& prompt, const std::string& title,
                                            const std::string& initial)
 {
+    return inputBox(trCoreLines(prompt), trCore(title), initial);
+}
+
+std::optional<std::string> QtHost::askText(const Message& prompt, const Message& title,
+                                           const std::string& initial)
+{
+    return inputBox(trMessage(prompt), trMessage(title), initial);
+}
+
+std::optional<std::string> QtHost::inputBox(const QString& prompt, const QString& title,
+                                            const std::string& initial)
+{
     QInputDialog box(dialogParent());
     box.setObjectName(QStringLiteral("inputBox"));
-    box.setWindowTitle(trCore(title));
-    box.setLabelText(trCoreLines(prompt));
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
     box.setTextValue(fromCore(initial));
     box.setOkButtonText(tr("OK"));
     box.setCancelButtonText(tr("Cancel"));
@@ -328,6 +340,13 @@ void QtHost::showText(const std::string& caption, const std::string& heading,
 {
     frmShowReadme viewer(dialogParent());
     viewer.setContent(caption, heading, text);
+    viewer.exec();
+}
+
+void QtHost::showText(const Message& caption, const Message& heading, const std::string& text)
+{
+    frmShowReadme viewer(dialogParent());
+    viewer.setDocument(trMessage(caption), trMessage(heading), text);
     viewer.exec();
 }
 
