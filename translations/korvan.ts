@@ -2308,6 +2308,18 @@ The %2 has not been renamed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1
+Written in 2025 by the Korvan developers, for the players of TA.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*****  About File Not Found!  *****
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Weapon IDs</source>
         <translation type="unfinished"></translation>
     </message>

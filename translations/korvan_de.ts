@@ -2475,6 +2475,22 @@ Es wurde noch nichts verschoben. „Abbrechen“ ändert nichts; „Fortfahren�
         <source>Korvan</source>
         <translation>Korvan</translation>
     </message>
+    <message>
+        <source>%1
+Written in 2025 by the Korvan developers, for the players of TA.
+
+%2</source>
+        <translation>%1
+2025 von den Entwicklern von Korvan für die Spieler von TA geschrieben.
+
+%2</translation>
+    </message>
+    <message>
+        <source>*****  About File Not Found!  *****
+</source>
+        <translation>*****  Info-Datei nicht gefunden!  *****
+</translation>
+    </message>
 </context>
 <context>
     <name>korvan::ui::ArchivePanel</name>

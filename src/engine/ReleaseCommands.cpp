@@ -274,7 +274,7 @@ void MainModel::cmdReadme_Click()
     }
     session_.host().showText(Message(MsgId::ReadmeTitle),
                              Message(MsgId::ReadmeHeading, entryText(view_.curIndex)),
-                             linesWithBreaks(*lines));
+                             dataMessage(linesWithBreaks(*lines)));
 }
 
 void MainModel::cmdHelp_Click()
@@ -284,17 +284,14 @@ void MainModel::cmdHelp_Click()
 
 void MainModel::mnuHAboutKVN_Click()
 {
-    std::string text = std::string(kAppTitle) + "\r\n" +
-                       "Written in 2025 by the Korvan developers, for the players of TA." +
-                       "\r\n\r\n";
     const std::string about = session_.cat().dataDir() + "\\KVN-Misc\\AboutKVN.txt";
     std::optional<std::vector<std::string>> lines;
     if (session_.files().DoesFileExist(about))
         lines = catalogue::readDescriptionLines(about);
-    if (lines)
-        text += linesWithBreaks(*lines);
-    else
-        text += "*****  About File Not Found!  *****\r\n";
+    // The data folder's AboutKVN.txt is shown as written.
+    const Message text(MsgId::AboutText, kAppTitle,
+                       lines ? dataMessage(linesWithBreaks(*lines))
+                             : Message(MsgId::AboutNotFound));
     session_.host().showText(Message(MsgId::AboutTitle), Message(MsgId::AboutHeading), text);
 }
 

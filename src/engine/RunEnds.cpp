@@ -89,7 +89,7 @@ Next Session::mnuFCweapon_Click()
         conflict::findWeaponIDConflicts(files_, cat_.taDir, nullptr, &clashes);
     host_.showText(Message(MsgId::WeaponTitle),
                    Message(clashes == 1 ? MsgId::WeaponHeadingOne : MsgId::WeaponHeading, clashes),
-                   report);
+                   dataMessage(report));
     files_.hideWorking();
     return Next::Continue;
 }

@@ -130,10 +130,10 @@ public:
     }
     // A log line that is data (a file, a move) goes to the string form.
     virtual void logLine(const Message& line) { logLine(english(line)); }
-    // The viewer's caption and heading as messages; the text is shown as it stands.
-    virtual void showText(const Message& caption, const Message& heading, const std::string& text)
+    // The viewer with its caption, heading and text as messages (a document is data).
+    virtual void showText(const Message& caption, const Message& heading, const Message& text)
     {
-        showText(english(caption), english(heading), text);
+        showText(english(caption), english(heading), english(text));
     }
     virtual std::optional<std::string> askText(const Message& prompt, const Message& title,
                                                const std::string& initial)

@@ -301,6 +301,8 @@ const char* const kListing[] = {
     QT_TRANSLATE_NOOP("Core", "Author Readme for %1:"), // ReadmeHeading
     QT_TRANSLATE_NOOP("Core", "About"), // AboutTitle
     QT_TRANSLATE_NOOP("Core", "About Korvan"), // AboutHeading
+    QT_TRANSLATE_NOOP("Core", "%1\nWritten in 2025 by the Korvan developers, for the players of TA.\n\n%2"), // AboutText
+    QT_TRANSLATE_NOOP("Core", "*****  About File Not Found!  *****\n"), // AboutNotFound
     QT_TRANSLATE_NOOP("Core", "Weapon IDs"), // WeaponTitle
     QT_TRANSLATE_NOOP("Core", "List of Weapon IDs and their assignments: %1 IDs in conflict"), // WeaponHeading
     QT_TRANSLATE_NOOP("Core", "List of Weapon IDs and their assignments: %1 ID in conflict"), // WeaponHeadingOne

@@ -343,10 +343,10 @@ void QtHost::showText(const std::string& caption, const std::string& heading,
     viewer.exec();
 }
 
-void QtHost::showText(const Message& caption, const Message& heading, const std::string& text)
+void QtHost::showText(const Message& caption, const Message& heading, const Message& text)
 {
     frmShowReadme viewer(dialogParent());
-    viewer.setDocument(trMessage(caption), trMessage(heading), text);
+    viewer.setDocument(trMessage(caption), trMessage(heading), trMessage(text));
     viewer.exec();
 }
 

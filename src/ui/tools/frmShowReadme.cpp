@@ -111,17 +111,11 @@ void frmShowReadme::setContent(const std::string& title, const std::string& head
 {
     // A log's first line is one of the program's texts; a document is shown as written.
     const QString whole = trCoreExact(text);
-    showDocument(trCore(title), trCore(heading),
-                 whole != fromCore(text) ? whole : fromCoreLines(text));
+    setDocument(trCore(title), trCore(heading),
+                whole != fromCore(text) ? whole : fromCoreLines(text));
 }
 
-void frmShowReadme::setDocument(const QString& title, const QString& heading,
-                                const std::string& text)
-{
-    showDocument(title, heading, fromCoreLines(text));
-}
-
-void frmShowReadme::showDocument(const QString& title, const QString& heading, const QString& text)
+void frmShowReadme::setDocument(const QString& title, const QString& heading, const QString& text)
 {
     setWindowTitle(title);
     ui_.lblWhat->setText(heading);
