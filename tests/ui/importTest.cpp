@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -335,6 +336,26 @@ TEST_F(frmAddTest, kindBoxNamesTheFolderWhileTheMessageNamesTheOpenersKind)
     EXPECT_FALSE(game.exists("Korvan/Map-Walker"));
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].rfind("The Map Walker has been added successfully!", 0), 0u);
+}
+
+// In German the kind box and the caption show the kinds' German words, and the word picked
+// still names the folder's kind.
+TEST_F(frmAddTest, inGermanTheKindBoxShowsTheKindsWordsAndStillNamesTheFolder)
+{
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/korvan_de.qm")));
+    QCoreApplication::installTranslator(&translator);
+    auto w = open(ReleaseKind::Race);
+    const auto& ui = w->controls();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Volk hinzufügen"));
+    EXPECT_EQ(ui.cbo1Type->currentText(), QStringLiteral("Volk"));
+    ui.cbo1Type->setCurrentText(QStringLiteral("Einheit"));
+    type(ui.txt1Name, "Walker");
+    ui.cmd1Next->click();
+    ui.cmd2Next->click();
+    ui.cmd3next->click();
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_TRUE(game.exists("Korvan/Unit-Walker"));
 }
 
 TEST_F(frmAddTest, leavingTheNameBoxAfterAnEditFillsTheAboutTextOfAnExistingRelease)

@@ -53,8 +53,12 @@ void frmAdd::createWidgets()
     ui_.fraS1 = named(new QGroupBox(tr("Step 1: Enter Information"), this), "fraS1");
     ui_.lbl1Type = named(new QLabel(tr("Type of 3rd Party Release:"), ui_.fraS1), "lbl1Type");
     ui_.cbo1Type = named(new QComboBox(ui_.fraS1), "cbo1Type");
-    for (const char* word : {"TC", "Race", "AI", "Mod", "Map", "Unit"})
-        ui_.cbo1Type->addItem(QString::fromUtf8(word));
+    // The kinds' words in the person's language; each item holds its kind.
+    using catalogue::ReleaseKind;
+    for (ReleaseKind kind : {ReleaseKind::TC, ReleaseKind::Race, ReleaseKind::AI, ReleaseKind::Mod,
+                             ReleaseKind::Map, ReleaseKind::Unit})
+        ui_.cbo1Type->addItem(trMessage(Message(catalogue::info(kind).shortMsg)),
+                              static_cast<int>(kind));
     ui_.lbl1Name = named(new QLabel(tr("Display Name:"), ui_.fraS1), "lbl1Name");
     ui_.txt1Name = named(new QLineEdit(ui_.fraS1), "txt1Name");
     ui_.lbl1About = named(new QLabel(tr("About Text: (Optional)"), ui_.fraS1), "lbl1About");
@@ -163,8 +167,8 @@ bool frmAdd::eventFilter(QObject* watched, QEvent* event)
 
 void frmAdd::push()
 {
-    if (auto kind = catalogue::kindFromShortWord(toCore(ui_.cbo1Type->currentText())))
-        wizard_.cbo1Type = *kind;
+    if (const QVariant kind = ui_.cbo1Type->currentData(); kind.isValid())
+        wizard_.cbo1Type = static_cast<catalogue::ReleaseKind>(kind.toInt());
     wizard_.txt1Name = toCore(ui_.txt1Name->text());
     wizard_.txt1About = toCoreLines(ui_.txt1About->toPlainText());
     wizard_.txt3CCodes = toCore(ui_.txt3CCodes->text());
@@ -179,7 +183,7 @@ void frmAdd::push()
 
 void frmAdd::pull()
 {
-    ui_.cbo1Type->setCurrentText(QString::fromUtf8(catalogue::info(wizard_.cbo1Type).shortWord));
+    ui_.cbo1Type->setCurrentIndex(ui_.cbo1Type->findData(static_cast<int>(wizard_.cbo1Type)));
     // Boxes are set only when their text changes, so the cursor and edit marks stay.
     const QString name = fromCore(wizard_.txt1Name);
     if (ui_.txt1Name->text() != name)
