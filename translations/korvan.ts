@@ -2349,6 +2349,10 @@ Do you want to use this EXE (%3) instead of the CaveDog one?</source>
         <source>Plain Text (*.txt)|*.txt|All Files (*.*)|*.*</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Already There</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>korvan::ui::ArchivePanel</name>

@@ -2491,6 +2491,10 @@ Written in 2025 by the Korvan developers, for the players of TA.
         <translation>*****  Info-Datei nicht gefunden!  *****
 </translation>
     </message>
+    <message>
+        <source>Already There</source>
+        <translation>Schon vorhanden</translation>
+    </message>
 </context>
 <context>
     <name>korvan::ui::ArchivePanel</name>

@@ -14,6 +14,8 @@
 
 namespace korvan::importer {
 
+// The readme box's mark for a readme the folder holds already (MsgId::ReadmeAlreadyThere in
+// the window).
 inline constexpr const char* kReadMeAlreadyThere = "Already There";
 
 class AddWizard

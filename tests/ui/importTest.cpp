@@ -338,10 +338,13 @@ TEST_F(frmAddTest, kindBoxNamesTheFolderWhileTheMessageNamesTheOpenersKind)
     EXPECT_EQ(host.messages[0].rfind("The Map Walker has been added successfully!", 0), 0u);
 }
 
-// In German the kind box and the caption show the kinds' German words, and the word picked
-// still names the folder's kind.
-TEST_F(frmAddTest, inGermanTheKindBoxShowsTheKindsWordsAndStillNamesTheFolder)
+// In German the wizard shows the kinds' words and the readme box's mark in German: the word
+// picked still names the folder's kind, and the mark is no path to copy a readme from.
+TEST_F(frmAddTest, inGermanTheKindBoxAndTheReadmeMarkStillMeanWhatTheySay)
 {
+    GameFolder::Release installed;
+    installed.readme = "the author's own";
+    game.release(ReleaseKind::Unit, "Tanks", installed);
     QTranslator translator;
     ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/korvan_de.qm")));
     QCoreApplication::installTranslator(&translator);
@@ -350,12 +353,14 @@ TEST_F(frmAddTest, inGermanTheKindBoxShowsTheKindsWordsAndStillNamesTheFolder)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Volk hinzufügen"));
     EXPECT_EQ(ui.cbo1Type->currentText(), QStringLiteral("Volk"));
     ui.cbo1Type->setCurrentText(QStringLiteral("Einheit"));
-    type(ui.txt1Name, "Walker");
+    type(ui.txt1Name, "Tanks");
     ui.cmd1Next->click();
     ui.cmd2Next->click();
+    EXPECT_EQ(ui.txt3ReadMe->text(), QStringLiteral("Schon vorhanden"));
     ui.cmd3next->click();
     QCoreApplication::removeTranslator(&translator);
-    EXPECT_TRUE(game.exists("Korvan/Unit-Walker"));
+    EXPECT_EQ(w->wizard().txt3ReadMe, korvan::importer::kReadMeAlreadyThere);
+    EXPECT_EQ(game.read("Korvan/Unit-Tanks/readme.txt"), "the author's own");
 }
 
 TEST_F(frmAddTest, leavingTheNameBoxAfterAnEditFillsTheAboutTextOfAnExistingRelease)

@@ -25,6 +25,11 @@ namespace {
 
 constexpr int kWidth = 480;
 
+QString alreadyThere()
+{
+    return trMessage(Message(MsgId::ReadmeAlreadyThere));
+}
+
 using wizard::button;
 using wizard::buttonRow;
 using wizard::named;
@@ -172,10 +177,13 @@ void frmAdd::push()
     wizard_.txt1Name = toCore(ui_.txt1Name->text());
     wizard_.txt1About = toCoreLines(ui_.txt1About->toPlainText());
     wizard_.txt3CCodes = toCore(ui_.txt3CCodes->text());
-    // The readme box shows a native path (or "Already There"); the wizard takes program paths.
+    // The readme box shows a native path (or "Already There", in the person's language); the
+    // wizard takes program paths.
     const QString readMe = ui_.txt3ReadMe->text();
-    if (readMe.isEmpty() || readMe == QString::fromUtf8(importer::kReadMeAlreadyThere))
-        wizard_.txt3ReadMe = toCore(readMe);
+    if (readMe.isEmpty())
+        wizard_.txt3ReadMe.clear();
+    else if (readMe == alreadyThere())
+        wizard_.txt3ReadMe = importer::kReadMeAlreadyThere;
     else
         wizard_.txt3ReadMe = programPathFromNative(readMe);
     pushedReadMe_ = wizard_.txt3ReadMe;
@@ -199,9 +207,9 @@ void frmAdd::pull()
         ui_.txt3CCodes->setText(codes);
     if (wizard_.txt3ReadMe != pushedReadMe_) {
         const std::string& r = wizard_.txt3ReadMe;
-        ui_.txt3ReadMe->setText(r.empty() || r == importer::kReadMeAlreadyThere
-                                    ? fromCore(r)
-                                    : nativeFromProgramPath(r));
+        ui_.txt3ReadMe->setText(r.empty()                            ? QString()
+                                : r == importer::kReadMeAlreadyThere ? alreadyThere()
+                                                                     : nativeFromProgramPath(r));
         pushedReadMe_ = r;
     }
 

@@ -310,6 +310,7 @@ const char* const kListing[] = {
     QT_TRANSLATE_NOOP("Core", "Add A %1"), // AddCaption
     QT_TRANSLATE_NOOP("Core", "Locate Readme File"), // ReadmeDialogTitle
     QT_TRANSLATE_NOOP("Core", "Plain Text (*.txt)|*.txt|All Files (*.*)|*.*"), // ReadmeDialogFilter
+    QT_TRANSLATE_NOOP("Core", "Already There"), // ReadmeAlreadyThere
 };
 // clang-format on
 
