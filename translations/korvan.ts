@@ -4,286 +4,6 @@
 <context>
     <name>Core</name>
     <message>
-        <source>Total Conversions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>AIs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Races</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mods</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Units</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total Conversion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>AI</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Race</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modification</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Map</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>total conversion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Avaliable Total Conversions:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(Rename Selected XXX)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View This TC&apos;s Files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove This TC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add New TC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help with TCs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Available Total Conversions:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Available AIs:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Available Races:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Available Mods:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Available Maps:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Available Units:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(Rename This Total Conversion)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(Rename This AI)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(Rename This Race)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(Rename This Modification)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(Rename This Map)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(Rename This Unit)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View This AI&apos;s Files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View This Race&apos;s Files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View This Mod&apos;s Files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View This Map&apos;s Files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View This Unit&apos;s Files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove This AI</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove This Race</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove This Mod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove This Map</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove This Unit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add A New TC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add A New AI</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add A New Race</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add A New Mod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add A New Map</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add A New Unit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help with AIs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help with Races</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help with Mods</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help with Maps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help with Units</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Information:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Author Readme</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No Readme Available</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Launch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>* No Information Available *</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>* None Specified, Assuming Universal *</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About Races:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About Modifications:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About Maps:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About Units:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Races add entire new sides to play as to TA.
-
-Please be sure to note the difference between EXE races and Warpgate Races:
-  - EXE races use a custom exe to add another side.  These Races are VERY RARELY compatible with one another.  Even under the best conditions, there can be a maximum of 2 enabled.
-  - Warpgate Races provide a commander built from a Warpgate.  These races require the Warpgate mod to be activated, but CAN coexist with each other, although they can still conflict with each other like any other unit pack.
-
-Make sure that there are no races selected in this dialog when adding/removing races</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modifications generally change something put in place by the TC.
-
-Make sure that there are no modifications selected in this dialog when adding/removing modifications</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maps add new fields of battle for TA.
-
-Make sure that there are no maps selected in this dialog when adding/removing maps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Units are new structures or mobile units to play with.
-
-Make sure that there are no units selected in this dialog when adding/removing units</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The Korvan Data Files seem to be missing.
 
 Please reinstall KVN.</source>
@@ -291,22 +11,6 @@ Please reinstall KVN.</source>
     </message>
     <message>
         <source>Clean TA Directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Weapon IDs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show Readme</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About Korvan</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -522,10 +226,6 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the game</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>its first line is not a record&apos;s</source>
         <translation type="unfinished"></translation>
     </message>
@@ -654,14 +354,6 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Locate Readme File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Plain Text (*.txt)|*.txt|All Files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Nothing is moved in a preview</source>
         <translation type="unfinished"></translation>
     </message>
@@ -690,203 +382,13 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The &quot;%1&quot; %2 includes an EXE file.
-
-Do you want to use this EXE (%3) instead of the CaveDog one?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The change journal holds entries that lead outside the TA directory; they were left alone:%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 3rd Party Races Enabled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 3rd Party Races Selected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Modifications Enabled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Modifications Selected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 3rd Party Maps Enabled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 3rd Party Maps Selected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 3rd Party Units Enabled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 3rd Party Units Selected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Mods Enabled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Maps Enabled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Units Enabled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apply Settings
-and Launch
-%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About %1:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>* No Information Available (&quot;%1&quot; could not be read) *</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Author Readme for %1:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>List of Weapon IDs and their assignments: %1 IDs in conflict</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>List of Weapon IDs and their assignments: %1 ID in conflict</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you VERY VERY sure you want to remove the %1 %2?
-
-It can be put back afterwards.
-
-Korvan will move the folder &quot;%3&quot; with all its files to the trash.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you VERY VERY sure you want to remove the %1 %2?
-
-It can be put back afterwards.
-
-Korvan will move the file &quot;%3&quot; and its description &quot;%4&quot; to the trash.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you VERY VERY sure you want to remove the %1 %2?
-
-It can be put back afterwards.
-
-Korvan will move the file &quot;%3&quot; to the trash.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you VERY VERY sure you want to remove the %1 %2?
-
-It can be put back afterwards.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please Enter The New Name For The &quot;%1&quot; %2:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rename This %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; has been successfully renamed to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not rename &quot;%1&quot; to &quot;%2&quot;.
-
-The %3 has not been renamed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be the name of a %2: a name needs letters or digits.
-
-The %3 has not been renamed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The folder &quot;%1&quot; could not be found.
-
-The %2 has not been renamed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The folder &quot;%1&quot; exists already.
-
-The %2 has not been renamed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a loose file of &quot;%2&quot; and has no folder of its own to rename.
-
-The %3 has not been renamed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The selected %1 is not listed as compatible with the currently selected TC.
-
-Would you like to disable it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The &quot;%1&quot; race is listed as selected but could not be found.
-
-Korvan has removed it from the selected races list, but reminds you that you should disable ALL races before adding or removing any.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The &quot;%1&quot; modification is listed as selected but could not be found.
-
-Korvan has removed it from the selected modifications list, but reminds you that you should disable ALL modifications before adding or removing any.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The &quot;%1&quot; map is listed as selected but could not be found.
-
-Korvan has removed it from the selected maps list, but reminds you that you should disable ALL maps before adding or removing any.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The &quot;%1&quot; unit is listed as selected but could not be found.
-
-Korvan has removed it from the selected units list, but reminds you that you should disable ALL units before adding or removing any.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The &quot;%1&quot; %2 is listed as selected but could not be found.
-
-Korvan has selected &quot;%3&quot; in its place.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; exists already.
 
 Replace it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A name may not hold &quot;\&quot; or &quot;:&quot;: &quot;%1&quot; cannot be used.
-
-The %2 has not been renamed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1245,10 +747,6 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
     </message>
     <message>
         <source>the whole journal, which makes no sense (%1): the start keeps it aside</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add A %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2347,6 +1845,532 @@ Close any program that uses its files, then try again.</source>
     </message>
     <message>
         <source>The readme &quot;%1&quot; could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Conversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>total conversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Conversions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AIs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Races</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 3rd Party Races Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 3rd Party Races Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Modifications Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Modifications Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 3rd Party Maps Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 3rd Party Maps Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 3rd Party Units Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 3rd Party Units Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avaliable Total Conversions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Rename Selected XXX)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add New TC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Mods Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Maps Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Units Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available Total Conversions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available AIs:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available Races:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available Mods:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available Maps:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available Units:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Rename This Total Conversion)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Rename This AI)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Rename This Race)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Rename This Modification)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Rename This Map)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Rename This Unit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View This TC&apos;s Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View This AI&apos;s Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View This Race&apos;s Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View This Mod&apos;s Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View This Map&apos;s Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View This Unit&apos;s Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove This TC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove This AI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove This Race</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove This Mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove This Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove This Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add A New TC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add A New AI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add A New Race</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add A New Mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add A New Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add A New Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help with TCs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help with AIs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help with Races</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help with Mods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help with Maps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help with Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Races:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Modifications:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Maps:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Units:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Races add entire new sides to play as to TA.
+
+Please be sure to note the difference between EXE races and Warpgate Races:
+  - EXE races use a custom exe to add another side.  These Races are VERY RARELY compatible with one another.  Even under the best conditions, there can be a maximum of 2 enabled.
+  - Warpgate Races provide a commander built from a Warpgate.  These races require the Warpgate mod to be activated, but CAN coexist with each other, although they can still conflict with each other like any other unit pack.
+
+Make sure that there are no races selected in this dialog when adding/removing races</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modifications generally change something put in place by the TC.
+
+Make sure that there are no modifications selected in this dialog when adding/removing modifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maps add new fields of battle for TA.
+
+Make sure that there are no maps selected in this dialog when adding/removing maps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units are new structures or mobile units to play with.
+
+Make sure that there are no units selected in this dialog when adding/removing units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* No Information Available *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* No Information Available (&quot;%1&quot; could not be read) *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* None Specified, Assuming Universal *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Author Readme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Readme Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply Settings
+and Launch
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; %2 is listed as selected but could not be found.
+
+Korvan has selected &quot;%3&quot; in its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; race is listed as selected but could not be found.
+
+Korvan has removed it from the selected races list, but reminds you that you should disable ALL races before adding or removing any.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; modification is listed as selected but could not be found.
+
+Korvan has removed it from the selected modifications list, but reminds you that you should disable ALL modifications before adding or removing any.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; map is listed as selected but could not be found.
+
+Korvan has removed it from the selected maps list, but reminds you that you should disable ALL maps before adding or removing any.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; unit is listed as selected but could not be found.
+
+Korvan has removed it from the selected units list, but reminds you that you should disable ALL units before adding or removing any.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected %1 is not listed as compatible with the currently selected TC.
+
+Would you like to disable it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you VERY VERY sure you want to remove the %1 %2?
+
+It can be put back afterwards.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you VERY VERY sure you want to remove the %1 %2?
+
+It can be put back afterwards.
+
+Korvan will move the folder &quot;%3&quot; with all its files to the trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you VERY VERY sure you want to remove the %1 %2?
+
+It can be put back afterwards.
+
+Korvan will move the file &quot;%3&quot; to the trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you VERY VERY sure you want to remove the %1 %2?
+
+It can be put back afterwards.
+
+Korvan will move the file &quot;%3&quot; and its description &quot;%4&quot; to the trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter The New Name For The &quot;%1&quot; %2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename This %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been successfully renamed to &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not rename &quot;%1&quot; to &quot;%2&quot;.
+
+The %3 has not been renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be the name of a %2: a name needs letters or digits.
+
+The %3 has not been renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A name may not hold &quot;\&quot; or &quot;:&quot;: &quot;%1&quot; cannot be used.
+
+The %2 has not been renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a loose file of &quot;%2&quot; and has no folder of its own to rename.
+
+The %3 has not been renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be found.
+
+The %2 has not been renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; exists already.
+
+The %2 has not been renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Readme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Author Readme for %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Korvan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Written in 2025 by the Korvan developers, for the players of TA.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*****  About File Not Found!  *****
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weapon IDs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List of Weapon IDs and their assignments: %1 IDs in conflict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List of Weapon IDs and their assignments: %1 ID in conflict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; %2 includes an EXE file.
+
+Do you want to use this EXE (%3) instead of the CaveDog one?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add A %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate Readme File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plain Text (*.txt)|*.txt|All Files (*.*)|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already There</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2487,6 +2487,34 @@ Es wurde noch nichts verschoben. „Abbrechen“ ändert nichts; „Fortfahren�
         <source>&quot;%1&quot; cannot be read.</source>
         <translation>„%1“ lässt sich nicht lesen.</translation>
     </message>
+    <message>
+        <source>TC</source>
+        <translation>TC</translation>
+    </message>
+    <message>
+        <source>Korvan</source>
+        <translation>Korvan</translation>
+    </message>
+    <message>
+        <source>%1
+Written in 2025 by the Korvan developers, for the players of TA.
+
+%2</source>
+        <translation>%1
+2025 von den Entwicklern von Korvan für die Spieler von TA geschrieben.
+
+%2</translation>
+    </message>
+    <message>
+        <source>*****  About File Not Found!  *****
+</source>
+        <translation>*****  Info-Datei nicht gefunden!  *****
+</translation>
+    </message>
+    <message>
+        <source>Already There</source>
+        <translation>Schon vorhanden</translation>
+    </message>
 </context>
 <context>
     <name>korvan::ui::ArchivePanel</name>

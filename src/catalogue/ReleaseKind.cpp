@@ -75,4 +75,16 @@ std::string messageNameOf(int kindCode)
     return kind ? info(*kind).messageName : "";
 }
 
+Message shortWordMessage(std::string_view word)
+{
+    const auto kind = kindFromShortWord(word);
+    return kind ? Message(info(*kind).shortMsg) : dataMessage(std::string(word));
+}
+
+Message messageNameMessageOf(int kindCode)
+{
+    const auto kind = kindOfCode(kindCode);
+    return Message(kind ? info(*kind).nameMsg : MsgId::Empty);
+}
+
 } // namespace korvan::catalogue

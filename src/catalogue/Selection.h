@@ -77,7 +77,7 @@ public:
 
     // The text of a kind's summary box: the chosen name (TC, AI) or the list's count followed
     // by the kind's words, "Enabled" as loaded or reset, "Selected" once changed or shown.
-    const std::string& summary(ReleaseKind kind) const;
+    const Message& summary(ReleaseKind kind) const;
     // The kind's list was shown: TC and AI name their choice, the others count theirs with
     // the "Selected" words.
     void refreshSummary(ReleaseKind kind);
@@ -99,7 +99,7 @@ private:
     std::string selTC_ = kDefaultTC;
     std::string selAI_ = kDefaultAI;
     std::array<fs::NameList, 4> lists_; // Race, Mod, Map, Unit
-    std::array<std::string, 6> summaries_;
+    std::vector<Message> summaries_ = std::vector<Message>(6, Message(MsgId::Empty));
     MenuModMarks menuMod_;
 };
 

@@ -281,9 +281,8 @@ void MovePlan::drop(int index)
 
 Message MovePlan::conflictQuestion(const MoveEntry& a, const MoveEntry& b)
 {
-    return Message(MsgId::ClashQuestion, a.owner,
-                   MessagePart::word(catalogue::messageNameOf(a.kindCode)), b.owner,
-                   MessagePart::word(catalogue::messageNameOf(b.kindCode)), a.toPath, a.owner,
+    return Message(MsgId::ClashQuestion, a.owner, catalogue::messageNameMessageOf(a.kindCode),
+                   b.owner, catalogue::messageNameMessageOf(b.kindCode), a.toPath, a.owner,
                    b.owner);
 }
 

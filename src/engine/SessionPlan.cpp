@@ -174,7 +174,7 @@ void Session::addReleaseFiles(ReleaseKind kind, const std::string& name)
     }
 }
 
-int Session::buildPlan(RuleDecider& decider, const std::function<bool(const std::string&)>& askExe)
+int Session::buildPlan(RuleDecider& decider, const std::function<bool(const Message&)>& askExe)
 {
     plan_.clear();
     neededDirs_.clear();
@@ -225,10 +225,8 @@ int Session::buildPlan(RuleDecider& decider, const std::function<bool(const std:
         exeOffered_ = catalogue::ReleaseRef{e.kindCode, std::string(e.owner)};
         const catalogue::ExeRule* rule = rules().findExe(exeOffered_);
         if (rule ? !rule->use
-                 : !askExe("The \"" + std::string(e.owner) + "\" " +
-                           catalogue::messageNameOf(e.kindCode) +
-                           " includes an EXE file.\r\n\r\nDo you want to use this EXE (" +
-                           std::string(e.toPath) + ") instead of the CaveDog one?"))
+                 : !askExe(Message(MsgId::ExeQuestion, e.owner,
+                                   catalogue::messageNameMessageOf(e.kindCode), e.toPath)))
             continue;
         if (rule) // the move's log line names it
             decider.decidedBy[i] = rule->describe();

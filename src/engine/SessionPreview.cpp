@@ -73,8 +73,8 @@ SetupPreview Session::previewFiles(bool assumeYes, conflict::WeaponReadAhead* ah
     } recording{*this};
     RuleDecider decider(rules(), nextApply_, false, assumeYes);
     recording_ = &preview;
-    const int exe = buildPlan(decider, [&](const std::string& question) {
-        preview.exeOffers.push_back(question);
+    const int exe = buildPlan(decider, [&](const Message& question) {
+        preview.exeOffers.push_back(english(question));
         return assumeYes;
     });
 

@@ -696,10 +696,8 @@ InstallResult installArchive(Host& host, const std::string& taDir, const Archive
     const std::string folder =
         dataDir + "\\" + catalogue::folderPrefix(kind) + fs::toFolderForm(displayName);
     if (fs::exists(folder))
-        return refuse(
-            InstallStatus::NameTaken,
-            Message(MsgId::InstallNameTaken, MessagePart::word(k.messageName), displayName),
-            folder);
+        return refuse(InstallStatus::NameTaken,
+                      Message(MsgId::InstallNameTaken, Message(k.nameMsg), displayName), folder);
     const InstallLimits& limits = options.limits;
     if (plan.totalSize > limits.maxBytes)
         return refuse(InstallStatus::Refused,
@@ -724,7 +722,7 @@ InstallResult installArchive(Host& host, const std::string& taDir, const Archive
 
     host.logOpen(Message(MsgId::InstallTitle),
                  Message(MsgId::InstallInstalling, platform::shownPath(plan.archive)),
-                 Message(MsgId::InstallAsThe, MessagePart::word(k.messageName), displayName));
+                 Message(MsgId::InstallAsThe, Message(k.nameMsg), displayName));
     for (const auto& r : plan.refusedSaid)
         host.logLine(Message(MsgId::InstallNotInstalled, r));
     bool cancelled = false;
@@ -749,9 +747,8 @@ InstallResult installArchive(Host& host, const std::string& taDir, const Archive
         staging.discard();
         const bool taken = moved.is(std::errc::file_exists);
         result.status = taken ? InstallStatus::NameTaken : InstallStatus::Failed;
-        result.said =
-            taken ? Message(MsgId::InstallNameTaken, MessagePart::word(k.messageName), displayName)
-                  : Message(MsgId::InstallNotPutInPlace, moved);
+        result.said = taken ? Message(MsgId::InstallNameTaken, Message(k.nameMsg), displayName)
+                            : Message(MsgId::InstallNotPutInPlace, moved);
         result.message = english(result.said);
         host.logLine(result.said);
         host.logClose();

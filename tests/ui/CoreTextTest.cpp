@@ -264,11 +264,6 @@ TEST_F(InGerman, patternsKeepNamesPathsAndLinesAsWritten)
         {"Cannot write \"/home/p/100%1 %2/KVN-Sel\": No space left on device",
          "„/home/p/100%1 %2/KVN-Sel“ lässt sich nicht schreiben: Auf dem Gerät ist kein "
          "Speicherplatz mehr frei"},
-        // A release named like a kind word stays a name; the kind word is translated.
-        {"The \"Map\" total conversion is listed as selected but could not be found.\n\n"
-         "Korvan has selected \"Cavedog TA\" in its place.",
-         "„Map“ (Komplettumbau) ist ausgewählt, wurde aber nicht gefunden.\n\nKorvan hat "
-         "stattdessen „Cavedog TA“ ausgewählt."},
         // A heading and its list: each line by itself, the unknown ones as written.
         {"These entries of the archive were not installed:\n\nmaps/link: a link\nDone\n"
          "    Cannot move \"a\": Permission denied\nsomething else: Maps",
@@ -287,11 +282,21 @@ TEST_F(InGerman, patternsKeepNamesPathsAndLinesAsWritten)
     for (const Case& c : cases)
         EXPECT_EQ(trCore(QString::fromUtf8(c.english)).toStdString(), c.german);
 
+    // A release named like a kind word stays a name; the kind word is translated.
+    EXPECT_EQ(
+        korvan::ui::trMessage(
+            korvan::Message(korvan::MsgId::ChoiceMissing, "Map",
+                            korvan::Message(korvan::MsgId::WordTotalConversionLower), "Cavedog TA"))
+            .toStdString(),
+        "„Map“ (Komplettumbau) ist ausgewählt, wurde aber nicht gefunden.\n\nKorvan hat "
+        "stattdessen „Cavedog TA“ ausgewählt.");
+
     // A name that looks like a place stays the name.
-    EXPECT_EQ(korvan::ui::trMessage(korvan::Message(korvan::MsgId::InstallNameTaken,
-                                                    korvan::MessagePart::word("Map"), "%2 Maps"))
-                  .toStdString(),
-              "Karte „%2 Maps“ existiert bereits. Bitte wählen Sie einen anderen Namen.");
+    EXPECT_EQ(
+        korvan::ui::trMessage(korvan::Message(korvan::MsgId::InstallNameTaken,
+                                              korvan::Message(korvan::MsgId::WordMap), "%2 Maps"))
+            .toStdString(),
+        "Karte „%2 Maps“ existiert bereits. Bitte wählen Sie einen anderen Namen.");
 
     // Nested: the journal's problem inside the refusal, the reason inside the problem.
     using korvan::Message;
@@ -319,13 +324,20 @@ TEST_F(InGerman, patternsKeepNamesPathsAndLinesAsWritten)
     const Case data[] = {
         {"Copy the maps to C:\\TA\\maps\r\nDone\r\nUnits: a link",
          "Copy the maps to C:\\TA\\maps\nDone\nUnits: a link"},
-        {"* No Information Available (\"Korvan\\Map-X\\info.txt\" could not be read) *",
-         "* Keine Informationen vorhanden („Korvan\\Map-X\\info.txt“ konnte nicht gelesen "
-         "werden) *"},
-        {"12 3rd Party Maps Enabled", "12 Karten von Drittanbietern aktiviert"},
     };
     for (const Case& c : data)
         EXPECT_EQ(korvan::ui::trCoreOrData(c.english).toStdString(), c.german);
+    // The panel's and the summary boxes' own texts around a name or a count.
+    EXPECT_EQ(
+        korvan::ui::trMessage(Message(MsgId::InformationUnreadable, "Korvan\\Map-X\\info.txt"))
+            .toStdString(),
+        "* Keine Informationen vorhanden („Korvan\\Map-X\\info.txt“ konnte nicht gelesen "
+        "werden) *");
+    EXPECT_EQ(korvan::ui::trMessage(Message(MsgId::MapsEnabled, 12)).toStdString(),
+              "12 Karten von Drittanbietern aktiviert");
+    EXPECT_EQ(korvan::ui::trMessage(korvan::dataMessage("Copy the maps\r\nDone")).toStdString(),
+              "Copy the maps\nDone")
+        << "an author's description is data: shown as written";
 }
 
 TEST_F(InGerman, setupFilesProfilesAndTheTrash)

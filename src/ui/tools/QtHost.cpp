@@ -346,7 +346,7 @@ void QtHost::showText(const std::string& caption, const std::string& heading,
 void QtHost::showText(const Message& caption, const Message& heading, const Message& text)
 {
     frmShowReadme viewer(dialogParent());
-    viewer.setLog(trMessage(caption), trMessage(heading), trMessage(text));
+    viewer.setDocument(trMessage(caption), trMessage(heading), trMessage(text));
     viewer.exec();
 }
 
