@@ -30,13 +30,9 @@ bool isSafeRelativePath(std::string_view path)
     return safeRelative(path, false);
 }
 
-bool isSafeJournalPath(std::string_view path)
+bool isSafeJournalPath(std::string_view path, bool colonInNames)
 {
-#ifdef _WIN32
-    return safeRelative(path, false);
-#else
-    return safeRelative(path, true);
-#endif
+    return safeRelative(path, colonInNames);
 }
 
 } // namespace korvan::text
