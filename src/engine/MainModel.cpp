@@ -168,10 +168,9 @@ void MainModel::selectTab(ReleaseKind kind)
 TabTexts tabTexts(const std::string& caption)
 {
     const std::string shortWord = catalogue::getShortSelType(caption);
-    std::string longWord = catalogue::getLongSelType(caption);
-    for (size_t at = longWord.find("Mod"); at != std::string::npos;
-         at = longWord.find("Mod", at + 12))
-        longWord.replace(at, 3, "Modification");
+    const std::optional<ReleaseKind> kind = catalogue::kindFromCaption(caption);
+    const std::string longWord =
+        kind ? catalogue::info(*kind).messageName : catalogue::getLongSelType(caption);
     return {"Available " + caption + ":",
             "(Rename This " + longWord + ")",
             "View This " + shortWord + "'s Files",
@@ -353,7 +352,7 @@ void MainModel::lstList_Click()
 {
     if (view_.inListUpdate)
         return;
-    if (view_.tab == "Total Conversions")
+    if (view_.tab == catalogue::info(ReleaseKind::TC).tabCaption)
         resetSels(false);
     view_.cmdExploreEnabled = true;
     view_.cmdRemoveEnabled = true;
@@ -401,11 +400,11 @@ void MainModel::doListClick(int index)
     sel().toggle(*kind, text, view_.marks[static_cast<size_t>(cur)]);
     switch (*kind) {
     case ReleaseKind::TC:
-        showInfo("TC-" + selection().selTC());
+        showInfo(catalogue::folderPrefix(ReleaseKind::TC) + selection().selTC());
         view_.cmdGo = launchCaption(selection().selTC());
         break;
     case ReleaseKind::AI:
-        showInfo("AI-" + selection().selAI());
+        showInfo(catalogue::folderPrefix(ReleaseKind::AI) + selection().selAI());
         break;
     default:
         showInfo(catalogue::folderPrefix(*kind) + fs::toFolderForm(text));

@@ -4,6 +4,7 @@
 
 #include "catalogue/ConflictRules.h"
 #include "catalogue/ReleaseKind.h"
+#include "catalogue/Selection.h"
 #include "host/Host.h"
 
 #include <cstdint>
@@ -25,7 +26,10 @@ struct MoveEntry
     std::optional<catalogue::ReleaseKind> kind; // none for a dropped entry
     std::string_view owner; // the release as selected; "Cavedog TA" for the game's files
 
-    bool isGameFile() const { return owner == "Cavedog TA" && kind == catalogue::ReleaseKind::TC; }
+    bool isGameFile() const
+    {
+        return owner == catalogue::kDefaultTC && kind == catalogue::ReleaseKind::TC;
+    }
     // The release the entry comes from, as rules and questions name it (an entry of no kind
     // is the game's).
     catalogue::ReleaseRef release() const

@@ -25,6 +25,7 @@ using text::endsWithIgnoreCase;
 using text::equalsIgnoreCase;
 using text::Fnv1a;
 using text::foldedHash;
+using text::isSafeName;
 using text::isSafeRelativePath;
 using text::kFnvOffsetBasis;
 using text::lowerByte;
