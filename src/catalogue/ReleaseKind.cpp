@@ -9,14 +9,6 @@ const std::array<KindInfo, 6>& kinds()
     return kKinds;
 }
 
-std::optional<ReleaseKind> kindOfCode(int kindCode)
-{
-    for (const auto& k : kinds())
-        if (k.kindCode == kindCode)
-            return k.kind;
-    return std::nullopt;
-}
-
 std::optional<ReleaseKind> kindFromShortWord(std::string_view word)
 {
     for (const auto& k : kinds())
@@ -61,17 +53,8 @@ std::string getLongSelType(std::string_view tabCaption)
     return std::string(tabCaption.substr(0, tabCaption.size() - 1));
 }
 
-int kindCodeOf(std::string_view kindWord)
+std::string messageNameOf(std::optional<ReleaseKind> kind)
 {
-    for (const auto& k : kinds())
-        if (kindWord == k.shortWord)
-            return k.kindCode;
-    return 0;
-}
-
-std::string messageNameOf(int kindCode)
-{
-    const auto kind = kindOfCode(kindCode);
     return kind ? info(*kind).messageName : "";
 }
 
@@ -81,9 +64,8 @@ Message shortWordMessage(std::string_view word)
     return kind ? Message(info(*kind).shortMsg) : dataMessage(std::string(word));
 }
 
-Message messageNameMessageOf(int kindCode)
+Message messageNameMessageOf(std::optional<ReleaseKind> kind)
 {
-    const auto kind = kindOfCode(kindCode);
     return Message(kind ? info(*kind).nameMsg : MsgId::Empty);
 }
 

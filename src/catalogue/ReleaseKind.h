@@ -4,13 +4,14 @@
 #include "host/Message.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace korvan::catalogue {
 
-enum class ReleaseKind
+enum class ReleaseKind : std::uint8_t
 {
     TC,
     AI,
@@ -30,7 +31,7 @@ struct KindInfo
     const char* matchPrefix; // "tc-", compared with a folder name's start in lower case
     bool singleChoice;       // exactly one (TC, AI) or any number
     const char* looseFolder; // "Map-Misc", or "" when the kind has none
-    int kindCode;            // the move plan's code: 1 Map ... 6 AI
+    int kindCode;            // the move plan's code: 1 Map ... 6 AI (see planCode)
     const char* messageName; // the kind's name in messages ("Modification" for a mod)
     // The same words as messages, and the summary after a change (`selected`) and at the
     // start or after a reset (`enabled`), each with the count as %1 (Empty for TC and AI).
@@ -63,8 +64,6 @@ constexpr const KindInfo& info(ReleaseKind kind)
 {
     return kKinds[static_cast<size_t>(kind)];
 }
-// The kind of a move plan's code (none for 0 or an unknown code).
-std::optional<ReleaseKind> kindOfCode(int kindCode);
 std::optional<ReleaseKind> kindFromShortWord(std::string_view word); // case-sensitive
 std::optional<ReleaseKind> kindFromCaption(std::string_view caption);
 // Accepts a short word, a long word or a tab caption, ignoring case (the command line).
@@ -78,13 +77,18 @@ std::string getShortSelType(std::string_view tabCaption);
 // The caption without its last character.
 std::string getLongSelType(std::string_view tabCaption);
 
-// Plan kind codes from kind words ("Map" 1 ... "AI" 6, any other word 0) and their names
-// in messages ("Total Conversion" for 3, "Modification" for 5; "" for 0).
-int kindCodeOf(std::string_view kindWord);
-std::string messageNameOf(int kindCode);
+// The move plan's code of a kind (1 Map ... 6 AI; 0 for none): of two releases aiming a file
+// at one place, the one of the higher code is named first, and the journal for people shows
+// it.
+constexpr int planCode(std::optional<ReleaseKind> kind)
+{
+    return kind ? info(*kind).kindCode : 0;
+}
+// The kind's name in messages ("Total Conversion", "Modification"; "" for none).
+std::string messageNameOf(std::optional<ReleaseKind> kind);
 // A short word as a message: the kind's own, or the word as data when it names no kind.
 Message shortWordMessage(std::string_view word);
-// The name in messages of a plan kind code, as a message (Empty for 0).
-Message messageNameMessageOf(int kindCode);
+// The kind's name in messages, as a message (Empty for none).
+Message messageNameMessageOf(std::optional<ReleaseKind> kind);
 
 } // namespace korvan::catalogue

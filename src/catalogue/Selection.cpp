@@ -141,21 +141,35 @@ void Selection::refreshSummary(ReleaseKind kind)
         countSelected(kind);
 }
 
+const std::vector<std::string>* SavedSelection::listOf(ReleaseKind kind) const
+{
+    switch (kind) {
+    case ReleaseKind::Race:
+        return &selRaces;
+    case ReleaseKind::Mod:
+        return &selMods;
+    case ReleaseKind::Map:
+        return &selMaps;
+    case ReleaseKind::Unit:
+        return &selUnits;
+    default:
+        return nullptr;
+    }
+}
+
 void Selection::restore(const SavedSelection& saved)
 {
     selTC_ = saved.selTC.empty() ? kDefaultTC : saved.selTC;
     selAI_ = saved.selAI.empty() ? kDefaultAI : saved.selAI;
-    const std::vector<std::string>* lines[] = {&saved.selRaces, &saved.selMods, &saved.selMaps,
-                                               &saved.selUnits};
-    for (size_t i = 0; i < lists_.size(); ++i) {
-        lists_[i].clear();
-        for (const auto& line : *lines[i])
-            if (!line.empty())
-                fs::addToArray(lists_[i], line, false);
-    }
     for (ReleaseKind kind :
-         {ReleaseKind::Race, ReleaseKind::Mod, ReleaseKind::Map, ReleaseKind::Unit})
+         {ReleaseKind::Race, ReleaseKind::Mod, ReleaseKind::Map, ReleaseKind::Unit}) {
+        fs::NameList& list = lists_[slot(kind)];
+        list.clear();
+        for (const auto& line : *saved.listOf(kind))
+            if (!line.empty())
+                fs::addToArray(list, line, false);
         summaries_[at(kind)] = Message(info(kind).enabledMsg, chosen(kind).count());
+    }
     menuMod_ = saved.menuMod;
 }
 

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace korvan::catalogue {
@@ -32,6 +33,13 @@ struct SavedSelection
     std::string selTC = {}, selAI = {}; // first lines; empty when missing
     std::vector<std::string> selRaces = {}, selMods = {}, selMaps = {}, selUnits = {};
     MenuModMarks menuMod = {};
+
+    // The list of a kind of any number of choices (Race, Mod, Map, Unit); none for TC and AI.
+    const std::vector<std::string>* listOf(ReleaseKind kind) const;
+    std::vector<std::string>* listOf(ReleaseKind kind)
+    {
+        return const_cast<std::vector<std::string>*>(std::as_const(*this).listOf(kind));
+    }
 };
 
 class Selection

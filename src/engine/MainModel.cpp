@@ -324,7 +324,7 @@ void MainModel::lstList_Click()
 {
     if (view_.inListUpdate)
         return;
-    if (view_.tab == "Total Conversions")
+    if (view_.tab == catalogue::info(ReleaseKind::TC).tabCaption)
         resetSels(false);
     view_.cmdExploreEnabled = true;
     view_.cmdRemoveEnabled = true;
@@ -372,11 +372,11 @@ void MainModel::doListClick(int index)
     sel().toggle(*kind, text, view_.marks[static_cast<size_t>(cur)]);
     switch (*kind) {
     case ReleaseKind::TC:
-        showInfo("TC-" + selection().selTC());
+        showInfo(catalogue::folderPrefix(ReleaseKind::TC) + selection().selTC());
         view_.cmdGo = launchCaption(selection().selTC());
         break;
     case ReleaseKind::AI:
-        showInfo("AI-" + selection().selAI());
+        showInfo(catalogue::folderPrefix(ReleaseKind::AI) + selection().selAI());
         break;
     default:
         showInfo(catalogue::folderPrefix(*kind) + fs::toFolderForm(text));

@@ -101,18 +101,15 @@ Outcome<std::vector<Message>> loadProfile(catalogue::Catalogue& cat, const fs::F
         if (tab == std::string::npos)
             continue;
         const std::string word = line.substr(0, tab), value = line.substr(tab + 1);
-        if (word == "TC")
-            saved.selTC = value;
-        else if (word == "AI")
-            saved.selAI = value;
-        else if (word == "zoXM")
+        const std::optional<ReleaseKind> kind = catalogue::kindFromShortWord(word);
+        if (word == "zoXM")
             zo.push_back(value);
-        else if (auto kind = catalogue::kindFromShortWord(word); kind && !value.empty()) {
-            std::vector<std::string>* lists[] = {&saved.selRaces, &saved.selMods, &saved.selMaps,
-                                                 &saved.selUnits};
-            if (*kind != ReleaseKind::TC && *kind != ReleaseKind::AI)
-                lists[static_cast<int>(*kind) - 2]->push_back(value);
-        }
+        else if (kind == ReleaseKind::TC)
+            saved.selTC = value;
+        else if (kind == ReleaseKind::AI)
+            saved.selAI = value;
+        else if (auto* list = kind && !value.empty() ? saved.listOf(*kind) : nullptr)
+            list->push_back(value);
     }
     saved.menuMod = {!zo.empty() && zo[0] == "True", zo.size() > 1 && zo[1] == "True",
                      zo.size() > 2 && zo[2] == "True"};

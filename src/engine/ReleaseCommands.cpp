@@ -33,8 +33,7 @@ void MainModel::cmdRevert_Click()
 {
     session_.revert();
     tspMain_Click();
-    const std::string shortWord = catalogue::getShortSelType(view_.tab);
-    if (shortWord == "TC" || shortWord == "AI")
+    if (const auto kind = tabKind(); kind && catalogue::info(*kind).singleChoice)
         lstList_Click();
 }
 
@@ -98,7 +97,7 @@ Next MainModel::cmdRemove_Click()
     const auto& files = session_.files();
     auto& cat = session_.cat();
     const std::string folder = cat.releaseFolder(*kind, name);
-    const std::string misc = cat.dataDir() + "\\" + shortWord + "-Misc\\";
+    const std::string misc = cat.dataDir() + "\\" + catalogue::folderPrefix(*kind) + "Misc\\";
     const std::string file = fs::toFolderForm(name);
     // Only a description file goes with a loose file: a name without "." has none, and a
     // name made by appending "txt" could be another loose release.
@@ -190,7 +189,7 @@ Next MainModel::lblRename_Click()
     }
     const std::string oldForm = fs::toFolderForm(name);
     const std::string newForm = fs::toFolderForm(*answer);
-    const std::string newFolderName = shortWord + "-" + newForm;
+    const std::string newFolderName = catalogue::folderPrefix(*kind) + newForm;
     if (answer->find_first_of("\\:") != std::string::npos ||
         !platform::isSafeRelativePath(newFolderName)) {
         host.tell(Message(MsgId::RenameSeparator, *answer, longWord));

@@ -93,7 +93,7 @@ void Session::addReleaseFiles(ReleaseKind kind, const std::string& name)
     const std::string kindWord = k.shortWord, prefix = catalogue::folderPrefix(kind);
     const char* looseFolder = k.looseFolder;
     if (recording_)
-        recording_->releases.push_back({{k.kindCode, name}, {}});
+        recording_->releases.push_back({{kind, name}, {}});
     const std::string releaseRel = "Korvan\\" + prefix + fs::toFolderForm(name);
     if (holdsControlChar(name)) {
         passedOver_.push_back(platform::printable(releaseRel) +
@@ -222,11 +222,11 @@ int Session::buildPlan(RuleDecider& decider, const std::function<bool(const Mess
         const MoveEntry& e = plan_[i];
         if (!endsWithIgnoreCase(e.toPath, ".exe") || e.isGameFile())
             continue;
-        exeOffered_ = catalogue::ReleaseRef{e.kindCode, std::string(e.owner)};
+        exeOffered_ = e.release();
         const catalogue::ExeRule* rule = rules().findExe(exeOffered_);
         if (rule ? !rule->use
                  : !askExe(Message(MsgId::ExeQuestion, e.owner,
-                                   catalogue::messageNameMessageOf(e.kindCode), e.toPath)))
+                                   catalogue::messageNameMessageOf(e.kind), e.toPath)))
             continue;
         if (rule) // the move's log line names it
             decider.decidedBy[i] = rule->describe();

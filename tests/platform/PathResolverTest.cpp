@@ -321,6 +321,30 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(testInfo.param.name);
     });
 
+// One name of an archive's or a record's path, as it may stand on the disk.
+class SafeName : public testing::TestWithParam<SafePathCase>
+{
+};
+
+TEST_P(SafeName, takesOnlyOnePlainName)
+{
+    EXPECT_EQ(platform::isSafeName(GetParam().path), GetParam().safe);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Platform, SafeName,
+    testing::Values(SafePathCase{"plainName", "x.ufo", true},
+                    SafePathCase{"dotsAndBlanks", "..a b..", true},
+                    SafePathCase{"utf8", "\xC3\x84rger", true}, SafePathCase{"empty", "", false},
+                    SafePathCase{"current", ".", false}, SafePathCase{"parent", "..", false},
+                    SafePathCase{"backslash", "a\\b", false}, SafePathCase{"slash", "a/b", false},
+                    SafePathCase{"colon", "c:", false}, SafePathCase{"tab", "a\tb", false},
+                    SafePathCase{"delete", "a\x7F", false},
+                    SafePathCase{"nulByte", std::string("a\0b", 3), false}),
+    [](const testing::TestParamInfo<SafePathCase>& testInfo) {
+        return std::string(testInfo.param.name);
+    });
+
 } // namespace
 
 // One read of a folder tells what the three separate listings tell: hidden entries, links to

@@ -1,5 +1,6 @@
 #include "ui/main/frmMain.h"
 
+#include "catalogue/ReleaseKind.h"
 #include "fs/NameList.h"
 #include "ui/import/ArchiveImport.h"
 #include "ui/import/frmAdd.h"
@@ -96,7 +97,11 @@ private:
     QWidget* child_;
 };
 
-constexpr const char* kTabKeys[] = {"TCs", "AIs", "Races", "Mods", "Maps", "Units"};
+// The tab a window state names, by its key.
+const char* tabKey(std::size_t tab)
+{
+    return catalogue::kinds()[tab].tabKey;
+}
 
 } // namespace
 
@@ -146,7 +151,7 @@ void frmMain::createWidgets()
     ui_.tspMain = named(new QTabBar, "tspMain");
     for (size_t i = 0; i < engine::tabCaptions().size(); ++i) {
         const int tab = ui_.tspMain->addTab(q(Message(catalogue::kinds()[i].tabMsg)));
-        ui_.tspMain->setTabData(tab, QString::fromLatin1(kTabKeys[i]));
+        ui_.tspMain->setTabData(tab, QString::fromLatin1(tabKey(i)));
     }
     ui_.tspMain->setExpanding(false);
     ui_.tspMain->setUsesScrollButtons(false); // all six tabs always in view
@@ -590,7 +595,7 @@ void frmMain::restoreWindowState()
         restoreGeometry(geometry);
     const QString tab = ini.value(QStringLiteral("window/tab")).toString();
     for (size_t i = 1; i < engine::tabCaptions().size(); ++i)
-        if (tab == QLatin1String(kTabKeys[i]))
+        if (tab == QLatin1String(tabKey(i)))
             model_->selectTab(engine::tabCaptions()[i]);
 }
 
@@ -601,8 +606,9 @@ void frmMain::saveWindowState() const
     QSettings ini(windowStateFile(), QSettings::IniFormat);
     ini.setValue(QStringLiteral("window/geometry"), saveGeometry());
     const int tab = ui_.tspMain->currentIndex();
-    if (tab >= 0 && tab < static_cast<int>(std::size(kTabKeys)))
-        ini.setValue(QStringLiteral("window/tab"), QString::fromLatin1(kTabKeys[tab]));
+    if (tab >= 0 && tab < static_cast<int>(catalogue::kinds().size()))
+        ini.setValue(QStringLiteral("window/tab"),
+                     QString::fromLatin1(tabKey(static_cast<std::size_t>(tab))));
     ini.sync();
 }
 
