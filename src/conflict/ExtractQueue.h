@@ -98,9 +98,6 @@ public:
     // Queues a file of the archive; `done` runs on this thread, after everything queued
     // before it. Hands back what is ready meanwhile.
     void extract(std::size_t entry, Done done, Digest digest = {});
-    // The same for a file whose bytes only the digest needs: they are let go on the worker
-    // once it has seen them, and `done` gets no pieces.
-    void scan(std::size_t entry, Done done, Digest digest);
     // Queues a file to be written to `destination` (a program path, a file there replaced):
     // by the worker that decoded it when its folder is there and nothing queued before it
     // goes to the same path, else on this thread in its turn, making the missing folders.

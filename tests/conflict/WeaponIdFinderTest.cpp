@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 namespace korvan::conflict {
 namespace {
@@ -310,6 +311,51 @@ TEST_F(WeaponIds, givesTheSameReportOnAnyNumberOfThreads)
         EXPECT_EQ(one.find(gone), std::string::npos) << gone;
     EXPECT_NE(one.find("DUP4"), std::string::npos);
     EXPECT_NE(one.find("DUP5"), std::string::npos);
+    for (const char* threads : {"2", "8", "15"}) {
+        test::ThreadSetting setting(threads);
+        EXPECT_EQ(findWeaponIDConflicts(files, game.taDir()), one) << threads << " threads";
+    }
+}
+
+// Fewer archives than threads: the workers share one archive's files, and the report still
+// books them in the archive's order, a damaged copy still leaving the one before it.
+TEST_F(WeaponIds, givesTheSameReportWhenOneArchiveSpreadsOverTheThreads)
+{
+    archive("a0.hpi", {{"weapons\\bad.tdf", "[OLD]\r\nID=251;\r\n"}});
+    std::vector<std::pair<std::string, std::string>> weapons;
+    for (int f = 0; f < 300; ++f)
+        weapons.emplace_back("weapons\\w" + std::to_string(f % 120) + (f < 120 ? ".tdf" : ".TDF"),
+                             "ID=" + std::to_string(f % 100) + ";\r\n[F" + std::to_string(f) +
+                                 "]\r\nID=" + std::to_string(100 + f * 7 % 100) + ";\r\n");
+    weapons.emplace_back("weapons\\bad.tdf", "[BAD]\r\nID=250;\r\n");
+    archive("a1.hpi", weapons);
+    // The last file's chunk is written last: its marker spoilt, it no longer decodes.
+    std::string bytes = game.read("a1.hpi");
+    const std::size_t damaged = bytes.rfind("SQSH");
+    ASSERT_NE(damaged, std::string::npos);
+    bytes[damaged] = 'X';
+    game.file("a1.hpi", bytes);
+
+    std::string one;
+    {
+        test::ThreadSetting threads("1");
+        one = findWeaponIDConflicts(files, game.taDir());
+    }
+    const auto lines = platform::splitLines(one);
+    EXPECT_EQ(lines.at(250), "ID 250: Unused");
+    EXPECT_EQ(lines.at(251), "ID 251: OLD");
+    // "w5.tdf" (file 5) is replaced by the later copies "W5.TDF", files 125 and 245.
+    std::set<std::string> names;
+    for (const std::string& line : lines)
+        for (std::size_t at = line.find(": ") + 2; at <= line.size();) {
+            const std::size_t end = std::min(line.find(" *CONFLICT* ", at), line.size());
+            names.insert(line.substr(at, end - at));
+            at = end + 12;
+        }
+    EXPECT_TRUE(names.count("F245"));
+    EXPECT_FALSE(names.count("F5"));
+    EXPECT_FALSE(names.count("F125"));
+    EXPECT_TRUE(names.count("F239"));
     for (const char* threads : {"2", "8", "15"}) {
         test::ThreadSetting setting(threads);
         EXPECT_EQ(findWeaponIDConflicts(files, game.taDir()), one) << threads << " threads";
