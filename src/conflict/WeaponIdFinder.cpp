@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstring>
 #include <deque>
 #include <limits>
 #include <map>
@@ -164,19 +165,29 @@ public:
         if (skipLf_ && *p == '\n')
             ++p;
         skipLf_ = false;
+        // The next CR, LF and "/" at or after `p` (`end`: none), each found by a search of its
+        // own: most lines are keys that matter neither as a header, an ID nor a comment, and
+        // only their first non-blank character is looked at.
+        auto next = [end](const char* from, char c) {
+            const void* at = std::memchr(from, c, static_cast<std::size_t>(end - from));
+            return at ? static_cast<const char*>(at) : end;
+        };
+        const char* cr = next(p, '\r');
+        const char* lf = next(p, '\n');
+        const char* slashAt = next(p, '/');
         while (p < end) {
-            // One pass finds the line's end, its first non-blank character and whether it
-            // holds a "/": most lines are keys that matter neither as a header, an ID nor a
-            // comment, and go no further.
-            const char* e = p;
-            while (e < end && isBlank(*e))
-                ++e;
-            const char first = e < end ? *e : '\0';
-            bool slash = false;
-            while (e < end && *e != '\r' && *e != '\n') {
-                slash |= *e == '/';
-                ++e;
-            }
+            const char* s = p;
+            while (s < end && isBlank(*s))
+                ++s;
+            const char first = s < end ? *s : '\0';
+            if (cr < p)
+                cr = next(p, '\r');
+            if (lf < p)
+                lf = next(p, '\n');
+            if (slashAt < p)
+                slashAt = next(p, '/');
+            const char* e = std::min(cr, lf);
+            const bool slash = slashAt < e;
             if (e == end) {
                 partial_.append(p, end);
                 return;
