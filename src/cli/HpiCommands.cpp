@@ -272,6 +272,30 @@ int hpiCommand(const std::vector<std::string>& args, std::FILE* out, std::FILE* 
     return usageError(err, "Unknown hpi command \"" + args[0] + "\": " + kHpiUsage);
 }
 
+namespace {
+
+// Whether every byte is printable ASCII; looked at 64 bytes at a time with no early way out
+// within them, so the compiler checks them side by side (the report's lines are long).
+bool printableAscii(std::string_view text)
+{
+    constexpr std::size_t kBlock = 64;
+    auto outside = [](unsigned char c) { return static_cast<unsigned char>(c - 0x20) >= 0x5F; };
+    std::size_t i = 0;
+    for (; i + kBlock <= text.size(); i += kBlock) {
+        bool any = false;
+        for (std::size_t k = 0; k < kBlock; ++k)
+            any |= outside(static_cast<unsigned char>(text[i + k]));
+        if (any)
+            return false;
+    }
+    for (; i < text.size(); ++i)
+        if (outside(static_cast<unsigned char>(text[i])))
+            return false;
+    return true;
+}
+
+} // namespace
+
 int weaponIdsCommand(const std::string& taDir, korvan::Host& host, std::FILE* out, std::FILE* err)
 {
     // The finder's scratch folder lives in the data directory; without one there is no
@@ -287,9 +311,7 @@ int weaponIdsCommand(const std::string& taDir, korvan::Host& host, std::FILE* ou
     // Lines of printable ASCII (nearly all) go out as they are; forDisplay would not change
     // them.
     platform::forEachLine(report, [&](std::string_view line) {
-        const bool plain = std::all_of(line.begin(), line.end(),
-                                       [](unsigned char c) { return c >= 0x20 && c < 0x7F; });
-        if (plain)
+        if (printableAscii(line))
             std::fwrite(line.data(), 1, line.size(), out);
         else
             std::fputs(forDisplay(std::string(line)).c_str(), out);

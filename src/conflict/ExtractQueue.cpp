@@ -104,7 +104,8 @@ bool WorkerPool::test(const std::function<bool()>& ready)
     return ready();
 }
 
-void WorkerPool::runAll(std::size_t count, const std::function<void(std::size_t job)>& job)
+void WorkerPool::runAll(std::size_t count, const std::function<void(std::size_t job)>& job,
+                        const std::function<void()>& meanwhile)
 {
     std::size_t left = count;
     for (std::size_t i = 0; i < count; ++i)
@@ -112,6 +113,8 @@ void WorkerPool::runAll(std::size_t count, const std::function<void(std::size_t 
             job(i);
             settle([&] { --left; });
         });
+    if (meanwhile)
+        meanwhile();
     runUntil([&] { return left == 0; });
 }
 

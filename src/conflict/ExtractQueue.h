@@ -46,9 +46,11 @@ public:
     void settle(const std::function<void()>& change);
     // Reads what settle() changes.
     bool test(const std::function<bool()>& ready);
-    // Runs job(0) to job(count - 1) across the workers and this thread, back when all ran.
-    // A job must not throw.
-    void runAll(std::size_t count, const std::function<void(std::size_t job)>& job);
+    // Runs job(0) to job(count - 1) across the workers and this thread, back when all ran;
+    // `meanwhile` (if any) runs on this thread once the jobs are queued, before it takes
+    // any. A job must not throw.
+    void runAll(std::size_t count, const std::function<void(std::size_t job)>& job,
+                const std::function<void()>& meanwhile = {});
 
 private:
     void work(unsigned slot);

@@ -302,8 +302,10 @@ void applyScan(const WeaponScan& scan, std::string& currentName,
 // `inOrder`'s order (the current name carried from file to file). On the workers: each reads
 // the bookings of a share of the files, then each takes a share of the IDs, whose lines are
 // independent of each other, and writes them straight into their place in the report.
+// `meanwhile` runs on the calling thread while the workers start.
 std::string buildReport(WorkerPool& pool, std::string head,
-                        const std::vector<const WeaponScan*>& inOrder, int* clashes)
+                        const std::vector<const WeaponScan*>& inOrder, int* clashes,
+                        const std::function<void()>& meanwhile)
 {
     // The name each file starts with: the last one a file before it left.
     std::vector<std::string_view> carried(inOrder.size());
@@ -322,15 +324,19 @@ std::string buildReport(WorkerPool& pool, std::string head,
     // The names booked under each ID by each share of the files, in order.
     using Names = std::array<std::vector<std::string_view>, kReported>;
     std::vector<Names> booked(jobs);
-    pool.runAll(jobs, [&](std::size_t job) {
-        const auto [first, last] = share(job, inOrder.size());
-        Names& names = booked[job];
-        for (std::size_t i = first; i < last; ++i)
-            forEachBooking(*inOrder[i], carried[i], [&](std::size_t id, std::string_view weapon) {
-                if (id < kReported)
-                    names[id].push_back(weapon);
-            });
-    });
+    pool.runAll(
+        jobs,
+        [&](std::size_t job) {
+            const auto [first, last] = share(job, inOrder.size());
+            Names& names = booked[job];
+            for (std::size_t i = first; i < last; ++i)
+                forEachBooking(*inOrder[i], carried[i],
+                               [&](std::size_t id, std::string_view weapon) {
+                                   if (id < kReported)
+                                       names[id].push_back(weapon);
+                               });
+        },
+        meanwhile);
     // Each line's names start at the first that is not "Unused": until then, a name that is
     // itself "Unused" leaves the entry as it was.
     constexpr std::string_view kConflict = " *CONFLICT* ";
@@ -538,18 +544,20 @@ struct WeaponEntry
 
 // One archive's part of the check. The worker that takes it opens it and lists its weapon
 // files; then that worker and any without an archive of their own scan them, each file
-// into its own slot, so the order they are booked in at the end is the archive's.
+// into its own slot, so they are booked in the archive's order whoever scanned them.
 struct ArchiveShare
 {
     std::string name;
     std::mutex lock;                     // over `archive` once listed
     std::shared_ptr<HpiArchive> archive; // let go once scanned, unless files go to the disk
     bool toDisk = false;                 // some of its weapon files are written to the disk
-    std::vector<WeaponEntry> entries;
-    std::atomic<std::size_t> next{0}; // the next entry to scan
+    std::vector<WeaponEntry> entries;    // let go once booked
+    std::size_t count = 0;               // of `entries` as listed
+    std::atomic<std::size_t> next{0};    // the next entry to scan
     std::atomic<std::size_t> done{0};
     bool opened = false;
     std::atomic<bool> listed{false}; // `archive`, `opened`, `toDisk` and `entries` are set
+    bool finished = false;           // every entry scanned (under the scan's booking lock)
 };
 
 // Decodes one entry in pieces of a few chunks, feeding a kept file's to its scanner, so a
@@ -593,14 +601,39 @@ void scanEntry(HpiArchive& archive, HpiArchive::Reader& reader, WeaponEntry& ent
     }
 }
 
+// What an archive's kept files leave in the scratch folder, booked after the archives before
+// it: the first spelling stays, a later copy replaces the bytes, and a file and a folder of
+// one name keep each other out.
+void bookKept(std::vector<WeaponEntry>& entries, ScratchWeapons& scratch)
+{
+    for (WeaponEntry& e : entries) {
+        if (!e.decoded)
+            continue; // nothing written: an earlier copy stays
+        if (e.kind == WeaponPlace::Kind::Folder) {
+            if (!scratch.files.count(e.key))
+                scratch.folders.insert(std::move(e.key));
+            continue;
+        }
+        if (scratch.folders.count(e.key))
+            continue;
+        auto [it, fresh] = scratch.files.try_emplace(std::move(e.key));
+        if (fresh)
+            it->second.name = std::move(e.spelled);
+        it->second.scan = std::move(e.scan);
+    }
+}
+
 // The archives' weapon files scanned on every thread of `pool`: each worker takes the next
 // archive not yet taken, and once none is left helps with the one that has most files left,
-// so one large archive still spreads over the workers. Only the calling thread pumps.
+// so one large archive still spreads over the workers. Each archive scanned is booked into
+// `kept` as soon as those before it are, by the worker that finished it. Only the calling
+// thread pumps.
 class ArchiveScan
 {
 public:
-    ArchiveScan(Host& host, std::string taDir, const fs::NameList& names, bool keepHere)
-        : host_(host), taDir_(std::move(taDir)), keepHere_(keepHere),
+    ArchiveScan(Host& host, std::string taDir, const fs::NameList& names, bool keepHere,
+                ScratchWeapons& kept)
+        : host_(host), taDir_(std::move(taDir)), keepHere_(keepHere), kept_(kept),
           shares_(static_cast<std::size_t>(names.count()))
     {
         std::size_t a = 0;
@@ -628,8 +661,7 @@ private:
                 if (!share.listed.load(std::memory_order_acquire))
                     continue;
                 const std::size_t next = share.next.load(std::memory_order_relaxed);
-                const std::size_t left =
-                    share.entries.size() - std::min(next, share.entries.size());
+                const std::size_t left = share.count - std::min(next, share.count);
                 if (left > mostLeft) {
                     most = &share;
                     mostLeft = left;
@@ -671,8 +703,22 @@ private:
             if (!share.entries.empty() || share.toDisk)
                 share.archive = std::move(archive);
         }
+        share.count = share.entries.size();
         share.listed.store(true, std::memory_order_release);
         --listing_;
+        if (share.count == 0)
+            finished(share);
+    }
+
+    // Books the archives finished in an unbroken run from the first not yet booked.
+    void finished(ArchiveShare& share)
+    {
+        std::lock_guard hold(bookLock_);
+        share.finished = true;
+        for (; booked_ < shares_.size() && shares_[booked_].finished; ++booked_) {
+            bookKept(shares_[booked_].entries, kept_);
+            std::vector<WeaponEntry>().swap(shares_[booked_].entries);
+        }
     }
 
     void scan(ArchiveShare& share, bool pumps)
@@ -686,13 +732,16 @@ private:
             return;
         const std::unique_ptr<HpiArchive::Reader> reader = archive->reader();
         std::string piece;
-        for (std::size_t i; (i = share.next++) < share.entries.size();) {
+        for (std::size_t i; (i = share.next++) < share.count;) {
             scanEntry(*archive, *reader, share.entries[i], piece);
             if (pumps)
                 host_.pump();
-            if (++share.done == share.entries.size() && !share.toDisk) {
-                std::lock_guard hold(share.lock);
-                share.archive.reset();
+            if (++share.done == share.count) {
+                if (!share.toDisk) {
+                    std::lock_guard hold(share.lock);
+                    share.archive.reset();
+                }
+                finished(share);
             }
         }
     }
@@ -700,7 +749,10 @@ private:
     Host& host_;
     const std::string taDir_;
     const bool keepHere_;
+    ScratchWeapons& kept_;
     std::vector<ArchiveShare> shares_;
+    std::mutex bookLock_;
+    std::size_t booked_ = 0; // the archives before it are booked (under bookLock_)
     std::atomic<std::size_t> nextArchive_{0};
     std::atomic<int> listing_{0};
 };
@@ -728,28 +780,6 @@ void queueToDisk(const fs::FileOps& files, ExtractQueue& queue, HpiArchive& arch
                     scanned.erase(key); // the disk holds what a failed write left: read it
             },
             scanInto(scan));
-    }
-}
-
-// What an archive's kept files leave in the scratch folder, booked after the archives before
-// it: the first spelling stays, a later copy replaces the bytes, and a file and a folder of
-// one name keep each other out.
-void bookKept(std::vector<WeaponEntry>& entries, ScratchWeapons& scratch)
-{
-    for (WeaponEntry& e : entries) {
-        if (!e.decoded)
-            continue; // nothing written: an earlier copy stays
-        if (e.kind == WeaponPlace::Kind::Folder) {
-            if (!scratch.files.count(e.key))
-                scratch.folders.insert(std::move(e.key));
-            continue;
-        }
-        if (scratch.folders.count(e.key))
-            continue;
-        auto [it, fresh] = scratch.files.try_emplace(std::move(e.key));
-        if (fresh)
-            it->second.name = std::move(e.spelled);
-        it->second.scan = std::move(e.scan);
     }
 }
 
@@ -863,7 +893,7 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
     (void)fs::makeFolders(scratch + "\\" + kWeaponFolder);
     // Without its folder nothing reaches the scratch folder's listing.
     const bool keepHere = fs::isFolder(scratch + "\\" + kWeaponFolder);
-    ArchiveScan archiveScan(host, taDir, archives, keepHere);
+    ArchiveScan archiveScan(host, taDir, archives, keepHere, scanned);
     {
         // The files that go to the disk are written in the archives' order, on one queue.
         ExtractQueue queue(pool);
@@ -875,8 +905,6 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
                 if (const auto read = fs::readFile(taDir + "\\" + share.name); !read)
                     problems.push_back("The archive \"" + share.name +
                                        "\" could not be opened: " + read.message());
-            bookKept(share.entries, scanned);
-            std::vector<WeaponEntry>().swap(share.entries);
             if (!share.toDisk || !share.archive)
                 continue;
             HpiArchive& opened = *share.archive;
@@ -942,8 +970,9 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
         }
     }
 
-    (void)fs::removeTree(scratch);
-    std::string report = buildReport(pool, reportHead(problems), inOrder, clashes);
+    // The scratch folder goes while the workers book the names.
+    std::string report = buildReport(pool, reportHead(problems), inOrder, clashes,
+                                     [&scratch] { (void)fs::removeTree(scratch); });
     // The event loop still gets its turn once a line, as when the lines were built here.
     for (int id = 0; id < kReported; ++id)
         host.pump();
