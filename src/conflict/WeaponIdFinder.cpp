@@ -643,7 +643,10 @@ public:
 
     std::vector<ArchiveShare>& run(WorkerPool& pool)
     {
-        pool.runAll(pool.threads(), [this](std::size_t job) { work(job == 0); });
+        // A job is any thread's, the calling thread's too: only that one pumps.
+        const std::thread::id caller = std::this_thread::get_id();
+        pool.runAll(pool.threads(),
+                    [this, caller](std::size_t) { work(std::this_thread::get_id() == caller); });
         return shares_;
     }
 

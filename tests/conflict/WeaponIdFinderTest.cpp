@@ -9,9 +9,11 @@
 #include "conflict/HpiWriter.h"
 #include "platform/Platform.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
+#include <thread>
 
 namespace korvan::conflict {
 namespace {
@@ -356,10 +358,15 @@ TEST_F(WeaponIds, givesTheSameReportWhenOneArchiveSpreadsOverTheThreads)
     EXPECT_FALSE(names.count("F5"));
     EXPECT_FALSE(names.count("F125"));
     EXPECT_TRUE(names.count("F239"));
+    // The host is pumped on the calling thread alone, whichever thread scans what.
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<int> elsewhere{0};
+    host.onPump = [&] { elsewhere += std::this_thread::get_id() != caller; };
     for (const char* threads : {"2", "8", "15"}) {
         test::ThreadSetting setting(threads);
         EXPECT_EQ(findWeaponIDConflicts(files, game.taDir()), one) << threads << " threads";
     }
+    EXPECT_EQ(elsewhere, 0);
 }
 
 // The published weapon files, packed into one archive; the lines below were checked by hand
