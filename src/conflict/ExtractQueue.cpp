@@ -53,13 +53,18 @@ WorkerPool::WorkerPool(unsigned threads)
 
 WorkerPool::~WorkerPool()
 {
+    retire();
+    for (auto& t : workers_)
+        t.join();
+}
+
+void WorkerPool::retire()
+{
     {
         std::lock_guard lock(lock_);
         stop_ = true;
     }
     workCv_.notify_all();
-    for (auto& t : workers_)
-        t.join();
 }
 
 void WorkerPool::post(Task task)

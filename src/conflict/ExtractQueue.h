@@ -51,6 +51,9 @@ public:
     // any. A job must not throw.
     void runAll(std::size_t count, const std::function<void(std::size_t job)>& job,
                 const std::function<void()>& meanwhile = {});
+    // Lets the workers end once the tasks queued are run, so they are gone by the time the
+    // pool is: what is posted later is run by runUntil on the calling thread.
+    void retire();
 
 private:
     void work(unsigned slot);

@@ -317,7 +317,13 @@ std::string buildReport(WorkerPool& pool, std::string head,
                 current = *inOrder[i]->leaves;
         }
     }
-    const std::size_t jobs = std::max<std::size_t>(1, pool.threads());
+    // A job for every 128 KiB of bookings, up to one a thread: waking a worker costs about
+    // as much as a smaller job, and a small report is built on this thread alone.
+    std::size_t bookingBytes = 0;
+    for (const WeaponScan* scan : inOrder)
+        bookingBytes += scan->bookings.size();
+    const std::size_t jobs =
+        std::clamp<std::size_t>(bookingBytes >> 17, 1, std::max(1u, pool.threads()));
     auto share = [jobs](std::size_t job, std::size_t count) {
         return std::pair{job * count / jobs, (job + 1) * count / jobs};
     };
@@ -976,6 +982,8 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
     // The scratch folder goes while the workers book the names.
     std::string report = buildReport(pool, reportHead(problems), inOrder, clashes,
                                      [&scratch] { (void)fs::removeTree(scratch); });
+    // The workers end while the rest of this run is let go.
+    pool.retire();
     // The event loop still gets its turn once a line, as when the lines were built here.
     for (int id = 0; id < kReported; ++id)
         host.pump();
