@@ -164,6 +164,22 @@ std::FILE* devNull()
     return f;
 }
 
+// A floor's round: `work` run on `threads` threads (this one among them), then the report of
+// what it booked, merged in order, printed; the report's lines.
+template <class Work>
+std::size_t floorRound(unsigned threads, Work& work, const std::vector<bench::Booking>& booked)
+{
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t)
+        pool.emplace_back(work);
+    work();
+    for (auto& t : pool)
+        t.join();
+    const std::string report = bench::reportOf(booked);
+    std::fwrite(report.data(), 1, report.size(), devNull());
+    return static_cast<std::size_t>(std::count(report.begin(), report.end(), '\n'));
+}
+
 void weaponIdsFloor(benchmark::State& state, Game& g, unsigned threads)
 {
     std::size_t lines = 0;
@@ -184,15 +200,7 @@ void weaponIdsFloor(benchmark::State& state, Game& g, unsigned threads)
             }
             inflateEnd(&zs);
         };
-        std::vector<std::thread> pool;
-        for (unsigned t = 1; t < threads; ++t)
-            pool.emplace_back(work);
-        work();
-        for (auto& t : pool)
-            t.join();
-        const std::string report = bench::reportOf(perArchive);
-        std::fwrite(report.data(), 1, report.size(), devNull());
-        lines += static_cast<std::size_t>(std::count(report.begin(), report.end(), '\n'));
+        lines += floorRound(threads, work, perArchive);
     }
     if (lines != 256 * static_cast<std::size_t>(state.iterations()))
         state.SkipWithError("the floor's report is not 256 lines");
@@ -231,15 +239,7 @@ void weaponIdsFloorByFile(benchmark::State& state, Game& g, unsigned threads)
             }
             inflateEnd(&zs);
         };
-        std::vector<std::thread> pool;
-        for (unsigned t = 1; t < threads; ++t)
-            pool.emplace_back(work);
-        work();
-        for (auto& t : pool)
-            t.join();
-        const std::string report = bench::reportOf(perFile);
-        std::fwrite(report.data(), 1, report.size(), devNull());
-        lines += static_cast<std::size_t>(std::count(report.begin(), report.end(), '\n'));
+        lines += floorRound(threads, work, perFile);
     }
     ::close(fd);
     if (lines != 256 * static_cast<std::size_t>(state.iterations()))

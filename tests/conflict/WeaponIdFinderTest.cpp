@@ -47,6 +47,13 @@ protected:
 
     std::string line(int id) { return report().at(static_cast<std::size_t>(id)); }
 
+    // The report on this many threads.
+    std::string reportOn(const char* threads)
+    {
+        test::ThreadSetting setting(threads);
+        return findWeaponIDConflicts(files, game.taDir());
+    }
+
     test::GameFolder game; // with a "totala1.hpi" that is no archive
     test::ScriptedHost host;
     fs::FileOps files{host};
@@ -338,11 +345,7 @@ TEST_F(WeaponIds, givesTheSameReportWhenOneArchiveSpreadsOverTheThreads)
     bytes[damaged] = 'X';
     game.file("a1.hpi", bytes);
 
-    std::string one;
-    {
-        test::ThreadSetting threads("1");
-        one = findWeaponIDConflicts(files, game.taDir());
-    }
+    const std::string one = reportOn("1");
     const auto lines = platform::splitLines(one);
     EXPECT_EQ(lines.at(250), "ID 250: Unused");
     EXPECT_EQ(lines.at(251), "ID 251: OLD");
@@ -362,10 +365,8 @@ TEST_F(WeaponIds, givesTheSameReportWhenOneArchiveSpreadsOverTheThreads)
     const std::thread::id caller = std::this_thread::get_id();
     std::atomic<int> elsewhere{0};
     host.onPump = [&] { elsewhere += std::this_thread::get_id() != caller; };
-    for (const char* threads : {"2", "8", "15"}) {
-        test::ThreadSetting setting(threads);
-        EXPECT_EQ(findWeaponIDConflicts(files, game.taDir()), one) << threads << " threads";
-    }
+    for (const char* threads : {"2", "8", "15"})
+        EXPECT_EQ(reportOn(threads), one) << threads << " threads";
     EXPECT_EQ(elsewhere, 0);
 }
 
