@@ -653,6 +653,10 @@ public:
         const std::thread::id caller = std::this_thread::get_id();
         pool.runAll(pool.threads(),
                     [this, caller](std::size_t) { work(std::this_thread::get_id() == caller); });
+        // What a worker could not finish (it ran out of memory) is booked as it stands.
+        std::lock_guard hold(bookLock_);
+        for (; booked_ < shares_.size(); ++booked_)
+            book(shares_[booked_]);
         return shares_;
     }
 
@@ -688,10 +692,11 @@ private:
     void list(ArchiveShare& share)
     {
         ++listing_;
-        std::string error;
-        std::shared_ptr<HpiArchive> archive = HpiArchive::open(taDir_ + "\\" + share.name, error);
-        share.opened = archive != nullptr;
+        std::shared_ptr<HpiArchive> archive;
         try {
+            std::string error;
+            archive = HpiArchive::open(taDir_ + "\\" + share.name, error);
+            share.opened = archive != nullptr;
             for (std::size_t i = 0; archive && i < archive->entryCount(); ++i) {
                 const HpiEntry entry = archive->entry(i);
                 const auto index = folderEntry(*archive, entry, kWeaponFolder, kWeaponExtension);
@@ -724,10 +729,18 @@ private:
     {
         std::lock_guard hold(bookLock_);
         share.finished = true;
-        for (; booked_ < shares_.size() && shares_[booked_].finished; ++booked_) {
-            bookKept(shares_[booked_].entries, kept_);
-            std::vector<WeaponEntry>().swap(shares_[booked_].entries);
+        for (; booked_ < shares_.size() && shares_[booked_].finished; ++booked_)
+            book(shares_[booked_]);
+    }
+
+    void book(ArchiveShare& share)
+    {
+        try {
+            bookKept(share.entries, kept_);
+        } catch (const std::bad_alloc&) {
+            // The files not booked are passed over, as files that cannot be read.
         }
+        std::vector<WeaponEntry>().swap(share.entries);
     }
 
     void scan(ArchiveShare& share, bool pumps)
@@ -739,10 +752,19 @@ private:
         }
         if (!archive)
             return;
-        const std::unique_ptr<HpiArchive::Reader> reader = archive->reader();
+        std::unique_ptr<HpiArchive::Reader> reader;
+        try {
+            reader = archive->reader();
+        } catch (const std::bad_alloc&) {
+            return; // the files are left to the other workers
+        }
         std::string piece;
         for (std::size_t i; (i = share.next++) < share.count;) {
-            scanEntry(*archive, *reader, share.entries[i], piece);
+            try {
+                scanEntry(*archive, *reader, share.entries[i], piece);
+            } catch (const std::exception&) {
+                // Not decoded: it adds nothing, as a file that could not be written.
+            }
             if (pumps)
                 host_.pump();
             if (++share.done == share.count) {
