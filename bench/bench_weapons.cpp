@@ -1,6 +1,7 @@
 // The weapon-ID finder over a game folder whose 20 archives hold 2,000 weapon files (100
-// each, zlib and LZ77, 160 MB in all, with unit files beside them), and over a small one of
-// 4 archives holding 2,000 files of one to four weapons (weapon_ids_small).
+// each, zlib and LZ77, 160 MB in all, with unit files beside them), over a small one of
+// 4 archives holding 2,000 files of one to four weapons (weapon_ids_small), and over one
+// archive of 400 weapon files (weapon_ids_one, 32 MB), which the workers must share.
 //
 // weapon_ids_Nt/korvan: korvan-cli weapon-ids on N threads (the setting KORVAN_THREADS),
 // scratch folder cleared before and after, every file scanned, the report built and printed
@@ -11,6 +12,9 @@
 // section name and its ID, the names booked under their IDs per archive and merged in the
 // archives' order, and the 256 report lines built and printed to /dev/null. Target: at the
 // machine's thread count at most 1.1x.
+// weapon_ids_one_Nt/floor: the same work over the one archive, its files taken one at a
+// time by the N threads (each file's share of the archive read with pread), booked per file
+// and merged in the files' order.
 //
 // The 4-thread result carries the peak memory of a child process that runs the finder,
 // above the child at rest (getrusage's peak resident size). Target: at most 16 MB.
@@ -142,6 +146,13 @@ Game& smallGame()
     return g;
 }
 
+// One archive of 400 files like those of game() (32 MB).
+Game& oneArchive()
+{
+    static Game g("weapons-one", 1, 400, [](std::mt19937& rng) { return 8 + int(rng() % 201); });
+    return g;
+}
+
 void setThreads(unsigned threads)
 {
     ::setenv("KORVAN_THREADS", std::to_string(threads).c_str(), 1);
@@ -151,6 +162,22 @@ std::FILE* devNull()
 {
     static std::FILE* f = std::fopen("/dev/null", "w");
     return f;
+}
+
+// A floor's round: `work` run on `threads` threads (this one among them), then the report of
+// what it booked, merged in order, printed; the report's lines.
+template <class Work>
+std::size_t floorRound(unsigned threads, Work& work, const std::vector<bench::Booking>& booked)
+{
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t)
+        pool.emplace_back(work);
+    work();
+    for (auto& t : pool)
+        t.join();
+    const std::string report = bench::reportOf(booked);
+    std::fwrite(report.data(), 1, report.size(), devNull());
+    return static_cast<std::size_t>(std::count(report.begin(), report.end(), '\n'));
 }
 
 void weaponIdsFloor(benchmark::State& state, Game& g, unsigned threads)
@@ -173,16 +200,48 @@ void weaponIdsFloor(benchmark::State& state, Game& g, unsigned threads)
             }
             inflateEnd(&zs);
         };
-        std::vector<std::thread> pool;
-        for (unsigned t = 1; t < threads; ++t)
-            pool.emplace_back(work);
-        work();
-        for (auto& t : pool)
-            t.join();
-        const std::string report = bench::reportOf(perArchive);
-        std::fwrite(report.data(), 1, report.size(), devNull());
-        lines += static_cast<std::size_t>(std::count(report.begin(), report.end(), '\n'));
+        lines += floorRound(threads, work, perArchive);
     }
+    if (lines != 256 * static_cast<std::size_t>(state.iterations()))
+        state.SkipWithError("the floor's report is not 256 lines");
+}
+
+// The floor over one archive: its files shared out one at a time.
+void weaponIdsFloorByFile(benchmark::State& state, Game& g, unsigned threads)
+{
+    const std::vector<bench::PackedFile>& files = g.packed.at(0);
+    // Where each file's packed bytes would lie in the archive, one after the other.
+    std::vector<std::size_t> at(files.size() + 1, 0);
+    for (std::size_t f = 0; f < files.size(); ++f) {
+        at[f + 1] = at[f];
+        for (const std::string& chunk : files[f].chunks)
+            at[f + 1] += chunk.size();
+    }
+    const int fd = ::open(g.archivePaths.at(0).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        state.SkipWithError("the archive does not open");
+        return;
+    }
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        std::vector<bench::Booking> perFile(files.size());
+        std::atomic<std::size_t> next{0};
+        auto work = [&] {
+            z_stream zs{};
+            inflateInit(&zs);
+            std::string bytes, text, section;
+            for (std::size_t f; (f = next++) < files.size();) {
+                bytes.resize(at[f + 1] - at[f]);
+                benchmark::DoNotOptimize(
+                    ::pread(fd, bytes.data(), bytes.size(), static_cast<off_t>(at[f])));
+                bench::inflateInto(zs, files[f], text);
+                bench::scanInto(text, perFile[f], section);
+            }
+            inflateEnd(&zs);
+        };
+        lines += floorRound(threads, work, perFile);
+    }
+    ::close(fd);
     if (lines != 256 * static_cast<std::size_t>(state.iterations()))
         state.SkipWithError("the floor's report is not 256 lines");
 }
@@ -251,6 +310,11 @@ void registerAll()
         });
         add("weapon_ids_small_" + t + "/korvan", [threads](benchmark::State& s) {
             weaponIdsKorvan(s, smallGame(), threads, false, false);
+        });
+        add("weapon_ids_one_" + t + "/floor",
+            [threads](benchmark::State& s) { weaponIdsFloorByFile(s, oneArchive(), threads); });
+        add("weapon_ids_one_" + t + "/korvan", [threads](benchmark::State& s) {
+            weaponIdsKorvan(s, oneArchive(), threads, false, false);
         });
     }
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -272,6 +273,54 @@ int hpiCommand(const std::vector<std::string>& args, std::FILE* out, std::FILE* 
     return usageError(err, "Unknown hpi command \"" + args[0] + "\": " + kHpiUsage);
 }
 
+namespace {
+
+// Whether every byte is printable ASCII, judged by the smallest and largest byte of each 64,
+// which the compiler finds side by side: the report's lines are long.
+bool printableAscii(std::string_view text)
+{
+    constexpr std::size_t kBlock = 64;
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    std::size_t i = 0;
+    for (; i + kBlock <= text.size(); i += kBlock) {
+        unsigned char lo = 0xFF, hi = 0;
+        for (std::size_t k = 0; k < kBlock; ++k) {
+            lo = std::min(lo, p[i + k]);
+            hi = std::max(hi, p[i + k]);
+        }
+        if (lo < 0x20 || hi > 0x7E)
+            return false;
+    }
+    for (; i < text.size(); ++i)
+        if (p[i] < 0x20 || p[i] > 0x7E)
+            return false;
+    return true;
+}
+
+// Each line as forEachLine gives it (CR LF, CR or LF end one), the ends found with memchr.
+template <class F> void forEachLongLine(std::string_view text, F f)
+{
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    auto next = [end](const char* from, char c) {
+        const void* at = std::memchr(from, c, static_cast<std::size_t>(end - from));
+        return at ? static_cast<const char*>(at) : end;
+    };
+    const char* cr = next(p, '\r');
+    const char* lf = next(p, '\n');
+    while (p < end) {
+        if (cr < p)
+            cr = next(p, '\r');
+        if (lf < p)
+            lf = next(p, '\n');
+        const char* e = std::min(cr, lf);
+        f(std::string_view(p, static_cast<std::size_t>(e - p)));
+        p = e + (e + 1 < end && *e == '\r' && e[1] == '\n' ? 2 : 1);
+    }
+}
+
+} // namespace
+
 int weaponIdsCommand(const std::string& taDir, korvan::Host& host, std::FILE* out, std::FILE* err)
 {
     // The finder's scratch folder lives in the data directory; without one there is no
@@ -286,10 +335,8 @@ int weaponIdsCommand(const std::string& taDir, korvan::Host& host, std::FILE* ou
     const std::string report = conflict::findWeaponIDConflicts(files, taDir, &problems, &clashes);
     // Lines of printable ASCII (nearly all) go out as they are; forDisplay would not change
     // them.
-    platform::forEachLine(report, [&](std::string_view line) {
-        const bool plain = std::all_of(line.begin(), line.end(),
-                                       [](unsigned char c) { return c >= 0x20 && c < 0x7F; });
-        if (plain)
+    forEachLongLine(report, [&](std::string_view line) {
+        if (printableAscii(line))
             std::fwrite(line.data(), 1, line.size(), out);
         else
             std::fputs(forDisplay(std::string(line)).c_str(), out);

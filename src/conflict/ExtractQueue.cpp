@@ -21,7 +21,6 @@ constexpr std::uint64_t kPieceChunks = 4;
 // for many of them rather than once each.
 constexpr std::size_t kBatchBytes = std::size_t{256} << 10;
 constexpr std::size_t kBatchFiles = 64;
-constexpr std::size_t kScanShare = 4;
 constexpr std::uint64_t kNone = std::numeric_limits<std::uint64_t>::max();
 
 } // namespace
@@ -54,13 +53,18 @@ WorkerPool::WorkerPool(unsigned threads)
 
 WorkerPool::~WorkerPool()
 {
+    retire();
+    for (auto& t : workers_)
+        t.join();
+}
+
+void WorkerPool::retire()
+{
     {
         std::lock_guard lock(lock_);
         stop_ = true;
     }
     workCv_.notify_all();
-    for (auto& t : workers_)
-        t.join();
 }
 
 void WorkerPool::post(Task task)
@@ -105,7 +109,8 @@ bool WorkerPool::test(const std::function<bool()>& ready)
     return ready();
 }
 
-void WorkerPool::runAll(std::size_t count, const std::function<void(std::size_t job)>& job)
+void WorkerPool::runAll(std::size_t count, const std::function<void(std::size_t job)>& job,
+                        const std::function<void()>& meanwhile)
 {
     std::size_t left = count;
     for (std::size_t i = 0; i < count; ++i)
@@ -113,6 +118,8 @@ void WorkerPool::runAll(std::size_t count, const std::function<void(std::size_t 
             job(i);
             settle([&] { --left; });
         });
+    if (meanwhile)
+        meanwhile();
     runUntil([&] { return left == 0; });
 }
 
@@ -149,15 +156,13 @@ struct ExtractQueue::Item
     std::size_t entry = 0;
     Done done;
     Digest digest;
-    std::size_t charge = 0;  // the file's size
-    std::size_t counted = 0; // what it counts against the window
+    std::size_t charge = 0; // the file's size, counted against the window
     std::uint64_t pieceCount = 0;
     HpiArchive::ChunkPlan plan;      // written by the first piece's task before the others run
     std::vector<std::string> pieces; // each written by its own task
     std::string destination;         // extractTo's
     std::string key;                 // the destination in lower case
     bool writeHere = false;          // on the calling thread, in its turn
-    bool digestOnly = false;         // the pieces go once the digest has seen them
     bool written = false;            // by the worker (its failure in writeError)
     std::string writeError;
     // Under the pool's lock:
@@ -250,13 +255,6 @@ void ExtractQueue::extract(std::size_t entry, Done done, Digest digest)
     queue(makeItem(entry, std::move(done), std::move(digest)));
 }
 
-void ExtractQueue::scan(std::size_t entry, Done done, Digest digest)
-{
-    auto item = makeItem(entry, std::move(done), std::move(digest));
-    item->digestOnly = true;
-    queue(std::move(item));
-}
-
 void ExtractQueue::extractTo(std::size_t entry, const std::string& destination, Done done,
                              Digest digest)
 {
@@ -271,12 +269,9 @@ void ExtractQueue::extractTo(std::size_t entry, const std::string& destination, 
 
 void ExtractQueue::queue(std::unique_ptr<Item> item)
 {
-    // A file only scanned holds its bytes only while it decodes, not until it is handed back:
-    // it counts for less, so the workers run further ahead of a file that is slow to come.
-    item->counted = item->digestOnly ? item->charge / kScanShare : item->charge;
-    while (!items_.empty() && held_ + item->counted > window_)
+    while (!items_.empty() && held_ + item->charge > window_)
         handFront();
-    held_ += item->counted;
+    held_ += item->charge;
     ++item->source->queued;
     Item* queued = item.get();
     items_.push_back(std::move(item));
@@ -421,8 +416,6 @@ bool ExtractQueue::piecesDone(Item* item, std::uint64_t count, bool notify)
             // The digest keeps its own account of what it could not finish.
         }
     }
-    if (item->digestOnly)
-        std::vector<std::string>().swap(item->pieces);
     if (item->failedAt == kNone && !item->destination.empty() && !item->writeHere) {
         try {
             writeOnWorker(item);
@@ -442,7 +435,7 @@ void ExtractQueue::handFront()
     pool_.runUntil([front] { return front->ready; });
     std::unique_ptr<Item> item = std::move(items_.front());
     items_.pop_front();
-    held_ -= item->counted;
+    held_ -= item->charge;
     if (!item->file) {
         item->step();
         return;

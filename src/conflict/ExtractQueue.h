@@ -46,9 +46,14 @@ public:
     void settle(const std::function<void()>& change);
     // Reads what settle() changes.
     bool test(const std::function<bool()>& ready);
-    // Runs job(0) to job(count - 1) across the workers and this thread, back when all ran.
-    // A job must not throw.
-    void runAll(std::size_t count, const std::function<void(std::size_t job)>& job);
+    // Runs job(0) to job(count - 1) across the workers and this thread, back when all ran;
+    // `meanwhile` (if any) runs on this thread once the jobs are queued, before it takes
+    // any. A job must not throw.
+    void runAll(std::size_t count, const std::function<void(std::size_t job)>& job,
+                const std::function<void()>& meanwhile = {});
+    // Lets the workers end once the tasks queued are run, so they are gone by the time the
+    // pool is: what is posted later is run by runUntil on the calling thread.
+    void retire();
 
 private:
     void work(unsigned slot);
@@ -98,9 +103,6 @@ public:
     // Queues a file of the archive; `done` runs on this thread, after everything queued
     // before it. Hands back what is ready meanwhile.
     void extract(std::size_t entry, Done done, Digest digest = {});
-    // The same for a file whose bytes only the digest needs: they are let go on the worker
-    // once it has seen them, and `done` gets no pieces.
-    void scan(std::size_t entry, Done done, Digest digest);
     // Queues a file to be written to `destination` (a program path, a file there replaced):
     // by the worker that decoded it when its folder is there and nothing queued before it
     // goes to the same path, else on this thread in its turn, making the missing folders.

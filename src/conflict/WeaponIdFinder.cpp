@@ -7,14 +7,18 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cstring>
 #include <deque>
 #include <limits>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <set>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace korvan::conflict {
@@ -161,19 +165,29 @@ public:
         if (skipLf_ && *p == '\n')
             ++p;
         skipLf_ = false;
+        // The next CR, LF and "/" at or after `p` (`end`: none), each found by a search of its
+        // own: most lines are keys that matter neither as a header, an ID nor a comment, and
+        // only their first non-blank character is looked at.
+        auto next = [end](const char* from, char c) {
+            const void* at = std::memchr(from, c, static_cast<std::size_t>(end - from));
+            return at ? static_cast<const char*>(at) : end;
+        };
+        const char* cr = next(p, '\r');
+        const char* lf = next(p, '\n');
+        const char* slashAt = next(p, '/');
         while (p < end) {
-            // One pass finds the line's end, its first non-blank character and whether it
-            // holds a "/": most lines are keys that matter neither as a header, an ID nor a
-            // comment, and go no further.
-            const char* e = p;
-            while (e < end && isBlank(*e))
-                ++e;
-            const char first = e < end ? *e : '\0';
-            bool slash = false;
-            while (e < end && *e != '\r' && *e != '\n') {
-                slash |= *e == '/';
-                ++e;
-            }
+            const char* s = p;
+            while (s < end && isBlank(*s))
+                ++s;
+            const char first = s < end ? *s : '\0';
+            if (cr < p)
+                cr = next(p, '\r');
+            if (lf < p)
+                lf = next(p, '\n');
+            if (slashAt < p)
+                slashAt = next(p, '/');
+            const char* e = std::min(cr, lf);
+            const bool slash = slashAt < e;
             if (e == end) {
                 partial_.append(p, end);
                 return;
@@ -288,8 +302,10 @@ void applyScan(const WeaponScan& scan, std::string& currentName,
 // `inOrder`'s order (the current name carried from file to file). On the workers: each reads
 // the bookings of a share of the files, then each takes a share of the IDs, whose lines are
 // independent of each other, and writes them straight into their place in the report.
+// `meanwhile` runs on the calling thread while the workers start.
 std::string buildReport(WorkerPool& pool, std::string head,
-                        const std::vector<const WeaponScan*>& inOrder, int* clashes)
+                        const std::vector<const WeaponScan*>& inOrder, int* clashes,
+                        const std::function<void()>& meanwhile)
 {
     // The name each file starts with: the last one a file before it left.
     std::vector<std::string_view> carried(inOrder.size());
@@ -301,22 +317,32 @@ std::string buildReport(WorkerPool& pool, std::string head,
                 current = *inOrder[i]->leaves;
         }
     }
-    const std::size_t jobs = std::max<std::size_t>(1, pool.threads());
+    // A job for every 128 KiB of bookings, up to one a thread: waking a worker costs about
+    // as much as a smaller job, and a small report is built on this thread alone.
+    std::size_t bookingBytes = 0;
+    for (const WeaponScan* scan : inOrder)
+        bookingBytes += scan->bookings.size();
+    const std::size_t jobs =
+        std::clamp<std::size_t>(bookingBytes >> 17, 1, std::max(1u, pool.threads()));
     auto share = [jobs](std::size_t job, std::size_t count) {
         return std::pair{job * count / jobs, (job + 1) * count / jobs};
     };
     // The names booked under each ID by each share of the files, in order.
     using Names = std::array<std::vector<std::string_view>, kReported>;
     std::vector<Names> booked(jobs);
-    pool.runAll(jobs, [&](std::size_t job) {
-        const auto [first, last] = share(job, inOrder.size());
-        Names& names = booked[job];
-        for (std::size_t i = first; i < last; ++i)
-            forEachBooking(*inOrder[i], carried[i], [&](std::size_t id, std::string_view weapon) {
-                if (id < kReported)
-                    names[id].push_back(weapon);
-            });
-    });
+    pool.runAll(
+        jobs,
+        [&](std::size_t job) {
+            const auto [first, last] = share(job, inOrder.size());
+            Names& names = booked[job];
+            for (std::size_t i = first; i < last; ++i)
+                forEachBooking(*inOrder[i], carried[i],
+                               [&](std::size_t id, std::string_view weapon) {
+                                   if (id < kReported)
+                                       names[id].push_back(weapon);
+                               });
+        },
+        meanwhile);
     // Each line's names start at the first that is not "Unused": until then, a name that is
     // itself "Unused" leaves the entry as it was.
     constexpr std::string_view kConflict = " *CONFLICT* ";
@@ -344,8 +370,9 @@ std::string buildReport(WorkerPool& pool, std::string head,
     pool.runAll(jobs, [&](std::size_t job) {
         const auto [first, last] = share(job, kReported);
         for (std::size_t id = first; id < last; ++id) {
-            std::size_t n = std::string_view("ID : \r\n").size() + std::to_string(id).size();
-            clashed[id] = forEachName(id, [&n](std::string_view text) { n += text.size(); });
+            std::size_t n = 0;
+            putReportLine([&n](std::string_view text) { n += text.size(); }, static_cast<int>(id),
+                          [&](auto& put) { clashed[id] = forEachName(id, put); });
             length[id] = n;
         }
     });
@@ -363,11 +390,7 @@ std::string buildReport(WorkerPool& pool, std::string head,
             auto put = [&out](std::string_view text) {
                 out = std::copy(text.begin(), text.end(), out);
             };
-            put("ID ");
-            put(std::to_string(id));
-            put(": ");
-            forEachName(id, put);
-            put("\r\n");
+            putReportLine(put, static_cast<int>(id), [&](auto& p) { forEachName(id, p); });
         }
     });
     return report;
@@ -442,92 +465,350 @@ struct ScratchWeapons
     Scanned onDisk;                    // what the files written to the disk add
 };
 
-// Queues the folder's files of the archive; the queue (the archive set with use()) hands
-// them back.
-// Above the complexity gate: one pass over the archive's entries that refuses or routes each
-// (to the disk, or scanned in memory) into the one queue that keeps their order.
-// NOLINTNEXTLINE(readability-function-cognitive-complexity)
-void extractFolder(const fs::FileOps& files, const std::string& taDir, ExtractQueue& queue,
-                   HpiArchive& archive, const std::string& folder, const std::string& extension,
-                   const std::string& destination, bool inDataDirectory, ScratchWeapons* scratch,
-                   std::vector<std::string>* failures = nullptr)
+// The entry a listed entry of an extraction of `folder`'s `extension` files stands for (the
+// first of its path, ignoring case); none when it is no such file or its path is unsafe.
+std::optional<std::size_t> folderEntry(const HpiArchive& archive, const HpiEntry& entry,
+                                       const std::string& folder, const std::string& extension)
 {
-    const std::string dest = inDataDirectory ? "Korvan\\" + destination : destination;
-    const std::string base = dest.empty() ? taDir : taDir + "\\" + dest;
+    const std::string& name = entry.path;
+    if (entry.folder || !startsWithIgnoreCase(name, folder) || !endsWithIgnoreCase(name, extension))
+        return std::nullopt;
+    // An entry's path comes from outside: one that could leave the destination (an absolute
+    // path, an empty, "." or ".." name, a ":") is never written.
+    if (!platform::isSafeRelativePath(name))
+        return std::nullopt;
+    // Only entries inside the folder: a root entry that merely starts like it
+    // ("downloader.exe" for "download") would land beside the game's own files and replace
+    // one of them, where nothing takes it away again.
+    if (!folder.empty() && (name.size() <= folder.size() ||
+                            (name[folder.size()] != '\\' && name[folder.size()] != '/')))
+        return std::nullopt;
+    const auto index = archive.find(name);
+    if (!index || archive.isFolder(*index))
+        return std::nullopt;
+    return index;
+}
+
+// Queues the folder's files of the archive to be written below `base`; the queue (the
+// archive set with use()) hands them back.
+void extractFolder(const fs::FileOps& files, ExtractQueue& queue, HpiArchive& archive,
+                   const std::string& folder, const std::string& extension, const std::string& base,
+                   std::vector<std::string>* failures)
+{
     (void)fs::makeFolders(base + "\\" + folder);
-    // Without its folder nothing reaches the scratch folder's listing.
-    const bool folderThere = scratch && fs::isFolder(base + "\\" + folder);
     for (std::size_t i = 0; i < archive.entryCount(); ++i) {
         const HpiEntry entry = archive.entry(i);
-        const std::string& name = entry.path;
         files.host().pump();
-        if (entry.folder || !startsWithIgnoreCase(name, folder) ||
-            !endsWithIgnoreCase(name, extension))
-            continue;
-        // An entry's path comes from outside: one that could leave the destination (an
-        // absolute path, an empty, "." or ".." name, a ":") is never written.
-        if (!platform::isSafeRelativePath(name))
-            continue;
-        // Only entries inside the folder: a root entry that merely starts like it
-        // ("downloader.exe" for "download") would land beside the game's own files and
-        // replace one of them, where nothing takes it away again.
-        if (!folder.empty() && (name.size() <= folder.size() ||
-                                (name[folder.size()] != '\\' && name[folder.size()] != '/')))
-            continue;
-        // The entry the name finds (the first of that path, ignoring case).
-        const auto index = archive.find(name);
-        if (!index || archive.isFolder(*index))
-            continue;
-        const std::string target = base + "\\" + name;
-        if (!scratch) {
-            queue.extractTo(*index, target, [failures](ExtractQueue::File& file) {
+        if (const auto index = folderEntry(archive, entry, folder, extension))
+            queue.extractTo(*index, base + "\\" + entry.path, [failures](ExtractQueue::File& file) {
                 if (failures && file.decoded && !file.ok)
                     failures->push_back(file.error);
             });
-            continue;
-        }
-        const std::string_view inFolder = std::string_view(name).substr(folder.size() + 1);
-        const std::size_t cut = inFolder.find_first_of("\\/");
-        const std::string_view first = inFolder.substr(0, cut);
-        if (folderThere && storedAsSpelled(first)) {
-            std::string key = platform::asciiLower(first);
-            if (cut != std::string_view::npos) {
-                // Never read: it only makes a folder, once it decodes.
-                queue.scan(
-                    *index,
-                    [scratch, key = std::move(key)](ExtractQueue::File& file) {
-                        if (file.decoded && !scratch->files.count(key))
-                            scratch->folders.insert(key);
-                    },
-                    [](const std::vector<std::string>&) {});
-                continue;
+    }
+}
+
+constexpr const char* kWeaponFolder = "weapons";
+constexpr const char* kWeaponExtension = "tdf";
+
+// How the check takes a file of the scratch folder's "weapons": kept here, scanned as it
+// decodes and never written (`key` its name in lower case); an entry deeper down that only
+// makes the folder `key` once it decodes; or written to the disk and read from there.
+struct WeaponPlace
+{
+    enum class Kind : std::uint8_t
+    {
+        Kept,
+        Folder,
+        Disk
+    };
+    Kind kind = Kind::Disk;
+    std::string key;
+    std::string_view spelled; // the name below "weapons", the first of a deeper path
+};
+
+WeaponPlace weaponPlace(std::string_view path, bool keepHere)
+{
+    const std::string_view inFolder = path.substr(std::string_view(kWeaponFolder).size() + 1);
+    const std::size_t cut = inFolder.find_first_of("\\/");
+    const std::string_view first = inFolder.substr(0, cut);
+    if (!keepHere || !storedAsSpelled(first))
+        return {};
+    return {cut == std::string_view::npos ? WeaponPlace::Kind::Kept : WeaponPlace::Kind::Folder,
+            platform::asciiLower(first), first};
+}
+
+// One weapon file of an archive that the check keeps here, in the archive's order.
+struct WeaponEntry
+{
+    std::size_t index = 0;
+    WeaponPlace::Kind kind = WeaponPlace::Kind::Kept;
+    std::string key;
+    std::string spelled;
+    bool decoded = false;           // false: it adds nothing, as a file never written
+    std::optional<WeaponScan> scan; // empty: too large to scan, read as no file
+};
+
+// One archive's part of the check. The worker that takes it opens it and lists its weapon
+// files; then that worker and any without an archive of their own scan them, each file
+// into its own slot, so they are booked in the archive's order whoever scanned them.
+struct ArchiveShare
+{
+    std::string name;
+    std::mutex lock;                     // over `archive` once listed
+    std::shared_ptr<HpiArchive> archive; // let go once scanned, unless files go to the disk
+    bool toDisk = false;                 // some of its weapon files are written to the disk
+    std::vector<WeaponEntry> entries;    // let go once booked
+    std::size_t count = 0;               // of `entries` as listed
+    std::atomic<std::size_t> next{0};    // the next entry to scan
+    std::atomic<std::size_t> done{0};
+    bool opened = false;
+    std::atomic<bool> listed{false}; // `archive`, `opened`, `toDisk` and `entries` are set
+    bool finished = false;           // every entry scanned (under the scan's booking lock)
+};
+
+// Decodes one entry in pieces of a few chunks, feeding a kept file's to its scanner, so a
+// worker holds one piece at a time whatever the file's size.
+void scanEntry(HpiArchive& archive, HpiArchive::Reader& reader, WeaponEntry& entry,
+               std::string& piece)
+{
+    constexpr std::uint64_t kPieceChunks = 4;
+    HpiArchive::ChunkPlan plan;
+    std::string error;
+    WeaponScanner scanner;
+    bool scanning = entry.kind == WeaponPlace::Kind::Kept;
+    try {
+        if (!archive.planChunks(reader, entry.index, plan, error))
+            return;
+        for (std::uint64_t first = 0; first < plan.chunks; first += kPieceChunks) {
+            piece.clear();
+            std::uint64_t failed = 0;
+            if (!archive.decodeChunks(reader, plan, first,
+                                      std::min(plan.chunks, first + kPieceChunks), piece, failed,
+                                      error))
+                return;
+            if (scanning) {
+                try {
+                    scanner.feed(piece);
+                } catch (const std::bad_alloc&) {
+                    scanning = false;
+                }
             }
-            auto scan = std::make_shared<std::optional<WeaponScan>>();
-            queue.scan(
-                *index,
-                [scratch, key = std::move(key), spelled = std::string(first),
-                 scan](ExtractQueue::File& file) {
-                    if (!file.decoded || scratch->folders.count(key))
-                        return; // nothing written: an earlier copy stays
-                    auto [it, fresh] = scratch->files.try_emplace(key);
-                    if (fresh)
-                        it->second.name = spelled;
-                    it->second.scan = std::move(*scan);
-                },
-                scanInto(scan));
+        }
+    } catch (const std::bad_alloc&) {
+        return; // not decoded: nothing of it would have been written
+    }
+    entry.decoded = true;
+    if (scanning) {
+        try {
+            entry.scan = scanner.finish();
+        } catch (const std::bad_alloc&) {
+            entry.scan.reset();
+        }
+    }
+}
+
+// What an archive's kept files leave in the scratch folder, booked after the archives before
+// it: the first spelling stays, a later copy replaces the bytes, and a file and a folder of
+// one name keep each other out.
+void bookKept(std::vector<WeaponEntry>& entries, ScratchWeapons& scratch)
+{
+    for (WeaponEntry& e : entries) {
+        if (!e.decoded)
+            continue; // nothing written: an earlier copy stays
+        if (e.kind == WeaponPlace::Kind::Folder) {
+            if (!scratch.files.count(e.key))
+                scratch.folders.insert(std::move(e.key));
             continue;
         }
-        Scanned* scanned = &scratch->onDisk;
+        if (scratch.folders.count(e.key))
+            continue;
+        auto [it, fresh] = scratch.files.try_emplace(std::move(e.key));
+        if (fresh)
+            it->second.name = std::move(e.spelled);
+        it->second.scan = std::move(e.scan);
+    }
+}
+
+// The archives' weapon files scanned on every thread of `pool`: each worker takes the next
+// archive not yet taken, and once none is left helps with the one that has most files left,
+// so one large archive still spreads over the workers. Each archive scanned is booked into
+// `kept` as soon as those before it are, by the worker that finished it. Only the calling
+// thread pumps.
+class ArchiveScan
+{
+public:
+    ArchiveScan(Host& host, std::string taDir, const fs::NameList& names, bool keepHere,
+                ScratchWeapons& kept)
+        : host_(host), taDir_(std::move(taDir)), keepHere_(keepHere), kept_(kept),
+          shares_(static_cast<std::size_t>(names.count()))
+    {
+        std::size_t a = 0;
+        for (const std::string& name : names)
+            shares_[a++].name = name;
+    }
+
+    std::vector<ArchiveShare>& run(WorkerPool& pool)
+    {
+        // A job is any thread's, the calling thread's too: only that one pumps.
+        const std::thread::id caller = std::this_thread::get_id();
+        pool.runAll(pool.threads(),
+                    [this, caller](std::size_t) { work(std::this_thread::get_id() == caller); });
+        // What a worker could not finish (it ran out of memory) is booked as it stands.
+        std::lock_guard hold(bookLock_);
+        for (; booked_ < shares_.size(); ++booked_)
+            book(shares_[booked_]);
+        return shares_;
+    }
+
+private:
+    void work(bool pumps)
+    {
+        for (std::size_t a; (a = nextArchive_++) < shares_.size();) {
+            list(shares_[a]);
+            scan(shares_[a], pumps);
+        }
+        for (;;) {
+            ArchiveShare* most = nullptr;
+            std::size_t mostLeft = 0;
+            for (ArchiveShare& share : shares_) {
+                if (!share.listed.load(std::memory_order_acquire))
+                    continue;
+                const std::size_t next = share.next.load(std::memory_order_relaxed);
+                const std::size_t left = share.count - std::min(next, share.count);
+                if (left > mostLeft) {
+                    most = &share;
+                    mostLeft = left;
+                }
+            }
+            if (most)
+                scan(*most, pumps);
+            else if (listing_.load(std::memory_order_acquire) == 0)
+                return;
+            else
+                std::this_thread::yield(); // an archive being listed may bring work
+        }
+    }
+
+    void list(ArchiveShare& share)
+    {
+        ++listing_;
+        std::shared_ptr<HpiArchive> archive;
+        try {
+            std::string error;
+            archive = HpiArchive::open(taDir_ + "\\" + share.name, error);
+            share.opened = archive != nullptr;
+            for (std::size_t i = 0; archive && i < archive->entryCount(); ++i) {
+                const HpiEntry entry = archive->entry(i);
+                const auto index = folderEntry(*archive, entry, kWeaponFolder, kWeaponExtension);
+                if (!index)
+                    continue;
+                WeaponPlace place = weaponPlace(entry.path, keepHere_);
+                if (place.kind == WeaponPlace::Kind::Disk)
+                    share.toDisk = true;
+                else
+                    share.entries.push_back({*index, place.kind, std::move(place.key),
+                                             std::string(place.spelled), false, std::nullopt});
+            }
+        } catch (const std::bad_alloc&) {
+            // What could be listed is checked; the rest is passed over.
+        }
+        {
+            std::lock_guard hold(share.lock);
+            if (!share.entries.empty() || share.toDisk)
+                share.archive = std::move(archive);
+        }
+        share.count = share.entries.size();
+        share.listed.store(true, std::memory_order_release);
+        --listing_;
+        if (share.count == 0)
+            finished(share);
+    }
+
+    // Books the archives finished in an unbroken run from the first not yet booked.
+    void finished(ArchiveShare& share)
+    {
+        std::lock_guard hold(bookLock_);
+        share.finished = true;
+        for (; booked_ < shares_.size() && shares_[booked_].finished; ++booked_)
+            book(shares_[booked_]);
+    }
+
+    void book(ArchiveShare& share)
+    {
+        try {
+            bookKept(share.entries, kept_);
+        } catch (const std::bad_alloc&) {
+            // The files not booked are passed over, as files that cannot be read.
+        }
+        std::vector<WeaponEntry>().swap(share.entries);
+    }
+
+    void scan(ArchiveShare& share, bool pumps)
+    {
+        std::shared_ptr<HpiArchive> archive;
+        {
+            std::lock_guard hold(share.lock);
+            archive = share.archive;
+        }
+        if (!archive)
+            return;
+        std::unique_ptr<HpiArchive::Reader> reader;
+        try {
+            reader = archive->reader();
+        } catch (const std::bad_alloc&) {
+            return; // the files are left to the other workers
+        }
+        std::string piece;
+        for (std::size_t i; (i = share.next++) < share.count;) {
+            try {
+                scanEntry(*archive, *reader, share.entries[i], piece);
+            } catch (const std::exception&) {
+                // Not decoded: it adds nothing, as a file that could not be written.
+            }
+            if (pumps)
+                host_.pump();
+            if (++share.done == share.count) {
+                if (!share.toDisk) {
+                    std::lock_guard hold(share.lock);
+                    share.archive.reset();
+                }
+                finished(share);
+            }
+        }
+    }
+
+    Host& host_;
+    const std::string taDir_;
+    const bool keepHere_;
+    ScratchWeapons& kept_;
+    std::vector<ArchiveShare> shares_;
+    std::mutex bookLock_;
+    std::size_t booked_ = 0; // the archives before it are booked (under bookLock_)
+    std::atomic<std::size_t> nextArchive_{0};
+    std::atomic<int> listing_{0};
+};
+
+// Queues the archive's weapon files that go to the disk (see weaponPlace), each scanned as it
+// decodes, what it adds kept under its path once it is written.
+void queueToDisk(const fs::FileOps& files, ExtractQueue& queue, HpiArchive& archive,
+                 const std::string& base, bool keepHere, Scanned& scanned)
+{
+    for (std::size_t i = 0; i < archive.entryCount(); ++i) {
+        const HpiEntry entry = archive.entry(i);
+        files.host().pump();
+        const auto index = folderEntry(archive, entry, kWeaponFolder, kWeaponExtension);
+        if (!index || weaponPlace(entry.path, keepHere).kind != WeaponPlace::Kind::Disk)
+            continue;
         auto scan = std::make_shared<std::optional<WeaponScan>>();
         queue.extractTo(
-            *index, target,
-            [key = scannedKey(name), scan, scanned](ExtractQueue::File& file) {
+            *index, base + "\\" + entry.path,
+            [key = scannedKey(entry.path), scan, &scanned](ExtractQueue::File& file) {
                 if (!file.decoded)
                     return; // nothing reached the disk
                 if (file.ok && *scan)
-                    (*scanned)[key] = std::move(**scan);
+                    scanned[key] = std::move(**scan);
                 else
-                    scanned->erase(key); // the disk holds what a failed write left: read it
+                    scanned.erase(key); // the disk holds what a failed write left: read it
             },
             scanInto(scan));
     }
@@ -540,10 +821,11 @@ void extractFolderNow(const fs::FileOps& files, const std::string& taDir, Worker
                       const std::string& destination, bool inDataDirectory,
                       std::vector<std::string>* failures)
 {
+    const std::string dest = inDataDirectory ? "Korvan\\" + destination : destination;
     ExtractQueue queue(pool);
     queue.use(archive);
-    extractFolder(files, taDir, queue, archive, folder, extension, destination, inDataDirectory,
-                  nullptr, failures);
+    extractFolder(files, queue, archive, folder, extension,
+                  dest.empty() ? taDir : taDir + "\\" + dest, failures);
     queue.finish();
 }
 
@@ -639,25 +921,26 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
 
     WorkerPool pool;
     ScratchWeapons scanned;
+    (void)fs::makeFolders(scratch + "\\" + kWeaponFolder);
+    // Without its folder nothing reaches the scratch folder's listing.
+    const bool keepHere = fs::isFolder(scratch + "\\" + kWeaponFolder);
+    ArchiveScan archiveScan(host, taDir, archives, keepHere, scanned);
     {
-        // One queue over all archives: an archive's last files still decode while the next
-        // one's are queued, and each archive is closed once its files are handed back.
+        // The files that go to the disk are written in the archives' order, on one queue.
         ExtractQueue queue(pool);
-        for (const auto& name : archives) {
+        for (ArchiveShare& share : archiveScan.run(pool)) {
             host.pump();
-            std::string error;
-            std::shared_ptr<HpiArchive> archive = HpiArchive::open(taDir + "\\" + name, error);
             // An archive whose bytes are no archive adds nothing for the game either; one that
             // cannot be read at all may hold anything.
-            if (!archive && isArchiveName(name))
-                if (const auto read = fs::readFile(taDir + "\\" + name); !read)
-                    problems.push_back("The archive \"" + name +
+            if (!share.opened && isArchiveName(share.name))
+                if (const auto read = fs::readFile(taDir + "\\" + share.name); !read)
+                    problems.push_back("The archive \"" + share.name +
                                        "\" could not be opened: " + read.message());
-            if (!archive)
+            if (!share.toDisk || !share.archive)
                 continue;
-            HpiArchive& opened = *archive;
-            queue.use(opened, [archive]() mutable { archive.reset(); });
-            extractFolder(files, taDir, queue, opened, "weapons", "tdf", "KVN-WID", true, &scanned);
+            HpiArchive& opened = *share.archive;
+            queue.use(opened, [&share] { share.archive.reset(); });
+            queueToDisk(files, queue, opened, scratch, keepHere, scanned.onDisk);
         }
         queue.finish();
     }
@@ -718,8 +1001,11 @@ std::string findWeaponIDConflicts(const fs::FileOps& files, const std::string& t
         }
     }
 
-    (void)fs::removeTree(scratch);
-    std::string report = buildReport(pool, reportHead(problems), inOrder, clashes);
+    // The scratch folder goes while the workers book the names.
+    std::string report = buildReport(pool, reportHead(problems), inOrder, clashes,
+                                     [&scratch] { (void)fs::removeTree(scratch); });
+    // The workers end while the rest of this run is let go.
+    pool.retire();
     // The event loop still gets its turn once a line, as when the lines were built here.
     for (int id = 0; id < kReported; ++id)
         host.pump();
@@ -751,7 +1037,8 @@ bool bookWeapon(std::string& entry, std::string_view weapon)
 
 void appendReportLine(std::string& report, int id, std::string_view entry)
 {
-    report.append("ID ").append(std::to_string(id)).append(": ").append(entry).append("\r\n");
+    putReportLine([&report](std::string_view text) { report.append(text); }, id,
+                  [entry](auto& put) { put(entry); });
 }
 
 } // namespace korvan::conflict

@@ -4,6 +4,7 @@
 
 #include "fs/FileOps.h"
 
+#include <charconv>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -58,7 +59,19 @@ std::string reportHead(const std::vector<std::string>& problems);
 // when it is the first (a weapon named "Unused" so leaves the ID looking free), each further
 // one follows " *CONFLICT* ". True when `weapon` is the ID's first.
 bool bookWeapon(std::string& entry, std::string_view weapon);
-// The table's line for one ID in the report ("ID 7: Laser" and CR LF).
+// The table's line for one ID in the report ("ID 7: Laser" and CR LF), given to `put` piece by
+// piece (each a std::string_view), the entry by `putEntry(put)`: the one rule for the line, so
+// the report can count its lines' lengths and write them in place with it.
+template <class Put, class PutEntry> void putReportLine(Put&& put, int id, PutEntry&& putEntry)
+{
+    char digits[12];
+    const char* end = std::to_chars(digits, digits + sizeof digits, id).ptr;
+    put(std::string_view("ID "));
+    put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    put(std::string_view(": "));
+    putEntry(put);
+    put(std::string_view("\r\n"));
+}
 void appendReportLine(std::string& report, int id, std::string_view entry);
 
 // The weapon IDs of one weapon file as the finder reads it: `found(id, name)` for each

@@ -153,6 +153,27 @@ TEST(HpiCommands, weaponIdsReportsTheFolderAsItStandsAndLeavesNoScratch)
     EXPECT_EQ(g.snapshot(), before);
 }
 
+// A weapon's name comes from outside: a control byte never reaches the terminal as it is,
+// wherever it stands in a line, and a Latin-1 byte is shown as its letter.
+TEST(HpiCommands, weaponIdsShowsNamesAsATerminalShouldGetThem)
+{
+    GameFolder g;
+    const std::string longName = std::string(70, 'A') + "\x1B[31mGAU\xDF";
+    g.file("src/weapons/A.TDF", "[" + longName + "]\r\nID=9;\r\n[B\x07]\r\nID=10;\r\n");
+    ASSERT_EQ(runCliCaptured(
+                  {"hpi", "pack", (g.root() / "src").string(), (g.root() / "rev31.gp3").string()})
+                  .code,
+              0);
+    auto r = runCliCaptured({"--ta", g.root().string(), "weapon-ids"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("ID 9: " + std::string(70, 'A') + "\\x1B[31mGAU\xC3\x9F\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("ID 10: B\\x07\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find('\x1B'), std::string::npos);
+    EXPECT_EQ(r.out.find('\x07'), std::string::npos);
+}
+
 TEST(HpiCommands, weaponIdsOnAFolderItCannotWriteSaysSoAndFails)
 {
     GameFolder g;

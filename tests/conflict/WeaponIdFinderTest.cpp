@@ -9,8 +9,11 @@
 #include "conflict/HpiWriter.h"
 #include "platform/Platform.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
+#include <thread>
 
 namespace korvan::conflict {
 namespace {
@@ -43,6 +46,13 @@ protected:
     }
 
     std::string line(int id) { return report().at(static_cast<std::size_t>(id)); }
+
+    // The report on this many threads.
+    std::string reportOn(const char* threads)
+    {
+        test::ThreadSetting setting(threads);
+        return findWeaponIDConflicts(files, game.taDir());
+    }
 
     test::GameFolder game; // with a "totala1.hpi" that is no archive
     test::ScriptedHost host;
@@ -314,6 +324,50 @@ TEST_F(WeaponIds, givesTheSameReportOnAnyNumberOfThreads)
         test::ThreadSetting setting(threads);
         EXPECT_EQ(findWeaponIDConflicts(files, game.taDir()), one) << threads << " threads";
     }
+}
+
+// Fewer archives than threads: the workers share one archive's files, and the report still
+// books them in the archive's order, a damaged copy still leaving the one before it.
+TEST_F(WeaponIds, givesTheSameReportWhenOneArchiveSpreadsOverTheThreads)
+{
+    archive("a0.hpi", {{"weapons\\bad.tdf", "[OLD]\r\nID=251;\r\n"}});
+    std::vector<std::pair<std::string, std::string>> weapons;
+    for (int f = 0; f < 300; ++f)
+        weapons.emplace_back("weapons\\w" + std::to_string(f % 120) + (f < 120 ? ".tdf" : ".TDF"),
+                             "ID=" + std::to_string(f % 100) + ";\r\n[F" + std::to_string(f) +
+                                 "]\r\nID=" + std::to_string(100 + f * 7 % 100) + ";\r\n");
+    weapons.emplace_back("weapons\\bad.tdf", "[BAD]\r\nID=250;\r\n");
+    archive("a1.hpi", weapons);
+    // The last file's chunk is written last: its marker spoilt, it no longer decodes.
+    std::string bytes = game.read("a1.hpi");
+    const std::size_t damaged = bytes.rfind("SQSH");
+    ASSERT_NE(damaged, std::string::npos);
+    bytes[damaged] = 'X';
+    game.file("a1.hpi", bytes);
+
+    const std::string one = reportOn("1");
+    const auto lines = platform::splitLines(one);
+    EXPECT_EQ(lines.at(250), "ID 250: Unused");
+    EXPECT_EQ(lines.at(251), "ID 251: OLD");
+    // "w5.tdf" (file 5) is replaced by the later copies "W5.TDF", files 125 and 245.
+    std::set<std::string> names;
+    for (const std::string& line : lines)
+        for (std::size_t at = line.find(": ") + 2; at <= line.size();) {
+            const std::size_t end = std::min(line.find(" *CONFLICT* ", at), line.size());
+            names.insert(line.substr(at, end - at));
+            at = end + 12;
+        }
+    EXPECT_TRUE(names.count("F245"));
+    EXPECT_FALSE(names.count("F5"));
+    EXPECT_FALSE(names.count("F125"));
+    EXPECT_TRUE(names.count("F239"));
+    // The host is pumped on the calling thread alone, whichever thread scans what.
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<int> elsewhere{0};
+    host.onPump = [&] { elsewhere += std::this_thread::get_id() != caller; };
+    for (const char* threads : {"2", "8", "15"})
+        EXPECT_EQ(reportOn(threads), one) << threads << " threads";
+    EXPECT_EQ(elsewhere, 0);
 }
 
 // The published weapon files, packed into one archive; the lines below were checked by hand
