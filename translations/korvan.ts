@@ -2288,6 +2288,26 @@ Close it first, then start Korvan again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Passed over, Korvan&apos;s own places: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 wins over %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: its EXE is used in place of the game&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the game&apos;s EXE is kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Korvan could not start %1 &quot;%2&quot;.
 
 %3</source>

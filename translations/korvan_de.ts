@@ -2467,6 +2467,26 @@ Es wurde noch nichts verschoben. „Abbrechen“ ändert nichts; „Fortfahren�
         <source>&quot;%1&quot;</source>
         <translation>„%1“</translation>
     </message>
+    <message>
+        <source>Passed over, Korvan&apos;s own places: %1</source>
+        <translation>Übergangen, Korvans eigene Orte: %1</translation>
+    </message>
+    <message>
+        <source>ID %1: %2</source>
+        <translation>ID %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 wins over %2</source>
+        <translation>%1 gewinnt gegen %2</translation>
+    </message>
+    <message>
+        <source>%1: its EXE is used in place of the game&apos;s</source>
+        <translation>%1: seine EXE wird statt der des Spiels verwendet</translation>
+    </message>
+    <message>
+        <source>%1: the game&apos;s EXE is kept</source>
+        <translation>%1: die EXE des Spiels bleibt</translation>
+    </message>
 </context>
 <context>
     <name>korvan::ui::ArchivePanel</name>
@@ -3009,10 +3029,6 @@ wird berechnet…</translation>
     <message>
         <source>&amp;Utilities</source>
         <translation>&amp;Werkzeuge</translation>
-    </message>
-    <message>
-        <source>&amp;File Lister</source>
-        <translation>&amp;Dateiliste</translation>
     </message>
     <message>
         <source>&amp;Add TAM Release</source>

@@ -10,12 +10,40 @@ constexpr MessageText kTable[] = {
 #undef KORVAN_MESSAGE
 };
 
+struct MessageWords : platform::StatusWords
+{
+    explicit MessageWords(Message m) : message(std::move(m)) {}
+    Message message;
+};
+
 } // namespace
 
 MessagePart::MessagePart(const platform::Status& failure)
     : kind(Kind::Reason), text(failure.message()), systemReason(failure.reason()),
       step(failure.what()), file(failure.path())
 {
+    if (const Message* told = messageOf(failure)) {
+        kind = Kind::Nested;
+        nested = std::make_shared<const Message>(*told);
+    }
+}
+
+platform::Status failure(Message message, std::errc code)
+{
+    return failure(std::move(message), platform::Status::message("", code));
+}
+
+platform::Status failure(Message message, const platform::Status& cause)
+{
+    std::string text = english(message);
+    return platform::Status::worded(cause.code(), std::move(text),
+                                    std::make_shared<const MessageWords>(std::move(message)));
+}
+
+const Message* messageOf(const platform::Status& status)
+{
+    const auto* words = dynamic_cast<const MessageWords*>(status.words().get());
+    return words ? &words->message : nullptr;
 }
 
 MessagePart::MessagePart(Message message)

@@ -99,4 +99,12 @@ std::string fillPlaces(std::string_view format, std::size_t count,
 std::string english(const Message& message);
 std::string english(const MessagePart& part);
 
+// A failure told by a message: its text is the message's English, and a message that takes
+// it as a part is rendered with the message itself (translated in the window).
+platform::Status failure(Message message, std::errc code = std::errc::io_error);
+// The same with the code of `cause`, which the message usually names as one of its parts.
+platform::Status failure(Message message, const platform::Status& cause);
+// The message a status was told by, or null for one the platform worded.
+const Message* messageOf(const platform::Status& status);
+
 } // namespace korvan

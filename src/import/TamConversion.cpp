@@ -171,8 +171,7 @@ public:
         const bool wasThere = fs::exists(to);
         platform::Status copied = fs::copyPath(source, to);
         if (copied && fs::fileSize(to) != fs::fileSize(source))
-            copied =
-                platform::Status::message("the copy came out of another size", std::errc::io_error);
+            copied = failure(Message(MsgId::CopyOtherSize));
         if (copied) {
             job_.lst3files.push_back(entryPrefix_ + target);
             return;

@@ -3,6 +3,7 @@
 // the person with its real reason; nothing is kept in a per-thread "last error".
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,14 @@
 #include <utility>
 
 namespace korvan::platform {
+
+// How a layer above words a failure in its own terms (the core's messages): kept with the
+// status it words and read back by that layer, so the text is never parsed again.
+class StatusWords
+{
+public:
+    virtual ~StatusWords() = default;
+};
 
 class [[nodiscard]] Status
 {
@@ -45,6 +54,15 @@ public:
         return Status(std::make_error_code(code), std::move(text));
     }
 
+    // A failure told in words another layer also keeps in its own form (`words`).
+    static Status worded(std::error_code code, std::string text,
+                         std::shared_ptr<const StatusWords> words)
+    {
+        Status s(code ? code : std::make_error_code(std::errc::io_error), std::move(text));
+        s.words_ = std::move(words);
+        return s;
+    }
+
     bool ok() const { return !failed_; }
     explicit operator bool() const { return !failed_; }
 
@@ -60,6 +78,8 @@ public:
     // language; empty when the message is not of that form.
     const std::string& what() const { return what_; }
     const std::string& path() const { return path_; }
+    // The failure in the form of the layer that worded it, if one did.
+    const std::shared_ptr<const StatusWords>& words() const { return words_; }
 
     // The same failure with more context in front ("cannot undo: " + message).
     Status prefixed(std::string_view context) const
@@ -79,6 +99,7 @@ private:
     std::error_code code_;
     std::string message_;
     std::string what_, path_;
+    std::shared_ptr<const StatusWords> words_;
 };
 
 // A value, or the Status that says why there is none.

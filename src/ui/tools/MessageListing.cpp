@@ -186,6 +186,56 @@ const char* const kListing[] = {
     QT_TRANSLATE_NOOP("Core", "Updating for chosen settings..."), // ApplyHeading
     QT_TRANSLATE_NOOP("Core", "Creating Needed Subdirectories..."), // ApplyMakingFolders
     QT_TRANSLATE_NOOP("Core", "Moving Files..."), // ApplyMoving
+    QT_TRANSLATE_NOOP("Core", "The apply would refuse to run: the last change journal is not undone (%1)."), // PreviewRefuses
+    QT_TRANSLATE_NOOP("Core", "Releases:"), // PreviewReleases
+    QT_TRANSLATE_NOOP("Core", "%1: %2 file(s)"), // PreviewReleaseFiles
+    QT_TRANSLATE_NOOP("Core", "Clashes: %1"), // PreviewClashes
+    QT_TRANSLATE_NOOP("Core", "%1: %2 / %3: %4"), // PreviewClash
+    QT_TRANSLATE_NOOP("Core", "Game files parked: %1"), // PreviewParked
+    QT_TRANSLATE_NOOP("Core", "EXE in place of the game's: %1"), // PreviewExe
+    QT_TRANSLATE_NOOP("Core", "EXE in place of the game's: %1 (will ask)"), // PreviewExeWillAsk
+    QT_TRANSLATE_NOOP("Core", "none"), // PreviewNoExe
+    QT_TRANSLATE_NOOP("Core", "Questions the apply will ask: %1"), // PreviewQuestions
+    QT_TRANSLATE_NOOP("Core", "Questions the apply will ask: %1 (the moves below assume %2)"), // PreviewQuestionsAssume
+    QT_TRANSLATE_NOOP("Core", "Yes"), // PreviewYes
+    QT_TRANSLATE_NOOP("Core", "No"), // PreviewNo
+    QT_TRANSLATE_NOOP("Core", "Passed over, Korvan's own places: %1"), // PreviewOffLimits
+    QT_TRANSLATE_NOOP("Core", "Folders made: %1"), // PreviewFolders
+    QT_TRANSLATE_NOOP("Core", "Moves: %1"), // PreviewMoves
+    QT_TRANSLATE_NOOP("Core", "%1 to %2"), // MoveFromTo
+    QT_TRANSLATE_NOOP("Core", "Not checked for weapon IDs: %1"), // PreviewNotChecked
+    QT_TRANSLATE_NOOP("Core", "Weapon ID clashes: %1"), // PreviewWeaponClashes
+    QT_TRANSLATE_NOOP("Core", "ID %1: %2"), // PreviewWeaponClash
+    QT_TRANSLATE_NOOP("Core", "The archive \"%1\" could not be opened: %2"), // WeaponArchiveNotOpened
+    QT_TRANSLATE_NOOP("Core", "The startup reset would not undo:"), // PreviewResetWouldNot
+    QT_TRANSLATE_NOOP("Core", "%1 wins (rule)"), // DecisionRule
+    QT_TRANSLATE_NOOP("Core", "%1 wins (this time)"), // DecisionThisTime
+    QT_TRANSLATE_NOOP("Core", "%1 wins (answered)"), // DecisionAnswered
+    QT_TRANSLATE_NOOP("Core", "will ask"), // DecisionWillAsk
+    QT_TRANSLATE_NOOP("Core", "%1 wins"), // ClashWins
+    QT_TRANSLATE_NOOP("Core", "Decided by the rule: %1"), // DecidedByRule
+    QT_TRANSLATE_NOOP("Core", "the whole journal, which makes no sense (%1): the start keeps it aside"), // ResetWholeJournal
+    QT_TRANSLATE_NOOP("Core", "the change journal cannot be read"), // JournalCannotBeRead
+    QT_TRANSLATE_NOOP("Core", "it holds NUL bytes"), // JournalHoldsNul
+    QT_TRANSLATE_NOOP("Core", "it lacks its \"MKDIRS\" or \"MOVES\" line"), // JournalLacksSections
+    QT_TRANSLATE_NOOP("Core", "\"%1\" %2"), // ReleaseNamed
+    QT_TRANSLATE_NOOP("Core", "%1 wins over %2"), // RuleWinsOver
+    QT_TRANSLATE_NOOP("Core", "%1: its EXE is used in place of the game's"), // ExeRuleUse
+    QT_TRANSLATE_NOOP("Core", "%1: the game's EXE is kept"), // ExeRuleKeep
+    QT_TRANSLATE_NOOP("Core", "four fields separated by tabs expected"), // RuleFourFields
+    QT_TRANSLATE_NOOP("Core", "unknown release kind \"%1\""), // RuleUnknownKind
+    QT_TRANSLATE_NOOP("Core", "\"%1\" cannot name a release"), // RuleCannotName
+    QT_TRANSLATE_NOOP("Core", "a release cannot win over itself"), // RuleOverItself
+    QT_TRANSLATE_NOOP("Core", "\"use\" or \"keep\" expected"), // RuleUseOrKeep
+    QT_TRANSLATE_NOOP("Core", "line %1: %2"), // RulesLine
+    QT_TRANSLATE_NOOP("Core", "\"%1\" cannot be read: %2"), // RulesUnreadable
+    QT_TRANSLATE_NOOP("Core", "Nothing is moved in a preview"), // NothingMovedInPreview
+    QT_TRANSLATE_NOOP("Core", "No free name for a temporary folder in \"%1\""), // NoFreeTemporaryName
+    QT_TRANSLATE_NOOP("Core", "the copy came out of another size"), // CopyOtherSize
+    QT_TRANSLATE_NOOP("Core", "Out of onscreen space.  Check file for more."), // ListOutOfSpace
+    QT_TRANSLATE_NOOP("Core", "Korvan could not write the file list \"%1\".\n\n%2\n\nThe list is shown all the same; copy it with \"Copy To Clipboard\"."), // ListNotWritten
+    QT_TRANSLATE_NOOP("Core", "A new baseline was taken: %1 entries."), // CheckRebased
+    QT_TRANSLATE_NOOP("Core", "No new baseline was taken: %1"), // CheckNotRebased
     QT_TRANSLATE_NOOP("Core", "Korvan could not start %1 \"%2\".\n\n%3"), // StartFailed
     QT_TRANSLATE_NOOP("Core", "Korvan could not start the game \"%1\".\n\nThe file is missing from the TA directory."), // GameMissing
     QT_TRANSLATE_NOOP("Core", "Korvan could not start the game \"%1\".\n\nNo launcher was found: install Wine, or name the program that starts the game in the setting KORVAN_LAUNCHER."), // NoLauncher

@@ -3,6 +3,7 @@
 #include "engine/FolderBaseline.h"
 #include "host/Host.h"
 #include "ui/tools/CoreText.h"
+#include "ui/tools/MessageText.h"
 #include "ui/tools/TextCodec.h"
 
 #include <QAction>
@@ -57,17 +58,18 @@ void frmCheck::connectWidgets()
     connect(ui_.cmdDone, &QPushButton::clicked, this, &frmCheck::cmdDone_Click);
 }
 
-void frmCheck::refresh(const std::string& before)
+void frmCheck::refresh(const QString& before)
 {
     const engine::FolderCheck check = engine::checkGameFolder(taDir_, selfProgram_);
-    ui_.txtReport->setPlainText(trCoreLines(before + check.text(taDir_)));
+    ui_.txtReport->setPlainText(before + trCoreLines(check.text(taDir_)));
 }
 
 void frmCheck::cmdRebase_Click()
 {
     const auto taken = engine::takeBaseline(taDir_);
-    refresh(taken ? "A new baseline was taken: " + std::to_string(*taken) + " entries.\r\n\r\n"
-                  : "No new baseline was taken: " + taken.message() + "\r\n\r\n");
+    refresh(trMessage(taken ? Message(MsgId::CheckRebased, *taken)
+                            : Message(MsgId::CheckNotRebased, taken.status())) +
+            QStringLiteral("\n\n"));
 }
 
 void frmCheck::cmdDone_Click()

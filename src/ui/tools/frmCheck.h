@@ -40,7 +40,7 @@ public slots:
 private:
     void createWidgets();
     void connectWidgets();
-    void refresh(const std::string& before = {});
+    void refresh(const QString& before = {});
 
     Controls ui_;
     std::string taDir_, selfProgram_;
