@@ -550,18 +550,6 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>it holds NUL bytes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it lacks its &quot;MKDIRS&quot; or &quot;MOVES&quot; line</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the change journal cannot be read</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>the game</source>
         <translation type="unfinished"></translation>
     </message>
@@ -610,10 +598,6 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the copy came out of another size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>an empty path</source>
         <translation type="unfinished"></translation>
     </message>
@@ -642,43 +626,7 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>four fields separated by tabs expected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a release cannot win over itself</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;use&quot; or &quot;keep&quot; expected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>no value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Releases:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>will ask</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The startup reset would not undo:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -702,19 +650,11 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Out of onscreen space.  Check file for more.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Locate Readme File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Plain Text (*.txt)|*.txt|All Files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing is moved in a preview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1252,22 +1192,6 @@ Missing:%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>unknown release kind &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot name a release</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 (its name holds a control character)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1312,14 +1236,6 @@ Missing:%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Korvan could not write the file list &quot;%1&quot;.
-
-%2
-
-The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Removing Directory &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1334,10 +1250,6 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No free name for a temporary folder in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Cannot write the baseline &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1347,86 +1259,6 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The apply would refuse to run: the last change journal is not undone (%1).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2 file(s)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clashes: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2 / %3: %4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 wins (rule)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 wins (this time)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 wins (answered)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 wins</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Decided by the rule: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Game files parked: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>EXE in place of the game&apos;s: %1 (will ask)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>EXE in place of the game&apos;s: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Questions the apply will ask: %1 (the moves below assume %2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Questions the apply will ask: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Folders made: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Moves: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not checked for weapon IDs: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Weapon ID clashes: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the whole journal, which makes no sense (%1): the start keeps it aside</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1479,14 +1311,6 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
     </message>
     <message>
         <source>%1 difference(s) since the baseline. &quot;Clean TA Directory&quot; moves what is marked into &quot;CleanedFiles&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A new baseline was taken: %1 entries.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No new baseline was taken: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2288,11 +2112,127 @@ Close it first, then start Korvan again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The apply would refuse to run: the last change journal is not undone (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Releases:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 file(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clashes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 / %3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game files parked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXE in place of the game&apos;s: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXE in place of the game&apos;s: %1 (will ask)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions the apply will ask: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions the apply will ask: %1 (the moves below assume %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Passed over, Korvan&apos;s own places: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Folders made: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not checked for weapon IDs: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weapon ID clashes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>ID %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The startup reset would not undo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 wins (rule)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 wins (this time)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 wins (answered)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>will ask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 wins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decided by the rule: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the whole journal, which makes no sense (%1): the start keeps it aside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the change journal cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds NUL bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it lacks its &quot;MKDIRS&quot; or &quot;MOVES&quot; line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2305,6 +2245,66 @@ Close it first, then start Korvan again.</source>
     </message>
     <message>
         <source>%1: the game&apos;s EXE is kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>four fields separated by tabs expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown release kind &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot name a release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a release cannot win over itself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;use&quot; or &quot;keep&quot; expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is moved in a preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No free name for a temporary folder in &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the copy came out of another size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of onscreen space.  Check file for more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not write the file list &quot;%1&quot;.
+
+%2
+
+The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new baseline was taken: %1 entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No new baseline was taken: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
