@@ -594,10 +594,6 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please note that TAM Releases are not supported, and likely will NOT work unless you manually create a monolithic totala1.hpi file.  Also, any TAM-format release that includes a soft mutator will not work at all.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>an empty path</source>
         <translation type="unfinished"></translation>
     </message>
@@ -639,14 +635,6 @@ Please reinstall KVN.</source>
     </message>
     <message>
         <source>a folder before, a file now</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add A TAM-Format Release</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(TAM Data File Location)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1315,10 +1303,6 @@ Missing:%2</source>
     </message>
     <message>
         <source>Add A %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select %1 Data File:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2305,6 +2289,22 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
     </message>
     <message>
         <source>No new baseline was taken: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please note that TAM Releases are not supported, and likely will NOT work unless you manually create a monolithic totala1.hpi file.  Also, any TAM-format release that includes a soft mutator will not work at all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add A TAM-Format Release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(TAM Data File Location)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select %1 Data File:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

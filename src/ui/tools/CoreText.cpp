@@ -186,10 +186,6 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Core", "The file is no archive Korvan can read"),
     QT_TRANSLATE_NOOP("Core", "The archive cannot be read"),
     QT_TRANSLATE_NOOP("Core", "These entries of the archive were not installed:"),
-    QT_TRANSLATE_NOOP("Core",
-                      "Please note that TAM Releases are not supported, and likely will NOT work "
-                      "unless you manually create a monolithic totala1.hpi file.  Also, any "
-                      "TAM-format release that includes a soft mutator will not work at all."),
     QT_TRANSLATE_NOOP("Core", "an empty path"),
     QT_TRANSLATE_NOOP("Core", "an absolute path"),
     QT_TRANSLATE_NOOP("Core", "a drive or \":\""),
@@ -201,8 +197,6 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("Core", "Nothing has appeared, disappeared or changed since."),
     QT_TRANSLATE_NOOP("Core", "a file before, a folder now"),
     QT_TRANSLATE_NOOP("Core", "a folder before, a file now"),
-    QT_TRANSLATE_NOOP("Core", "Add A TAM-Format Release"),
-    QT_TRANSLATE_NOOP("Core", "(TAM Data File Location)"),
     QT_TRANSLATE_NOOP("Core", "Locate Readme File"),
     QT_TRANSLATE_NOOP("Core", "Plain Text (*.txt)|*.txt|All Files (*.*)|*.*"),
 };
@@ -450,7 +444,6 @@ const PatternText kPatterns[] = {
                                "what is marked into \"CleanedFiles\"."),
      0, 1},
     {QT_TRANSLATE_NOOP("Core", "Add A %1"), 0, 0, 1},
-    {QT_TRANSLATE_NOOP("Core", "Select %1 Data File:"), 0},
     {QT_TRANSLATE_NOOP(
          "Core",
          "Both the \"%1\" %2 and the \"%3\" %4 include a file destined for \"%5\". Do you want to "

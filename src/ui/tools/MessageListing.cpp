@@ -236,6 +236,10 @@ const char* const kListing[] = {
     QT_TRANSLATE_NOOP("Core", "Korvan could not write the file list \"%1\".\n\n%2\n\nThe list is shown all the same; copy it with \"Copy To Clipboard\"."), // ListNotWritten
     QT_TRANSLATE_NOOP("Core", "A new baseline was taken: %1 entries."), // CheckRebased
     QT_TRANSLATE_NOOP("Core", "No new baseline was taken: %1"), // CheckNotRebased
+    QT_TRANSLATE_NOOP("Core", "Please note that TAM Releases are not supported, and likely will NOT work unless you manually create a monolithic totala1.hpi file.  Also, any TAM-format release that includes a soft mutator will not work at all."), // TamOpeningNotice
+    QT_TRANSLATE_NOOP("Core", "Add A TAM-Format Release"), // TamWindowTitle
+    QT_TRANSLATE_NOOP("Core", "(TAM Data File Location)"), // TamLocationText
+    QT_TRANSLATE_NOOP("Core", "Select %1 Data File:"), // TamBrowseTitle
     QT_TRANSLATE_NOOP("Core", "Korvan could not start %1 \"%2\".\n\n%3"), // StartFailed
     QT_TRANSLATE_NOOP("Core", "Korvan could not start the game \"%1\".\n\nThe file is missing from the TA directory."), // GameMissing
     QT_TRANSLATE_NOOP("Core", "Korvan could not start the game \"%1\".\n\nNo launcher was found: install Wine, or name the program that starts the game in the setting KORVAN_LAUNCHER."), // NoLauncher
