@@ -530,26 +530,6 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No target given</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No folder given</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file is not open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it is not an executable program</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no such program on the PATH</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>the game</source>
         <translation type="unfinished"></translation>
     </message>
@@ -619,10 +599,6 @@ Please reinstall KVN.</source>
     </message>
     <message>
         <source>a &quot;.&quot; component</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no value</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1012,14 +988,6 @@ Missing:%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The Recycle Bin did not take &quot;%1&quot; (%2).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Put &quot;%1&quot; back from the Recycle Bin.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Cannot read &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1137,26 +1105,6 @@ Missing:%2</source>
     </message>
     <message>
         <source>Cannot list the processes: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The source &quot;%1&quot; is missing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The target &quot;%1&quot; exists already</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The copy of &quot;%1&quot; came out %2 of %3 bytes long</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; is in use by another program</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is locked by another program</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2289,6 +2237,90 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
     </message>
     <message>
         <source>No new baseline was taken: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No folder given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No target given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is in use by another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source &quot;%1&quot; is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The target &quot;%1&quot; exists already</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copy of &quot;%1&quot; came out %2 of %3 bytes long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot flush &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot start &quot;%1&quot;: it is not an executable program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot start &quot;%1&quot;: no such program on the PATH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot start &quot;%1&quot;: Invalid or incomplete multibyte or wide character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is locked by another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is held by another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Recycle Bin did not take &quot;%1&quot; (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put &quot;%1&quot; back from the Recycle Bin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no value</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

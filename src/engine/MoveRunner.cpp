@@ -68,7 +68,9 @@ platform::Status MoveRunner::move(const std::string& line, std::string_view from
         // folder it leaves or enters). So only what the line does not say follows it: the
         // reason, or the other file a step failed on (a folder that could not be made, a
         // copy's temporary).
-        fail(line, MessagePart::reason(platform::afterMoveLine(s, from_), s.reason()));
+        // A move that failed in its copy carries that failure whole, after its own words.
+        fail(line, s.cause() ? MessagePart(*s.cause())
+                             : MessagePart::reason(platform::afterMoveLine(s, from_), s.reason()));
     }
     return s;
 }

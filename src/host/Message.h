@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Status.h"
+#include "text/Places.h"
 
 #include <functional>
 #include <memory>
@@ -90,10 +91,7 @@ private:
     std::vector<MessagePart> parts_;
 };
 
-// `format` with each %N replaced once by the N-th part (a %N inside a part stays as
-// written); a %N past the parts stays too.
-std::string fillPlaces(std::string_view format, std::size_t count,
-                       const std::function<std::string(std::size_t)>& part);
+using text::fillPlaces;
 
 // The message in English, byte for byte as the terminal and the logs show it.
 std::string english(const Message& message);

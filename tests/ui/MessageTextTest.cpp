@@ -3,6 +3,7 @@
 #include "ui/tools/MessageText.h"
 
 #include "host/Message.h"
+#include "platform/Wording.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -10,6 +11,7 @@
 #include <QTranslator>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <set>
 
 using korvan::Message;
 using korvan::MessagePart;
@@ -54,6 +56,39 @@ TEST(MessageEnglish, fillsEachPlaceOnceAndLeavesThePartsAsWritten)
     };
     for (const auto& c : cases)
         EXPECT_EQ(korvan::english(c.message), c.english);
+}
+
+// A failure worded by a message or by one of the platform's formats: its text and its code
+// as before, and the words it came from kept for a host that translates.
+TEST(MessageEnglish, aWordedFailureKeepsItsTextCodeAndWords)
+{
+    using korvan::platform::Status;
+    namespace wording = korvan::platform::wording;
+    const Status staged = korvan::failure(Message(MsgId::NoFreeTemporaryName, "C:\\TA\\Korvan"),
+                                          std::errc::file_exists);
+    EXPECT_EQ(staged.message(), "No free name for a temporary folder in \"C:\\TA\\Korvan\"");
+    EXPECT_TRUE(staged.is(std::errc::file_exists));
+    ASSERT_NE(korvan::messageOf(staged), nullptr);
+
+    const Status shortCopy =
+        Status::formatted(std::errc::io_error, wording::kCopyShort, {"a %2", "1", "2"});
+    const Status moved = Status::formatted(wording::kCannotMoveBecause, {"a %2"}, shortCopy);
+    EXPECT_EQ(moved.message(),
+              "Cannot move \"a %2\": The copy of \"a %2\" came out 1 of 2 bytes long");
+    EXPECT_TRUE(moved.is(std::errc::io_error));
+    const MessagePart part(moved);
+    ASSERT_EQ(part.kind, MessagePart::Kind::Nested);
+    EXPECT_EQ(part.nested->id(), MsgId::PlatformCannotMoveBecause);
+    EXPECT_EQ(korvan::english(part), moved.message());
+    // A failure the core no longer words is no success.
+    EXPECT_FALSE(korvan::failure(Message(MsgId::Empty)).ok());
+
+    // Every format the platform words a failure by is a message the window can translate.
+    std::set<std::string> formats;
+    for (const auto& text : korvan::messageTable())
+        formats.insert(text.english);
+    for (const char* format : wording::kAll)
+        EXPECT_EQ(formats.count(format), 1u) << format;
 }
 
 TEST(MessageListing, holdsEveryFormatOfTheTableForTheTranslationTools)
@@ -103,6 +138,15 @@ TEST_F(GermanMessages, translateTheFormatThenFillInThePartsAndTheSystemsReason)
               "Korvan konnte den Bericht der Bereinigung „C:\\TA\\%2\\Clean.txt“ nicht schreiben, "
               "darum wurde nichts verschoben.\n\n„C:\\TA\\%1.txt“ lässt sich nicht schreiben: Auf "
               "dem Gerät ist kein Speicherplatz mehr frei");
+    // A failure the platform words itself, inside one it passes on, inside a message.
+    using korvan::platform::Status;
+    namespace wording = korvan::platform::wording;
+    const Status moved = Status::formatted(
+        wording::kCannotMoveBecause, {"C:\\TA\\%1"},
+        Status::formatted(std::errc::io_error, wording::kCopyShort, {"C:\\TA\\%1", "1", "2"}));
+    EXPECT_EQ(korvan::ui::trMessage(Message(MsgId::MoveFailure, "a to b", moved)).toStdString(),
+              "a to b: „C:\\TA\\%1“ lässt sich nicht verschieben: Die Kopie von „C:\\TA\\%1“ ist 1 "
+              "von 2 Bytes lang geworden");
     // A reason the program words itself is looked up whole, else kept as it came.
     EXPECT_EQ(korvan::ui::trMessage(
                   Message(MsgId::Sequence, MessagePart::reason("Its content makes no sense.")))

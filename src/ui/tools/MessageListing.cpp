@@ -236,6 +236,29 @@ const char* const kListing[] = {
     QT_TRANSLATE_NOOP("Core", "Korvan could not write the file list \"%1\".\n\n%2\n\nThe list is shown all the same; copy it with \"Copy To Clipboard\"."), // ListNotWritten
     QT_TRANSLATE_NOOP("Core", "A new baseline was taken: %1 entries."), // CheckRebased
     QT_TRANSLATE_NOOP("Core", "No new baseline was taken: %1"), // CheckNotRebased
+    QT_TRANSLATE_NOOP("Core", "No folder given"), // PlatformNoFolderGiven
+    QT_TRANSLATE_NOOP("Core", "No target given"), // PlatformNoTargetGiven
+    QT_TRANSLATE_NOOP("Core", "The folder \"%1\" is full."), // PlatformFolderFull
+    QT_TRANSLATE_NOOP("Core", "The file \"%1\" is in use by another program"), // PlatformFileInUse
+    QT_TRANSLATE_NOOP("Core", "The file is not open"), // PlatformFileNotOpen
+    QT_TRANSLATE_NOOP("Core", "\"%1\" is no file"), // PlatformNoFile
+    QT_TRANSLATE_NOOP("Core", "\"%1\" is no folder"), // PlatformNoFolder
+    QT_TRANSLATE_NOOP("Core", "\"%1\" is a folder"), // PlatformIsFolder
+    QT_TRANSLATE_NOOP("Core", "\"%1\" is missing"), // PlatformIsMissing
+    QT_TRANSLATE_NOOP("Core", "The source \"%1\" is missing"), // PlatformSourceMissing
+    QT_TRANSLATE_NOOP("Core", "The target \"%1\" exists already"), // PlatformTargetExists
+    QT_TRANSLATE_NOOP("Core", "The copy of \"%1\" came out %2 of %3 bytes long"), // PlatformCopyShort
+    QT_TRANSLATE_NOOP("Core", "Cannot move \"%1\": %2"), // PlatformCannotMoveBecause
+    QT_TRANSLATE_NOOP("Core", "Cannot flush \"%1\""), // PlatformCannotFlushFile
+    QT_TRANSLATE_NOOP("Core", "Cannot start \"%1\": it is not an executable program"), // PlatformNotExecutable
+    QT_TRANSLATE_NOOP("Core", "Cannot start \"%1\": no such program on the PATH"), // PlatformNotOnPath
+    QT_TRANSLATE_NOOP("Core", "Cannot start \"%1\": Invalid or incomplete multibyte or wide character"), // PlatformNameNotUtf8
+    QT_TRANSLATE_NOOP("Core", "Invalid or incomplete multibyte or wide character"), // PlatformBadCharacters
+    QT_TRANSLATE_NOOP("Core", "\"%1\" is locked by another program"), // PlatformLockedByOther
+    QT_TRANSLATE_NOOP("Core", "\"%1\" is held by another program"), // PlatformHeldByOther
+    QT_TRANSLATE_NOOP("Core", "The Recycle Bin did not take \"%1\" (%2)."), // PlatformRecycleBinRefused
+    QT_TRANSLATE_NOOP("Core", "Put \"%1\" back from the Recycle Bin."), // PlatformPutBackFromRecycleBin
+    QT_TRANSLATE_NOOP("Core", "no value"), // PlatformNoValue
     QT_TRANSLATE_NOOP("Core", "Please note that TAM Releases are not supported, and likely will NOT work unless you manually create a monolithic totala1.hpi file.  Also, any TAM-format release that includes a soft mutator will not work at all."), // TamOpeningNotice
     QT_TRANSLATE_NOOP("Core", "Add A TAM-Format Release"), // TamWindowTitle
     QT_TRANSLATE_NOOP("Core", "(TAM Data File Location)"), // TamLocationText
