@@ -534,10 +534,6 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>its first line is not a record&apos;s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Korvan has checked the setup before moving anything, and it would not go in whole:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -571,34 +567,6 @@ Please reinstall KVN.</source>
     </message>
     <message>
         <source>These entries of the archive were not installed:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>an empty path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>an absolute path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a drive or &quot;:&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a NUL character</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>an empty component</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a &quot;..&quot; component</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a &quot;.&quot; component</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -639,10 +607,6 @@ Please reinstall KVN.</source>
     </message>
     <message>
         <source>Installed %1 files into %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>line %1 is not a record&apos;s line</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1890,6 +1854,10 @@ Nothing has been moved yet. Cancel changes nothing; Continue lays the setup in a
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>an absolute path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>a control character in its name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2321,6 +2289,38 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
     </message>
     <message>
         <source>no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its first line is not a record&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 is not a record&apos;s line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an empty path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a drive or &quot;:&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a NUL character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an empty component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a &quot;..&quot; component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a &quot;.&quot; component</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -259,6 +259,15 @@ const char* const kListing[] = {
     QT_TRANSLATE_NOOP("Core", "The Recycle Bin did not take \"%1\" (%2)."), // PlatformRecycleBinRefused
     QT_TRANSLATE_NOOP("Core", "Put \"%1\" back from the Recycle Bin."), // PlatformPutBackFromRecycleBin
     QT_TRANSLATE_NOOP("Core", "no value"), // PlatformNoValue
+    QT_TRANSLATE_NOOP("Core", "its first line is not a record's"), // UndoRecordFirstLine
+    QT_TRANSLATE_NOOP("Core", "line %1 is not a record's line"), // UndoRecordBadLine
+    QT_TRANSLATE_NOOP("Core", "an empty path"), // PathEmpty
+    QT_TRANSLATE_NOOP("Core", "an absolute path"), // PathAbsolute
+    QT_TRANSLATE_NOOP("Core", "a drive or \":\""), // PathDrive
+    QT_TRANSLATE_NOOP("Core", "a NUL character"), // PathNul
+    QT_TRANSLATE_NOOP("Core", "an empty component"), // PathEmptyComponent
+    QT_TRANSLATE_NOOP("Core", "a \"..\" component"), // PathDotDot
+    QT_TRANSLATE_NOOP("Core", "a \".\" component"), // PathDot
     QT_TRANSLATE_NOOP("Core", "Please note that TAM Releases are not supported, and likely will NOT work unless you manually create a monolithic totala1.hpi file.  Also, any TAM-format release that includes a soft mutator will not work at all."), // TamOpeningNotice
     QT_TRANSLATE_NOOP("Core", "Add A TAM-Format Release"), // TamWindowTitle
     QT_TRANSLATE_NOOP("Core", "(TAM Data File Location)"), // TamLocationText
