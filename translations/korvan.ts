@@ -362,174 +362,6 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Success</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Operation not permitted</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No such file or directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No such process</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Interrupted system call</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Input/output error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No such device or address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Argument list too long</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exec format error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bad file descriptor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resource temporarily unavailable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot allocate memory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Permission denied</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bad address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device or resource busy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File exists</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid cross-device link</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No such device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not a directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Is a directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid argument</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Too many open files in system</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Too many open files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Text file busy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File too large</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No space left on device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Illegal seek</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read-only file system</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Too many links</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Broken pipe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File name too long</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Directory not empty</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Operation not supported</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Operation canceled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Disk quota exceeded</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stale file handle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connection timed out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Value too large for defined data type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Function not implemented</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid or incomplete multibyte or wide character</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No locks available</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>the game</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2272,6 +2104,10 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Invalid or incomplete multibyte or wide character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; is locked by another program</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2289,6 +2125,170 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
     </message>
     <message>
         <source>no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No such process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted system call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Argument list too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exec format error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bad file descriptor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bad address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal seek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broken pipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory not empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation canceled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value too large for defined data type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Function not implemented</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No locks available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

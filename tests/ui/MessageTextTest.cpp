@@ -89,6 +89,41 @@ TEST(MessageEnglish, aWordedFailureKeepsItsTextCodeAndWords)
         formats.insert(text.english);
     for (const char* format : wording::kAll)
         EXPECT_EQ(formats.count(format), 1u) << format;
+    // So is the system's reason of every failure a file call meets.
+    for (const std::errc e : {std::errc::operation_not_permitted,
+                              std::errc::no_such_file_or_directory,
+                              std::errc::interrupted,
+                              std::errc::io_error,
+                              std::errc::bad_file_descriptor,
+                              std::errc::resource_unavailable_try_again,
+                              std::errc::not_enough_memory,
+                              std::errc::permission_denied,
+                              std::errc::device_or_resource_busy,
+                              std::errc::file_exists,
+                              std::errc::cross_device_link,
+                              std::errc::not_a_directory,
+                              std::errc::is_a_directory,
+                              std::errc::invalid_argument,
+                              std::errc::too_many_files_open_in_system,
+                              std::errc::too_many_files_open,
+                              std::errc::text_file_busy,
+                              std::errc::file_too_large,
+                              std::errc::no_space_on_device,
+                              std::errc::read_only_file_system,
+                              std::errc::too_many_links,
+                              std::errc::broken_pipe,
+                              std::errc::filename_too_long,
+                              std::errc::directory_not_empty,
+                              std::errc::too_many_symbolic_link_levels,
+                              std::errc::not_supported,
+                              std::errc::operation_canceled,
+                              std::errc::timed_out,
+                              std::errc::value_too_large,
+                              std::errc::function_not_supported,
+                              std::errc::illegal_byte_sequence,
+                              std::errc::no_lock_available})
+        EXPECT_EQ(formats.count(std::make_error_code(e).message()), 1u)
+            << std::make_error_code(e).message();
 }
 
 TEST(MessageListing, holdsEveryFormatOfTheTableForTheTranslationTools)

@@ -259,6 +259,78 @@ const char* const kListing[] = {
     QT_TRANSLATE_NOOP("Core", "The Recycle Bin did not take \"%1\" (%2)."), // PlatformRecycleBinRefused
     QT_TRANSLATE_NOOP("Core", "Put \"%1\" back from the Recycle Bin."), // PlatformPutBackFromRecycleBin
     QT_TRANSLATE_NOOP("Core", "no value"), // PlatformNoValue
+    QT_TRANSLATE_NOOP("Core", "Cannot write \"%1\": %2"), // StepCannotWrite
+    QT_TRANSLATE_NOOP("Core", "Cannot read \"%1\": %2"), // StepCannotRead
+    QT_TRANSLATE_NOOP("Core", "Cannot make the folder \"%1\": %2"), // StepCannotMakeTheFolder
+    QT_TRANSLATE_NOOP("Core", "Cannot make the folder for \"%1\": %2"), // StepCannotMakeTheFolderFor
+    QT_TRANSLATE_NOOP("Core", "Cannot list \"%1\": %2"), // StepCannotList
+    QT_TRANSLATE_NOOP("Core", "Cannot list the folder \"%1\": %2"), // StepCannotListTheFolder
+    QT_TRANSLATE_NOOP("Core", "Cannot start \"%1\": %2"), // StepCannotStart
+    QT_TRANSLATE_NOOP("Core", "Cannot copy \"%1\": %2"), // StepCannotCopy
+    QT_TRANSLATE_NOOP("Core", "Cannot replace \"%1\": %2"), // StepCannotReplace
+    QT_TRANSLATE_NOOP("Core", "Cannot open \"%1\": %2"), // StepCannotOpen
+    QT_TRANSLATE_NOOP("Core", "Cannot create \"%1\": %2"), // StepCannotCreate
+    QT_TRANSLATE_NOOP("Core", "Cannot create the lock file \"%1\": %2"), // StepCannotCreateTheLockFile
+    QT_TRANSLATE_NOOP("Core", "Cannot lock \"%1\": %2"), // StepCannotLock
+    QT_TRANSLATE_NOOP("Core", "Cannot close \"%1\": %2"), // StepCannotClose
+    QT_TRANSLATE_NOOP("Core", "Cannot delete \"%1\": %2"), // StepCannotDelete
+    QT_TRANSLATE_NOOP("Core", "Cannot rename \"%1\": %2"), // StepCannotRename
+    QT_TRANSLATE_NOOP("Core", "Cannot remove the moved file \"%1\": %2"), // StepCannotRemoveTheMovedFile
+    QT_TRANSLATE_NOOP("Core", "Cannot remove the folder \"%1\": %2"), // StepCannotRemoveTheFolder
+    QT_TRANSLATE_NOOP("Core", "Moved, but cannot remove all of \"%1\": %2"), // StepMovedButCannotRemoveAllOf
+    QT_TRANSLATE_NOOP("Core", "Cannot flush \"%1\": %2"), // StepCannotFlush
+    QT_TRANSLATE_NOOP("Core", "Cannot flush the folder \"%1\": %2"), // StepCannotFlushTheFolder
+    QT_TRANSLATE_NOOP("Core", "Cannot flush the file system of \"%1\": %2"), // StepCannotFlushTheFileSystemOf
+    QT_TRANSLATE_NOOP("Core", "Cannot look at \"%1\": %2"), // StepCannotLookAt
+    QT_TRANSLATE_NOOP("Core", "Cannot look at the drive of \"%1\": %2"), // StepCannotLookAtTheDriveOf
+    QT_TRANSLATE_NOOP("Core", "Cannot check the rights on \"%1\": %2"), // StepCannotCheckTheRightsOn
+    QT_TRANSLATE_NOOP("Core", "Cannot ask for the free space of \"%1\": %2"), // StepCannotAskForTheFreeSpaceOf
+    QT_TRANSLATE_NOOP("Core", "Cannot list the processes in \"%1\": %2"), // StepCannotListTheProcessesIn
+    QT_TRANSLATE_NOOP("Core", "Cannot write: %1"), // StepCannotWriteNoFile
+    QT_TRANSLATE_NOOP("Core", "Cannot close: %1"), // StepCannotCloseNoFile
+    QT_TRANSLATE_NOOP("Core", "Cannot list the processes: %1"), // StepCannotListTheProcessesNoFile
+    QT_TRANSLATE_NOOP("Core", "Unknown error %1"), // ReasonUnknownError
+    QT_TRANSLATE_NOOP("Core", "Success"), // ReasonSuccess
+    QT_TRANSLATE_NOOP("Core", "Operation not permitted"), // ReasonOperationNotPermitted
+    QT_TRANSLATE_NOOP("Core", "No such file or directory"), // ReasonNoSuchFileOrDirectory
+    QT_TRANSLATE_NOOP("Core", "No such process"), // ReasonNoSuchProcess
+    QT_TRANSLATE_NOOP("Core", "Interrupted system call"), // ReasonInterruptedSystemCall
+    QT_TRANSLATE_NOOP("Core", "Input/output error"), // ReasonInputOutputError
+    QT_TRANSLATE_NOOP("Core", "No such device or address"), // ReasonNoSuchDeviceOrAddress
+    QT_TRANSLATE_NOOP("Core", "Argument list too long"), // ReasonArgumentListTooLong
+    QT_TRANSLATE_NOOP("Core", "Exec format error"), // ReasonExecFormatError
+    QT_TRANSLATE_NOOP("Core", "Bad file descriptor"), // ReasonBadFileDescriptor
+    QT_TRANSLATE_NOOP("Core", "Resource temporarily unavailable"), // ReasonResourceTemporarilyUnavailable
+    QT_TRANSLATE_NOOP("Core", "Cannot allocate memory"), // ReasonCannotAllocateMemory
+    QT_TRANSLATE_NOOP("Core", "Permission denied"), // ReasonPermissionDenied
+    QT_TRANSLATE_NOOP("Core", "Bad address"), // ReasonBadAddress
+    QT_TRANSLATE_NOOP("Core", "Device or resource busy"), // ReasonDeviceOrResourceBusy
+    QT_TRANSLATE_NOOP("Core", "File exists"), // ReasonFileExists
+    QT_TRANSLATE_NOOP("Core", "Invalid cross-device link"), // ReasonInvalidCrossDeviceLink
+    QT_TRANSLATE_NOOP("Core", "No such device"), // ReasonNoSuchDevice
+    QT_TRANSLATE_NOOP("Core", "Not a directory"), // ReasonNotADirectory
+    QT_TRANSLATE_NOOP("Core", "Is a directory"), // ReasonIsADirectory
+    QT_TRANSLATE_NOOP("Core", "Invalid argument"), // ReasonInvalidArgument
+    QT_TRANSLATE_NOOP("Core", "Too many open files in system"), // ReasonTooManyOpenFilesInSystem
+    QT_TRANSLATE_NOOP("Core", "Too many open files"), // ReasonTooManyOpenFiles
+    QT_TRANSLATE_NOOP("Core", "Text file busy"), // ReasonTextFileBusy
+    QT_TRANSLATE_NOOP("Core", "File too large"), // ReasonFileTooLarge
+    QT_TRANSLATE_NOOP("Core", "No space left on device"), // ReasonNoSpaceLeftOnDevice
+    QT_TRANSLATE_NOOP("Core", "Illegal seek"), // ReasonIllegalSeek
+    QT_TRANSLATE_NOOP("Core", "Read-only file system"), // ReasonReadOnlyFileSystem
+    QT_TRANSLATE_NOOP("Core", "Too many links"), // ReasonTooManyLinks
+    QT_TRANSLATE_NOOP("Core", "Broken pipe"), // ReasonBrokenPipe
+    QT_TRANSLATE_NOOP("Core", "File name too long"), // ReasonFileNameTooLong
+    QT_TRANSLATE_NOOP("Core", "Directory not empty"), // ReasonDirectoryNotEmpty
+    QT_TRANSLATE_NOOP("Core", "Too many levels of symbolic links"), // ReasonTooManyLevelsOfSymbolicLinks
+    QT_TRANSLATE_NOOP("Core", "Operation not supported"), // ReasonOperationNotSupported
+    QT_TRANSLATE_NOOP("Core", "Operation canceled"), // ReasonOperationCanceled
+    QT_TRANSLATE_NOOP("Core", "Disk quota exceeded"), // ReasonDiskQuotaExceeded
+    QT_TRANSLATE_NOOP("Core", "Stale file handle"), // ReasonStaleFileHandle
+    QT_TRANSLATE_NOOP("Core", "Connection timed out"), // ReasonConnectionTimedOut
+    QT_TRANSLATE_NOOP("Core", "Value too large for defined data type"), // ReasonValueTooLargeForDefinedDataType
+    QT_TRANSLATE_NOOP("Core", "Function not implemented"), // ReasonFunctionNotImplemented
+    QT_TRANSLATE_NOOP("Core", "No locks available"), // ReasonNoLocksAvailable
     QT_TRANSLATE_NOOP("Core", "its first line is not a record's"), // UndoRecordFirstLine
     QT_TRANSLATE_NOOP("Core", "line %1 is not a record's line"), // UndoRecordBadLine
     QT_TRANSLATE_NOOP("Core", "an empty path"), // PathEmpty
