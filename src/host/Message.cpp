@@ -21,7 +21,7 @@ struct MessageWords : platform::StatusWords
 
 // The identifier whose English is `format`: the platform words its own failures by formats
 // that are also the core's messages.
-std::optional<MsgId> idOfFormat(const std::string& format)
+std::optional<MsgId> idOfFormat(std::string_view format)
 {
     static const std::unordered_map<std::string_view, MsgId> ids = [] {
         std::unordered_map<std::string_view, MsgId> out;

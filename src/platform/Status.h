@@ -60,7 +60,7 @@ public:
 
     // A failure the program finds itself, told by one of the formats of platform/Wording.h
     // with its places filled (a file, a figure); a host words the format in its language.
-    static Status formatted(std::errc code, std::string_view format,
+    static Status formatted(std::errc code, const char* format,
                             std::vector<std::string> places = {})
     {
         Status s(std::make_error_code(code), fill(format, places, nullptr));
@@ -69,7 +69,7 @@ public:
         return s;
     }
     // The same, with `cause` (a failure, its code kept) filling the last place.
-    static Status formatted(std::string_view format, std::vector<std::string> places,
+    static Status formatted(const char* format, std::vector<std::string> places,
                             const Status& cause)
     {
         Status s(cause.failed_ ? cause.code_ : std::make_error_code(std::errc::io_error),
@@ -105,7 +105,7 @@ public:
     const std::string& path() const { return path_; }
     // The format that worded the failure (empty when it did not come from one), its places,
     // and the failure that fills the last place, if any.
-    const std::string& format() const { return format_; }
+    std::string_view format() const { return format_ ? format_ : std::string_view(); }
     const std::vector<std::string>& places() const { return places_; }
     const std::shared_ptr<const Status>& cause() const { return cause_; }
     // The failure in the form of the layer that worded it, if one did.
@@ -137,7 +137,7 @@ private:
     std::error_code code_;
     std::string message_;
     std::string what_, path_;
-    std::string format_;
+    const char* format_ = nullptr; // one of Wording.h's, which live as long as the program
     std::vector<std::string> places_;
     std::shared_ptr<const Status> cause_;
     std::shared_ptr<const StatusWords> words_;
