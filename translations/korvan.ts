@@ -4,326 +4,6 @@
 <context>
     <name>Core</name>
     <message>
-        <source>Total Conversions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The setup file was written by a newer Korvan: update Korvan to read it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This is no Korvan setup file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The setup file ends early: it is cut short.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No removed release can be put back.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please Enter The Name Of The Profile:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rename Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare With a Setup File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>What differs from the setup file:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>other game version: &quot;totala.exe&quot; differs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>AIs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Races</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mods</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Units</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total Conversion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>AI</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Race</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modification</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Map</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>total conversion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Avaliable Total Conversions:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(Rename Selected XXX)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View This TC&apos;s Files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove This TC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add New TC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help with TCs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Available Total Conversions:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Available AIs:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Available Races:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Available Mods:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Available Maps:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Available Units:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(Rename This Total Conversion)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(Rename This AI)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(Rename This Race)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(Rename This Modification)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(Rename This Map)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(Rename This Unit)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View This AI&apos;s Files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View This Race&apos;s Files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View This Mod&apos;s Files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View This Map&apos;s Files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View This Unit&apos;s Files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove This AI</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove This Race</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove This Mod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove This Map</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove This Unit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add A New TC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add A New AI</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add A New Race</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add A New Mod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add A New Map</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add A New Unit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help with AIs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help with Races</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help with Mods</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help with Maps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help with Units</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Information:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Author Readme</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No Readme Available</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Launch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>* No Information Available *</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>* None Specified, Assuming Universal *</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About Races:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About Modifications:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About Maps:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About Units:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Races add entire new sides to play as to TA.
-
-Please be sure to note the difference between EXE races and Warpgate Races:
-  - EXE races use a custom exe to add another side.  These Races are VERY RARELY compatible with one another.  Even under the best conditions, there can be a maximum of 2 enabled.
-  - Warpgate Races provide a commander built from a Warpgate.  These races require the Warpgate mod to be activated, but CAN coexist with each other, although they can still conflict with each other like any other unit pack.
-
-Make sure that there are no races selected in this dialog when adding/removing races</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modifications generally change something put in place by the TC.
-
-Make sure that there are no modifications selected in this dialog when adding/removing modifications</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maps add new fields of battle for TA.
-
-Make sure that there are no maps selected in this dialog when adding/removing maps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Units are new structures or mobile units to play with.
-
-Make sure that there are no units selected in this dialog when adding/removing units</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The Korvan Data Files seem to be missing.
 
 Please reinstall KVN.</source>
@@ -331,22 +11,6 @@ Please reinstall KVN.</source>
     </message>
     <message>
         <source>Clean TA Directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Weapon IDs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show Readme</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About Korvan</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -359,10 +23,6 @@ Please reinstall KVN.</source>
     </message>
     <message>
         <source>Install From Archive</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -402,26 +62,6 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Nothing has appeared, disappeared or changed since.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a file before, a folder now</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a folder before, a file now</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Locate Readme File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Plain Text (*.txt)|*.txt|All Files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Installing %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -442,191 +82,7 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The &quot;%1&quot; %2 includes an EXE file.
-
-Do you want to use this EXE (%3) instead of the CaveDog one?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The change journal holds entries that lead outside the TA directory; they were left alone:%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 3rd Party Races Enabled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 3rd Party Races Selected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Modifications Enabled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Modifications Selected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 3rd Party Maps Enabled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 3rd Party Maps Selected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 3rd Party Units Enabled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 3rd Party Units Selected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Mods Enabled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Maps Enabled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Units Enabled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apply Settings
-and Launch
-%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About %1:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>* No Information Available (&quot;%1&quot; could not be read) *</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Author Readme for %1:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>List of Weapon IDs and their assignments: %1 IDs in conflict</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>List of Weapon IDs and their assignments: %1 ID in conflict</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you VERY VERY sure you want to remove the %1 %2?
-
-It can be put back afterwards.
-
-Korvan will move the folder &quot;%3&quot; with all its files to the trash.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you VERY VERY sure you want to remove the %1 %2?
-
-It can be put back afterwards.
-
-Korvan will move the file &quot;%3&quot; and its description &quot;%4&quot; to the trash.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you VERY VERY sure you want to remove the %1 %2?
-
-It can be put back afterwards.
-
-Korvan will move the file &quot;%3&quot; to the trash.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you VERY VERY sure you want to remove the %1 %2?
-
-It can be put back afterwards.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please Enter The New Name For The &quot;%1&quot; %2:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rename This %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; has been successfully renamed to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan could not rename &quot;%1&quot; to &quot;%2&quot;.
-
-The %3 has not been renamed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be the name of a %2: a name needs letters or digits.
-
-The %3 has not been renamed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The folder &quot;%1&quot; could not be found.
-
-The %2 has not been renamed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The folder &quot;%1&quot; exists already.
-
-The %2 has not been renamed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a loose file of &quot;%2&quot; and has no folder of its own to rename.
-
-The %3 has not been renamed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The selected %1 is not listed as compatible with the currently selected TC.
-
-Would you like to disable it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The &quot;%1&quot; race is listed as selected but could not be found.
-
-Korvan has removed it from the selected races list, but reminds you that you should disable ALL races before adding or removing any.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The &quot;%1&quot; modification is listed as selected but could not be found.
-
-Korvan has removed it from the selected modifications list, but reminds you that you should disable ALL modifications before adding or removing any.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The &quot;%1&quot; map is listed as selected but could not be found.
-
-Korvan has removed it from the selected maps list, but reminds you that you should disable ALL maps before adding or removing any.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The &quot;%1&quot; unit is listed as selected but could not be found.
-
-Korvan has removed it from the selected units list, but reminds you that you should disable ALL units before adding or removing any.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The &quot;%1&quot; %2 is listed as selected but could not be found.
-
-Korvan has selected &quot;%3&quot; in its place.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -636,139 +92,7 @@ Replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A name may not hold &quot;\&quot; or &quot;:&quot;: &quot;%1&quot; cannot be used.
-
-The %2 has not been renamed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Line %1 of the setup file is longer than %2 characters: this is no setup file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Line %1 of the setup file names no version.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Line %1 of the setup file names no game file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Line %1 of the setup file names no release kind (TC, AI, Race, Mod, Map or Unit).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Line %1 of the setup file holds no fingerprint and name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Line %1 of the setup file names a release &quot;%2&quot; that no release can be called.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Line %1 of the setup file names a file before any release.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Line %1 of the setup file names no file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Line %1 of the setup file holds no three menu modifier marks.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Line %1 of the setup file is not understood (&quot;%2&quot;).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The setup file &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; is far too large for a setup file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The setup file &quot;%1&quot; is written. Its code is %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The setups are identical (code %1).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is no profile &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be the name of a profile: a name needs letters or digits, at most 100 characters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The profile &quot;%1&quot; is no profile file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is a profile &quot;%1&quot; already.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is a profile &quot;%1&quot; already. Replace it with the current ticks?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete the profile &quot;%1&quot;? Its file goes to the trash; the ticks stay as they are.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please Enter The New Name For The Profile &quot;%1&quot;:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The profile &quot;%1&quot; names releases this game folder does not have; the rest is chosen.
-
-Missing:%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Put back: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>missing here: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>other contents: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>here but not named: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  differs: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  missing here: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  here but not named: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>other menu modifier settings: here %1, there %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 &quot;%2&quot;, removed %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -982,71 +306,11 @@ Missing:%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot write the baseline &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The archive &quot;%1&quot; could not be opened: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is no baseline of the game folder &quot;%1&quot; yet. Take one (&quot;verify --rebase&quot;, or &quot;New Baseline&quot; in the window) while the folder is as it should be.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The game folder &quot;%1&quot; compared with its baseline of %2 (%3 entries, the data directory left out):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The folder could not be read: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Appeared (%1):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Disappeared (%1):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Changed (%1):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1  (%2)  [the cleaner would move it]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1  [the cleaner would move it]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1  (%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 bytes before, %2 now</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>modified %1 before, %2 now</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 difference(s) since the baseline.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 difference(s) since the baseline. &quot;Clean TA Directory&quot; moves what is marked into &quot;CleanedFiles&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add A %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1844,6 +1108,268 @@ Close it first, then start Korvan again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1 &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file is longer than %2 characters: this is no setup file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup file was written by a newer Korvan: update Korvan to read it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is no Korvan setup file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file names no version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file names no game file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file names no release kind (TC, AI, Race, Mod, Map or Unit).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file holds no fingerprint and name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file names a release &quot;%2&quot; that no release can be called.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file names a file before any release.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file names no file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file holds no three menu modifier marks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the setup file is not understood (&quot;%2&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup file ends early: it is cut short.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup file &quot;%1&quot; cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is far too large for a setup file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup file &quot;%1&quot; is written. Its code is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setups are identical (code %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare With a Setup File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What differs from the setup file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game&apos;s file &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing here: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>other game version: &quot;totala.exe&quot; differs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>other contents: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>here but not named: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  missing here: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  differs: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  here but not named: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>other menu modifier settings: here %1, there %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is counted by its bytes: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is counted by its bytes: %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no profile &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be the name of a profile: a name needs letters or digits, at most 100 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; is no profile file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a profile &quot;%1&quot; already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a profile &quot;%1&quot; already. Replace it with the current ticks?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the profile &quot;%1&quot;? Its file goes to the trash; the ticks stay as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter The Name Of The Profile:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter The New Name For The Profile &quot;%1&quot;:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; names releases this game folder does not have; the rest is chosen.
+
+Missing:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No removed release can be put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;, removed %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put back: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write the baseline &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no baseline of the game folder &quot;%1&quot; yet. Take one (&quot;verify --rebase&quot;, or &quot;New Baseline&quot; in the window) while the folder is as it should be.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game folder &quot;%1&quot; compared with its baseline of %2 (%3 entries, the data directory left out):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing has appeared, disappeared or changed since.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appeared (%1):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disappeared (%1):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed (%1):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  [the cleaner would move it]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  (%2)  [the cleaner would move it]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file before, a folder now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a folder before, a file now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes before, %2 now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modified %1 before, %2 now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 difference(s) since the baseline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 difference(s) since the baseline. &quot;Clean TA Directory&quot; moves what is marked into &quot;CleanedFiles&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new baseline was taken: %1 entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No new baseline was taken: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The apply would refuse to run: the last change journal is not undone (%1).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2029,14 +1555,6 @@ Close it first, then start Korvan again.</source>
 %2
 
 The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A new baseline was taken: %1 entries.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No new baseline was taken: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2379,6 +1897,532 @@ Close any program that uses its files, then try again.</source>
     </message>
     <message>
         <source>The readme &quot;%1&quot; could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Race</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Conversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>total conversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Conversions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AIs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Races</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 3rd Party Races Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 3rd Party Races Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Modifications Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Modifications Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 3rd Party Maps Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 3rd Party Maps Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 3rd Party Units Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 3rd Party Units Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avaliable Total Conversions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Rename Selected XXX)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add New TC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Mods Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Maps Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Units Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available Total Conversions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available AIs:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available Races:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available Mods:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available Maps:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available Units:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Rename This Total Conversion)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Rename This AI)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Rename This Race)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Rename This Modification)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Rename This Map)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Rename This Unit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View This TC&apos;s Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View This AI&apos;s Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View This Race&apos;s Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View This Mod&apos;s Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View This Map&apos;s Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View This Unit&apos;s Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove This TC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove This AI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove This Race</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove This Mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove This Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove This Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add A New TC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add A New AI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add A New Race</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add A New Mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add A New Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add A New Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help with TCs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help with AIs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help with Races</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help with Mods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help with Maps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help with Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Races:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Modifications:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Maps:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Units:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Races add entire new sides to play as to TA.
+
+Please be sure to note the difference between EXE races and Warpgate Races:
+  - EXE races use a custom exe to add another side.  These Races are VERY RARELY compatible with one another.  Even under the best conditions, there can be a maximum of 2 enabled.
+  - Warpgate Races provide a commander built from a Warpgate.  These races require the Warpgate mod to be activated, but CAN coexist with each other, although they can still conflict with each other like any other unit pack.
+
+Make sure that there are no races selected in this dialog when adding/removing races</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modifications generally change something put in place by the TC.
+
+Make sure that there are no modifications selected in this dialog when adding/removing modifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maps add new fields of battle for TA.
+
+Make sure that there are no maps selected in this dialog when adding/removing maps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units are new structures or mobile units to play with.
+
+Make sure that there are no units selected in this dialog when adding/removing units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* No Information Available *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* No Information Available (&quot;%1&quot; could not be read) *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* None Specified, Assuming Universal *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Author Readme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Readme Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply Settings
+and Launch
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; %2 is listed as selected but could not be found.
+
+Korvan has selected &quot;%3&quot; in its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; race is listed as selected but could not be found.
+
+Korvan has removed it from the selected races list, but reminds you that you should disable ALL races before adding or removing any.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; modification is listed as selected but could not be found.
+
+Korvan has removed it from the selected modifications list, but reminds you that you should disable ALL modifications before adding or removing any.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; map is listed as selected but could not be found.
+
+Korvan has removed it from the selected maps list, but reminds you that you should disable ALL maps before adding or removing any.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; unit is listed as selected but could not be found.
+
+Korvan has removed it from the selected units list, but reminds you that you should disable ALL units before adding or removing any.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected %1 is not listed as compatible with the currently selected TC.
+
+Would you like to disable it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you VERY VERY sure you want to remove the %1 %2?
+
+It can be put back afterwards.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you VERY VERY sure you want to remove the %1 %2?
+
+It can be put back afterwards.
+
+Korvan will move the folder &quot;%3&quot; with all its files to the trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you VERY VERY sure you want to remove the %1 %2?
+
+It can be put back afterwards.
+
+Korvan will move the file &quot;%3&quot; to the trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you VERY VERY sure you want to remove the %1 %2?
+
+It can be put back afterwards.
+
+Korvan will move the file &quot;%3&quot; and its description &quot;%4&quot; to the trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter The New Name For The &quot;%1&quot; %2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename This %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been successfully renamed to &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not rename &quot;%1&quot; to &quot;%2&quot;.
+
+The %3 has not been renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be the name of a %2: a name needs letters or digits.
+
+The %3 has not been renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A name may not hold &quot;\&quot; or &quot;:&quot;: &quot;%1&quot; cannot be used.
+
+The %2 has not been renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a loose file of &quot;%2&quot; and has no folder of its own to rename.
+
+The %3 has not been renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be found.
+
+The %2 has not been renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; exists already.
+
+The %2 has not been renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Readme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Author Readme for %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Korvan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Written in 2025 by the Korvan developers, for the players of TA.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*****  About File Not Found!  *****
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weapon IDs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List of Weapon IDs and their assignments: %1 IDs in conflict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List of Weapon IDs and their assignments: %1 ID in conflict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; %2 includes an EXE file.
+
+Do you want to use this EXE (%3) instead of the CaveDog one?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add A %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate Readme File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plain Text (*.txt)|*.txt|All Files (*.*)|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already There</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2460,6 +2460,54 @@ Es wurde noch nichts verschoben. „Abbrechen“ ändert nichts; „Fortfahren�
         <translation>„%1“</translation>
     </message>
     <message>
+        <source>%1 &quot;%2&quot;</source>
+        <translation>%1 „%2“</translation>
+    </message>
+    <message>
+        <source>the game&apos;s file &quot;%1&quot;</source>
+        <translation>die Datei „%1“ des Spiels</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is counted by its bytes: %2</source>
+        <translation>„%1“ wird nach seinen Bytes gezählt: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is counted by its bytes: %2: %3</source>
+        <translation>„%1“ wird nach seinen Bytes gezählt: %2: %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read.</source>
+        <translation>„%1“ lässt sich nicht lesen.</translation>
+    </message>
+    <message>
+        <source>TC</source>
+        <translation>TC</translation>
+    </message>
+    <message>
+        <source>Korvan</source>
+        <translation>Korvan</translation>
+    </message>
+    <message>
+        <source>%1
+Written in 2025 by the Korvan developers, for the players of TA.
+
+%2</source>
+        <translation>%1
+2025 von den Entwicklern von Korvan für die Spieler von TA geschrieben.
+
+%2</translation>
+    </message>
+    <message>
+        <source>*****  About File Not Found!  *****
+</source>
+        <translation>*****  Info-Datei nicht gefunden!  *****
+</translation>
+    </message>
+    <message>
+        <source>Already There</source>
+        <translation>Schon vorhanden</translation>
+    </message>
+    <message>
         <source>Passed over, Korvan&apos;s own places: %1</source>
         <translation>Übergangen, Korvans eigene Orte: %1</translation>
     </message>

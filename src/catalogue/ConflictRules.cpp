@@ -12,12 +12,6 @@ namespace {
 const char* const kHeader =
     "; Korvan conflict rules: winner kind, winner, loser kind, loser (tab between fields)";
 
-const char* kindWordOf(int code)
-{
-    const auto kind = kindOfCode(code);
-    return kind ? info(*kind).shortWord : nullptr;
-}
-
 std::vector<std::string_view> splitTabs(std::string_view line)
 {
     std::vector<std::string_view> fields;
@@ -44,14 +38,13 @@ bool isReleaseName(std::string_view name)
 
 bool ReleaseRef::sameAs(const ReleaseRef& other) const
 {
-    return kindCode == other.kindCode &&
+    return kind == other.kind &&
            platform::equalsIgnoreCase(fs::toFolderForm(owner), fs::toFolderForm(other.owner));
 }
 
 Message ReleaseRef::describe() const
 {
-    return Message(MsgId::ReleaseNamed, fs::toDisplayForm(owner),
-                   MessagePart::word(messageNameOf(kindCode)));
+    return Message(MsgId::RuleReleaseNamed, fs::toDisplayForm(owner), messageNameMessageOf(kind));
 }
 
 Message ConflictRule::describe() const
@@ -71,8 +64,8 @@ std::string ConflictRules::fileOf(const std::string& taDir)
 
 std::string ConflictRules::format(const ConflictRule& rule)
 {
-    return std::string(kindWordOf(rule.winner.kindCode)) + "\t" + rule.winner.owner + "\t" +
-           kindWordOf(rule.loser.kindCode) + "\t" + rule.loser.owner;
+    return std::string(info(rule.winner.kind).shortWord) + "\t" + rule.winner.owner + "\t" +
+           info(rule.loser.kind).shortWord + "\t" + rule.loser.owner;
 }
 
 std::optional<ConflictRule> ConflictRules::parse(std::string_view line, Message& reason)
@@ -85,8 +78,8 @@ std::optional<ConflictRule> ConflictRules::parse(std::string_view line, Message&
     ConflictRule rule;
     ReleaseRef* refs[] = {&rule.winner, &rule.loser};
     for (std::size_t i = 0; i < 2; ++i) {
-        const int code = kindCodeOf(fields[i * 2]);
-        if (code == 0) {
+        const std::optional<ReleaseKind> kind = kindFromShortWord(fields[i * 2]);
+        if (!kind) {
             reason = Message(MsgId::RuleUnknownKind, fields[i * 2]);
             return std::nullopt;
         }
@@ -94,7 +87,7 @@ std::optional<ConflictRule> ConflictRules::parse(std::string_view line, Message&
             reason = Message(MsgId::RuleCannotName, fields[i * 2 + 1]);
             return std::nullopt;
         }
-        *refs[i] = ReleaseRef{code, std::string(fields[i * 2 + 1])};
+        *refs[i] = ReleaseRef{*kind, std::string(fields[i * 2 + 1])};
     }
     if (rule.winner.sameAs(rule.loser)) {
         reason = Message(MsgId::RuleOverItself);
@@ -110,7 +103,7 @@ bool ConflictRules::isExeLine(std::string_view line)
 
 std::string ConflictRules::format(const ExeRule& rule)
 {
-    return std::string("EXE\t") + kindWordOf(rule.release.kindCode) + "\t" + rule.release.owner +
+    return std::string("EXE\t") + info(rule.release.kind).shortWord + "\t" + rule.release.owner +
            (rule.use ? "\tuse" : "\tkeep");
 }
 
@@ -121,8 +114,8 @@ std::optional<ExeRule> ConflictRules::parseExe(std::string_view line, Message& r
         reason = Message(MsgId::RuleFourFields);
         return std::nullopt;
     }
-    const int code = kindCodeOf(fields[1]);
-    if (code == 0) {
+    const std::optional<ReleaseKind> kind = kindFromShortWord(fields[1]);
+    if (!kind) {
         reason = Message(MsgId::RuleUnknownKind, fields[1]);
         return std::nullopt;
     }
@@ -134,7 +127,7 @@ std::optional<ExeRule> ConflictRules::parseExe(std::string_view line, Message& r
         reason = Message(MsgId::RuleUseOrKeep);
         return std::nullopt;
     }
-    return ExeRule{ReleaseRef{code, std::string(fields[2])}, fields[3] == "use"};
+    return ExeRule{ReleaseRef{*kind, std::string(fields[2])}, fields[3] == "use"};
 }
 
 const ExeRule* ConflictRules::findExe(const ReleaseRef& release) const
@@ -271,7 +264,7 @@ std::optional<ReleaseRef> releaseRefOf(std::string_view kindName, const std::str
     auto kind = kindFromName(kindName);
     if (!kind || !isReleaseName(name))
         return std::nullopt;
-    return ReleaseRef{info(*kind).kindCode, name};
+    return ReleaseRef{*kind, name};
 }
 
 } // namespace korvan::catalogue

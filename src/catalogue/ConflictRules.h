@@ -3,6 +3,7 @@
 // (Total Conversion). Kept in the data directory as "ConflictRules.txt".
 #pragma once
 
+#include "catalogue/ReleaseKind.h"
 #include "host/Message.h"
 #include "platform/Status.h"
 
@@ -15,7 +16,7 @@ namespace korvan::catalogue {
 
 struct ReleaseRef
 {
-    int kindCode = 0;  // the move plan's code: 1 Map ... 6 AI
+    ReleaseKind kind = ReleaseKind::TC;
     std::string owner; // the name as a plan entry carries it
 
     // Same release: same kind, names equal in folder form ignoring case.

@@ -9,14 +9,6 @@ const std::array<KindInfo, 6>& kinds()
     return kKinds;
 }
 
-std::optional<ReleaseKind> kindOfCode(int kindCode)
-{
-    for (const auto& k : kinds())
-        if (k.kindCode == kindCode)
-            return k.kind;
-    return std::nullopt;
-}
-
 std::optional<ReleaseKind> kindFromShortWord(std::string_view word)
 {
     for (const auto& k : kinds())
@@ -61,18 +53,20 @@ std::string getLongSelType(std::string_view tabCaption)
     return std::string(tabCaption.substr(0, tabCaption.size() - 1));
 }
 
-int kindCodeOf(std::string_view kindWord)
+std::string messageNameOf(std::optional<ReleaseKind> kind)
 {
-    for (const auto& k : kinds())
-        if (kindWord == k.shortWord)
-            return k.kindCode;
-    return 0;
+    return kind ? info(*kind).messageName : "";
 }
 
-std::string messageNameOf(int kindCode)
+Message shortWordMessage(std::string_view word)
 {
-    const auto kind = kindOfCode(kindCode);
-    return kind ? info(*kind).messageName : "";
+    const auto kind = kindFromShortWord(word);
+    return kind ? Message(info(*kind).shortMsg) : dataMessage(std::string(word));
+}
+
+Message messageNameMessageOf(std::optional<ReleaseKind> kind)
+{
+    return Message(kind ? info(*kind).nameMsg : MsgId::Empty);
 }
 
 } // namespace korvan::catalogue

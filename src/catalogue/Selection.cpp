@@ -43,7 +43,7 @@ bool Selection::isChosen(ReleaseKind kind, const std::string& displayName) const
 
 void Selection::countSelected(ReleaseKind kind)
 {
-    summaries_[at(kind)] = std::to_string(lists_[slot(kind)].count()) + info(kind).selectedText;
+    summaries_[at(kind)] = Message(info(kind).selectedMsg, lists_[slot(kind)].count());
 }
 
 void Selection::choose(ReleaseKind kind, const std::string& displayName)
@@ -55,7 +55,7 @@ void Selection::toggle(ReleaseKind kind, const std::string& displayName, bool ma
 {
     if (isSingle(kind)) {
         (kind == ReleaseKind::TC ? selTC_ : selAI_) = fs::toFolderForm(displayName);
-        summaries_[at(kind)] = displayName;
+        summaries_[at(kind)] = dataMessage(displayName);
         return;
     }
     fs::NameList& list = lists_[slot(kind)];
@@ -72,11 +72,11 @@ void Selection::reset()
     selAI_ = kDefaultAI;
     for (auto& list : lists_)
         list.clear();
-    summaries_[at(ReleaseKind::TC)] = kDefaultTC;
-    summaries_[at(ReleaseKind::AI)] = kDefaultAI;
+    summaries_[at(ReleaseKind::TC)] = dataMessage(kDefaultTC);
+    summaries_[at(ReleaseKind::AI)] = dataMessage(kDefaultAI);
     for (ReleaseKind kind :
          {ReleaseKind::Race, ReleaseKind::Mod, ReleaseKind::Map, ReleaseKind::Unit})
-        summaries_[at(kind)] = std::string("0") + info(kind).enabledText;
+        summaries_[at(kind)] = Message(info(kind).enabledMsg, 0);
 }
 
 void Selection::rename(ReleaseKind kind, const std::string& oldName, const std::string& newName)
@@ -86,7 +86,7 @@ void Selection::rename(ReleaseKind kind, const std::string& oldName, const std::
         if (chosenForm != fs::toFolderForm(oldName))
             return;
         chosenForm = fs::toFolderForm(newName);
-        summaries_[at(kind)] = fs::toDisplayForm(chosenForm);
+        summaries_[at(kind)] = dataMessage(fs::toDisplayForm(chosenForm));
         return;
     }
     fs::NameList& list = lists_[slot(kind)];
@@ -126,7 +126,7 @@ std::vector<std::string> Selection::dropUnlisted(ReleaseKind kind,
     return dropped;
 }
 
-const std::string& Selection::summary(ReleaseKind kind) const
+const Message& Selection::summary(ReleaseKind kind) const
 {
     return summaries_[at(kind)];
 }
@@ -134,28 +134,42 @@ const std::string& Selection::summary(ReleaseKind kind) const
 void Selection::refreshSummary(ReleaseKind kind)
 {
     if (kind == ReleaseKind::TC)
-        summaries_[at(kind)] = fs::toDisplayForm(selTC_);
+        summaries_[at(kind)] = dataMessage(fs::toDisplayForm(selTC_));
     else if (kind == ReleaseKind::AI)
-        summaries_[at(kind)] = fs::toDisplayForm(selAI_);
+        summaries_[at(kind)] = dataMessage(fs::toDisplayForm(selAI_));
     else
         countSelected(kind);
+}
+
+const std::vector<std::string>* SavedSelection::listOf(ReleaseKind kind) const
+{
+    switch (kind) {
+    case ReleaseKind::Race:
+        return &selRaces;
+    case ReleaseKind::Mod:
+        return &selMods;
+    case ReleaseKind::Map:
+        return &selMaps;
+    case ReleaseKind::Unit:
+        return &selUnits;
+    default:
+        return nullptr;
+    }
 }
 
 void Selection::restore(const SavedSelection& saved)
 {
     selTC_ = saved.selTC.empty() ? kDefaultTC : saved.selTC;
     selAI_ = saved.selAI.empty() ? kDefaultAI : saved.selAI;
-    const std::vector<std::string>* lines[] = {&saved.selRaces, &saved.selMods, &saved.selMaps,
-                                               &saved.selUnits};
-    for (size_t i = 0; i < lists_.size(); ++i) {
-        lists_[i].clear();
-        for (const auto& line : *lines[i])
-            if (!line.empty())
-                fs::addToArray(lists_[i], line, false);
-    }
     for (ReleaseKind kind :
-         {ReleaseKind::Race, ReleaseKind::Mod, ReleaseKind::Map, ReleaseKind::Unit})
-        summaries_[at(kind)] = std::to_string(chosen(kind).count()) + info(kind).enabledText;
+         {ReleaseKind::Race, ReleaseKind::Mod, ReleaseKind::Map, ReleaseKind::Unit}) {
+        fs::NameList& list = lists_[slot(kind)];
+        list.clear();
+        for (const auto& line : *saved.listOf(kind))
+            if (!line.empty())
+                fs::addToArray(list, line, false);
+        summaries_[at(kind)] = Message(info(kind).enabledMsg, chosen(kind).count());
+    }
     menuMod_ = saved.menuMod;
 }
 

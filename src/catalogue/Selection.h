@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace korvan::catalogue {
@@ -32,6 +33,13 @@ struct SavedSelection
     std::string selTC = {}, selAI = {}; // first lines; empty when missing
     std::vector<std::string> selRaces = {}, selMods = {}, selMaps = {}, selUnits = {};
     MenuModMarks menuMod = {};
+
+    // The list of a kind of any number of choices (Race, Mod, Map, Unit); none for TC and AI.
+    const std::vector<std::string>* listOf(ReleaseKind kind) const;
+    std::vector<std::string>* listOf(ReleaseKind kind)
+    {
+        return const_cast<std::vector<std::string>*>(std::as_const(*this).listOf(kind));
+    }
 };
 
 class Selection
@@ -77,7 +85,7 @@ public:
 
     // The text of a kind's summary box: the chosen name (TC, AI) or the list's count followed
     // by the kind's words, "Enabled" as loaded or reset, "Selected" once changed or shown.
-    const std::string& summary(ReleaseKind kind) const;
+    const Message& summary(ReleaseKind kind) const;
     // The kind's list was shown: TC and AI name their choice, the others count theirs with
     // the "Selected" words.
     void refreshSummary(ReleaseKind kind);
@@ -99,7 +107,7 @@ private:
     std::string selTC_ = kDefaultTC;
     std::string selAI_ = kDefaultAI;
     std::array<fs::NameList, 4> lists_; // Race, Mod, Map, Unit
-    std::array<std::string, 6> summaries_;
+    std::vector<Message> summaries_ = std::vector<Message>(6, Message(MsgId::Empty));
     MenuModMarks menuMod_;
 };
 

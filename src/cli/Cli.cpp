@@ -452,16 +452,59 @@ void printHelp(std::FILE* to, const Command* command)
         std::fputs(c.help, to);
 }
 
+using GivenGroups = std::vector<std::pair<const char*, std::string>>; // group, as spelled
+
+// A program option at args[i], its value (when it takes one) the word after it; of two
+// options of one group the later holds, with a warning. 2 after a usage error, else 0.
+int takeGlobalOption(const GlobalOption& g, const std::vector<std::string>& args, size_t& i,
+                     Options& o, GivenGroups& given, std::FILE* err)
+{
+    const std::string& a = args[i];
+    if (g.value && i + 1 == args.size())
+        return usageError(err, a + " needs a value.");
+    const std::string value = g.value ? args[++i] : std::string();
+    const std::string spelled = g.value ? a + " " + value : a;
+    for (auto& [group, was] : given)
+        if (group == std::string(g.group) && was != spelled) {
+            std::fprintf(err, "Warning: %s drops %s, given before it.\n", spelled.c_str(),
+                         was.c_str());
+            was = spelled;
+        }
+    if (std::none_of(given.begin(), given.end(),
+                     [&](const auto& p) { return p.first == std::string(g.group); }))
+        given.emplace_back(g.group, spelled);
+    g.set(o, value);
+    return 0;
+}
+
+// The first word that is no program option names the command. 2 after a usage error, else 0.
+int takeCommand(const std::string& a, bool optionsEnd, Options& o, const Command*& command,
+                std::FILE* err)
+{
+    if (!optionsEnd && a.size() > 1 && a[0] == '-') {
+        std::vector<std::string> names;
+        for (const auto& option : kGlobalOptions)
+            names.push_back(option.name);
+        return usageError(err, "Unknown option \"" + a + "\"." + didYouMean(names, a));
+    }
+    command = findCommand(a);
+    if (!command) {
+        std::vector<std::string> names;
+        for (const auto& c : commands())
+            names.push_back(c.name);
+        return usageError(err, "Unknown command \"" + a + "\"." + didYouMean(names, a));
+    }
+    o.command = a;
+    return 0;
+}
+
 // The options of the whole program are taken out wherever they stand; the first other word
 // is the command, and the rest its arguments, in order. A command's own options keep their
 // values, and after "--" every word is the command's. 2 after a usage error, else 0.
-// Above the complexity gate: one scan of the words in their order, where each kind of option is a
-// branch that reads its value from the words after it; split, the scan's position would pass
-// through every part. NOLINTNEXTLINE(readability-function-cognitive-complexity)
 int readLine(const std::vector<std::string>& args, Options& o, const Command*& command,
              std::FILE* err)
 {
-    std::vector<std::pair<const char*, std::string>> given; // group, as spelled
+    GivenGroups given;
     bool optionsEnd = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -473,38 +516,10 @@ int readLine(const std::vector<std::string>& args, Options& o, const Command*& c
         for (const auto& option : kGlobalOptions)
             if (!optionsEnd && a == option.name)
                 g = &option;
-        if (g) {
-            if (g->value && i + 1 == args.size())
-                return usageError(err, a + " needs a value.");
-            const std::string value = g->value ? args[++i] : std::string();
-            const std::string spelled = g->value ? a + " " + value : a;
-            for (auto& [group, was] : given)
-                if (group == std::string(g->group) && was != spelled) {
-                    std::fprintf(err, "Warning: %s drops %s, given before it.\n", spelled.c_str(),
-                                 was.c_str());
-                    was = spelled;
-                }
-            if (std::none_of(given.begin(), given.end(),
-                             [&](const auto& p) { return p.first == std::string(g->group); }))
-                given.emplace_back(g->group, spelled);
-            g->set(o, value);
-            continue;
-        }
-        if (!command) {
-            if (!optionsEnd && a.size() > 1 && a[0] == '-') {
-                std::vector<std::string> names;
-                for (const auto& option : kGlobalOptions)
-                    names.push_back(option.name);
-                return usageError(err, "Unknown option \"" + a + "\"." + didYouMean(names, a));
-            }
-            command = findCommand(a);
-            if (!command) {
-                std::vector<std::string> names;
-                for (const auto& c : commands())
-                    names.push_back(c.name);
-                return usageError(err, "Unknown command \"" + a + "\"." + didYouMean(names, a));
-            }
-            o.command = a;
+        if (g || !command) {
+            if (const int bad = g ? takeGlobalOption(*g, args, i, o, given, err)
+                                  : takeCommand(a, optionsEnd, o, command, err))
+                return bad;
             continue;
         }
         o.rest.push_back(a);

@@ -24,7 +24,7 @@ std::optional<catalogue::ReleaseRef> releaseOf(const catalogue::ConflictRules& r
     std::vector<catalogue::ReleaseRef> found;
     for (const auto& rule : rules.rules())
         for (const auto* r : {&rule.winner, &rule.loser})
-            if (catalogue::ReleaseRef{r->kindCode, text}.sameAs(*r)) {
+            if (catalogue::ReleaseRef{r->kind, text}.sameAs(*r)) {
                 bool known = false;
                 for (const auto& f : found)
                     known = known || f.sameAs(*r);

@@ -43,7 +43,7 @@ engine::Setup takeHere(engine::Session& session, engine::PrintCache& cache, std:
             std::fprintf(err, "The chosen %s \"%s\" is not in the game folder.\n",
                          catalogue::info(r.kind).longWord, platform::printable(r.name).c_str());
     for (const auto& p : setup.problems)
-        std::fprintf(err, "%s\n", p.c_str());
+        std::fprintf(err, "%s\n", english(p).c_str());
     return setup;
 }
 
@@ -59,7 +59,7 @@ int checkOrLoad(engine::Session& session, const std::string& file, bool load, st
 {
     auto there = engine::readSetupFile(absoluteProgramPath(file));
     if (!there) {
-        std::fprintf(err, "%s\n", there.status().message().c_str());
+        std::fprintf(err, "%s\n", english(there.failure()).c_str());
         return 1;
     }
     readCatalogue(session);
@@ -72,10 +72,10 @@ int checkOrLoad(engine::Session& session, const std::string& file, bool load, st
     if (!load) {
         const auto differences = engine::compareSetups(here, known, there.value());
         for (const auto& d : differences)
-            std::fprintf(out, "%s\n", d.c_str());
+            std::fprintf(out, "%s\n", english(d.text).c_str());
         if (differences.empty())
-            std::fprintf(out, "The setups are identical (code %s).\n",
-                         engine::setupCode(here).c_str());
+            std::fprintf(out, "%s\n",
+                         english(Message(MsgId::SetupsIdentical, engine::setupCode(here))).c_str());
         return differences.empty() ? 0 : 1;
     }
     // Loading ticks releases only: nothing is moved, and a release that is not here whole
@@ -97,8 +97,8 @@ int checkOrLoad(engine::Session& session, const std::string& file, bool load, st
         return 1;
     }
     for (const auto& d : engine::compareSetups(here, known, there.value()))
-        if (d.find("game's file") != std::string::npos || d.starts_with("other game version"))
-            std::fprintf(err, "Note: %s\n", d.c_str());
+        if (d.gameFiles)
+            std::fprintf(err, "Note: %s\n", english(d.text).c_str());
     catalogue::Selection& sel = cat.selection;
     sel.reset();
     for (const auto& r : known)
@@ -152,12 +152,12 @@ int profileCommand(engine::Session& session, const std::vector<std::string>& res
     auto name = [&](const std::string& typed) {
         auto n = engine::profileName(typed);
         if (!n)
-            std::fprintf(err, "%s\n", n.status().message().c_str());
+            std::fprintf(err, "%s\n", english(n.failure()).c_str());
         return n;
     };
-    auto told = [&](const platform::Status& s) {
+    auto told = [&](const Outcome<void>& s) {
         if (!s)
-            std::fprintf(err, "%s\n", s.message().c_str());
+            std::fprintf(err, "%s\n", english(s.failure()).c_str());
         return s ? 0 : 1;
     };
     if (rest.size() == 1 && rest[0] == "list") {
@@ -179,9 +179,9 @@ int profileCommand(engine::Session& session, const std::vector<std::string>& res
         readCatalogue(session);
         auto missing = engine::loadProfile(cat, session.files(), n.value());
         if (!missing)
-            return told(missing.status());
+            return told(missing.failure());
         for (const auto& m : missing.value())
-            std::fprintf(err, "Not in this game folder, left out: %s\n", m.c_str());
+            std::fprintf(err, "Not in this game folder, left out: %s\n", english(m).c_str());
         if (told(catalogue::saveSels(cat)) != 0)
             return 1;
         return missing.value().empty() ? 0 : 1;
@@ -207,9 +207,9 @@ int removedCommand(engine::Session& session, const std::vector<std::string>& res
         return usage(err, "removed");
     const auto removed = engine::removedReleases(session.cat().taDir);
     if (removed.empty())
-        std::fprintf(out, "No removed release can be put back.\n");
+        std::fprintf(out, "%s\n", english(Message(MsgId::RemovedNone)).c_str());
     for (size_t i = 0; i < removed.size(); ++i)
-        std::fprintf(out, "%zu  %s\n", i + 1, removed[i].describe().c_str());
+        std::fprintf(out, "%zu  %s\n", i + 1, english(removed[i].describe()).c_str());
     return 0;
 }
 
@@ -230,7 +230,8 @@ int restoreCommand(engine::Session& session, const std::vector<std::string>& res
         std::fprintf(err, "%s\n", back.message().c_str());
         return 1;
     }
-    std::fprintf(out, "Put back: %s\n", removed[n - 1].describe().c_str());
+    std::fprintf(out, "%s\n",
+                 english(Message(MsgId::RemovedPutBack, removed[n - 1].describe())).c_str());
     return 0;
 }
 

@@ -61,12 +61,13 @@ int verifyCommand(const std::string& taDir, const std::string& selfProgram,
     if (rebase) {
         platform::ProcessLock lock; // held while the folder is read and the baseline written
         if (const std::string why = rebaseRefusal(taDir, lock); !why.empty()) {
-            std::fprintf(err, "No new baseline was taken: %s\n", why.c_str());
+            std::fprintf(err, "%s\n", english(Message(MsgId::BaselineNotTaken, why)).c_str());
             return 1;
         }
         const auto taken = engine::takeBaseline(taDir);
         if (!taken) {
-            std::fprintf(err, "No new baseline was taken: %s\n", taken.message().c_str());
+            std::fprintf(err, "%s\n",
+                         english(Message(MsgId::BaselineNotTaken, taken.failure())).c_str());
             return 1;
         }
         std::fprintf(out, "A new baseline of the game folder \"%s\" was taken: %zu entries.\n",
@@ -74,7 +75,7 @@ int verifyCommand(const std::string& taDir, const std::string& selfProgram,
         return 0;
     }
     const engine::FolderCheck check = engine::checkGameFolder(taDir, selfProgram);
-    writeLines(check.hasBaseline && check.error.empty() ? out : err, check.text(taDir));
+    writeLines(check.hasBaseline && check.error.ok() ? out : err, english(check.text(taDir)));
     return check.same() ? 0 : 1;
 }
 

@@ -39,16 +39,6 @@ std::uint32_t le32(const std::uint8_t* p)
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
-bool safeName(std::string_view name)
-{
-    if (name.empty() || name == "." || name == "..")
-        return false;
-    for (unsigned char c : name)
-        if (c < 0x20 || c == 0x7F || c == '\\' || c == '/' || c == ':')
-            return false;
-    return true;
-}
-
 // A chunk's data in one pass: the archive's encryption off (by file position), the checksum
 // summed over the bytes as stored, then the chunk's own encryption off (by index).
 template <bool Outer, bool Inner>
@@ -260,7 +250,7 @@ bool HpiArchive::load(std::unique_ptr<std::istream> stream, std::string& error)
         return false;
 
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
-        if (!safeName(name(nodes_[i])) &&
+        if (!platform::isSafeName(name(nodes_[i])) &&
             (nodes_[i].parent == kNoParent || nodes_[nodes_[i].parent].safe))
             warnings_.push_back("a name is unsafe as a path on the disk: \"" + path(i) + "\"");
     }
@@ -338,7 +328,7 @@ bool HpiArchive::walk(std::uint32_t record, std::uint32_t parent, int depth,
         node.nameOffset = nameOffset;
         node.nameLength = nameLength;
         node.folder = flag == 1;
-        node.safe = parentSafe && safeName(name(node));
+        node.safe = parentSafe && platform::isSafeName(name(node));
         const auto index = static_cast<std::uint32_t>(nodes_.size());
         children_[first + i] = index;
         nodes_.push_back(node);

@@ -285,7 +285,7 @@ bool collect(const std::string& folder, const std::string& prefix,
     for (auto& f : *files)
         names.emplace_back(std::move(f), false);
     std::stable_sort(names.begin(), names.end(), [](const auto& a, const auto& b) {
-        return platform::asciiLower(a.first) < platform::asciiLower(b.first);
+        return platform::nameLess(a.first, b.first);
     });
     for (const auto& [name, isFolder] : names) {
         const std::string inArchive = prefix.empty() ? name : prefix + "\\" + name;

@@ -38,13 +38,7 @@ bool isCleanableName(const std::string& entry)
     if (entry.empty())
         return false;
     const std::string name = withoutSlash(entry);
-    if (name.empty() || name == "." || name == ".." ||
-        name.find_first_of(std::string("\\/:\0", 4)) != std::string::npos)
-        return false;
-    for (const unsigned char c : name)
-        if (c < 0x20 || c == 0x7f)
-            return false;
-    return !catalogue::isProgramOrDataName(name) &&
+    return platform::isSafeName(name) && !catalogue::isProgramOrDataName(name) &&
            !platform::equalsIgnoreCase(name, "CleanedFiles");
 }
 

@@ -72,7 +72,7 @@ struct Work
     std::unique_ptr<conflict::HpiArchive> archive;
     std::vector<FileDigest> digests;
     std::atomic<bool> failed{false};
-    std::string problem;
+    std::optional<Message> problem;
 };
 
 struct MemberTask
@@ -118,12 +118,13 @@ void firstRound(Work& w)
         w.archive = conflict::HpiArchive::open(w.path, error);
         if (w.archive)
             return;
-        w.problem = "\"" + platform::shownPath(w.path) + "\" is counted by its bytes: " + error;
+        w.problem = Message(MsgId::FingerprintByBytes, platform::shownPath(w.path),
+                            MessagePart::reason(error));
     }
     auto digest = fs::sha256OfNative(w.native);
     if (!digest) {
         w.failed = true;
-        w.problem = digest.status().message();
+        w.problem = Message(MsgId::Sequence, digest.status());
         return;
     }
     w.digests = {FileDigest{"", digest.value()}};
@@ -296,9 +297,8 @@ void digestMembers(std::vector<std::unique_ptr<Work>>& work, unsigned threads)
         if (!decoded) {
             std::lock_guard lock(problemLock);
             if (!w.failed.exchange(true))
-                w.problem = "\"" + platform::shownPath(w.path) +
-                            "\" is counted by its bytes: " + w.archive->path(t.entry) + ": " +
-                            error;
+                w.problem = Message(MsgId::FingerprintMemberByBytes, platform::shownPath(w.path),
+                                    w.archive->path(t.entry), MessagePart::reason(error));
             return;
         }
         w.digests[t.slot].digest = hash.finish();
@@ -365,8 +365,8 @@ std::vector<ItemPrint> takePrints(const std::vector<PrintItem>& items, PrintCach
         for (auto& f : files[i]) {
             f.name = platform::asciiLower(f.name);
             if (!f.stamp.found || f.stamp.folder) {
-                prints[i].problems.push_back("\"" + platform::shownPath(f.path) +
-                                             "\" cannot be read.");
+                prints[i].problems.emplace_back(MsgId::FingerprintUnreadable,
+                                                platform::shownPath(f.path));
                 cached[i].push_back(nullptr);
                 continue;
             }
@@ -393,8 +393,8 @@ std::vector<ItemPrint> takePrints(const std::vector<PrintItem>& items, PrintCach
             const std::vector<FileDigest>* digests = cached[i][f];
             if (auto at = workOf.find(file); !digests && at != workOf.end()) {
                 const Work* w = work[at->second].get();
-                if (!w->problem.empty())
-                    print.problems.push_back(w->problem);
+                if (w->problem)
+                    print.problems.push_back(*w->problem);
                 digests = w->failed ? nullptr : &w->digests;
             }
             if (!digests)

@@ -4,6 +4,7 @@
 // fingerprint. Taken on every core, and cached by file size and time in the data directory.
 #pragma once
 
+#include "host/Message.h"
 #include "platform/Digest.h"
 #include "platform/SystemInfo.h"
 
@@ -29,7 +30,7 @@ struct ItemPrint
     bool found = false;
     std::vector<FileDigest> files; // sorted by name
     platform::Sha256Digest fingerprint{};
-    std::vector<std::string> problems; // archives read as plain bytes, files that cannot be read
+    std::vector<Message> problems; // archives read as plain bytes, files that cannot be read
 };
 
 // The digests of whole files already taken, by program path, size and time: the file

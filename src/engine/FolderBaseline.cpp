@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <unordered_set>
 
 namespace korvan::engine {
@@ -133,7 +134,7 @@ std::string baselinePath(const std::string& taDir)
     return taDir + "\\Korvan\\KVN-Changes\\Baseline.txt";
 }
 
-platform::Result<std::size_t> takeBaseline(const std::string& taDir)
+Outcome<std::size_t> takeBaseline(const std::string& taDir)
 {
     auto entries = fs::scanTree(taDir, "Korvan");
     if (!entries)
@@ -144,8 +145,8 @@ platform::Result<std::size_t> takeBaseline(const std::string& taDir)
     if (const platform::Status written =
             fs::atomicWrite(baselinePath(taDir), baselineText(*entries, now));
         !written)
-        return written.prefixed("Cannot write the baseline \"" +
-                                platform::shownPath(baselinePath(taDir)) + "\": ");
+        return Message(MsgId::BaselineNotWritten, platform::shownPath(baselinePath(taDir)),
+                       written);
     return entries->size();
 }
 
@@ -165,7 +166,7 @@ FolderCheck checkGameFolder(const std::string& taDir, const std::string& selfPro
     check.entries = baseline->size();
     auto scanned = fs::scanTree(taDir, "Korvan");
     if (!scanned) {
-        check.error = scanned.message();
+        check.error = scanned.status();
         return check;
     }
     const Tree now = treeOf(*scanned);
@@ -199,69 +200,71 @@ FolderCheck checkGameFolder(const std::string& taDir, const std::string& selfPro
         if (was == baseline->end()) {
             if (!laidIn.count(key) && !modifierMade(key))
                 check.differences.push_back(
-                    {Kind::Appeared, path, r.folder, cleanerMoves(path, r.folder, own), ""});
+                    {Kind::Appeared, path, r.folder, cleanerMoves(path, r.folder, own)});
             continue;
         }
         const Recorded& old = was->second.second;
-        std::string detail;
+        std::optional<Message> detail;
         if (old.folder != r.folder)
-            detail = r.folder ? "a file before, a folder now" : "a folder before, a file now";
+            detail.emplace(r.folder ? MsgId::BaselineFileNowFolder : MsgId::BaselineFolderNowFile);
         else if (!r.folder && old.size != r.size)
-            detail = std::to_string(old.size) + " bytes before, " + std::to_string(r.size) + " now";
+            detail.emplace(MsgId::BaselineSize, old.size, r.size);
         else if (!r.folder && old.modified != r.modified)
-            detail =
-                "modified " + timeText(old.modified) + " before, " + timeText(r.modified) + " now";
-        if (!detail.empty() && !laidIn.count(key) && !modifierMade(key))
+            detail.emplace(MsgId::BaselineModified, timeText(old.modified), timeText(r.modified));
+        if (detail && !laidIn.count(key) && !modifierMade(key))
             check.differences.push_back(
-                {Kind::Changed, path, r.folder, cleanerMoves(path, r.folder, own), detail});
+                {Kind::Changed, path, r.folder, cleanerMoves(path, r.folder, own), *detail});
     }
     for (const auto& [key, value] : *baseline)
         if (!now.count(key) && !parked.count(key))
             check.differences.push_back(
-                {Kind::Disappeared, value.first, value.second.folder, false, ""});
+                {Kind::Disappeared, value.first, value.second.folder, false});
     return check;
 }
 
-std::string FolderCheck::text(const std::string& taDir) const
+Message FolderCheck::text(const std::string& taDir) const
 {
     const std::string folder = platform::shownPath(taDir);
     if (!hasBaseline)
-        return "There is no baseline of the game folder \"" + folder +
-               "\" yet. Take one (\"verify --rebase\", or \"New Baseline\" in the window) "
-               "while the folder is as it should be.";
-    std::string out = "The game folder \"" + folder + "\" compared with its baseline of " +
-                      timeText(takenAt * 1000000000) + " (" + std::to_string(entries) +
-                      " entries, the data directory left out):\r\n";
-    if (!error.empty())
-        return out + "\r\nThe folder could not be read: " + error;
+        return Message(MsgId::BaselineNone, folder);
+    Message out(MsgId::Sequence,
+                Message(MsgId::BaselineHead, folder, timeText(takenAt * 1000000000), entries),
+                "\r\n");
+    if (!error.ok())
+        return out.add("\r\n").add(Message(MsgId::BaselineUnreadable, error));
     if (differences.empty())
-        return out + "\r\nNothing has appeared, disappeared or changed since.";
+        return out.add("\r\n").add(Message(MsgId::BaselineNothing));
     using Kind = FolderDifference::Kind;
-    const std::pair<Kind, const char*> sections[] = {{Kind::Appeared, "Appeared"},
-                                                     {Kind::Disappeared, "Disappeared"},
-                                                     {Kind::Changed, "Changed"}};
+    const std::pair<Kind, MsgId> sections[] = {{Kind::Appeared, MsgId::BaselineAppeared},
+                                               {Kind::Disappeared, MsgId::BaselineDisappeared},
+                                               {Kind::Changed, MsgId::BaselineChanged}};
     bool anyCleaned = false;
     for (const auto& [kind, title] : sections) {
-        std::string lines;
+        Message lines(MsgId::Sequence);
         size_t n = 0;
         for (const auto& d : differences) {
             if (d.kind != kind)
                 continue;
             ++n;
-            lines += "\r\n  " + d.path + (d.folder ? "\\" : "");
-            if (!d.detail.empty())
-                lines += "  (" + d.detail + ")";
-            if (d.cleanerMoves) {
-                lines += "  [the cleaner would move it]";
-                anyCleaned = true;
-            }
+            const std::string path = d.path + (d.folder ? "\\" : "");
+            const bool detailed = d.detail.id() != MsgId::Empty;
+            anyCleaned = anyCleaned || d.cleanerMoves;
+            lines.add("\r\n  ");
+            if (detailed && d.cleanerMoves)
+                lines.add(Message(MsgId::BaselineEntryDetailMarked, path, d.detail));
+            else if (detailed)
+                lines.add(Message(MsgId::BaselineEntryDetail, path, d.detail));
+            else if (d.cleanerMoves)
+                lines.add(Message(MsgId::BaselineEntryMarked, path));
+            else
+                lines.add(path);
         }
         if (n)
-            out += "\r\n" + std::string(title) + " (" + std::to_string(n) + "):" + lines + "\r\n";
+            out.add("\r\n").add(Message(title, n)).add(std::move(lines)).add("\r\n");
     }
-    out += "\r\n" + std::to_string(differences.size()) + " difference(s) since the baseline.";
-    if (anyCleaned)
-        out += " \"Clean TA Directory\" moves what is marked into \"CleanedFiles\".";
+    out.add("\r\n").add(
+        Message(anyCleaned ? MsgId::BaselineDifferencesMarked : MsgId::BaselineDifferences,
+                differences.size()));
     return out;
 }
 

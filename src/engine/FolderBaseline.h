@@ -2,6 +2,7 @@
 // directory, taken at the first start and on request, and the comparison of the folder with it.
 #pragma once
 
+#include "host/Outcome.h"
 #include "platform/Status.h"
 
 #include <cstdint>
@@ -15,7 +16,7 @@ std::string baselinePath(const std::string& taDir);
 
 // Takes a new baseline of the folder as it stands and replaces the old one whole; the number
 // of entries recorded. Never asks.
-platform::Result<std::size_t> takeBaseline(const std::string& taDir);
+Outcome<std::size_t> takeBaseline(const std::string& taDir);
 // The first start whose reset left nothing of a setup behind takes one when there is none
 // yet. Never asks.
 void takeBaselineIfMissing(const std::string& taDir);
@@ -31,8 +32,8 @@ struct FolderDifference
     Kind kind;
     std::string path; // relative to the game folder, "\" separated
     bool folder = false;
-    bool cleanerMoves = false; // "Clean TA Directory" would move it into "CleanedFiles"
-    std::string detail;        // what changed
+    bool cleanerMoves = false;    // "Clean TA Directory" would move it into "CleanedFiles"
+    Message detail{MsgId::Empty}; // what changed
 };
 
 struct FolderCheck
@@ -41,10 +42,10 @@ struct FolderCheck
     std::int64_t takenAt = 0; // seconds since 1970
     std::size_t entries = 0;  // in the baseline
     std::vector<FolderDifference> differences;
-    std::string error; // the folder or the baseline could not be read
-    bool same() const { return hasBaseline && error.empty() && differences.empty(); }
+    platform::Status error; // the folder could not be read
+    bool same() const { return hasBaseline && error.ok() && differences.empty(); }
     // The report for people: what appeared, disappeared and changed.
-    std::string text(const std::string& taDir) const;
+    Message text(const std::string& taDir) const;
 };
 
 // Compares the game folder with its baseline. A setup laid in by the last run (the journal

@@ -32,7 +32,8 @@ std::string humanJournalText(const fs::NameList& neededDirs, const MovePlan& pla
             emit(std::string_view(" Move for "));
             emit(e.owner);
             emit(std::string_view(" "));
-            emit(std::string_view(kind, std::to_chars(kind, kind + sizeof kind, e.kindCode).ptr));
+            emit(std::string_view(
+                kind, std::to_chars(kind, kind + sizeof kind, catalogue::planCode(e.kind)).ptr));
             emit(std::string_view(":\r\n"));
             emit(e.fromPath);
             emit(std::string_view("\t --> \t"));

@@ -14,49 +14,17 @@ namespace {
 
 struct MultiTexts
 {
-    const char* notFound;
-    const char* removal;
-    const char* heading;
-    const char* overview;
+    MsgId notFound; // a saved choice that is gone, with its name
+    MsgId heading;
+    MsgId overview;
 };
 
 const MultiTexts& multiTexts(ReleaseKind kind)
 {
-    static const MultiTexts race{
-        " race is listed as selected but could not be found.",
-        "Korvan has removed it from the selected races list, but reminds you that you should "
-        "disable ALL races before adding or removing any.",
-        "About Races:",
-        "Races add entire new sides to play as to TA.\r\n\r\nPlease be sure to note the "
-        "difference between EXE races and Warpgate Races:\r\n  - EXE races use a custom exe to "
-        "add another side.  These Races are VERY RARELY compatible with one another.  Even "
-        "under the best conditions, there can be a maximum of 2 enabled.\r\n  - Warpgate Races "
-        "provide a commander built from a Warpgate.  These races require the Warpgate mod to "
-        "be activated, but CAN coexist with each other, although they can still conflict with "
-        "each other like any other unit pack.\r\n\r\nMake sure that there are no races "
-        "selected in this dialog when adding/removing races"};
-    static const MultiTexts mod{
-        " modification is listed as selected but could not be found.",
-        "Korvan has removed it from the selected modifications list, but reminds you that you "
-        "should disable ALL modifications before adding or removing any.",
-        "About Modifications:",
-        "Modifications generally change something put in place by the TC.\r\n\r\nMake sure "
-        "that there are no modifications selected in this dialog when adding/removing "
-        "modifications"};
-    static const MultiTexts map{
-        " map is listed as selected but could not be found.",
-        "Korvan has removed it from the selected maps list, but reminds you that you should "
-        "disable ALL maps before adding or removing any.",
-        "About Maps:",
-        "Maps add new fields of battle for TA.\r\n\r\nMake sure that there are no maps "
-        "selected in this dialog when adding/removing maps"};
-    static const MultiTexts unit{
-        " unit is listed as selected but could not be found.",
-        "Korvan has removed it from the selected units list, but reminds you that you should "
-        "disable ALL units before adding or removing any.",
-        "About Units:",
-        "Units are new structures or mobile units to play with.\r\n\r\nMake sure that there "
-        "are no units selected in this dialog when adding/removing units"};
+    static const MultiTexts race{MsgId::RaceMissing, MsgId::AboutRaces, MsgId::OverviewRaces};
+    static const MultiTexts mod{MsgId::ModMissing, MsgId::AboutMods, MsgId::OverviewMods};
+    static const MultiTexts map{MsgId::MapMissing, MsgId::AboutMaps, MsgId::OverviewMaps};
+    static const MultiTexts unit{MsgId::UnitMissing, MsgId::AboutUnits, MsgId::OverviewUnits};
     switch (kind) {
     case ReleaseKind::Race:
         return race;
@@ -76,9 +44,9 @@ bool isGameEntry(const std::string& displayName)
     return displayName == catalogue::kDefaultTC || displayName == catalogue::kDefaultAI;
 }
 
-std::string launchCaption(const std::string& selTC)
+Message launchCaption(const std::string& selTC)
 {
-    return "Apply Settings\r\nand Launch\r\n" + selTC;
+    return Message(MsgId::LaunchWith, selTC);
 }
 
 const std::vector<std::string>& tabCaptions()
@@ -165,24 +133,32 @@ void MainModel::selectTab(ReleaseKind kind)
     selectTab(catalogue::info(kind).tabCaption);
 }
 
-TabTexts tabTexts(const std::string& caption)
+TabTexts tabTexts(ReleaseKind kind)
 {
-    const std::string shortWord = catalogue::getShortSelType(caption);
-    std::string longWord = catalogue::getLongSelType(caption);
-    for (size_t at = longWord.find("Mod"); at != std::string::npos;
-         at = longWord.find("Mod", at + 12))
-        longWord.replace(at, 3, "Modification");
-    return {"Available " + caption + ":",
-            "(Rename This " + longWord + ")",
-            "View This " + shortWord + "'s Files",
-            "Remove This " + shortWord,
-            "Add A New " + shortWord,
-            "Help with " + shortWord + "s"};
+    // In kind order: TC, AI, Race, Mod, Map, Unit.
+    static constexpr MsgId list[] = {MsgId::ListTCs,  MsgId::ListAIs,  MsgId::ListRaces,
+                                     MsgId::ListMods, MsgId::ListMaps, MsgId::ListUnits};
+    static constexpr MsgId rename[] = {MsgId::RenameTC,  MsgId::RenameAI,  MsgId::RenameRace,
+                                       MsgId::RenameMod, MsgId::RenameMap, MsgId::RenameUnit};
+    static constexpr MsgId explore[] = {MsgId::ExploreTC,  MsgId::ExploreAI,  MsgId::ExploreRace,
+                                        MsgId::ExploreMod, MsgId::ExploreMap, MsgId::ExploreUnit};
+    static constexpr MsgId remove[] = {MsgId::RemoveTC,  MsgId::RemoveAI,  MsgId::RemoveRace,
+                                       MsgId::RemoveMod, MsgId::RemoveMap, MsgId::RemoveUnit};
+    static constexpr MsgId add[] = {MsgId::AddTC,  MsgId::AddAI,  MsgId::AddRace,
+                                    MsgId::AddMod, MsgId::AddMap, MsgId::AddUnit};
+    static constexpr MsgId help[] = {MsgId::HelpTC,  MsgId::HelpAI,  MsgId::HelpRace,
+                                     MsgId::HelpMod, MsgId::HelpMap, MsgId::HelpUnit};
+    const auto at = static_cast<size_t>(kind);
+    return {Message(list[at]),   Message(rename[at]), Message(explore[at]),
+            Message(remove[at]), Message(add[at]),    Message(help[at])};
 }
 
 void MainModel::tspMain_Click()
 {
-    TabTexts texts = tabTexts(view_.tab);
+    auto kind = tabKind();
+    if (!kind)
+        return;
+    TabTexts texts = tabTexts(*kind);
     view_.lblList = std::move(texts.lblList);
     view_.lblRename = std::move(texts.lblRename);
     view_.cmdExplore = std::move(texts.cmdExplore);
@@ -190,9 +166,6 @@ void MainModel::tspMain_Click()
     view_.cmdRemove = std::move(texts.cmdRemove);
     view_.cmdAdd = std::move(texts.cmdAdd);
 
-    auto kind = tabKind();
-    if (!kind)
-        return;
     switch (*kind) {
     case ReleaseKind::TC:
         doTClist();
@@ -263,10 +236,9 @@ int MainModel::checkSavedChoice(ReleaseKind kind, const std::vector<std::string>
     // The saved choice's folder was deleted outside the program: the game's own entry
     // takes its place (saved with the next save), so the single choice is never empty and
     // the summary never names a release that is gone.
-    session_.host().tell("The \"" + platform::printable(fs::toDisplayForm(saved)) + "\" " +
-                         (isTC ? "total conversion" : "AI") +
-                         " is listed as selected but could not be found." + kBreak +
-                         "Korvan has selected \"" + fallback + "\" in its place.");
+    session_.host().tell(
+        Message(MsgId::ChoiceMissing, platform::printable(fs::toDisplayForm(saved)),
+                Message(isTC ? MsgId::WordTotalConversionLower : MsgId::WordAI), fallback));
     sel().choose(kind, fallback);
     return fs::findInList(entries, fallback);
 }
@@ -301,8 +273,7 @@ void MainModel::doMultiList(ReleaseKind kind)
     view_.marks.assign(view_.entries.size(), false);
     // A saved name that is not listed any more is told, in list order, and dropped.
     for (const auto& gone : sel().dropUnlisted(kind, view_.entries))
-        session_.host().tell("The \"" + platform::printable(gone) + "\"" + texts.notFound + kBreak +
-                             texts.removal);
+        session_.host().tell(Message(texts.notFound, platform::printable(gone)));
     for (const auto& name : selection().chosen(kind)) {
         view_.curIndex = fs::findInList(view_.entries, name);
         setMark(view_.curIndex, true);
@@ -310,8 +281,8 @@ void MainModel::doMultiList(ReleaseKind kind)
     sel().refreshSummary(kind);
     view_.inListUpdate = false;
 
-    view_.lblAbout = texts.heading;
-    view_.txtAbout = texts.overview;
+    view_.lblAbout = Message(texts.heading);
+    view_.txtAbout = Message(texts.overview);
     view_.cmdExploreEnabled = false;
     view_.cmdRemoveEnabled = false;
     view_.curIndex = -1;
@@ -343,7 +314,7 @@ void MainModel::browseEntry(int index)
     // The commands that act on the entry handled last act on the one being read.
     view_.curIndex = index;
     const std::string text = entryText(index);
-    view_.lblAbout = "About " + text + ":";
+    view_.lblAbout = Message(MsgId::AboutEntry, text);
     fillPanel(catalogue::folderPrefix(*kind) + fs::toFolderForm(text), false);
     view_.cmdExploreEnabled = true;
     view_.cmdRemoveEnabled = !isCavedogEntry(text);
@@ -353,7 +324,7 @@ void MainModel::lstList_Click()
 {
     if (view_.inListUpdate)
         return;
-    if (view_.tab == "Total Conversions")
+    if (view_.tab == catalogue::info(ReleaseKind::TC).tabCaption)
         resetSels(false);
     view_.cmdExploreEnabled = true;
     view_.cmdRemoveEnabled = true;
@@ -393,7 +364,7 @@ void MainModel::doListClick(int index)
     }
 
     const std::string text = entryText(cur);
-    view_.lblAbout = "About " + text + ":";
+    view_.lblAbout = Message(MsgId::AboutEntry, text);
 
     auto kind = tabKind();
     if (!kind)
@@ -401,11 +372,11 @@ void MainModel::doListClick(int index)
     sel().toggle(*kind, text, view_.marks[static_cast<size_t>(cur)]);
     switch (*kind) {
     case ReleaseKind::TC:
-        showInfo("TC-" + selection().selTC());
+        showInfo(catalogue::folderPrefix(ReleaseKind::TC) + selection().selTC());
         view_.cmdGo = launchCaption(selection().selTC());
         break;
     case ReleaseKind::AI:
-        showInfo("AI-" + selection().selAI());
+        showInfo(catalogue::folderPrefix(ReleaseKind::AI) + selection().selAI());
         break;
     default:
         showInfo(catalogue::folderPrefix(*kind) + fs::toFolderForm(text));
@@ -439,21 +410,20 @@ void MainModel::fillPanel(const std::string& folderName, bool judge)
 
     const int readme = loose ? -1 : fs::findInArray(listing, "readme.txt");
     if (readme > 0) {
-        view_.cmdReadme = "Author Readme";
+        view_.cmdReadme = Message(MsgId::AuthorReadme);
         view_.cmdReadmeEnabled = true;
         view_.readmePath = folder + "\\" + listing[readme];
     } else {
-        view_.cmdReadme = "No Readme Available";
+        view_.cmdReadme = Message(MsgId::NoReadme);
         view_.cmdReadmeEnabled = false;
     }
 
     const int info = loose ? -1 : fs::findInArray(listing, "info.txt");
     if (info > 0) {
         if (auto lines = catalogue::readDescriptionLines(folder + "\\" + listing[info]))
-            view_.txtAbout = linesWithBreaks(*lines);
+            view_.txtAbout = dataMessage(linesWithBreaks(*lines));
         else
-            view_.txtAbout =
-                "* No Information Available (\"" + listing[info] + "\" could not be read) *";
+            view_.txtAbout = Message(MsgId::InformationUnreadable, listing[info]);
     } else {
         const int dash = fs::fIs(folderName, "-", fs::kOmittedStart, true);
         const std::string name = dash == -1 ? folderName : folderName.substr(dash);
@@ -461,13 +431,14 @@ void MainModel::fillPanel(const std::string& folderName, bool judge)
         std::optional<std::vector<std::string>> lines;
         if (about > 0)
             lines = catalogue::readDescriptionLines(folder + "\\" + listing[about]);
-        view_.txtAbout = lines ? linesWithBreaks(*lines) : "* No Information Available *";
+        view_.txtAbout =
+            lines ? dataMessage(linesWithBreaks(*lines)) : Message(MsgId::NoInformation);
     }
 
     const bool isTC = view_.tab == "Total Conversions";
     const int codes = loose ? -1 : fs::findInArray(listing, "ccodes.txt");
     if (codes <= 0) {
-        view_.txtCCodes = "* None Specified, Assuming Universal *";
+        view_.txtCCodes = Message(MsgId::NoCodes);
         if (isTC && judge)
             cat.tcCodes.clear();
         return;
@@ -475,15 +446,17 @@ void MainModel::fillPanel(const std::string& folderName, bool judge)
     fs::NameList& target = isTC ? cat.tcCodes : cat.relCodes;
     if (judge)
         target.clear();
-    view_.txtCCodes.clear();
+    view_.txtCCodes = Message(MsgId::Empty);
     auto lines = catalogue::readDescriptionLines(folder + "\\" + listing[codes]);
     if (!lines)
         return; // unreadable codes: nothing to judge the release by
     fs::NameList read;
+    std::string shown;
     for (const auto& line : *lines) {
-        view_.txtCCodes += line + " ";
+        shown += line + " ";
         read.append(line);
     }
+    view_.txtCCodes = dataMessage(std::move(shown));
     if (!judge)
         return;
     target = read;
@@ -493,18 +466,16 @@ void MainModel::fillPanel(const std::string& folderName, bool judge)
 
 void MainModel::offerToDisable()
 {
-    if (!session_.host().askYesNo("The selected " + catalogue::getLongSelType(view_.tab) +
-                                  " is not listed as compatible with the currently selected "
-                                  "TC." +
-                                  kBreak + "Would you like to disable it?"))
+    auto kind = tabKind();
+    if (!kind)
+        return;
+    if (!session_.host().askYesNo(
+            Message(MsgId::NotCompatible, Message(catalogue::info(*kind).longMsg))))
         return;
     const int cur = view_.curIndex;
     view_.inListUpdate = true;
     setMark(cur, false);
     view_.inListUpdate = false;
-    auto kind = tabKind();
-    if (!kind)
-        return;
     if (*kind == ReleaseKind::AI) {
         const int cavedog = fs::findInList(view_.entries, catalogue::kDefaultAI);
         if (cavedog == -1 || cavedog == cur) {

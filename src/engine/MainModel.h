@@ -14,11 +14,12 @@
 
 namespace korvan::engine {
 
-// What the window shows that is not part of the catalogue. Every text starts as the
-// window is designed; the routines below replace them.
+// What the window shows that is not part of the catalogue. Every caption starts as the
+// window is designed; the routines below replace them. The captions are messages: the
+// window shows them in the person's language, korvan-cli and the tests read their English.
 struct MainView
 {
-    std::string tab = "Total Conversions"; // caption of the selected tab
+    std::string tab = "Total Conversions"; // the English caption of the selected tab
 
     // The release list: entries, their marks and the focused entry (-1 for none).
     std::vector<std::string> entries;
@@ -27,38 +28,38 @@ struct MainView
     int curIndex = -1;         // the entry handled last, -1 for none
     bool inListUpdate = false; // set while the model itself sets marks: clicks are ignored
 
-    std::string lblList = "Avaliable Total Conversions:";
-    std::string lblRename = "(Rename Selected XXX)";
-    std::string cmdExplore = "View This TC's Files";
-    std::string cmdRemove = "Remove This TC";
-    std::string cmdAdd = "Add New TC";
-    std::string cmdHelp = "Help with TCs";
+    Message lblList{MsgId::DesignList};
+    Message lblRename{MsgId::DesignRename};
+    Message cmdExplore{MsgId::ExploreTC};
+    Message cmdRemove{MsgId::RemoveTC};
+    Message cmdAdd{MsgId::DesignAdd};
+    Message cmdHelp{MsgId::HelpTC};
     bool cmdExploreEnabled = true;
     bool cmdRemoveEnabled = true;
 
-    // The information panel.
-    std::string lblAbout = "Information:";
-    std::string txtAbout;
-    std::string txtCCodes;
-    std::string cmdReadme = "Author Readme";
+    // The information panel: its texts are the release's own files (data) or the kind's.
+    Message lblAbout{MsgId::Information};
+    Message txtAbout{MsgId::Empty};
+    Message txtCCodes{MsgId::Empty};
+    Message cmdReadme{MsgId::AuthorReadme};
     bool cmdReadmeEnabled = false;
     std::string readmePath; // the author readme the readme button shows
 
     // "Apply Settings", "and Launch" and the total conversion, one per line (CR LF).
-    std::string cmdGo = "Launch";
+    Message cmdGo{MsgId::Launch};
 };
 
-// The six tab captions in tab order.
+// The six tab captions in tab order, in English (the tabs' names for selectTab).
 const std::vector<std::string>& tabCaptions();
 
-// The captions that follow the selected tab, for a tab caption.
+// The captions that follow the selected tab.
 struct TabTexts
 {
-    std::string lblList, lblRename, cmdExplore, cmdRemove, cmdAdd, cmdHelp;
+    Message lblList, lblRename, cmdExplore, cmdRemove, cmdAdd, cmdHelp;
 };
-TabTexts tabTexts(const std::string& caption);
+TabTexts tabTexts(catalogue::ReleaseKind kind);
 // The launch button's caption for a chosen total conversion (its folder form).
-std::string launchCaption(const std::string& selTC);
+Message launchCaption(const std::string& selTC);
 // The game's own total conversion and AI: never removed or renamed.
 bool isGameEntry(const std::string& displayName);
 

@@ -9,8 +9,6 @@
 
 namespace korvan::engine {
 
-inline constexpr const char* kBreak = "\r\n\r\n";
-
 inline bool isCavedogEntry(const std::string& text)
 {
     return isGameEntry(text);

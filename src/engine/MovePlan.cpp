@@ -110,7 +110,7 @@ void MovePlan::clear()
 MoveEntry MovePlan::entry(int index) const
 {
     const Node& n = node(index);
-    return MoveEntry{{n.from, n.fromSize}, {n.to, n.toSize}, n.kindCode, owners_[n.owner]};
+    return MoveEntry{{n.from, n.fromSize}, {n.to, n.toSize}, n.kind, owners_[n.owner]};
 }
 
 MoveEntry MovePlan::operator[](int index) const
@@ -156,7 +156,7 @@ int MovePlan::addMove(std::string_view source, std::string_view destination,
     n.to = to.data();
     n.toSize = static_cast<std::uint32_t>(to.size());
     n.owner = static_cast<std::uint32_t>(owners_.size() - 1);
-    n.kindCode = static_cast<std::int16_t>(catalogue::kindCodeOf(kindWord));
+    n.kind = catalogue::kindFromShortWord(kindWord);
     append(n);
     const int index = count();
     indexAdd(index, hash);
@@ -281,10 +281,8 @@ void MovePlan::drop(int index)
 
 Message MovePlan::conflictQuestion(const MoveEntry& a, const MoveEntry& b)
 {
-    return Message(MsgId::ClashQuestion, a.owner,
-                   MessagePart::word(catalogue::messageNameOf(a.kindCode)), b.owner,
-                   MessagePart::word(catalogue::messageNameOf(b.kindCode)), a.toPath, a.owner,
-                   b.owner);
+    return Message(MsgId::ClashQuestion, a.owner, catalogue::messageNameMessageOf(a.kind), b.owner,
+                   catalogue::messageNameMessageOf(b.kind), a.toPath, a.owner, b.owner);
 }
 
 void MovePlan::resolveConflict(int a, int b, Host& host)
@@ -293,7 +291,7 @@ void MovePlan::resolveConflict(int a, int b, Host& host)
         return;
     if (!platform::equalsIgnoreCase(entry(a).toPath, entry(b).toPath))
         return;
-    if (entry(b).kindCode > entry(a).kindCode)
+    if (catalogue::planCode(entry(b).kind) > catalogue::planCode(entry(a).kind))
         std::swap(a, b);
     if (entry(a).isGameFile())
         std::swap(a, b);

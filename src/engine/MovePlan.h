@@ -2,11 +2,14 @@
 // where it is and where it goes, with the rule that settles two files aimed at one place.
 #pragma once
 
+#include "catalogue/ConflictRules.h"
 #include "catalogue/ReleaseKind.h"
+#include "catalogue/Selection.h"
 #include "host/Host.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,13 +23,18 @@ struct MoveEntry
 {
     std::string_view fromPath; // relative to the TA directory, normalised
     std::string_view toPath;
-    std::int16_t kindCode = 0; // 1 Map ... 6 AI; 0 for a dropped entry
-    std::string_view owner;    // the release as selected; "Cavedog TA" for the game's files
+    std::optional<catalogue::ReleaseKind> kind; // none for a dropped entry
+    std::string_view owner; // the release as selected; "Cavedog TA" for the game's files
 
     bool isGameFile() const
     {
-        return owner == "Cavedog TA" &&
-               kindCode == catalogue::info(catalogue::ReleaseKind::TC).kindCode;
+        return owner == catalogue::kDefaultTC && kind == catalogue::ReleaseKind::TC;
+    }
+    // The release the entry comes from, as rules and questions name it (an entry of no kind
+    // is the game's).
+    catalogue::ReleaseRef release() const
+    {
+        return {kind.value_or(catalogue::ReleaseKind::TC), std::string(owner)};
     }
     bool stays() const { return fromPath == toPath; }
     bool operator==(const MoveEntry&) const = default;
@@ -108,8 +116,9 @@ private:
         std::uint32_t toSize = 0;
         std::uint32_t owner = 0;
         int nextSame = -1; // the next index in its slot's chain
-        std::int16_t kindCode = 0;
+        std::optional<catalogue::ReleaseKind> kind;
     };
+    static_assert(sizeof(Node) == 40);
     std::vector<std::string_view> owners_; // 0: none; a release's files share one
     static constexpr std::size_t kChunkBits = 12;
     std::vector<std::unique_ptr<Node[]>> chunks_;

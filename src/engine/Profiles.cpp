@@ -1,6 +1,7 @@
 #include "engine/Profiles.h"
 
 #include "engine/Removed.h"
+#include "engine/SetupFile.h"
 #include "fs/Disk.h"
 #include "import/WizardRules.h"
 #include "platform/Platform.h"
@@ -26,15 +27,14 @@ std::string fileOf(const std::string& taDir, const std::string& name)
     return folderOf(taDir) + "\\" + fs::toFolderForm(name) + kEnd;
 }
 
-platform::Status noSuch(const std::string& name)
+Message noSuch(const std::string& name)
 {
-    return platform::Status::message("There is no profile \"" + name + "\".",
-                                     std::errc::no_such_file_or_directory);
+    return Message(MsgId::ProfileNoSuch, name);
 }
 
 } // namespace
 
-platform::Result<std::string> profileName(const std::string& typed)
+Outcome<std::string> profileName(const std::string& typed)
 {
     std::string name = importer::cleanDisplayName(typed);
     while (!name.empty() && name.front() == ' ')
@@ -48,9 +48,7 @@ platform::Result<std::string> profileName(const std::string& typed)
                                 (c >= 'a' && c <= 'z');
                      }) ||
         name.size() > 100)
-        return platform::Status::message("\"" + platform::printable(typed) +
-                                         "\" cannot be the name of a profile: a name needs "
-                                         "letters or digits, at most 100 characters.");
+        return Message(MsgId::ProfileBadName, platform::printable(typed));
     return name;
 }
 
@@ -86,8 +84,8 @@ platform::Status saveProfile(const std::string& taDir, const std::string& name,
     return fs::atomicWrite(fileOf(taDir, name), platform::joinLines(lines));
 }
 
-platform::Result<std::vector<std::string>>
-loadProfile(catalogue::Catalogue& cat, const fs::FileOps& files, const std::string& name)
+Outcome<std::vector<Message>> loadProfile(catalogue::Catalogue& cat, const fs::FileOps& files,
+                                          const std::string& name)
 {
     if (!profileExists(cat.taDir, name))
         return noSuch(name);
@@ -95,7 +93,7 @@ loadProfile(catalogue::Catalogue& cat, const fs::FileOps& files, const std::stri
     if (!lines)
         return lines.status();
     if (lines.value().empty() || lines.value()[0] != kHead)
-        return platform::Status::message("The profile \"" + name + "\" is no profile file.");
+        return Message(MsgId::ProfileNotOne, name);
     catalogue::SavedSelection saved;
     std::vector<std::string> zo;
     for (const auto& line : lines.value()) {
@@ -103,27 +101,21 @@ loadProfile(catalogue::Catalogue& cat, const fs::FileOps& files, const std::stri
         if (tab == std::string::npos)
             continue;
         const std::string word = line.substr(0, tab), value = line.substr(tab + 1);
-        if (word == "TC")
-            saved.selTC = value;
-        else if (word == "AI")
-            saved.selAI = value;
-        else if (word == "zoXM")
+        const std::optional<ReleaseKind> kind = catalogue::kindFromShortWord(word);
+        if (word == "zoXM")
             zo.push_back(value);
-        else if (auto kind = catalogue::kindFromShortWord(word); kind && !value.empty()) {
-            std::vector<std::string>* lists[] = {&saved.selRaces, &saved.selMods, &saved.selMaps,
-                                                 &saved.selUnits};
-            if (*kind != ReleaseKind::TC && *kind != ReleaseKind::AI)
-                lists[static_cast<int>(*kind) - 2]->push_back(value);
-        }
+        else if (kind == ReleaseKind::TC)
+            saved.selTC = value;
+        else if (kind == ReleaseKind::AI)
+            saved.selAI = value;
+        else if (auto* list = kind && !value.empty() ? saved.listOf(*kind) : nullptr)
+            list->push_back(value);
     }
     saved.menuMod = {!zo.empty() && zo[0] == "True", zo.size() > 1 && zo[1] == "True",
                      zo.size() > 2 && zo[2] == "True"};
     catalogue::Selection& sel = cat.selection;
     sel.restore(saved);
-    std::vector<std::string> missing;
-    auto describe = [](ReleaseKind kind, const std::string& n) {
-        return std::string(catalogue::info(kind).shortWord) + " \"" + platform::printable(n) + "\"";
-    };
+    std::vector<Message> missing;
     for (ReleaseKind kind : {ReleaseKind::TC, ReleaseKind::AI}) {
         const std::string chosen =
             fs::toDisplayForm(kind == ReleaseKind::TC ? sel.selTC() : sel.selAI());
@@ -131,7 +123,7 @@ loadProfile(catalogue::Catalogue& cat, const fs::FileOps& files, const std::stri
         if (std::find(listed.begin(), listed.end(), chosen) != listed.end())
             sel.choose(kind, chosen);
         else {
-            missing.push_back(describe(kind, chosen));
+            missing.push_back(namedRelease(kind, chosen));
             sel.choose(kind,
                        kind == ReleaseKind::TC ? catalogue::kDefaultTC : catalogue::kDefaultAI);
         }
@@ -139,22 +131,21 @@ loadProfile(catalogue::Catalogue& cat, const fs::FileOps& files, const std::stri
     for (ReleaseKind kind :
          {ReleaseKind::Race, ReleaseKind::Mod, ReleaseKind::Map, ReleaseKind::Unit})
         for (const auto& gone : sel.dropUnlisted(kind, catalogue::listReleases(cat, files, kind)))
-            missing.push_back(describe(kind, gone));
+            missing.push_back(namedRelease(kind, gone));
     return missing;
 }
 
-platform::Status renameProfile(const std::string& taDir, const std::string& oldName,
-                               const std::string& newName)
+Outcome<void> renameProfile(const std::string& taDir, const std::string& oldName,
+                            const std::string& newName)
 {
     if (!profileExists(taDir, oldName))
         return noSuch(oldName);
     if (!platform::equalsIgnoreCase(oldName, newName) && profileExists(taDir, newName))
-        return platform::Status::message("There is a profile \"" + newName + "\" already.",
-                                         std::errc::file_exists);
+        return Message(MsgId::ProfileExists, newName);
     return fs::moveItem(fileOf(taDir, oldName), fileOf(taDir, newName));
 }
 
-platform::Status deleteProfile(const std::string& taDir, const std::string& name)
+Outcome<void> deleteProfile(const std::string& taDir, const std::string& name)
 {
     if (!profileExists(taDir, name))
         return noSuch(name);

@@ -4,6 +4,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "fs/FileOps.h"
+#include "host/Outcome.h"
 #include "platform/Status.h"
 
 #include <string>
@@ -13,7 +14,7 @@ namespace korvan::engine {
 
 // The name a typed profile name becomes through the display-name rule (blanks at the ends
 // dropped); a failure with the reason when nothing usable is left. Never asks.
-platform::Result<std::string> profileName(const std::string& typed);
+Outcome<std::string> profileName(const std::string& typed);
 
 // The profiles' names, sorted ignoring case. Never asks.
 std::vector<std::string> listProfiles(const std::string& taDir);
@@ -27,11 +28,11 @@ platform::Status saveProfile(const std::string& taDir, const std::string& name,
 // folder no longer has is left out (a TC or AI gives way to the game's own), and returned
 // as "Race \"Foo\"" lines. The failure when there is no such profile or it cannot be read.
 // `cat.dataFolders` must be read. Never asks.
-platform::Result<std::vector<std::string>>
-loadProfile(catalogue::Catalogue& cat, const fs::FileOps& files, const std::string& name);
-platform::Status renameProfile(const std::string& taDir, const std::string& oldName,
-                               const std::string& newName);
+Outcome<std::vector<Message>> loadProfile(catalogue::Catalogue& cat, const fs::FileOps& files,
+                                          const std::string& name);
+Outcome<void> renameProfile(const std::string& taDir, const std::string& oldName,
+                            const std::string& newName);
 // The profile's file goes to the trash like a removed release (never deleted for good).
-platform::Status deleteProfile(const std::string& taDir, const std::string& name);
+Outcome<void> deleteProfile(const std::string& taDir, const std::string& name);
 
 } // namespace korvan::engine

@@ -33,8 +33,7 @@ void MainModel::cmdRevert_Click()
 {
     session_.revert();
     tspMain_Click();
-    const std::string shortWord = catalogue::getShortSelType(view_.tab);
-    if (shortWord == "TC" || shortWord == "AI")
+    if (const auto kind = tabKind(); kind && catalogue::info(*kind).singleChoice)
         lstList_Click();
 }
 
@@ -93,12 +92,12 @@ Next MainModel::cmdRemove_Click()
         view_.cmdRemoveEnabled = false;
         return Next::Continue;
     }
-    const std::string longWord = catalogue::getLongSelType(view_.tab);
-    const std::string shortWord = catalogue::getShortSelType(view_.tab);
+    const Message longWord(catalogue::info(*kind).longMsg);
+    const std::string shortWord = catalogue::info(*kind).shortWord;
     const auto& files = session_.files();
     auto& cat = session_.cat();
     const std::string folder = cat.releaseFolder(*kind, name);
-    const std::string misc = cat.dataDir() + "\\" + shortWord + "-Misc\\";
+    const std::string misc = cat.dataDir() + "\\" + catalogue::folderPrefix(*kind) + "Misc\\";
     const std::string file = fs::toFolderForm(name);
     // Only a description file goes with a loose file: a name without "." has none, and a
     // name made by appending "txt" could be another loose release.
@@ -108,19 +107,18 @@ Next MainModel::cmdRemove_Click()
     const bool wholeFolder = !isLooseEntry(*kind, name) && files.fileArray(listing, folder);
     const bool looseFile = !wholeFolder && catalogue::info(*kind).looseFolder[0] != '\0';
 
-    std::string goes;
+    // The question names what goes to the trash.
+    Message question(MsgId::RemoveAsk, platform::printable(name), longWord);
     if (wholeFolder)
-        goes = "Korvan will move the folder \"" + platform::shownPath(folder) +
-               "\" with all its files to the trash.";
+        question = Message(MsgId::RemoveAskFolder, platform::printable(name), longWord,
+                           platform::shownPath(folder));
+    else if (looseFile && aboutGoes)
+        question = Message(MsgId::RemoveAskFileAndAbout, platform::printable(name), longWord,
+                           platform::shownPath(misc + file), platform::shownPath(misc + about));
     else if (looseFile)
-        goes = "Korvan will move the file \"" + platform::shownPath(misc + file) + "\"" +
-               (aboutGoes ? " and its description \"" + platform::shownPath(misc + about) + "\""
-                          : std::string()) +
-               " to the trash.";
-    if (!session_.host().askYesNoDefaultNo("Are you VERY VERY sure you want to remove the " +
-                                           platform::printable(name) + " " + longWord + "?" +
-                                           kBreak + "It can be put back afterwards." +
-                                           (goes.empty() ? std::string() : kBreak + goes)))
+        question = Message(MsgId::RemoveAskFile, platform::printable(name), longWord,
+                           platform::shownPath(misc + file));
+    if (!session_.host().askYesNoDefaultNo(question))
         return Next::Continue;
 
     files.showWorking();
@@ -156,11 +154,10 @@ Next MainModel::cmdRemove_Click()
     rebuildLists(left.empty() ? std::string() : name);
 
     if (left.empty())
-        session_.host().tell(
-            Message(MsgId::ReleaseRemoved, platform::printable(name), MessagePart::word(longWord)));
+        session_.host().tell(Message(MsgId::ReleaseRemoved, platform::printable(name), longWord));
     else
-        session_.host().tell(Message(MsgId::ReleaseNotRemoved, platform::printable(name),
-                                     MessagePart::word(longWord), platform::shownPath(left)));
+        session_.host().tell(Message(MsgId::ReleaseNotRemoved, platform::printable(name), longWord,
+                                     platform::shownPath(left)));
     return Next::Continue;
 }
 
@@ -170,11 +167,11 @@ Next MainModel::lblRename_Click()
     const std::string name = entryText(view_.focused);
     if (!kind || name.empty() || isCavedogEntry(name))
         return Next::Continue;
-    const std::string shortWord = catalogue::getShortSelType(view_.tab);
-    const std::string longWord = catalogue::getLongSelType(view_.tab);
-    auto answer = session_.host().askText("Please Enter The New Name For The \"" + name + "\" " +
-                                              longWord + ":",
-                                          "Rename This " + shortWord, name);
+    const catalogue::KindInfo& k = catalogue::info(*kind);
+    const std::string shortWord = k.shortWord;
+    const Message longWord(k.longMsg);
+    auto answer = session_.host().askText(Message(MsgId::RenamePrompt, name, longWord),
+                                          Message(MsgId::RenameTitle, Message(k.shortMsg)), name);
     if (!answer || answer->empty() || *answer == name)
         return Next::Continue;
 
@@ -186,37 +183,30 @@ Next MainModel::lblRename_Click()
     Host& host = session_.host();
     const auto& files = session_.files();
     auto& cat = session_.cat();
-    const std::string notRenamed =
-        std::string(kBreak) + "The " + longWord + " has not been renamed.";
     if (trimBlanks(importer::cleanDisplayName(*answer)).empty()) {
-        host.tell("\"" + *answer + "\" cannot be the name of a " + longWord +
-                  ": a name needs letters or digits." + notRenamed);
+        host.tell(Message(MsgId::RenameNoLetters, *answer, longWord, longWord));
         return Next::Continue;
     }
     const std::string oldForm = fs::toFolderForm(name);
     const std::string newForm = fs::toFolderForm(*answer);
-    const std::string newFolderName = shortWord + "-" + newForm;
+    const std::string newFolderName = catalogue::folderPrefix(*kind) + newForm;
     if (answer->find_first_of("\\:") != std::string::npos ||
         !platform::isSafeRelativePath(newFolderName)) {
-        host.tell("A name may not hold \"\\\" or \":\": \"" + *answer + "\" cannot be used." +
-                  notRenamed);
+        host.tell(Message(MsgId::RenameSeparator, *answer, longWord));
         return Next::Continue;
     }
     const std::string oldFolder = cat.releaseFolder(*kind, name);
     const std::string newFolder = cat.dataDir() + "\\" + newFolderName;
     if (isLooseEntry(*kind, name) || !files.DoesFolderExist(oldFolder)) {
         if (isLooseEntry(*kind, name))
-            host.tell("\"" + platform::printable(name) + "\" is a loose file of \"" +
-                      catalogue::info(*kind).looseFolder +
-                      "\" and has no folder of its own to rename." + notRenamed);
+            host.tell(Message(MsgId::RenameLooseFile, platform::printable(name), k.looseFolder,
+                              longWord));
         else
-            host.tell("The folder \"" + platform::shownPath(oldFolder) + "\" could not be found." +
-                      notRenamed);
+            host.tell(Message(MsgId::RenameNoFolder, platform::shownPath(oldFolder), longWord));
         return Next::Continue;
     }
     if (files.DoesFileExist(newFolder) && !platform::equalsIgnoreCase(oldForm, newForm)) {
-        host.tell("The folder \"" + platform::shownPath(newFolder) + "\" exists already." +
-                  notRenamed);
+        host.tell(Message(MsgId::RenameFolderExists, platform::shownPath(newFolder), longWord));
         return Next::Continue;
     }
 
@@ -236,11 +226,11 @@ Next MainModel::lblRename_Click()
     }
     rebuildLists(renamed ? newName : name);
     if (renamed)
-        host.tell("\"" + platform::printable(oldForm) + "\" has been successfully renamed to \"" +
-                  platform::printable(newForm) + "\".");
+        host.tell(
+            Message(MsgId::Renamed, platform::printable(oldForm), platform::printable(newForm)));
     else
-        host.tell("Korvan could not rename \"" + platform::printable(oldForm) + "\" to \"" +
-                  platform::printable(newForm) + "\"." + notRenamed);
+        host.tell(Message(MsgId::RenameFailed, platform::printable(oldForm),
+                          platform::printable(newForm), longWord));
     return Next::Continue;
 }
 
@@ -281,8 +271,9 @@ void MainModel::cmdReadme_Click()
             Message(MsgId::ReadmeUnreadable, platform::shownPath(view_.readmePath)));
         return;
     }
-    session_.host().showText("Show Readme", "Author Readme for " + entryText(view_.curIndex) + ":",
-                             linesWithBreaks(*lines));
+    session_.host().showText(Message(MsgId::ReadmeTitle),
+                             Message(MsgId::ReadmeHeading, entryText(view_.curIndex)),
+                             dataMessage(linesWithBreaks(*lines)));
 }
 
 void MainModel::cmdHelp_Click()
@@ -292,18 +283,15 @@ void MainModel::cmdHelp_Click()
 
 void MainModel::mnuHAboutKVN_Click()
 {
-    std::string text = std::string(kAppTitle) + "\r\n" +
-                       "Written in 2025 by the Korvan developers, for the players of TA." +
-                       "\r\n\r\n";
     const std::string about = session_.cat().dataDir() + "\\KVN-Misc\\AboutKVN.txt";
     std::optional<std::vector<std::string>> lines;
     if (session_.files().DoesFileExist(about))
         lines = catalogue::readDescriptionLines(about);
-    if (lines)
-        text += linesWithBreaks(*lines);
-    else
-        text += "*****  About File Not Found!  *****\r\n";
-    session_.host().showText("About", "About Korvan", text);
+    // The data folder's AboutKVN.txt is shown as written.
+    const Message text(MsgId::AboutText, kAppTitle,
+                       lines ? dataMessage(linesWithBreaks(*lines))
+                             : Message(MsgId::AboutNotFound));
+    session_.host().showText(Message(MsgId::AboutTitle), Message(MsgId::AboutHeading), text);
 }
 
 void MainModel::flipMenuMark(bool catalogue::MenuModMarks::*mark)

@@ -12,10 +12,10 @@ std::string removedFolder(const std::string& taDir)
     return taDir + "\\Korvan\\KVN-Removed";
 }
 
-std::string RemovedRelease::describe() const
+Message RemovedRelease::describe() const
 {
-    return std::string(catalogue::info(kind).shortWord) + " \"" + platform::printable(name) +
-           "\", removed " + platform::printable(item.date);
+    return Message(MsgId::RemovedRelease, catalogue::info(kind).shortWord,
+                   platform::printable(name), platform::printable(item.date));
 }
 
 std::vector<RemovedRelease> removedReleases(const std::string& taDir)

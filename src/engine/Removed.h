@@ -3,6 +3,7 @@
 #pragma once
 
 #include "catalogue/ReleaseKind.h"
+#include "host/Message.h"
 #include "platform/Trash.h"
 
 #include <optional>
@@ -20,7 +21,7 @@ struct RemovedRelease
     std::string name; // display name
     platform::TrashedItem item;
     // "Race \"Foo/Bar\", removed 2027-01-03T12:00:00"
-    std::string describe() const;
+    Message describe() const;
 };
 
 // What was removed from the data directory (release folders, loose files of the Misc

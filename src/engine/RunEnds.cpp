@@ -5,14 +5,13 @@
 
 namespace korvan::engine {
 
-bool Session::startOrTell(const std::string& what, const std::string& program,
+bool Session::startOrTell(const Message& what, const std::string& program,
                           const std::vector<std::string>& args)
 {
     const platform::Status started = host_.startProgram(program, args, cat_.taDir);
     if (started)
         return true;
-    host_.tell(Message(MsgId::StartFailed, MessagePart::word(what), platform::shownPath(program),
-                       started));
+    host_.tell(Message(MsgId::StartFailed, what, platform::shownPath(program), started));
     return false;
 }
 
@@ -29,13 +28,13 @@ bool Session::startGame()
         return false;
     }
     if (launcher->empty())
-        return startOrTell("the game", game, {});
-    return startOrTell("the game", *launcher, {platform::toNative(game).string()});
+        return startOrTell(Message(MsgId::WordTheGame), game, {});
+    return startOrTell(Message(MsgId::WordTheGame), *launcher, {platform::toNative(game).string()});
 }
 
 bool Session::startSelf(const std::vector<std::string>& args)
 {
-    return startOrTell("Korvan", selfProgram, args);
+    return startOrTell(Message(MsgId::WordKorvan), selfProgram, args);
 }
 
 Next Session::launch()
@@ -88,10 +87,9 @@ Next Session::mnuFCweapon_Click()
     int clashes = 0;
     const std::string report =
         conflict::findWeaponIDConflicts(files_, cat_.taDir, nullptr, &clashes);
-    host_.showText("Weapon IDs",
-                   "List of Weapon IDs and their assignments: " + std::to_string(clashes) +
-                       (clashes == 1 ? " ID" : " IDs") + " in conflict",
-                   report);
+    host_.showText(Message(MsgId::WeaponTitle),
+                   Message(clashes == 1 ? MsgId::WeaponHeadingOne : MsgId::WeaponHeading, clashes),
+                   dataMessage(report));
     files_.hideWorking();
     return Next::Continue;
 }

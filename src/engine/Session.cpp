@@ -174,18 +174,16 @@ bool Session::saveRules()
 void Session::renameReleaseRules(catalogue::ReleaseKind kind, const std::string& oldName,
                                  const std::string& newName)
 {
-    const int code = catalogue::info(kind).kindCode;
-    if (rules().renameRelease({code, oldName}, newName))
+    if (rules().renameRelease({kind, oldName}, newName))
         saveRules();
-    nextApply_.renameRelease({code, oldName}, newName);
+    nextApply_.renameRelease({kind, oldName}, newName);
 }
 
 void Session::removeReleaseRules(catalogue::ReleaseKind kind, const std::string& name)
 {
-    const int code = catalogue::info(kind).kindCode;
-    if (rules().removeRelease({code, name}))
+    if (rules().removeRelease({kind, name}))
         saveRules();
-    nextApply_.removeRelease({code, name});
+    nextApply_.removeRelease({kind, name});
 }
 
 bool Session::cmdClean_Click()

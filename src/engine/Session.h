@@ -144,7 +144,7 @@ public:
     // the index of the EXE that became "totala.exe" or -1. A remembered answer for an EXE's
     // release is taken without asking. Asks what `decider` and `askExe` ask.
     // While `askExe` runs, `exeOffered()` is the release whose EXE it offers.
-    int buildPlan(RuleDecider& decider, const std::function<bool(const std::string&)>& askExe);
+    int buildPlan(RuleDecider& decider, const std::function<bool(const Message&)>& askExe);
     const catalogue::ReleaseRef& exeOffered() const { return exeOffered_; }
 
 private:
@@ -156,7 +156,7 @@ private:
     bool refuseWhileUnclean(MsgId what);
     // Tells the one summary of an apply or an undo whose moves failed.
     void tellFailures(const Message& heading, size_t total);
-    bool startOrTell(const std::string& what, const std::string& program,
+    bool startOrTell(const Message& what, const std::string& program,
                      const std::vector<std::string>& args);
     bool startSelf(const std::vector<std::string>& args);
     // The apply's steps: the journal before any change (false, told, when it cannot be

@@ -29,7 +29,7 @@ bool Session::moveFiles()
     menumod::removeMadeFolders(files_, cat_.taDir);
     RuleDecider decider(rules(), nextApply_, true);
     decider.remembered = [this] { saveRules(); };
-    buildPlan(decider, [&](const std::string& question) {
+    buildPlan(decider, [&](const Message& question) {
         if (decider.cancelled)
             return false;
         bool remember = false;

@@ -93,7 +93,7 @@ void Session::addReleaseFiles(ReleaseKind kind, const std::string& name)
     const std::string kindWord = k.shortWord, prefix = catalogue::folderPrefix(kind);
     const char* looseFolder = k.looseFolder;
     if (recording_)
-        recording_->releases.push_back({{k.kindCode, name}, {}});
+        recording_->releases.push_back({{kind, name}, {}});
     const std::string releaseRel = "Korvan\\" + prefix + fs::toFolderForm(name);
     if (holdsControlChar(name)) {
         passedOver_.push_back(platform::printable(releaseRel) +
@@ -174,7 +174,7 @@ void Session::addReleaseFiles(ReleaseKind kind, const std::string& name)
     }
 }
 
-int Session::buildPlan(RuleDecider& decider, const std::function<bool(const std::string&)>& askExe)
+int Session::buildPlan(RuleDecider& decider, const std::function<bool(const Message&)>& askExe)
 {
     plan_.clear();
     neededDirs_.clear();
@@ -222,13 +222,11 @@ int Session::buildPlan(RuleDecider& decider, const std::function<bool(const std:
         const MoveEntry& e = plan_[i];
         if (!endsWithIgnoreCase(e.toPath, ".exe") || e.isGameFile())
             continue;
-        exeOffered_ = catalogue::ReleaseRef{e.kindCode, std::string(e.owner)};
+        exeOffered_ = e.release();
         const catalogue::ExeRule* rule = rules().findExe(exeOffered_);
         if (rule ? !rule->use
-                 : !askExe("The \"" + std::string(e.owner) + "\" " +
-                           catalogue::messageNameOf(e.kindCode) +
-                           " includes an EXE file.\r\n\r\nDo you want to use this EXE (" +
-                           std::string(e.toPath) + ") instead of the CaveDog one?"))
+                 : !askExe(Message(MsgId::ExeQuestion, e.owner,
+                                   catalogue::messageNameMessageOf(e.kind), e.toPath)))
             continue;
         if (rule) // the move's log line names it
             decider.decidedBy[i] = english(rule->describe());

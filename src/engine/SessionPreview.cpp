@@ -73,8 +73,8 @@ SetupPreview Session::previewFiles(bool assumeYes, conflict::WeaponReadAhead* ah
     } recording{*this};
     RuleDecider decider(rules(), nextApply_, false, assumeYes);
     recording_ = &preview;
-    const int exe = buildPlan(decider, [&](const std::string& question) {
-        preview.exeOffers.push_back(Message(MsgId::Sequence, MessagePart::reason(question)));
+    const int exe = buildPlan(decider, [&](const Message& question) {
+        preview.exeOffers.push_back(question);
         return assumeYes;
     });
 
@@ -142,7 +142,7 @@ void Session::recordTopLevel(SetupPreview& preview, const ResetView* reset)
     std::stable_sort(top.begin(), top.end(),
                      [](const Top& a, const Top& b) { return platform::nameLess(a.name, b.name); });
     std::string_view lastOwner;
-    int lastKind = -1;
+    std::optional<catalogue::ReleaseKind> lastKind;
     std::string release; // described once for each run of one release's files
     for (size_t i = 0; i < top.size(); ++i) {
         if (i > 0 && platform::equalsIgnoreCase(top[i].name, top[i - 1].name))
@@ -150,8 +150,7 @@ void Session::recordTopLevel(SetupPreview& preview, const ResetView* reset)
         const bool planned = top[i].entry > 0;
         const MoveEntry e = planned ? plan_[top[i].entry] : MoveEntry{};
         const std::string_view owner = planned ? e.owner : std::string_view(catalogue::kDefaultTC);
-        const int kind =
-            planned ? e.kindCode : catalogue::info(catalogue::ReleaseKind::TC).kindCode;
+        const catalogue::ReleaseKind kind = planned ? e.release().kind : catalogue::ReleaseKind::TC;
         if (owner != lastOwner || kind != lastKind || release.empty()) {
             lastOwner = owner;
             lastKind = kind;

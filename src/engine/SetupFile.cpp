@@ -57,12 +57,18 @@ bool acceptableName(const std::string& name, bool allowBackslash)
     return allowBackslash || !importer::cleanDisplayName(name).empty();
 }
 
-std::string describe(ReleaseKind kind, const std::string& name)
+std::string marksText(const catalogue::MenuModMarks& m)
 {
-    return std::string(catalogue::info(kind).shortWord) + " \"" + platform::printable(name) + "\"";
+    return std::string(onOff(m.mnuMMenable)) + "/" + onOff(m.mnuMMcompress) + "/" +
+           onOff(m.mnuMMsmall);
 }
 
 } // namespace
+
+Message namedRelease(ReleaseKind kind, const std::string& name)
+{
+    return Message(MsgId::ReleaseNamed, catalogue::info(kind).shortWord, platform::printable(name));
+}
 
 const char* korvanVersion()
 {
@@ -203,14 +209,13 @@ std::string formatSetup(const Setup& setup)
 // Above the complexity gate: a reader of the setup file's lines in their order, one branch
 // for each kind of line, each refusing a bad one with its line number.
 // NOLINTNEXTLINE(readability-function-cognitive-complexity)
-platform::Result<Setup> parseSetup(std::string_view text)
+Outcome<Setup> parseSetup(std::string_view text)
 {
     Setup setup;
     size_t number = 0;
     bool ended = false;
-    auto fail = [&](const std::string& why) {
-        return platform::Status::message("Line " + std::to_string(number) + " of the setup file " +
-                                         why + ".");
+    auto fail = [&](MsgId why, auto&&... parts) {
+        return Message(why, number, std::forward<decltype(parts)>(parts)...);
     };
     for (size_t at = 0; at < text.size() && !ended;) {
         ++number;
@@ -218,8 +223,7 @@ platform::Result<Setup> parseSetup(std::string_view text)
         if (end == std::string_view::npos)
             end = text.size();
         if (end - at > kMaxSetupLine)
-            return fail("is longer than " + std::to_string(kMaxSetupLine) +
-                        " characters: this is no setup file");
+            return fail(MsgId::SetupLineTooLong, kMaxSetupLine);
         const std::string line(text.substr(at, end - at));
         at = end;
         if (at < text.size() && text[at] == '\r')
@@ -229,10 +233,7 @@ platform::Result<Setup> parseSetup(std::string_view text)
         if (number == 1) {
             const bool newer = line.starts_with(std::string(kHead).substr(0, 18));
             if (line != kHead)
-                return platform::Status::message(
-                    newer
-                        ? "The setup file was written by a newer Korvan: update Korvan to read it."
-                        : "This is no Korvan setup file.");
+                return Message(newer ? MsgId::SetupNewer : MsgId::SetupNotOne);
             continue;
         }
         const size_t blank = line.find(' ');
@@ -249,33 +250,32 @@ platform::Result<Setup> parseSetup(std::string_view text)
         };
         if (word == "korvan") {
             if (rest.empty() || platform::printable(rest) != rest || rest.size() > 64)
-                return fail("names no version");
+                return fail(MsgId::SetupNoVersion);
             setup.korvanVersion = rest;
         } else if (word == "game") {
             SetupGameFile g;
             if (!printAndName(rest, g.fingerprint, g.name) || !acceptableName(g.name, false) ||
                 g.name.find('/') != std::string::npos)
-                return fail("names no game file");
+                return fail(MsgId::SetupNoGameFile);
             setup.game.push_back(g);
         } else if (word == "release") {
             const size_t b = rest.find(' ');
             auto kind = catalogue::kindFromShortWord(rest.substr(0, b));
             SetupRelease r;
             if (!kind || b == std::string::npos)
-                return fail("names no release kind (TC, AI, Race, Mod, Map or Unit)");
+                return fail(MsgId::SetupNoKind);
             r.kind = *kind;
             if (!printAndName(std::string_view(rest).substr(b + 1), r.fingerprint, r.name))
-                return fail("holds no fingerprint and name");
+                return fail(MsgId::SetupNoPrint);
             if (!acceptableName(r.name, false))
-                return fail("names a release \"" + platform::printable(r.name) +
-                            "\" that no release can be called");
+                return fail(MsgId::SetupBadName, platform::printable(r.name));
             setup.releases.push_back(r);
         } else if (word == "file") {
             FileDigest f;
             if (setup.releases.empty())
-                return fail("names a file before any release");
+                return fail(MsgId::SetupFileFirst);
             if (!printAndName(rest, f.digest, f.name) || !acceptableName(f.name, true))
-                return fail("names no file");
+                return fail(MsgId::SetupNoFile);
             setup.releases.back().files.push_back(f);
         } else if (word == "menumod") {
             auto& m = setup.marks;
@@ -286,33 +286,31 @@ platform::Result<Setup> parseSetup(std::string_view text)
                 a = e + 1;
             }
             if (words.size() != 3)
-                return fail("holds no three menu modifier marks");
+                return fail(MsgId::SetupNoMarks);
             bool* marks[] = {&m.mnuMMenable, &m.mnuMMcompress, &m.mnuMMsmall};
             for (size_t i = 0; i < 3; ++i) {
                 if (words[i] != "on" && words[i] != "off")
-                    return fail("holds no three menu modifier marks");
+                    return fail(MsgId::SetupNoMarks);
                 *marks[i] = words[i] == "on";
             }
         } else if (word == "end") {
             ended = true;
         } else {
-            return fail("is not understood (\"" + platform::printable(word.substr(0, 40)) + "\")");
+            return fail(MsgId::SetupNotUnderstood, platform::printable(word.substr(0, 40)));
         }
     }
     if (!ended)
-        return platform::Status::message("The setup file ends early: it is cut short.");
+        return Message(MsgId::SetupCutShort);
     return setup;
 }
 
-platform::Result<Setup> readSetupFile(const std::string& programPath)
+Outcome<Setup> readSetupFile(const std::string& programPath)
 {
     const auto size = fs::fileSize(programPath);
     if (!size)
-        return platform::Status::message("The setup file \"" + platform::shownPath(programPath) +
-                                         "\" cannot be read.");
+        return Message(MsgId::SetupUnreadable, platform::shownPath(programPath));
     if (*size > kMaxSetupFile)
-        return platform::Status::message("The file \"" + platform::shownPath(programPath) +
-                                         "\" is far too large for a setup file.");
+        return Message(MsgId::SetupTooLarge, platform::shownPath(programPath));
     auto text = fs::readFile(programPath);
     if (!text)
         return text.status();
@@ -349,24 +347,28 @@ std::string setupCode(const Setup& setup)
     return code;
 }
 
-std::vector<std::string> compareSetups(const Setup& here, const std::vector<SetupRelease>& known,
-                                       const Setup& there)
+std::vector<SetupDifference>
+compareSetups(const Setup& here, const std::vector<SetupRelease>& known, const Setup& there)
 {
-    std::vector<std::string> out;
+    std::vector<SetupDifference> out;
+    auto add = [&](Message text, bool gameFiles = false) {
+        out.push_back({std::move(text), gameFiles});
+    };
+    auto gameFile = [](const std::string& name) { return Message(MsgId::CompareGameFile, name); };
     for (const auto& g : there.game) {
         const auto it = std::find_if(here.game.begin(), here.game.end(),
                                      [&](const SetupGameFile& h) { return h.name == g.name; });
         if (it == here.game.end() || !it->found)
-            out.push_back("missing here: the game's file \"" + g.name + "\"");
+            add(Message(MsgId::CompareMissingHere, gameFile(g.name)), true);
         else if (it->fingerprint != g.fingerprint)
-            out.push_back(g.name == "totala.exe"
-                              ? "other game version: \"totala.exe\" differs"
-                              : "other contents: the game's file \"" + g.name + "\"");
+            add(g.name == "totala.exe" ? Message(MsgId::CompareOtherGame)
+                                       : Message(MsgId::CompareOtherContents, gameFile(g.name)),
+                true);
     }
     for (const auto& h : here.game)
         if (h.found && std::none_of(there.game.begin(), there.game.end(),
                                     [&](const SetupGameFile& g) { return g.name == h.name; }))
-            out.push_back("here but not named: the game's file \"" + h.name + "\"");
+            add(Message(MsgId::CompareHereNotNamed, gameFile(h.name)), true);
 
     auto same = [](const SetupRelease& a, const SetupRelease& b) {
         return a.kind == b.kind && platform::equalsIgnoreCase(a.name, b.name);
@@ -375,40 +377,35 @@ std::vector<std::string> compareSetups(const Setup& here, const std::vector<Setu
         const SetupRelease& t = there.releases[i];
         const SetupRelease* k = i < known.size() ? &known[i] : nullptr;
         if (!k || !k->found) {
-            out.push_back("missing here: " + describe(t.kind, t.name));
+            add(Message(MsgId::CompareMissingHere, namedRelease(t.kind, t.name)));
             continue;
         }
         if (k->fingerprint == t.fingerprint)
             continue;
-        out.push_back("other contents: " + describe(t.kind, t.name));
+        add(Message(MsgId::CompareOtherContents, namedRelease(t.kind, t.name)));
         std::map<std::string, const FileDigest*> mine;
         for (const auto& f : k->files)
             mine[f.name] = &f;
         for (const auto& f : t.files) {
             auto it = mine.find(f.name);
             if (it == mine.end())
-                out.push_back("  missing here: " + platform::printable(f.name));
+                add(Message(MsgId::CompareFileMissing, platform::printable(f.name)));
             else if (it->second->digest != f.digest)
-                out.push_back("  differs: " + platform::printable(f.name));
+                add(Message(MsgId::CompareFileDiffers, platform::printable(f.name)));
             if (it != mine.end())
                 mine.erase(it);
         }
         for (const auto& [name, f] : mine)
-            out.push_back("  here but not named: " + platform::printable(name));
+            add(Message(MsgId::CompareFileHereNotNamed, platform::printable(name)));
     }
     for (const auto& h : here.releases) {
         const bool named = std::any_of(there.releases.begin(), there.releases.end(),
                                        [&](const SetupRelease& t) { return same(t, h); });
         if (!named)
-            out.push_back("here but not named: " + describe(h.kind, h.name));
+            add(Message(MsgId::CompareHereNotNamed, namedRelease(h.kind, h.name)));
     }
-    const auto& a = here.marks;
-    const auto& b = there.marks;
-    if (!(a == b))
-        out.push_back(std::string("other menu modifier settings: here ") + onOff(a.mnuMMenable) +
-                      "/" + onOff(a.mnuMMcompress) + "/" + onOff(a.mnuMMsmall) + ", there " +
-                      onOff(b.mnuMMenable) + "/" + onOff(b.mnuMMcompress) + "/" +
-                      onOff(b.mnuMMsmall));
+    if (!(here.marks == there.marks))
+        add(Message(MsgId::CompareMarks, marksText(here.marks), marksText(there.marks)));
     return out;
 }
 

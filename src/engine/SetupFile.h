@@ -6,6 +6,7 @@
 #include "catalogue/Catalogue.h"
 #include "engine/Fingerprint.h"
 #include "fs/FileOps.h"
+#include "host/Outcome.h"
 
 #include <optional>
 #include <string>
@@ -35,7 +36,7 @@ struct Setup
     std::vector<SetupGameFile> game;
     std::vector<SetupRelease> releases; // in kind order, then the selection's order
     catalogue::MenuModMarks marks;
-    std::vector<std::string> problems; // files read as plain bytes or not at all
+    std::vector<Message> problems; // files read as plain bytes or not at all
 };
 
 // The running program's version ("3.1").
@@ -62,10 +63,10 @@ std::string formatSetup(const Setup& setup);
 // ":") is refused, and so are lines longer than kMaxSetupLine. Never asks.
 inline constexpr std::size_t kMaxSetupLine = 4096;
 inline constexpr std::size_t kMaxSetupFile = std::size_t{64} << 20;
-platform::Result<Setup> parseSetup(std::string_view text);
+Outcome<Setup> parseSetup(std::string_view text);
 // Reads and parses a setup file (a program path), refusing one larger than kMaxSetupFile
 // before reading it.
-platform::Result<Setup> readSetupFile(const std::string& programPath);
+Outcome<Setup> readSetupFile(const std::string& programPath);
 
 // Twelve characters of kCodeAlphabet (no 0/O, 1/I/L or U/V to mistake), from the game files'
 // and the releases' fingerprints (kinds and contents, not names or order) and the menu
@@ -73,10 +74,19 @@ platform::Result<Setup> readSetupFile(const std::string& programPath);
 inline constexpr const char* kCodeAlphabet = "23456789ABCDEFGHJKMNPQRSTWXYZ";
 std::string setupCode(const Setup& setup);
 
+// A release as a line of a list names it: its kind's short word and its name ("Race \"Arm\"").
+Message namedRelease(catalogue::ReleaseKind kind, const std::string& name);
+
+struct SetupDifference
+{
+    Message text;
+    bool gameFiles = false; // about the game's own files, not a release or the marks
+};
+
 // What differs between this game folder's setup (`here`: the current selection, with `known`
 // the releases of this folder that the other setup names) and another (`there`), one line a
 // difference, in the order: game files, releases, menu modifier.
-std::vector<std::string> compareSetups(const Setup& here, const std::vector<SetupRelease>& known,
-                                       const Setup& there);
+std::vector<SetupDifference>
+compareSetups(const Setup& here, const std::vector<SetupRelease>& known, const Setup& there);
 
 } // namespace korvan::engine

@@ -18,8 +18,8 @@ bool RuleDecider::decide(const MovePlan& plan, int a, int b, Host& host)
     const MoveEntry& eb = plan[b];
     ClashDecision d;
     d.file = std::string(ea.toPath);
-    d.first = ReleaseRef{ea.kindCode, std::string(ea.owner)};
-    d.second = ReleaseRef{eb.kindCode, std::string(eb.owner)};
+    d.first = ea.release();
+    d.second = eb.release();
     d.question = MovePlan::conflictQuestion(ea, eb);
     decidedBy.erase(a);
     decidedBy.erase(b);

@@ -130,6 +130,16 @@ public:
     }
     // A log line that is data (a file, a move) goes to the string form.
     virtual void logLine(const Message& line) { logLine(english(line)); }
+    // The viewer with its caption, heading and text as messages (a document is data).
+    virtual void showText(const Message& caption, const Message& heading, const Message& text)
+    {
+        showText(english(caption), english(heading), english(text));
+    }
+    virtual std::optional<std::string> askText(const Message& prompt, const Message& title,
+                                               const std::string& initial)
+    {
+        return askText(english(prompt), english(title), initial);
+    }
 };
 
 } // namespace korvan

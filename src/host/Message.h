@@ -65,8 +65,6 @@ struct MessagePart
     // A reason given as text: a translating host looks the whole of it up, else the system
     // reason that closes it.
     static MessagePart reason(std::string text, std::string systemReason = {});
-    // One of the program's words (a release kind, "the game"), looked up whole.
-    static MessagePart word(std::string text) { return reason(std::move(text)); }
 };
 
 class Message
@@ -90,6 +88,13 @@ private:
     MsgId id_;
     std::vector<MessagePart> parts_;
 };
+
+// A text that is data (a name, an author's description) where a message is taken: shown as
+// it stands, never translated.
+inline Message dataMessage(std::string text)
+{
+    return Message(MsgId::Sequence, std::move(text));
+}
 
 using text::fillPlaces;
 

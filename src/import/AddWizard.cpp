@@ -188,7 +188,7 @@ void AddWizard::cmd3next_Click()
         readMeCopied = copyFileChecked(files_, txt3ReadMe, txt2Where + "\\readme.txt");
     // The window lists the new release as soon as the wizard closes.
     files_.host().tell(
-        Message(MsgId::AddDone, MessagePart::word(kind), fs::toDisplayForm(txt1Name)));
+        Message(MsgId::AddDone, catalogue::shortWordMessage(kind), fs::toDisplayForm(txt1Name)));
     closed = true;
 }
 

@@ -14,9 +14,9 @@
 
 namespace korvan::importer {
 
+// The readme box's mark for a readme the folder holds already (MsgId::ReadmeAlreadyThere in
+// the window).
 inline constexpr const char* kReadMeAlreadyThere = "Already There";
-inline constexpr const char* kReadMeDialogTitle = "Locate Readme File";
-inline constexpr const char* kReadMeDialogFilter = "Plain Text (*.txt)|*.txt|All Files (*.*)|*.*";
 
 class AddWizard
 {
@@ -27,7 +27,10 @@ public:
 
     // The opener's kind word ("Map"): the caption and the closing message name it.
     std::string kind;
-    std::string caption() const { return "Add A " + kind; }
+    Message caption() const
+    {
+        return Message(MsgId::AddCaption, catalogue::shortWordMessage(kind));
+    }
 
     // Step 1. The kind box names the folder's prefix; the name box holds the folder form
     // ("~" for "/") in steps 2 and 3. About text lines end with CR LF.

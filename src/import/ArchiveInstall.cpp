@@ -302,18 +302,14 @@ std::optional<ArchivePlan> scanArchive(const std::string& archivePath, std::stri
     return scanArchive(*source, archivePath, fs::fileSize(archivePath).value_or(0), error);
 }
 
-// Above the complexity gate: one pass over a download's entries, each refused for its own
-// reason (path, link, size, count, bomb) before it can reach the plan; the limits are counted
-// across the pass.
-// NOLINTNEXTLINE(readability-function-cognitive-complexity)
-std::optional<ArchivePlan> scanArchive(ArchiveSource& source, const std::string& archivePath,
-                                       std::uint64_t archiveSize, std::string& error)
-{
-    ArchivePlan plan;
-    plan.archive = archivePath;
-    plan.bareHpi = source.bareHpi();
-    plan.archiveSize = archiveSize;
+namespace {
 
+// Every entry of a download, each with the reason it is refused (path, link, size, count,
+// bomb) or its names, and the bytes of a description file or the paths inside a game archive.
+// None when the archive cannot be read to its end.
+std::optional<std::vector<Scanned>> readEntries(ArchiveSource& source, bool bareHpi,
+                                                std::string& error)
+{
     std::vector<Scanned> entries;
     ArchiveEntry entry;
     while (source.next(entry, error)) {
@@ -328,7 +324,7 @@ std::optional<ArchivePlan> scanArchive(ArchiveSource& source, const std::string&
             if (entry.type == ArchiveEntryType::File) {
                 if (isDescriptionFileName(last) && entry.size <= kDescriptionCap)
                     s.text = readSmall(source);
-                else if (isGameArchiveName(last) || plan.bareHpi)
+                else if (isGameArchiveName(last) || bareHpi)
                     s.innerPaths = gameArchivePaths(source, entry.size);
             }
         }
@@ -336,6 +332,161 @@ std::optional<ArchivePlan> scanArchive(ArchiveSource& source, const std::string&
     }
     if (!error.empty())
         return std::nullopt;
+    return entries;
+}
+
+// Whether every entry taken lies in one top folder `top` below the first `strip` names, and
+// something lies inside it.
+bool wrapsAll(const std::vector<Scanned>& entries, std::size_t strip, std::string& top)
+{
+    top.clear();
+    bool holdsSomething = false;
+    for (const auto& s : entries) {
+        if (s.refusal)
+            continue;
+        if (s.names.size() <= strip)
+            return false;
+        const std::string& name = s.names[strip];
+        if (top.empty())
+            top = name;
+        const bool inside = s.names.size() > strip + 1;
+        if (!platform::equalsIgnoreCase(top, name) ||
+            (!inside && s.entry.type != ArchiveEntryType::Folder))
+            return false;
+        holdsSomething |= inside;
+    }
+    return !top.empty() && holdsSomething && !isGameFolderName(top);
+}
+
+// A description file at the release's top: "info.txt" is its about text, "ccodes.txt" its
+// codes.
+void takeDescription(const std::string& name, const std::string& text, ArchivePlan& plan)
+{
+    const auto lines = platform::splitLines(text);
+    if (platform::equalsIgnoreCase(name, "info.txt")) {
+        std::string about;
+        for (const auto& line : lines)
+            about += line + "\r\n";
+        plan.about = about;
+    } else if (platform::equalsIgnoreCase(name, "ccodes.txt")) {
+        std::string codes;
+        for (std::size_t k = 0; k < lines.size(); ++k)
+            codes += (k ? " " : "") + lines[k];
+        plan.codes = codes;
+    }
+}
+
+// The targets of a download's entries: folders merged ignoring case in the spelling met
+// first; a file whose path another file or folder has already, ignoring case, is refused.
+class Targets
+{
+public:
+    Targets(ArchivePlan& plan, std::size_t strip) : plan_(plan), strip_(strip) {}
+
+    // The folder of the names from `strip` up to `end`, each new one planned; the reason
+    // when a file has the place of one.
+    std::optional<Message> folder(const std::vector<std::string>& names, std::size_t end,
+                                  std::string& target)
+    {
+        target.clear();
+        for (std::size_t i = strip_; i < end; ++i) {
+            const std::string candidate = (target.empty() ? "" : target + "\\") + names[i];
+            const std::string lower = platform::asciiLower(candidate);
+            if (auto f = files_.find(lower); f != files_.end())
+                return Message(MsgId::RefusedFolderForFile, f->second);
+            auto [it, added] = folders_.emplace(lower, candidate);
+            if (added)
+                plan_.folders.push_back(candidate);
+            target = it->second;
+        }
+        return std::nullopt;
+    }
+
+    // A file `name` in the folder `target`, which becomes the file's path; the reason when a
+    // file or folder has its place.
+    std::optional<Message> file(const std::string& name, std::string& target)
+    {
+        target = (target.empty() ? "" : target + "\\") + name;
+        const std::string lower = platform::asciiLower(target);
+        if (auto f = files_.find(lower); f != files_.end())
+            return f->second == target ? Message(MsgId::RefusedEarlier)
+                                       : Message(MsgId::RefusedCaseTwin, f->second);
+        if (auto d = folders_.find(lower); d != folders_.end())
+            return Message(MsgId::RefusedFileForFolder, d->second);
+        files_.emplace(lower, target);
+        return std::nullopt;
+    }
+
+private:
+    ArchivePlan& plan_;
+    std::size_t strip_;
+    std::map<std::string, std::string> folders_; // lower -> target
+    std::map<std::string, std::string> files_;   // lower -> target
+};
+
+enum class OwnPlace
+{
+    None,    // an entry of the release's own
+    Passed,  // the folder "Korvan" itself: passed over
+    Refused, // told as refused
+};
+
+// Laid into the game folder, a top folder "Korvan" would be the data directory and a top
+// file of a program's name would replace Korvan's own.
+OwnPlace ownPlace(const Scanned& s, std::size_t strip)
+{
+    const bool top = s.names.size() == strip + 1;
+    const bool folder = s.entry.type == ArchiveEntryType::Folder;
+    if (top && !folder)
+        return catalogue::isProgramOrDataName(s.names[strip]) ? OwnPlace::Refused : OwnPlace::None;
+    if (!platform::equalsIgnoreCase(s.names[strip], "Korvan"))
+        return OwnPlace::None;
+    return top || !folder ? OwnPlace::Refused : OwnPlace::Passed;
+}
+
+// The kind and the name the download proposes for its release.
+void settleKindAndName(ArchivePlan& plan, const std::vector<Scanned>& entries,
+                       const std::vector<GuessFile>& guessFiles)
+{
+    plan.kind = guessKind(guessFiles);
+    if (plan.bareHpi) {
+        // The download is the map or unit file itself.
+        const auto& inner = *entries[0].innerPaths;
+        const bool maps = std::any_of(inner.begin(), inner.end(), [](const std::string& p) {
+            return platform::equalsIgnoreCase(p.substr(0, p.find('\\')), "maps");
+        });
+        const ReleaseKind kind = maps ? ReleaseKind::Map : ReleaseKind::Unit;
+        plan.kind = {kind, true, {kind}};
+    }
+    std::string fileName = plan.archive.substr(plan.archive.find_last_of("\\/") + 1);
+    plan.name = guessName(plan.wrapFolder, fileName);
+    // A folder spelled as a release folder is the author's word for the kind: it settles a
+    // guess that had nothing or several kinds to go on; beside contents of another kind it
+    // is proposed first, not taken as certain.
+    if (const auto named = plan.name.kind) {
+        auto& c = plan.kind.candidates;
+        const bool agrees = c.empty() || std::find(c.begin(), c.end(), *named) != c.end();
+        if (agrees)
+            c.clear();
+        c.insert(c.begin(), *named);
+        plan.kind = {*named, agrees, c};
+    }
+}
+
+} // namespace
+
+std::optional<ArchivePlan> scanArchive(ArchiveSource& source, const std::string& archivePath,
+                                       std::uint64_t archiveSize, std::string& error)
+{
+    ArchivePlan plan;
+    plan.archive = archivePath;
+    plan.bareHpi = source.bareHpi();
+    plan.archiveSize = archiveSize;
+
+    std::optional<std::vector<Scanned>> read = readEntries(source, plan.bareHpi, error);
+    if (!read)
+        return std::nullopt;
+    std::vector<Scanned>& entries = *read;
     plan.format = source.formatName();
     if (plan.bareHpi && (entries.size() != 1 || !entries[0].innerPaths)) {
         error = "The file is no HPI archive the game can read";
@@ -344,54 +495,11 @@ std::optional<ArchivePlan> scanArchive(ArchiveSource& source, const std::string&
 
     // Unwrap the one top folder that holds everything, as often as there is one.
     std::size_t strip = 0;
-    for (;;) {
-        std::optional<std::string> top;
-        bool wraps = !plan.bareHpi;
-        bool holdsSomething = false;
-        for (const auto& s : entries) {
-            if (s.refusal)
-                continue;
-            if (s.names.size() <= strip) {
-                wraps = false;
-                break;
-            }
-            const std::string& name = s.names[strip];
-            if (!top)
-                top = name;
-            const bool inside = s.names.size() > strip + 1;
-            if (!platform::equalsIgnoreCase(*top, name) ||
-                (!inside && s.entry.type != ArchiveEntryType::Folder)) {
-                wraps = false;
-                break;
-            }
-            holdsSomething |= inside;
-        }
-        if (!wraps || !top || !holdsSomething || isGameFolderName(*top))
-            break;
+    for (std::string top; !plan.bareHpi && wrapsAll(entries, strip, top); ++strip)
         if (plan.wrapFolder.empty())
-            plan.wrapFolder = *top;
-        ++strip;
-    }
+            plan.wrapFolder = top;
 
-    // Targets: folders merged ignoring case in the spelling met first; a file whose path
-    // another file or folder has already, ignoring case, is refused.
-    std::map<std::string, std::string> folderSpelling; // lower -> target
-    std::map<std::string, std::string> fileTargets;    // lower -> target
-    auto addFolder = [&](const std::vector<std::string>& names, std::size_t end,
-                         std::string& target) -> std::optional<Message> {
-        target.clear();
-        for (std::size_t i = strip; i < end; ++i) {
-            const std::string candidate = (target.empty() ? "" : target + "\\") + names[i];
-            const std::string lower = platform::asciiLower(candidate);
-            if (auto f = fileTargets.find(lower); f != fileTargets.end())
-                return Message(MsgId::RefusedFolderForFile, f->second);
-            auto [it, added] = folderSpelling.emplace(lower, candidate);
-            if (added)
-                plan.folders.push_back(candidate);
-            target = it->second;
-        }
-        return std::nullopt;
-    };
+    Targets targets(plan, strip);
     auto refuse = [&](const std::string& path, Message why) {
         Message line(MsgId::EntryRefused, platform::printable(path), std::move(why));
         plan.refused.push_back(english(line));
@@ -406,37 +514,24 @@ std::optional<ArchivePlan> scanArchive(ArchiveSource& source, const std::string&
         }
         if (s.names.size() <= strip)
             continue; // a wrapping folder's own entry
-        // Laid into the game folder, a top folder "Korvan" would be the data directory and a
-        // top file of a program's name would replace Korvan's own.
-        const bool topFile =
-            s.names.size() == strip + 1 && s.entry.type != ArchiveEntryType::Folder;
-        if (topFile ? catalogue::isProgramOrDataName(s.names[strip])
-                    : platform::equalsIgnoreCase(s.names[strip], "Korvan")) {
-            if (topFile || s.names.size() == strip + 1 || s.entry.type != ArchiveEntryType::Folder)
+        if (const OwnPlace own = ownPlace(s, strip); own != OwnPlace::None) {
+            if (own == OwnPlace::Refused)
                 refuse(s.entry.path, Message(MsgId::RefusedOwnPlace));
             continue;
         }
         std::string target;
         const bool folder = s.entry.type == ArchiveEntryType::Folder;
         const std::size_t parentEnd = folder ? s.names.size() : s.names.size() - 1;
-        if (auto clash = addFolder(s.names, parentEnd, target)) {
+        if (auto clash = targets.folder(s.names, parentEnd, target)) {
             refuse(s.entry.path, *clash);
             continue;
         }
         if (folder)
             continue;
-        target = (target.empty() ? "" : target + "\\") + s.names.back();
-        const std::string lower = platform::asciiLower(target);
-        if (auto f = fileTargets.find(lower); f != fileTargets.end()) {
-            refuse(s.entry.path, f->second == target ? Message(MsgId::RefusedEarlier)
-                                                     : Message(MsgId::RefusedCaseTwin, f->second));
+        if (auto clash = targets.file(s.names.back(), target)) {
+            refuse(s.entry.path, *clash);
             continue;
         }
-        if (auto d = folderSpelling.find(lower); d != folderSpelling.end()) {
-            refuse(s.entry.path, Message(MsgId::RefusedFileForFolder, d->second));
-            continue;
-        }
-        fileTargets.emplace(lower, target);
         PlannedFile f;
         f.entry = i;
         f.source = s.entry.path;
@@ -447,55 +542,15 @@ std::optional<ArchivePlan> scanArchive(ArchiveSource& source, const std::string&
         plan.totalSize += f.size;
         plan.sizesKnown &= f.sizeKnown;
         plan.files.push_back(f);
-
-        GuessFile g;
-        g.path = join(s.names, strip, '/');
-        g.inner = s.innerPaths;
-        guessFiles.push_back(std::move(g));
+        guessFiles.push_back({join(s.names, strip, '/'), s.innerPaths});
 
         // The description files at the release's top.
-        if (s.names.size() == strip + 1 && s.text) {
-            const std::string& name = s.names.back();
-            const auto lines = platform::splitLines(*s.text);
-            if (platform::equalsIgnoreCase(name, "info.txt")) {
-                std::string about;
-                for (const auto& line : lines)
-                    about += line + "\r\n";
-                plan.about = about;
-            } else if (platform::equalsIgnoreCase(name, "ccodes.txt")) {
-                std::string codes;
-                for (std::size_t k = 0; k < lines.size(); ++k)
-                    codes += (k ? " " : "") + lines[k];
-                plan.codes = codes;
-            }
-        }
+        if (s.names.size() == strip + 1 && s.text)
+            takeDescription(s.names.back(), *s.text, plan);
         if (s.names.size() == strip + 1 && platform::equalsIgnoreCase(s.names.back(), "readme.txt"))
             plan.hasReadme = true;
     }
-
-    plan.kind = guessKind(guessFiles);
-    if (plan.bareHpi) {
-        // The download is the map or unit file itself.
-        const auto& inner = *entries[0].innerPaths;
-        const bool maps = std::any_of(inner.begin(), inner.end(), [](const std::string& p) {
-            return platform::equalsIgnoreCase(p.substr(0, p.find('\\')), "maps");
-        });
-        const ReleaseKind kind = maps ? ReleaseKind::Map : ReleaseKind::Unit;
-        plan.kind = {kind, true, {kind}};
-    }
-    std::string fileName = archivePath.substr(archivePath.find_last_of("\\/") + 1);
-    plan.name = guessName(plan.wrapFolder, fileName);
-    // A folder spelled as a release folder is the author's word for the kind: it settles a
-    // guess that had nothing or several kinds to go on; beside contents of another kind it
-    // is proposed first, not taken as certain.
-    if (const auto named = plan.name.kind) {
-        auto& c = plan.kind.candidates;
-        const bool agrees = c.empty() || std::find(c.begin(), c.end(), *named) != c.end();
-        if (agrees)
-            c.clear();
-        c.insert(c.begin(), *named);
-        plan.kind = {*named, agrees, c};
-    }
+    settleKindAndName(plan, entries, guessFiles);
     return plan;
 }
 
@@ -696,10 +751,8 @@ InstallResult installArchive(Host& host, const std::string& taDir, const Archive
     const std::string folder =
         dataDir + "\\" + catalogue::folderPrefix(kind) + fs::toFolderForm(displayName);
     if (fs::exists(folder))
-        return refuse(
-            InstallStatus::NameTaken,
-            Message(MsgId::InstallNameTaken, MessagePart::word(k.messageName), displayName),
-            folder);
+        return refuse(InstallStatus::NameTaken,
+                      Message(MsgId::InstallNameTaken, Message(k.nameMsg), displayName), folder);
     const InstallLimits& limits = options.limits;
     if (plan.totalSize > limits.maxBytes)
         return refuse(InstallStatus::Refused,
@@ -724,7 +777,7 @@ InstallResult installArchive(Host& host, const std::string& taDir, const Archive
 
     host.logOpen(Message(MsgId::InstallTitle),
                  Message(MsgId::InstallInstalling, platform::shownPath(plan.archive)),
-                 Message(MsgId::InstallAsThe, MessagePart::word(k.messageName), displayName));
+                 Message(MsgId::InstallAsThe, Message(k.nameMsg), displayName));
     for (const auto& r : plan.refusedSaid)
         host.logLine(Message(MsgId::InstallNotInstalled, r));
     bool cancelled = false;
@@ -749,9 +802,8 @@ InstallResult installArchive(Host& host, const std::string& taDir, const Archive
         staging.discard();
         const bool taken = moved.is(std::errc::file_exists);
         result.status = taken ? InstallStatus::NameTaken : InstallStatus::Failed;
-        result.said =
-            taken ? Message(MsgId::InstallNameTaken, MessagePart::word(k.messageName), displayName)
-                  : Message(MsgId::InstallNotPutInPlace, moved);
+        result.said = taken ? Message(MsgId::InstallNameTaken, Message(k.nameMsg), displayName)
+                            : Message(MsgId::InstallNotPutInPlace, moved);
         result.message = english(result.said);
         host.logLine(result.said);
         host.logClose();

@@ -9,9 +9,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
-#ifndef _WIN32
-#include <locale.h>
-#endif
 #include <sstream>
 #include <vector>
 
@@ -47,43 +44,6 @@ archive* newReader()
     return a;
 }
 
-#ifndef _WIN32
-// libarchive hands out names in the locale's character set (and drops what it cannot
-// convert), and korvan-cli never sets one: every name is read under UTF-8, on this thread
-// only, whatever the terminal says.
-class Utf8Names
-{
-public:
-    Utf8Names() : before_(utf8() ? uselocale(utf8()) : nullptr) {}
-    ~Utf8Names()
-    {
-        if (before_)
-            uselocale(before_);
-    }
-    Utf8Names(const Utf8Names&) = delete;
-    Utf8Names& operator=(const Utf8Names&) = delete;
-
-private:
-    static locale_t utf8()
-    {
-        static const locale_t made = [] {
-            for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"})
-                if (locale_t l = newlocale(LC_CTYPE_MASK, name, nullptr))
-                    return l;
-            return locale_t{};
-        }();
-        return made;
-    }
-    locale_t before_;
-};
-#else
-// Windows hands libarchive's names out as UTF-16, whatever the code pages.
-struct Utf8Names
-{
-    Utf8Names() {}
-};
-#endif
-
 std::string describe(archive* a, const char* fallback)
 {
     const char* text = archive_error_string(a);
@@ -95,7 +55,7 @@ class LibArchiveSource final : public ArchiveSource
 public:
     LibArchiveSource()
     {
-        const Utf8Names utf8;
+        const platform::Utf8Names utf8;
         a_ = newReader();
     }
     ~LibArchiveSource() override { archive_read_free(a_); }
@@ -104,7 +64,7 @@ public:
     // read passes the hook.
     bool openFile(const std::string& programPath, ReadHook onRead, std::string& error)
     {
-        const Utf8Names utf8;
+        const platform::Utf8Names utf8;
         onRead_ = std::move(onRead);
         file_.open(platform::toNative(programPath), std::ios::binary);
         if (!file_)
@@ -117,14 +77,14 @@ public:
     }
     bool openBytes(std::string bytes, std::string& error)
     {
-        const Utf8Names utf8;
+        const platform::Utf8Names utf8;
         bytes_ = std::move(bytes);
         return opened(archive_read_open_memory(a_, bytes_.data(), bytes_.size()), error);
     }
 
     bool next(ArchiveEntry& entry, std::string& error) override
     {
-        const Utf8Names utf8;
+        const platform::Utf8Names utf8;
         error.clear();
         archive_entry* e = nullptr;
         // The first header is read at open to tell the format; hand it out first.

@@ -203,7 +203,10 @@ public:
     }
 
 private:
-    Message nameTaken() const { return Message(MsgId::TamNameTaken, MessagePart::word(kindWord_)); }
+    Message nameTaken() const
+    {
+        return Message(MsgId::TamNameTaken, Message(catalogue::info(job_.targetKind).shortMsg));
+    }
 
     bool writeDescription(const std::string& fileName, const std::string& bytes)
     {
@@ -395,8 +398,8 @@ TamReport convertTAMMutator(TamJob& job, const fs::FileOps& files)
         member(base + ".ccx");
         return c.finish();
     }
-    files.host().tell(Message(MsgId::TamSoftMutator,
-                              MessagePart::word(catalogue::info(job.targetKind).shortWord)));
+    files.host().tell(
+        Message(MsgId::TamSoftMutator, Message(catalogue::info(job.targetKind).shortMsg)));
     member(base + ".sm");
     const auto& lines = c.lines();
     const auto count = lines.size() > 3 ? mutatorCount(lines[3]) : std::optional<int>(0);

@@ -89,22 +89,6 @@ std::string FolderFiles::pathOf(std::string_view name) const
     return path.append("\\").append(name);
 }
 
-#ifdef _WIN32
-Result<std::string> FolderFiles::read(std::string_view name) const
-{
-    return readFile(pathOf(name));
-}
-
-Status FolderFiles::write(std::string_view name, std::string_view bytes) const
-{
-    LockedFile f;
-    Status status = f.open(pathOf(name), LockedFile::Mode::Write);
-    if (status)
-        status = f.write(bytes);
-    f.close();
-    return status;
-}
-#endif
 } // namespace korvan::platform
 
 #ifdef _WIN32

@@ -285,11 +285,10 @@ Status syncFolders(const std::vector<std::string>& programPaths)
     return status;
 }
 
-Status syncTree(std::string_view programPath)
+namespace detail {
+
+Status syncEachBelow(std::string_view programPath)
 {
-#if defined(__linux__)
-    return syncFolders({std::string(programPath)});
-#else
     const NativePath root = toNative(programPath);
     std::error_code ec;
     for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
@@ -303,7 +302,13 @@ Status syncTree(std::string_view programPath)
         return codeFailure("Cannot list", programPath, ec);
     (void)syncFile(root);
     return Status();
-#endif
+}
+
+} // namespace detail
+
+Status syncTree(std::string_view programPath)
+{
+    return syncTreeNative(programPath);
 }
 
 bool removeCopyLeftover(std::string_view programPath)

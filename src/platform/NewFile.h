@@ -30,11 +30,7 @@ public:
     Status close(std::int64_t time);
 
 private:
-#ifdef _WIN32
-    void* handle_ = nullptr;
-#else
-    int fd_ = -1;
-#endif
+    std::intptr_t handle_ = -1; // a file descriptor, or a Windows HANDLE
 };
 
 } // namespace korvan::platform

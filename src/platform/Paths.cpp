@@ -1,5 +1,6 @@
 #include "platform/Paths.h"
 
+#include "platform/SystemInfo.h"
 #include "platform/detail/Native.h"
 #include "platform/detail/Resolve.h"
 
@@ -75,6 +76,11 @@ std::optional<std::uint64_t> fileSize(std::string_view programPath)
     if (ec)
         return std::nullopt;
     return size;
+}
+
+bool isSafeJournalPath(std::string_view path)
+{
+    return text::isSafeJournalPath(path, !keepsWindowsNames());
 }
 
 std::optional<std::string> placeInside(std::string_view path, std::string_view folder)

@@ -25,7 +25,7 @@ using text::endsWithIgnoreCase;
 using text::equalsIgnoreCase;
 using text::Fnv1a;
 using text::foldedHash;
-using text::isSafeJournalPath;
+using text::isSafeName;
 using text::isSafeRelativePath;
 using text::kFnvOffsetBasis;
 using text::lowerByte;
@@ -58,6 +58,10 @@ std::string toProgramPath(const NativePath& native);
 // spelling as given, control characters as printable() shows them (journal and log lines
 // keep program paths).
 std::string shownPath(std::string_view programPath);
+
+// Whether a path the program wrote itself (the journal) stays inside the game folder, by the
+// rule of this system's names: a ":" inside one is an ordinary character outside Windows.
+bool isSafeJournalPath(std::string_view path);
 
 // Forgets what the resolver remembers of folders (tests that change folders behind its back).
 void forgetFolderCache();

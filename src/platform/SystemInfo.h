@@ -87,6 +87,25 @@ Result<std::vector<ProcessInfo>> processes();
 // Windows' own zipper on most systems.
 std::string oemCodePage();
 
+// While one lives, this thread's C library takes text as UTF-8 whatever the locale:
+// libarchive hands names out in the locale's character set (dropping what it cannot convert),
+// and korvan-cli never sets one. On Windows names come as UTF-16 and nothing changes.
+class Utf8Names
+{
+public:
+    Utf8Names();
+    ~Utf8Names();
+    Utf8Names(const Utf8Names&) = delete;
+    Utf8Names& operator=(const Utf8Names&) = delete;
+
+private:
+    void* before_ = nullptr; // the thread's locale before, to go back to
+};
+
+// From now on the C library words the system's reasons ("No space left on device") in its
+// English, whatever the system's language. Windows' own reasons are left as they are.
+void reasonsInEnglish();
+
 // Whether two native paths name one file (the same file system entry).
 bool sameFile(const NativePath& a, const NativePath& b);
 
@@ -96,6 +115,9 @@ bool keepsWindowsNames();
 std::tm localTime(std::time_t t);
 // The file name of the window program, as it lies beside the game.
 const char* windowProgramName();
+// The program, looked for on the search path, that opens a file or folder as the desktop
+// would ("xdg-open"); empty on Windows, whose shell is asked directly.
+const char* desktopOpener();
 // The native path a path named in a game's file stands for: a drive path ("C:\...") or, outside
 // Windows, an absolute path of the system ("/..."), where a drive is one of the Wine prefix
 // the game folder lies in (`taDir`). Empty for any other word.

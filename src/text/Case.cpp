@@ -35,18 +35,4 @@ bool endsWithIgnoreCase(std::string_view text, std::string_view suffix)
            equalsIgnoreCase(text.substr(text.size() - suffix.size()), suffix);
 }
 
-bool nameLess(std::string_view a, std::string_view b)
-{
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        const auto x = static_cast<unsigned char>(lowerByte(a[i]));
-        const auto y = static_cast<unsigned char>(lowerByte(b[i]));
-        if (x != y)
-            return x < y;
-    }
-    if (a.size() != b.size())
-        return a.size() < b.size();
-    return a < b;
-}
-
 } // namespace korvan::text

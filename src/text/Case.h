@@ -17,7 +17,24 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b);
 bool startsWithIgnoreCase(std::string_view text, std::string_view prefix);
 bool endsWithIgnoreCase(std::string_view text, std::string_view suffix);
 
-// The order of every listing: ignoring case, names equal but for case in byte order.
-bool nameLess(std::string_view a, std::string_view b);
+// The order of every listing: ignoring case, names equal but for case in byte order. An
+// object rather than a function, so that the sorts of large listings inline it.
+struct NameLess
+{
+    bool operator()(std::string_view a, std::string_view b) const noexcept
+    {
+        const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto x = static_cast<unsigned char>(lowerByte(a[i]));
+            const auto y = static_cast<unsigned char>(lowerByte(b[i]));
+            if (x != y)
+                return x < y;
+        }
+        if (a.size() != b.size())
+            return a.size() < b.size();
+        return a < b;
+    }
+};
+inline constexpr NameLess nameLess{};
 
 } // namespace korvan::text

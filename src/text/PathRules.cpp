@@ -25,18 +25,24 @@ bool safeRelative(std::string_view path, bool colonInNames)
 }
 } // namespace
 
+bool isSafeName(std::string_view name)
+{
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    for (const unsigned char c : name)
+        if (c < 0x20 || c == 0x7F || c == '\\' || c == '/' || c == ':')
+            return false;
+    return true;
+}
+
 bool isSafeRelativePath(std::string_view path)
 {
     return safeRelative(path, false);
 }
 
-bool isSafeJournalPath(std::string_view path)
+bool isSafeJournalPath(std::string_view path, bool colonInNames)
 {
-#ifdef _WIN32
-    return safeRelative(path, false);
-#else
-    return safeRelative(path, true);
-#endif
+    return safeRelative(path, colonInNames);
 }
 
 } // namespace korvan::text

@@ -13,7 +13,8 @@ using korvan::test::GameFolder;
 namespace {
 
 const char* const kFile = "Korvan/ConflictRules.txt";
-const ReleaseRef kRaceA{4, "A"}, kRaceFooBar{4, "Foo/Bar"}, kMapM{1, "M"}, kGame{3, "Cavedog TA"};
+const ReleaseRef kRaceA{ReleaseKind::Race, "A"}, kRaceFooBar{ReleaseKind::Race, "Foo/Bar"},
+    kMapM{ReleaseKind::Map, "M"}, kGame{ReleaseKind::TC, "Cavedog TA"};
 
 TEST(ConflictRules, saveWritesCrLfLinesThatLoadBack)
 {
@@ -39,8 +40,9 @@ TEST(ConflictRules, saveWritesCrLfLinesThatLoadBack)
     EXPECT_TRUE(r->winner.sameAs(kRaceA));
     EXPECT_EQ(english(r->describe()), "\"A\" Race wins over \"Cavedog TA\" Total Conversion");
     // A name in folder form and in another letter case is the same release.
-    EXPECT_NE(again.find(ReleaseRef{4, "foo~bar"}, kMapM), nullptr);
-    EXPECT_EQ(again.find(ReleaseRef{5, "A"}, kGame), nullptr); // a mod "A" is another release
+    EXPECT_NE(again.find(ReleaseRef{ReleaseKind::Race, "foo~bar"}, kMapM), nullptr);
+    EXPECT_EQ(again.find(ReleaseRef{ReleaseKind::Mod, "A"}, kGame),
+              nullptr); // a mod "A" is another release
 }
 
 TEST(ConflictRules, aMissingFileHoldsNoRules)
@@ -94,11 +96,12 @@ TEST(ConflictRules, renameKeepsTheRulesAndRemoveDropsThem)
     rules.set(kMapM, kGame);
     EXPECT_TRUE(rules.renameRelease(kRaceA, "Z"));
     EXPECT_EQ(rules.find(kRaceA, kMapM), nullptr);
-    EXPECT_NE(rules.find(ReleaseRef{4, "Z"}, kMapM), nullptr);
-    EXPECT_NE(rules.find(kGame, ReleaseRef{4, "Z"}), nullptr);
-    EXPECT_FALSE(rules.renameRelease(ReleaseRef{5, "Z"}, "Y")); // a mod of that name has none
+    EXPECT_NE(rules.find(ReleaseRef{ReleaseKind::Race, "Z"}, kMapM), nullptr);
+    EXPECT_NE(rules.find(kGame, ReleaseRef{ReleaseKind::Race, "Z"}), nullptr);
+    EXPECT_FALSE(
+        rules.renameRelease(ReleaseRef{ReleaseKind::Mod, "Z"}, "Y")); // a mod of that name has none
 
-    EXPECT_TRUE(rules.removeRelease(ReleaseRef{4, "z"}));
+    EXPECT_TRUE(rules.removeRelease(ReleaseRef{ReleaseKind::Race, "z"}));
     ASSERT_EQ(rules.rules().size(), 1u);
     EXPECT_NE(rules.find(kMapM, kGame), nullptr);
 }
@@ -111,8 +114,9 @@ TEST(ConflictRules, exeAnswersAreKeptReadBackAndFollowTheirRelease)
     ConflictRules rules;
     rules.set(kRaceA, kMapM);
     rules.setExe(kRaceFooBar, true);
-    rules.setExe(ReleaseRef{5, "M"}, false);
-    rules.setExe(ReleaseRef{5, "m"}, true); // the newer answer for the same release holds
+    rules.setExe(ReleaseRef{ReleaseKind::Mod, "M"}, false);
+    rules.setExe(ReleaseRef{ReleaseKind::Mod, "m"},
+                 true); // the newer answer for the same release holds
     ASSERT_TRUE(rules.save(game.taDir()));
     const std::string bytes = game.read(kFile);
     EXPECT_NE(bytes.find("\r\nRace\tA\tMap\tM\r\nEXE\tRace\tFoo/Bar\tuse\r\nEXE\tMod\tm\tuse\r\n"),
@@ -129,17 +133,17 @@ TEST(ConflictRules, exeAnswersAreKeptReadBackAndFollowTheirRelease)
     EXPECT_EQ(problems.size(), 3u);
     EXPECT_EQ(again.rules().size(), 1u);
     ASSERT_EQ(again.exeRules().size(), 3u);
-    const ExeRule* kept = again.findExe(ReleaseRef{4, "b"});
+    const ExeRule* kept = again.findExe(ReleaseRef{ReleaseKind::Race, "b"});
     ASSERT_NE(kept, nullptr);
     EXPECT_FALSE(kept->use);
     EXPECT_EQ(english(kept->describe()), "\"B\" Race: the game's EXE is kept");
-    EXPECT_EQ(english(again.findExe(ReleaseRef{4, "foo~bar"})->describe()),
+    EXPECT_EQ(english(again.findExe(ReleaseRef{ReleaseKind::Race, "foo~bar"})->describe()),
               "\"Foo/Bar\" Race: its EXE is used in place of the game's");
 
-    EXPECT_TRUE(again.renameRelease(ReleaseRef{4, "B"}, "Z"));
-    EXPECT_NE(again.findExe(ReleaseRef{4, "Z"}), nullptr);
-    EXPECT_TRUE(again.removeRelease(ReleaseRef{4, "Z"}));
-    EXPECT_EQ(again.findExe(ReleaseRef{4, "Z"}), nullptr);
+    EXPECT_TRUE(again.renameRelease(ReleaseRef{ReleaseKind::Race, "B"}, "Z"));
+    EXPECT_NE(again.findExe(ReleaseRef{ReleaseKind::Race, "Z"}), nullptr);
+    EXPECT_TRUE(again.removeRelease(ReleaseRef{ReleaseKind::Race, "Z"}));
+    EXPECT_EQ(again.findExe(ReleaseRef{ReleaseKind::Race, "Z"}), nullptr);
     again.clear();
     EXPECT_TRUE(again.empty());
 }

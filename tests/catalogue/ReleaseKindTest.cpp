@@ -39,7 +39,7 @@ TEST_P(KindTable, captionGivesTheKindsWords)
     EXPECT_EQ(folderPrefix(c.kind), c.builtPrefix);
     EXPECT_EQ(info(c.kind).matchPrefix, std::string(c.matchPrefix));
     EXPECT_EQ(info(c.kind).kindCode, c.kindCode);
-    EXPECT_EQ(kindCodeOf(c.shortWord), c.kindCode);
+    EXPECT_EQ(planCode(kindFromShortWord(c.shortWord)), c.kindCode);
     EXPECT_EQ(info(c.kind).singleChoice, c.singleChoice);
 }
 
@@ -93,11 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReleaseKind, kindCodesNameTheKindInMessages)
 {
-    EXPECT_EQ(messageNameOf(3), "Total Conversion");
-    EXPECT_EQ(messageNameOf(5), "Modification");
-    EXPECT_EQ(messageNameOf(1), "Map");
-    EXPECT_EQ(messageNameOf(0), "");
-    EXPECT_EQ(kindCodeOf("race"), 0); // the words are matched exactly
+    EXPECT_EQ(messageNameOf(ReleaseKind::TC), "Total Conversion");
+    EXPECT_EQ(messageNameOf(ReleaseKind::Mod), "Modification");
+    EXPECT_EQ(messageNameOf(ReleaseKind::Map), "Map");
+    EXPECT_EQ(messageNameOf(std::nullopt), "");
+    EXPECT_EQ(planCode(kindFromShortWord("race")), 0); // the words are matched exactly
 }
 
 } // namespace

@@ -102,10 +102,10 @@ TEST(SelectionStore, savedSelectionLoadsBackAsItWas)
     EXPECT_TRUE(cat.selection.menuMod().mnuMMenable);
     EXPECT_FALSE(cat.selection.menuMod().mnuMMcompress);
     EXPECT_TRUE(cat.selection.menuMod().mnuMMsmall);
-    EXPECT_EQ(cat.selection.summary(ReleaseKind::Race), "3 3rd Party Races Enabled");
-    EXPECT_EQ(cat.selection.summary(ReleaseKind::Mod), "0 Modifications Enabled");
-    EXPECT_EQ(cat.selection.summary(ReleaseKind::Map), "1 3rd Party Maps Enabled");
-    EXPECT_EQ(cat.selection.summary(ReleaseKind::Unit), "1 3rd Party Units Enabled");
+    EXPECT_EQ(english(cat.selection.summary(ReleaseKind::Race)), "3 3rd Party Races Enabled");
+    EXPECT_EQ(english(cat.selection.summary(ReleaseKind::Mod)), "0 Modifications Enabled");
+    EXPECT_EQ(english(cat.selection.summary(ReleaseKind::Map)), "1 3rd Party Maps Enabled");
+    EXPECT_EQ(english(cat.selection.summary(ReleaseKind::Unit)), "1 3rd Party Units Enabled");
 }
 
 TEST(SelectionStore, loadingEmptiesTheListsFirst)
@@ -120,7 +120,7 @@ TEST(SelectionStore, loadingEmptiesTheListsFirst)
     EXPECT_TRUE(cat.selection.selRaces().empty());
     EXPECT_TRUE(cat.selection.selMaps().empty());
     EXPECT_EQ(cat.selection.selTC(), "Cavedog TA");
-    EXPECT_EQ(cat.selection.summary(ReleaseKind::Map), "0 3rd Party Maps Enabled");
+    EXPECT_EQ(english(cat.selection.summary(ReleaseKind::Map)), "0 3rd Party Maps Enabled");
 }
 
 TEST(SelectionStore, filesAreFoundAndReplacedInOtherLetterCase)
@@ -196,7 +196,7 @@ TEST_P(LoadTable, loads)
     EXPECT_EQ(cat.selection.selTC(), c.selTC);
     EXPECT_EQ(cat.selection.selAI(), c.selAI);
     EXPECT_EQ(cat.selection.selRaces().names(), c.races);
-    EXPECT_EQ(cat.selection.summary(ReleaseKind::Race), c.racesSummary);
+    EXPECT_EQ(english(cat.selection.summary(ReleaseKind::Race)), c.racesSummary);
     EXPECT_EQ(cat.selection.menuMod().mnuMMenable, c.enable);
     EXPECT_EQ(cat.selection.menuMod().mnuMMcompress, c.compress);
     EXPECT_EQ(cat.selection.menuMod().mnuMMsmall, c.small);

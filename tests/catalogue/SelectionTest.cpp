@@ -95,9 +95,9 @@ TEST_P(Rules, leaveTheSelectionAsExpected)
     EXPECT_EQ(s.selTC(), c.selTC);
     EXPECT_EQ(s.selAI(), c.selAI);
     EXPECT_EQ(s.selRaces().names(), c.races);
-    EXPECT_EQ(s.summary(ReleaseKind::TC), c.tcSummary);
-    EXPECT_EQ(s.summary(ReleaseKind::AI), c.aiSummary);
-    EXPECT_EQ(s.summary(ReleaseKind::Race), c.raceSummary);
+    EXPECT_EQ(english(s.summary(ReleaseKind::TC)), c.tcSummary);
+    EXPECT_EQ(english(s.summary(ReleaseKind::AI)), c.aiSummary);
+    EXPECT_EQ(english(s.summary(ReleaseKind::Race)), c.raceSummary);
 }
 
 constexpr ReleaseKind TC = ReleaseKind::TC;
@@ -196,24 +196,24 @@ TEST_P(SummaryTexts, countAsLoadedAsChangedAndAsReset)
     const SummaryCase& c = GetParam();
     const std::string words = c.words;
     Selection s;
-    EXPECT_EQ(s.summary(c.kind), "0" + words + " Enabled");
+    EXPECT_EQ(english(s.summary(c.kind)), "0" + words + " Enabled");
 
     SavedSelection saved;
     Names* lines[] = {&saved.selRaces, &saved.selMods, &saved.selMaps, &saved.selUnits};
     *lines[static_cast<int>(c.kind) - static_cast<int>(ReleaseKind::Race)] = {"a", "", "b", "a"};
     s.restore(saved);
     EXPECT_EQ(s.chosen(c.kind).names(), (Names{"a", "b", "a"}));
-    EXPECT_EQ(s.summary(c.kind), "3" + words + " Enabled");
+    EXPECT_EQ(english(s.summary(c.kind)), "3" + words + " Enabled");
 
     s.refreshSummary(c.kind);
-    EXPECT_EQ(s.summary(c.kind), "3" + words + " Selected");
+    EXPECT_EQ(english(s.summary(c.kind)), "3" + words + " Selected");
     s.toggle(c.kind, "b", false);
-    EXPECT_EQ(s.summary(c.kind), "2" + words + " Selected");
+    EXPECT_EQ(english(s.summary(c.kind)), "2" + words + " Selected");
     s.choose(c.kind, "c");
-    EXPECT_EQ(s.summary(c.kind), "3" + words + " Selected");
+    EXPECT_EQ(english(s.summary(c.kind)), "3" + words + " Selected");
 
     s.reset();
-    EXPECT_EQ(s.summary(c.kind), "0" + words + " Enabled");
+    EXPECT_EQ(english(s.summary(c.kind)), "0" + words + " Enabled");
     EXPECT_TRUE(s.chosen(c.kind).empty());
 }
 
@@ -237,9 +237,9 @@ TEST(Selection, restoreTakesTheGamesOwnForEmptyLinesAndKeepsTheSingleSummaries)
     EXPECT_EQ(s.selAI(), kDefaultAI);
     EXPECT_EQ(s.menuMod(), (MenuModMarks{.mnuMMcompress = true}));
     // The list of total conversions names it once shown.
-    EXPECT_EQ(s.summary(ReleaseKind::TC), kDefaultTC);
+    EXPECT_EQ(english(s.summary(ReleaseKind::TC)), kDefaultTC);
     s.refreshSummary(ReleaseKind::TC);
-    EXPECT_EQ(s.summary(ReleaseKind::TC), "A/B");
+    EXPECT_EQ(english(s.summary(ReleaseKind::TC)), "A/B");
     EXPECT_TRUE(s.isChosen(ReleaseKind::TC, "A/B"));
     EXPECT_FALSE(s.isChosen(ReleaseKind::TC, "A~B"));
 }
@@ -250,7 +250,7 @@ TEST(Selection, namesNoLongerListedLeaveInOrderAndTheRestStay)
     s.restore({.selRaces = {"Foo", "Kept", "Gone", "Kept"}});
     EXPECT_EQ(s.dropUnlisted(ReleaseKind::Race, {"foo", "Kept"}), (Names{"Foo", "Gone"}));
     EXPECT_EQ(s.selRaces().names(), (Names{"Kept", "Kept"}));
-    EXPECT_EQ(s.summary(ReleaseKind::Race), "2 3rd Party Races Selected");
+    EXPECT_EQ(english(s.summary(ReleaseKind::Race)), "2 3rd Party Races Selected");
     EXPECT_TRUE(s.isChosen(ReleaseKind::Race, "Kept"));
     EXPECT_FALSE(s.isChosen(ReleaseKind::Race, "foo"));
     EXPECT_TRUE(s.dropUnlisted(ReleaseKind::TC, {}).empty()); // a single choice has no list

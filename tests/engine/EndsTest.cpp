@@ -96,7 +96,7 @@ TEST(Ends, revertThenExitJournalsNothing)
     rig.cat().selection.choose(ReleaseKind::Race, "R");
     rig.cat().selection.choose(ReleaseKind::TC, "Other");
     rig.session.revert();
-    EXPECT_EQ(rig.cat().selection.summary(ReleaseKind::Race), "0 3rd Party Races Enabled");
+    EXPECT_EQ(english(rig.cat().selection.summary(ReleaseKind::Race)), "0 3rd Party Races Enabled");
     rig.session.exitRun();
     EXPECT_EQ(rig.game.read("Korvan/KVN-Changes/Internal.txt"), "MKDIRS\r\nMOVES\r\n");
 }

@@ -99,12 +99,12 @@ TEST_P(TabChange, setsTheCaptionsThatFollowTheTab)
     rig.model->selectTab(c.caption);
     const auto& v = rig.view();
     EXPECT_EQ(v.tab, c.caption);
-    EXPECT_EQ(v.lblList, c.lblList);
-    EXPECT_EQ(v.lblRename, c.lblRename);
-    EXPECT_EQ(v.cmdExplore, c.cmdExplore);
-    EXPECT_EQ(v.cmdHelp, c.cmdHelp);
-    EXPECT_EQ(v.cmdRemove, c.cmdRemove);
-    EXPECT_EQ(v.cmdAdd, c.cmdAdd);
+    EXPECT_EQ(english(v.lblList), c.lblList);
+    EXPECT_EQ(english(v.lblRename), c.lblRename);
+    EXPECT_EQ(english(v.cmdExplore), c.cmdExplore);
+    EXPECT_EQ(english(v.cmdHelp), c.cmdHelp);
+    EXPECT_EQ(english(v.cmdRemove), c.cmdRemove);
+    EXPECT_EQ(english(v.cmdAdd), c.cmdAdd);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -138,12 +138,12 @@ TEST(MainModel, startSelectsTheSavedTotalConversionWithoutResettingTheRest)
     rig.saveSelection("selRaces.txt", "R\r\n");
     rig.load();
     EXPECT_EQ(rig.marked(), std::vector<std::string>{"Foo/Bar"});
-    EXPECT_EQ(rig.view().lblAbout, "About Foo/Bar:");
-    EXPECT_EQ(rig.view().txtAbout, "About Foo\r\n");
-    EXPECT_EQ(rig.view().cmdGo, "Apply Settings\r\nand Launch\r\nFoo~Bar");
-    EXPECT_EQ(rig.cat().selection.summary(ReleaseKind::TC), "Foo/Bar");
+    EXPECT_EQ(english(rig.view().lblAbout), "About Foo/Bar:");
+    EXPECT_EQ(english(rig.view().txtAbout), "About Foo\r\n");
+    EXPECT_EQ(english(rig.view().cmdGo), "Apply Settings\r\nand Launch\r\nFoo~Bar");
+    EXPECT_EQ(english(rig.cat().selection.summary(ReleaseKind::TC)), "Foo/Bar");
     EXPECT_EQ(rig.cat().selection.selRaces().names(), std::vector<std::string>{"R"});
-    EXPECT_EQ(rig.cat().selection.summary(ReleaseKind::Race), "1 3rd Party Races Enabled");
+    EXPECT_EQ(english(rig.cat().selection.summary(ReleaseKind::Race)), "1 3rd Party Races Enabled");
 }
 
 TEST(MainModel, multiChoiceListShowsTheKindsOverviewAndDisablesTheReleaseButtons)
@@ -152,15 +152,16 @@ TEST(MainModel, multiChoiceListShowsTheKindsOverviewAndDisablesTheReleaseButtons
     rig.game.release(ReleaseKind::Mod, "M");
     rig.load();
     rig.model->selectTab(ReleaseKind::Mod);
-    EXPECT_EQ(rig.view().lblAbout, "About Modifications:");
-    EXPECT_EQ(rig.view().txtAbout.rfind("Modifications generally change something", 0), 0u);
+    EXPECT_EQ(english(rig.view().lblAbout), "About Modifications:");
+    EXPECT_EQ(english(rig.view().txtAbout).rfind("Modifications generally change something", 0),
+              0u);
     EXPECT_FALSE(rig.view().cmdExploreEnabled);
     EXPECT_FALSE(rig.view().cmdRemoveEnabled);
     EXPECT_EQ(rig.view().curIndex, -1);
     rig.click("M");
     EXPECT_TRUE(rig.view().cmdExploreEnabled);
     EXPECT_TRUE(rig.view().cmdRemoveEnabled);
-    EXPECT_EQ(rig.cat().selection.summary(ReleaseKind::Mod), "1 Modifications Selected");
+    EXPECT_EQ(english(rig.cat().selection.summary(ReleaseKind::Mod)), "1 Modifications Selected");
 }
 
 // --- Selection rules ------------------------------------------------------------------
@@ -181,8 +182,8 @@ TEST(SelectionRules, clickingTheMarkedTotalConversionAgainKeepsItButResetsEveryt
     EXPECT_EQ(rig.cat().selection.selTC(), "Foo");
     EXPECT_EQ(rig.cat().selection.selAI(), "Cavedog AI");
     EXPECT_TRUE(rig.cat().selection.selRaces().empty());
-    EXPECT_EQ(rig.cat().selection.summary(ReleaseKind::Race), "0 3rd Party Races Enabled");
-    EXPECT_EQ(rig.cat().selection.summary(ReleaseKind::AI), "Cavedog AI");
+    EXPECT_EQ(english(rig.cat().selection.summary(ReleaseKind::Race)), "0 3rd Party Races Enabled");
+    EXPECT_EQ(english(rig.cat().selection.summary(ReleaseKind::AI)), "Cavedog AI");
 }
 
 TEST(SelectionRules, markingASecondAIUnmarksTheFirst)
@@ -197,7 +198,7 @@ TEST(SelectionRules, markingASecondAIUnmarksTheFirst)
     rig.click("Two");
     EXPECT_EQ(rig.marked(), std::vector<std::string>{"Two"});
     EXPECT_EQ(rig.cat().selection.selAI(), "Two");
-    EXPECT_EQ(rig.cat().selection.summary(ReleaseKind::AI), "Two");
+    EXPECT_EQ(english(rig.cat().selection.summary(ReleaseKind::AI)), "Two");
     EXPECT_TRUE(rig.view().cmdRemoveEnabled);
     rig.click("Cavedog AI");
     EXPECT_EQ(rig.marked(), std::vector<std::string>{"Cavedog AI"});
@@ -214,10 +215,12 @@ TEST(SelectionRules, anyNumberOfRacesCanBeMarkedAndUnmarked)
     rig.click("B");
     rig.click("C");
     EXPECT_EQ(rig.marked(), (std::vector<std::string>{"A", "B", "C"}));
-    EXPECT_EQ(rig.cat().selection.summary(ReleaseKind::Race), "3 3rd Party Races Selected");
+    EXPECT_EQ(english(rig.cat().selection.summary(ReleaseKind::Race)),
+              "3 3rd Party Races Selected");
     rig.click("B");
     EXPECT_EQ(rig.cat().selection.selRaces().names(), (std::vector<std::string>{"A", "C"}));
-    EXPECT_EQ(rig.cat().selection.summary(ReleaseKind::Race), "2 3rd Party Races Selected");
+    EXPECT_EQ(english(rig.cat().selection.summary(ReleaseKind::Race)),
+              "2 3rd Party Races Selected");
     EXPECT_FALSE(rig.model->selectRelease(ReleaseKind::Race, "Nope"));
 }
 
@@ -255,7 +258,8 @@ TEST(SelectionRules, savedReleasesThatAreGoneAreReportedInOrderAndDropped)
                   "The \"Gone\" race is listed as selected but could not be found." + removal}));
     EXPECT_EQ(rig.cat().selection.selRaces().names(), std::vector<std::string>{"Kept"});
     EXPECT_EQ(rig.marked(), std::vector<std::string>{"Kept"});
-    EXPECT_EQ(rig.cat().selection.summary(ReleaseKind::Race), "1 3rd Party Races Selected");
+    EXPECT_EQ(english(rig.cat().selection.summary(ReleaseKind::Race)),
+              "1 3rd Party Races Selected");
 }
 
 TEST(SelectionRules, aSavedTotalConversionOrAIThatIsGoneFallsBackToTheGamesOwn)
@@ -272,7 +276,7 @@ TEST(SelectionRules, aSavedTotalConversionOrAIThatIsGoneFallsBackToTheGamesOwn)
                   "found.\r\n\r\nKorvan has selected \"Cavedog TA\" in its place."}));
     EXPECT_EQ(rig.cat().selection.selTC(), "Cavedog TA");
     EXPECT_EQ(rig.cat().selection.selAI(), "Cavedog AI");
-    EXPECT_EQ(rig.cat().selection.summary(ReleaseKind::AI), "Cavedog AI");
+    EXPECT_EQ(english(rig.cat().selection.summary(ReleaseKind::AI)), "Cavedog AI");
     EXPECT_EQ(rig.marked(), std::vector<std::string>{"Cavedog TA"});
 }
 
@@ -283,9 +287,9 @@ TEST(SelectionRules, aLooseMapIsSelectedByFileNameAndShowsItsMiscDescription)
     rig.load();
     ASSERT_TRUE(rig.model->selectRelease(ReleaseKind::Map, "Foo.ufo"));
     EXPECT_EQ(rig.cat().selection.selMaps().names(), std::vector<std::string>{"Foo.ufo"});
-    EXPECT_EQ(rig.view().txtAbout, "A map\r\n");
-    EXPECT_EQ(rig.view().cmdReadme, "No Readme Available");
-    EXPECT_EQ(rig.view().txtCCodes, "* None Specified, Assuming Universal *");
+    EXPECT_EQ(english(rig.view().txtAbout), "A map\r\n");
+    EXPECT_EQ(english(rig.view().cmdReadme), "No Readme Available");
+    EXPECT_EQ(english(rig.view().txtCCodes), "* None Specified, Assuming Universal *");
 }
 
 // --- Information panel ----------------------------------------------------------------
@@ -298,10 +302,10 @@ TEST(InfoPanel, showsAboutTextCodesAndReadmeFoundIgnoringCase)
     rig.game.file("Korvan/Race-R/ReadMe.txt", "Read me\r\n");
     rig.load();
     rig.model->selectRelease(ReleaseKind::Race, "R");
-    EXPECT_EQ(rig.view().lblAbout, "About R:");
-    EXPECT_EQ(rig.view().txtAbout, "one\r\ntwo\r\nthree\r\n");
-    EXPECT_EQ(rig.view().txtCCodes, "OTA CORE ");
-    EXPECT_EQ(rig.view().cmdReadme, "Author Readme");
+    EXPECT_EQ(english(rig.view().lblAbout), "About R:");
+    EXPECT_EQ(english(rig.view().txtAbout), "one\r\ntwo\r\nthree\r\n");
+    EXPECT_EQ(english(rig.view().txtCCodes), "OTA CORE ");
+    EXPECT_EQ(english(rig.view().cmdReadme), "Author Readme");
     EXPECT_TRUE(rig.view().cmdReadmeEnabled);
     rig.model->cmdReadme_Click();
     ASSERT_EQ(rig.host.shown.size(), 1u);
@@ -316,10 +320,10 @@ TEST(InfoPanel, aLooseMapWithoutDescriptionShowsTheNoneTexts)
     rig.game.loose(ReleaseKind::Map, "Bare.ufo");
     rig.load();
     rig.model->selectRelease(ReleaseKind::Map, "Bare.ufo");
-    EXPECT_EQ(rig.view().txtAbout, "* No Information Available *");
-    EXPECT_EQ(rig.view().cmdReadme, "No Readme Available");
+    EXPECT_EQ(english(rig.view().txtAbout), "* No Information Available *");
+    EXPECT_EQ(english(rig.view().cmdReadme), "No Readme Available");
     EXPECT_FALSE(rig.view().cmdReadmeEnabled);
-    EXPECT_EQ(rig.view().txtCCodes, "* None Specified, Assuming Universal *");
+    EXPECT_EQ(english(rig.view().txtCCodes), "* None Specified, Assuming Universal *");
 }
 
 struct CompatCase
@@ -358,13 +362,14 @@ TEST_P(CompatibilityQuestion, isAskedForAnIncompatibleReleaseAndFollowsTheAnswer
     if (isAI) {
         EXPECT_EQ(rig.marked(), std::vector<std::string>{c.disable ? "Cavedog AI" : "Odd"});
         EXPECT_EQ(rig.cat().selection.selAI(), c.disable ? "Cavedog AI" : "Odd");
-        EXPECT_EQ(rig.cat().selection.summary(ReleaseKind::AI), c.disable ? "Cavedog AI" : "Odd");
+        EXPECT_EQ(english(rig.cat().selection.summary(ReleaseKind::AI)),
+                  c.disable ? "Cavedog AI" : "Odd");
     } else {
         const std::vector<std::string> kept =
             c.disable ? std::vector<std::string>{"Fits"} : std::vector<std::string>{"Fits", "Odd"};
         EXPECT_EQ(rig.marked(), kept);
         EXPECT_EQ(rig.cat().selection.selRaces().names(), kept);
-        EXPECT_EQ(rig.cat().selection.summary(ReleaseKind::Race),
+        EXPECT_EQ(english(rig.cat().selection.summary(ReleaseKind::Race)),
                   std::to_string(kept.size()) + " 3rd Party Races Selected");
     }
 }
@@ -460,7 +465,7 @@ TEST(Remove, theChosenTotalConversionGivesWayToTheGamesOwn)
     rig.host.expectYesNo(true, "Are you VERY VERY sure*");
     rig.model->cmdRemove_Click();
     EXPECT_EQ(rig.cat().selection.selTC(), "Cavedog TA");
-    EXPECT_EQ(rig.cat().selection.summary(ReleaseKind::TC), "Cavedog TA");
+    EXPECT_EQ(english(rig.cat().selection.summary(ReleaseKind::TC)), "Cavedog TA");
     EXPECT_EQ(rig.marked(), std::vector<std::string>{"Cavedog TA"});
     EXPECT_EQ(rig.host.messages,
               std::vector<std::string>{"The Big Total Conversion has been removed successfully."});
@@ -705,7 +710,7 @@ TEST(Add, runsTheWizardForTheTabsKindAndListsWhatItAddedWithEveryChoiceKept)
     EXPECT_EQ(rig.marked(), std::vector<std::string>{"M"});
     EXPECT_EQ(rig.view().entries, (std::vector<std::string>{"M", "N"}));
     EXPECT_EQ(rig.view().focused, 1);
-    EXPECT_EQ(rig.view().txtAbout, "New map\r\n");
+    EXPECT_EQ(english(rig.view().txtAbout), "New map\r\n");
 }
 
 TEST(Commands, helpAboutFolderAndEditorOpenTheRightFiles)
@@ -763,8 +768,8 @@ TEST(Commands, revertOnTheTotalConversionTabShowsTheGamesOwnEntry)
     rig.load();
     rig.model->cmdRevert_Click();
     EXPECT_EQ(rig.marked(), std::vector<std::string>{"Cavedog TA"});
-    EXPECT_EQ(rig.view().txtAbout, "The game as shipped.\r\n");
-    EXPECT_EQ(rig.view().cmdGo, "Apply Settings\r\nand Launch\r\nCavedog TA");
+    EXPECT_EQ(english(rig.view().txtAbout), "The game as shipped.\r\n");
+    EXPECT_EQ(english(rig.view().cmdGo), "Apply Settings\r\nand Launch\r\nCavedog TA");
     EXPECT_TRUE(rig.cat().selection.selMods().empty());
     EXPECT_FALSE(rig.view().cmdRemoveEnabled);
 }

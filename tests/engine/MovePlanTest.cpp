@@ -182,5 +182,5 @@ TEST(MovePlan, unknownKindWordGivesCodeZero)
 {
     MovePlan plan;
     plan.addMove("a", "b", "Weird", "o");
-    EXPECT_EQ(plan[1].kindCode, 0);
+    EXPECT_EQ(korvan::catalogue::planCode(plan[1].kind), 0);
 }

@@ -185,7 +185,7 @@ TEST(RememberedAnswers, aChoiceForTheNextApplyHoldsOnceAndOverRulesARule)
     clashes(rig.game);
     rig.game.file(kRules, "Race\tA\tRace\tB\r\n");
     rig.start();
-    rig.session.nextApplyChoices().set({4, "B"}, {4, "A"});
+    rig.session.nextApplyChoices().set({ReleaseKind::Race, "B"}, {ReleaseKind::Race, "A"});
     rig.cat().selection.choose(ReleaseKind::Race, "A");
     rig.cat().selection.choose(ReleaseKind::Race, "B");
     ASSERT_TRUE(rig.session.moveFiles());

@@ -69,7 +69,7 @@ TEST(Startup, clearsEverySelectionFileAfterLoadingIt)
     std::filesystem::remove(rig.game.root() / "Korvan/KVN-Sel/selMods.txt");
     rig.start();
     EXPECT_EQ(rig.cat().selection.selTC(), "Big TC");
-    EXPECT_EQ(rig.cat().selection.summary(ReleaseKind::Map), "2 3rd Party Maps Enabled");
+    EXPECT_EQ(english(rig.cat().selection.summary(ReleaseKind::Map)), "2 3rd Party Maps Enabled");
     for (const char* f : korvan::catalogue::selectionFiles())
         EXPECT_EQ(rig.game.read(std::string("Korvan/KVN-Sel/") + f), "\r\n") << f;
 }

@@ -33,7 +33,7 @@ protected:
 TEST_F(AddWizardTest, opensOnTheOpenersKindInStepOne)
 {
     auto w = wizard(ReleaseKind::Race);
-    EXPECT_EQ(w.caption(), "Add A Race");
+    EXPECT_EQ(english(w.caption()), "Add A Race");
     EXPECT_EQ(w.cbo1Type, ReleaseKind::Race);
     EXPECT_EQ(w.step, 1);
     EXPECT_TRUE(w.txt1Name.empty() && w.txt1About.empty());

@@ -321,6 +321,30 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(testInfo.param.name);
     });
 
+// One name of an archive's or a record's path, as it may stand on the disk.
+class SafeName : public testing::TestWithParam<SafePathCase>
+{
+};
+
+TEST_P(SafeName, takesOnlyOnePlainName)
+{
+    EXPECT_EQ(platform::isSafeName(GetParam().path), GetParam().safe);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Platform, SafeName,
+    testing::Values(SafePathCase{"plainName", "x.ufo", true},
+                    SafePathCase{"dotsAndBlanks", "..a b..", true},
+                    SafePathCase{"utf8", "\xC3\x84rger", true}, SafePathCase{"empty", "", false},
+                    SafePathCase{"current", ".", false}, SafePathCase{"parent", "..", false},
+                    SafePathCase{"backslash", "a\\b", false}, SafePathCase{"slash", "a/b", false},
+                    SafePathCase{"colon", "c:", false}, SafePathCase{"tab", "a\tb", false},
+                    SafePathCase{"delete", "a\x7F", false},
+                    SafePathCase{"nulByte", std::string("a\0b", 3), false}),
+    [](const testing::TestParamInfo<SafePathCase>& testInfo) {
+        return std::string(testInfo.param.name);
+    });
+
 } // namespace
 
 // One read of a folder tells what the three separate listings tell: hidden entries, links to
@@ -353,6 +377,46 @@ TEST(PlatformListing, oneReadGivesTheFilesFoldersAndLinksOfTheSeparateListings)
                   (std::vector<std::string>{".hiddenLink", "Dangling", "ToFile", "ToFolder"}));
     }
     EXPECT_FALSE(platform::listFolder(g.path("Missing")));
+}
+
+// A folder large enough for the listing's keyed sort comes back in the one name order:
+// ignoring case, shorter before longer, names equal but for case in byte order.
+TEST(PlatformListing, aLargeFolderIsListedInTheNameOrder)
+{
+#ifdef _WIN32
+    constexpr bool kFoldsCase = true;
+#else
+    constexpr bool kFoldsCase = false;
+#endif
+    GameFolder g(false);
+    std::vector<std::string> names;
+    for (int i = 0; i < 150; ++i) {
+        std::string n = (i % 3 ? "Unit" : "unit") + std::to_string(i % 50) +
+                        (i % 5 == 0 ? "_" : "") + (i % 7 == 0 ? "\xc3\xa4" : "") + ".3DO";
+        if (std::find_if(names.begin(), names.end(),
+                         [&](const std::string& o) { return platform::equalsIgnoreCase(o, n); }) !=
+                names.end() &&
+            kFoldsCase)
+            continue;
+        if (std::find(names.begin(), names.end(), n) == names.end())
+            names.push_back(n);
+    }
+    names.insert(names.end(), {"b", "B", "bb", "b_", "Z", "[", "a"});
+    for (const auto& n : names)
+        g.file("D/" + n, "x");
+    auto expected = platform::listFiles(g.path("D")).value_or(std::vector<std::string>{});
+    ASSERT_EQ(expected.size(), names.size());
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const std::size_t n = std::min(a.size(), b.size());
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto x = static_cast<unsigned char>(platform::lowerByte(a[i]));
+            const auto y = static_cast<unsigned char>(platform::lowerByte(b[i]));
+            if (x != y)
+                return x < y;
+        }
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+    EXPECT_EQ(expected, names);
 }
 
 #ifdef _WIN32

@@ -33,9 +33,6 @@ ELSEWHERE = {
     "src/conflict/HpiArchive.cpp", "src/conflict/HpiWriter.cpp", "src/conflict/ExtractQueue.cpp",
 }
 SHOWN_AS_WRITTEN = {
-    # The About box: the title and the data folder's AboutKVN.txt, shown as they stand.
-    "Written in 2025 by the Korvan developers, for the players of TA.",
-    "*****  About File Not Found!  *****\n",
 }
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 

@@ -69,8 +69,9 @@ protected:
             QStringList out;
             static const QRegularExpression marker(QStringLiteral("%[1-9]"));
             QStringList texts = korvan::ui::coreTableTexts();
-            for (const char* format : korvan::ui::messageListing())
-                texts << QString::fromUtf8(format);
+            for (const auto& message : korvan::messageTable())
+                texts << QString::fromUtf8(message.english)
+                             .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
             for (const QString& text : texts)
                 for (const QString& piece : text.split(marker))
                     for (const QString& line : piece.split(QLatin1Char('\n')))
@@ -241,10 +242,15 @@ TEST_F(InGerman, thePreviewsPlanAndTheCheckOfTheGameFolder)
 
     ASSERT_TRUE(korvan::engine::takeBaseline(game.taDir()));
     game.file("stray.txt").file("totala.exe", "changed");
-    const std::string report = korvan::engine::checkGameFolder(game.taDir(), "").text(game.taDir());
-    EXPECT_TRUE(englishLeft(report).isEmpty())
-        << report
-        << "\n  left in English: " << englishLeft(report).join(QStringLiteral(" | ")).toStdString();
+    const korvan::Message report =
+        korvan::engine::checkGameFolder(game.taDir(), "").text(game.taDir());
+    const QString german = korvan::ui::trMessage(report);
+    EXPECT_TRUE(englishLeft(korvan::english(report), german).isEmpty())
+        << german.toStdString() << "\n  left in English: "
+        << englishLeft(korvan::english(report), german).join(QStringLiteral(" | ")).toStdString();
+    // A changed file's line keeps its path as written, the change told in German.
+    EXPECT_TRUE(german.contains(QStringLiteral("\n  totala.exe  (zuvor 15 Bytes, jetzt 7)")))
+        << german.toStdString();
 }
 
 // What a pattern must leave as it stands: a name that looks like a part or a kind word, the
@@ -260,11 +266,6 @@ TEST_F(InGerman, patternsKeepNamesPathsAndLinesAsWritten)
         {"Cannot write \"/home/p/100%1 %2/KVN-Sel\": No space left on device",
          "„/home/p/100%1 %2/KVN-Sel“ lässt sich nicht schreiben: Auf dem Gerät ist kein "
          "Speicherplatz mehr frei"},
-        // A release named like a kind word stays a name; the kind word is translated.
-        {"The \"Map\" total conversion is listed as selected but could not be found.\n\n"
-         "Korvan has selected \"Cavedog TA\" in its place.",
-         "„Map“ (Komplettumbau) ist ausgewählt, wurde aber nicht gefunden.\n\nKorvan hat "
-         "stattdessen „Cavedog TA“ ausgewählt."},
         // A heading and its list: each line by itself, the unknown ones as written.
         {"These entries of the archive were not installed:\n\nmaps/link: a link\nDone\n"
          "    Cannot move \"a\": Permission denied\nsomething else: Maps",
@@ -279,16 +280,25 @@ TEST_F(InGerman, patternsKeepNamesPathsAndLinesAsWritten)
          "Korvan\\Race-A\\a.ufo nach a.ufo: „a“ lässt sich nicht verschieben: Ist ein "
          "Verzeichnis"},
         {"Unknown error 9999", "Unbekannter Fehler 9999"},
-        {"totala.exe  (15 bytes before, 7 now)", "totala.exe  (zuvor 15 Bytes, jetzt 7)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(trCore(QString::fromUtf8(c.english)).toStdString(), c.german);
 
+    // A release named like a kind word stays a name; the kind word is translated.
+    EXPECT_EQ(
+        korvan::ui::trMessage(
+            korvan::Message(korvan::MsgId::ChoiceMissing, "Map",
+                            korvan::Message(korvan::MsgId::WordTotalConversionLower), "Cavedog TA"))
+            .toStdString(),
+        "„Map“ (Komplettumbau) ist ausgewählt, wurde aber nicht gefunden.\n\nKorvan hat "
+        "stattdessen „Cavedog TA“ ausgewählt.");
+
     // A name that looks like a place stays the name.
-    EXPECT_EQ(korvan::ui::trMessage(korvan::Message(korvan::MsgId::InstallNameTaken,
-                                                    korvan::MessagePart::word("Map"), "%2 Maps"))
-                  .toStdString(),
-              "Karte „%2 Maps“ existiert bereits. Bitte wählen Sie einen anderen Namen.");
+    EXPECT_EQ(
+        korvan::ui::trMessage(korvan::Message(korvan::MsgId::InstallNameTaken,
+                                              korvan::Message(korvan::MsgId::WordMap), "%2 Maps"))
+            .toStdString(),
+        "Karte „%2 Maps“ existiert bereits. Bitte wählen Sie einen anderen Namen.");
 
     // Nested: the journal's problem inside the refusal, the reason inside the problem.
     using korvan::Message;
@@ -316,27 +326,35 @@ TEST_F(InGerman, patternsKeepNamesPathsAndLinesAsWritten)
     const Case data[] = {
         {"Copy the maps to C:\\TA\\maps\r\nDone\r\nUnits: a link",
          "Copy the maps to C:\\TA\\maps\nDone\nUnits: a link"},
-        {"* No Information Available (\"Korvan\\Map-X\\info.txt\" could not be read) *",
-         "* Keine Informationen vorhanden („Korvan\\Map-X\\info.txt“ konnte nicht gelesen "
-         "werden) *"},
-        {"12 3rd Party Maps Enabled", "12 Karten von Drittanbietern aktiviert"},
     };
     for (const Case& c : data)
         EXPECT_EQ(korvan::ui::trCoreOrData(c.english).toStdString(), c.german);
+    // The panel's and the summary boxes' own texts around a name or a count.
+    EXPECT_EQ(
+        korvan::ui::trMessage(Message(MsgId::InformationUnreadable, "Korvan\\Map-X\\info.txt"))
+            .toStdString(),
+        "* Keine Informationen vorhanden („Korvan\\Map-X\\info.txt“ konnte nicht gelesen "
+        "werden) *");
+    EXPECT_EQ(korvan::ui::trMessage(Message(MsgId::MapsEnabled, 12)).toStdString(),
+              "12 Karten von Drittanbietern aktiviert");
+    EXPECT_EQ(korvan::ui::trMessage(korvan::dataMessage("Copy the maps\r\nDone")).toStdString(),
+              "Copy the maps\nDone")
+        << "an author's description is data: shown as written";
 }
 
 TEST_F(InGerman, setupFilesProfilesAndTheTrash)
 {
-    std::vector<std::string> texts;
+    using korvan::Message;
+    std::vector<Message> texts;
     const std::string head = "Korvan setup file 1\r\n";
     for (const std::string& file : {std::string("nothing"), std::string("Korvan setup file 7\r\n"),
                                     head, head + std::string(5000, 'x') + "\r\n",
                                     head + "release Race " + std::string(64, 'a') + " ..\r\n",
                                     head + "bogus\r\n", head + "file x\r\n"})
-        texts.push_back(korvan::engine::parseSetup(file).status().message());
-    texts.push_back(korvan::engine::profileName("..").status().message());
+        texts.push_back(korvan::engine::parseSetup(file).failure());
+    texts.push_back(korvan::engine::profileName("..").failure());
     korvan::engine::Setup here, there;
-    here.game = {{"totala.exe", true, {}}};
+    here.game = {{"totala.exe", true, {}}, {"rev31.gp3", true, {}}};
     there.game = {{"totala.exe", true, {1}}};
     there.releases = {{ReleaseKind::Race, "Arm", true, {}, {{"a.fbi", {2}}, {"b.fbi", {}}}},
                       {ReleaseKind::Map, "Gone.ufo"}};
@@ -346,17 +364,31 @@ TEST_F(InGerman, setupFilesProfilesAndTheTrash)
         {ReleaseKind::Race, "Arm", true, {3}, {{"a.fbi", {}}, {"c.fbi", {}}}},
         {ReleaseKind::Map, "Gone.ufo", false}};
     const auto differences = korvan::engine::compareSetups(here, known, there);
-    EXPECT_EQ(differences.size(), 8u);
-    texts.insert(texts.end(), differences.begin(), differences.end());
+    ASSERT_EQ(differences.size(), 9u);
+    for (const auto& d : differences)
+        texts.push_back(d.text);
     korvan::engine::RemovedRelease removed{ReleaseKind::Race, "Arm", {}};
     removed.item.date = "2027-01-03T12:00:00";
-    texts.push_back(removed.describe());
-    EXPECT_EQ(trCore(QString::fromStdString(differences[1])).toStdString(),
-              "anderer Inhalt: Race \"Arm\"");
-    for (const auto& text : texts)
-        EXPECT_TRUE(englishLeft(text).isEmpty())
-            << text << "\n  left in English: "
-            << englishLeft(text).join(QStringLiteral(" | ")).toStdString();
+    texts.push_back(Message(korvan::MsgId::RemovedPutBack, removed.describe()));
+    // Names, counts and the setup file's own kind words stay as written.
+    const std::pair<const Message*, const char*> exact[] = {
+        {&texts[5], "Zeile 2 der Setup-Datei ist unverständlich („bogus“)."},
+        {&differences[1].text, "hier, aber nicht genannt: die Datei „rev31.gp3“ des Spiels"},
+        {&differences[2].text, "anderer Inhalt: Race „Arm“"},
+        {&texts.back(), "Zurückgeholt: Race „Arm“, entfernt 2027-01-03T12:00:00"},
+    };
+    for (const auto& [message, german] : exact)
+        EXPECT_EQ(korvan::ui::trMessage(*message).toStdString(), german);
+    // Only the game's own files are told apart (korvan-cli notes them on a load).
+    EXPECT_TRUE(differences[0].gameFiles && differences[1].gameFiles);
+    EXPECT_FALSE(differences[2].gameFiles);
+    for (const auto& message : texts) {
+        const std::string english = korvan::english(message);
+        const QString german = korvan::ui::trMessage(message);
+        EXPECT_TRUE(englishLeft(english, german).isEmpty())
+            << english << "\n  left in English: "
+            << englishLeft(english, german).join(QStringLiteral(" | ")).toStdString();
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "ui/tools/MessageText.h"
 
 #include "host/Message.h"
+#include "host/Outcome.h"
 #include "platform/Wording.h"
 
 #include <QCoreApplication>
@@ -124,6 +125,21 @@ TEST(MessageEnglish, aWordedFailureKeepsItsTextCodeAndWords)
                               std::errc::no_lock_available})
         EXPECT_EQ(formats.count(std::make_error_code(e).message()), 1u)
             << std::make_error_code(e).message();
+}
+
+// A step's failure as an outcome: the platform's Status keeps its text byte for byte, and a
+// Status that went well is no failure.
+TEST(MessageEnglish, anOutcomeOfAStatusSaysWhatTheStatusSaid)
+{
+    const auto full = korvan::platform::Status::system(ENOSPC, "Cannot write", "C:\\TA\\x.txt");
+    const korvan::Outcome<void> failed = full;
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(korvan::english(failed.failure()), full.message());
+    EXPECT_TRUE(korvan::Outcome<void>(korvan::platform::Status()));
+    const korvan::Outcome<int> refused = Message(MsgId::SetupCutShort);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(korvan::english(refused.failure()), "The setup file ends early: it is cut short.");
+    EXPECT_EQ(korvan::english(korvan::Outcome<int>(full).failure()), full.message());
 }
 
 TEST(MessageListing, holdsEveryFormatOfTheTableForTheTranslationTools)

@@ -1,15 +1,21 @@
 #include "ui/main/SetupTools.h"
 
+#include "OnNextModal.h"
 #include "WindowRig.h"
 #include "conflict/HpiWriter.h"
+#include "ui/tools/QtHost.h"
+#include "ui/tools/frmShowReadme.h"
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -191,4 +197,50 @@ TEST(SetupTools, shareCompareAndRestoreFromTheMenu)
     EXPECT_EQ(game.read("Korvan/Race-Arm/a.fbi"), "a");
     EXPECT_EQ(rig.ui().lstList->count(), 1);
     EXPECT_EQ(rig.host.messages.back().rfind("Put back: Race \"Arm\"", 0), 0u);
+}
+
+// The profile's name box and the comparison's viewer word what the core gave them as messages
+// in the person's language, the names and lines as written.
+TEST(SetupTools, theNameBoxAndTheComparisonAreWordedInGerman)
+{
+    using korvan::Message;
+    using korvan::MsgId;
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/korvan_de.qm")));
+    QCoreApplication::installTranslator(&translator);
+    korvan::ui::QtHost host;
+    QString title, label;
+    korvan::test::onNextModal([&](QWidget* w) {
+        auto* box = qobject_cast<QInputDialog*>(w);
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        label = box->labelText();
+        box->reject();
+    });
+    EXPECT_FALSE(host.askText(Message(MsgId::ProfileRenamePrompt, "Night %1"),
+                              Message(MsgId::ProfileRenameTitle), "Night %1"));
+    EXPECT_EQ(title.toStdString(), "Profil umbenennen");
+    EXPECT_EQ(label.toStdString(),
+              "Bitte geben Sie den neuen Namen für das Profil „Night %1“ ein:");
+
+    QString caption, heading, text;
+    korvan::test::onNextModal([&](QWidget* w) {
+        auto* viewer = qobject_cast<korvan::ui::frmShowReadme*>(w);
+        ASSERT_NE(viewer, nullptr);
+        caption = viewer->windowTitle();
+        heading = viewer->controls().lblWhat->text();
+        text = viewer->controls().txtReadme->toPlainText();
+        viewer->reject();
+    });
+    const Message lines(MsgId::Sequence,
+                        Message(MsgId::CompareOtherContents,
+                                korvan::engine::namedRelease(ReleaseKind::Race, "Arm")),
+                        "\r\n", Message(MsgId::CompareFileDiffers, "arm.ufo:units\\arm.fbi"),
+                        "\r\n");
+    host.showText(Message(MsgId::CompareTitle), Message(MsgId::CompareHeading), lines);
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(heading.toStdString(), "Was von der Setup-Datei abweicht:");
+    EXPECT_EQ(caption.toStdString(), "Mit einer Setup-Datei vergleichen");
+    EXPECT_EQ(text.toStdString(),
+              "anderer Inhalt: Race „Arm“\n  weicht ab: arm.ufo:units\\arm.fbi\n");
 }

@@ -526,8 +526,10 @@ TEST(German, namedAndCountedTextsKeepTheirPartsAndTheSettingChoosesTheLanguage)
     korvan::test::setEnv("KORVAN_LANG", "en");
     EXPECT_EQ(korvan::ui::wantedLocale().language(), QLocale::English);
     korvan::test::unsetEnv("KORVAN_LANG");
-    EXPECT_EQ(korvan::ui::trCore(QStringLiteral("3 Modifications Selected")).toStdString(),
-              "3 Modifications Selected")
+    using korvan::Message;
+    using korvan::MsgId;
+    const Message selected(MsgId::ModsSelected, 3);
+    EXPECT_EQ(korvan::ui::trMessage(selected).toStdString(), "3 Modifications Selected")
         << "no translation installed: the English stays";
 
     QTranslator translator;
@@ -538,10 +540,13 @@ TEST(German, namedAndCountedTextsKeepTheirPartsAndTheSettingChoosesTheLanguage)
         const char* english;
         const char* german;
     };
+    EXPECT_EQ(korvan::ui::trMessage(selected).toStdString(), "3 Modifikationen ausgewählt");
+    const Message renamed(MsgId::Renamed, "100% Maps", "%2 Maps");
+    EXPECT_EQ(korvan::english(renamed),
+              "\"100% Maps\" has been successfully renamed to \"%2 Maps\".");
+    EXPECT_EQ(korvan::ui::trMessage(renamed).toStdString(),
+              "„100% Maps“ wurde in „%2 Maps“ umbenannt.");
     const Case cases[] = {
-        {"3 Modifications Selected", "3 Modifikationen ausgewählt"},
-        {"\"100% Maps\" has been successfully renamed to \"%2 Maps\".",
-         "„100% Maps“ wurde in „%2 Maps“ umbenannt."},
         {"Something the core says that has no translation",
          "Something the core says that has no translation"},
     };
@@ -551,10 +556,9 @@ TEST(German, namedAndCountedTextsKeepTheirPartsAndTheSettingChoosesTheLanguage)
     const korvan::Message failed(korvan::MsgId::MovesFailed,
                                  korvan::Message(korvan::MsgId::CleanCouldNotFinish), 2, 12,
                                  "\r\na\r\nb");
-    using korvan::MessagePart;
-    const korvan::Message clash(korvan::MsgId::ClashQuestion, "Red", MessagePart::word("Race"),
-                                "Blue Army", MessagePart::word("Modification"), "units\\x.fbi",
-                                "Red", "Blue Army");
+    const korvan::Message clash(MsgId::ClashQuestion, "Red", korvan::Message(MsgId::WordRace),
+                                "Blue Army", korvan::Message(MsgId::WordModification),
+                                "units\\x.fbi", "Red", "Blue Army");
     EXPECT_EQ(
         korvan::english(clash),
         "Both the \"Red\" Race and the \"Blue Army\" Modification include a file destined for "
@@ -565,12 +569,12 @@ TEST(German, namedAndCountedTextsKeepTheirPartsAndTheSettingChoosesTheLanguage)
               "„units\\x.fbi“ mit.\n\nMöchten Sie die von „Red“ statt der von „Blue Army“ "
               "verwenden?\n(Wählen Sie Ja, wenn Sie unsicher sind)");
     const korvan::Message removed(korvan::MsgId::ReleaseRemoved, "Big Red",
-                                  MessagePart::word("Total Conversion"));
+                                  korvan::Message(MsgId::WordTotalConversion));
     EXPECT_EQ(korvan::english(removed),
               "The Big Red Total Conversion has been removed successfully.");
     EXPECT_EQ(korvan::ui::trMessage(removed).toStdString(),
               "Komplettumbau „Big Red“ wurde entfernt.");
-    const korvan::Message added(korvan::MsgId::AddDone, korvan::MessagePart::word("Map"),
+    const korvan::Message added(korvan::MsgId::AddDone, korvan::Message(MsgId::WordMap),
                                 "Lake Side");
     EXPECT_EQ(korvan::english(added), "The Map Lake Side has been added successfully!");
     EXPECT_EQ(korvan::ui::trMessage(added).toStdString(), "Karte „Lake Side“ wurde hinzugefügt!");

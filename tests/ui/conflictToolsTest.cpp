@@ -113,7 +113,7 @@ TEST(ConflictTools, theWholePlanTabShowsTheTerminalsPlan)
 {
     PreviewRig rig;
     rig.game.file("Korvan/Race-B/units/%1 to %2.fbi", "b").file("Korvan/Race-B/b.exe", "e");
-    rig.session.rules().set({4, "A"}, {4, "B"});
+    rig.session.rules().set({ReleaseKind::Race, "A"}, {ReleaseKind::Race, "B"});
     frmPreview form(rig.session);
     const std::string plan = korvan::engine::previewText(rig.session.previewSetup());
     ASSERT_NE(plan.find("units\\%1 to %2.fbi to units\\%1 to %2.fbi\n"), std::string::npos) << plan;
@@ -137,8 +137,9 @@ TEST(ConflictTools, aRememberedDecisionBecomesARuleTheRulesWindowForgets)
         EXPECT_EQ(rig.decision(again, 0)->currentIndex(), frmPreview::kFirst);
     }
 
-    rig.session.rules().set({1, "M"}, {3, "Cavedog TA"});
-    rig.session.rules().setExe({4, "R"}, true); // an EXE answer is forgotten the same way
+    rig.session.rules().set({ReleaseKind::Map, "M"}, {ReleaseKind::TC, "Cavedog TA"});
+    rig.session.rules().setExe({ReleaseKind::Race, "R"},
+                               true); // an EXE answer is forgotten the same way
     frmConflictRules rules(rig.session);
     ASSERT_EQ(rules.controls().lstRules->count(), 3);
     EXPECT_EQ(rules.controls().lstRules->item(0)->text(),
@@ -148,7 +149,7 @@ TEST(ConflictTools, aRememberedDecisionBecomesARuleTheRulesWindowForgets)
     rules.controls().lstRules->setCurrentRow(2);
     rules.controls().cmdForget->click();
     EXPECT_EQ(rules.controls().lstRules->count(), 2);
-    EXPECT_EQ(rig.session.rules().findExe({4, "R"}), nullptr);
+    EXPECT_EQ(rig.session.rules().findExe({ReleaseKind::Race, "R"}), nullptr);
     rules.controls().lstRules->setCurrentRow(0);
     rules.controls().cmdFlip->click();
     EXPECT_EQ(rules.controls().lstRules->item(0)->text(),

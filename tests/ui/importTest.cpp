@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -335,6 +336,31 @@ TEST_F(frmAddTest, kindBoxNamesTheFolderWhileTheMessageNamesTheOpenersKind)
     EXPECT_FALSE(game.exists("Korvan/Map-Walker"));
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].rfind("The Map Walker has been added successfully!", 0), 0u);
+}
+
+// In German the wizard shows the kinds' words and the readme box's mark in German: the word
+// picked still names the folder's kind, and the mark is no path to copy a readme from.
+TEST_F(frmAddTest, inGermanTheKindBoxAndTheReadmeMarkStillMeanWhatTheySay)
+{
+    GameFolder::Release installed;
+    installed.readme = "the author's own";
+    game.release(ReleaseKind::Unit, "Tanks", installed);
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/korvan_de.qm")));
+    QCoreApplication::installTranslator(&translator);
+    auto w = open(ReleaseKind::Race);
+    const auto& ui = w->controls();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Volk hinzufügen"));
+    EXPECT_EQ(ui.cbo1Type->currentText(), QStringLiteral("Volk"));
+    ui.cbo1Type->setCurrentText(QStringLiteral("Einheit"));
+    type(ui.txt1Name, "Tanks");
+    ui.cmd1Next->click();
+    ui.cmd2Next->click();
+    EXPECT_EQ(ui.txt3ReadMe->text(), QStringLiteral("Schon vorhanden"));
+    ui.cmd3next->click();
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(w->wizard().txt3ReadMe, korvan::importer::kReadMeAlreadyThere);
+    EXPECT_EQ(game.read("Korvan/Unit-Tanks/readme.txt"), "the author's own");
 }
 
 TEST_F(frmAddTest, leavingTheNameBoxAfterAnEditFillsTheAboutTextOfAnExistingRelease)

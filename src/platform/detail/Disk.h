@@ -22,5 +22,8 @@ Status copyFileOver(const NativePath& from, const NativePath& to);
 // Copies a file's bytes, mode and times to a new file `to` (never replacing one) and flushes
 // it; `written` counts the bytes that reached it.
 Status copyBytes(const NativePath& from, const NativePath& to, std::uint64_t& written);
+// Flushes every file and folder below a folder, one by one: where the system has no flush of
+// a whole file system.
+Status syncEachBelow(std::string_view programPath);
 
 } // namespace korvan::platform::detail

@@ -4,7 +4,7 @@
 #include "ui/import/ArchiveImport.h"
 #include "ui/import/WizardWidgets.h"
 #include "ui/tools/ClickLabel.h"
-#include "ui/tools/CoreText.h"
+#include "ui/tools/MessageText.h"
 #include "ui/tools/TextCodec.h"
 
 #include <QComboBox>
@@ -25,6 +25,11 @@ namespace {
 
 constexpr int kWidth = 480;
 
+QString alreadyThere()
+{
+    return trMessage(Message(MsgId::ReadmeAlreadyThere));
+}
+
 using wizard::button;
 using wizard::buttonRow;
 using wizard::named;
@@ -43,7 +48,7 @@ frmAdd::frmAdd(const fs::FileOps& files, const std::string& taDir, catalogue::Re
 void frmAdd::createWidgets()
 {
     setObjectName(QStringLiteral("frmAdd"));
-    setWindowTitle(trCore(wizard_.caption()));
+    setWindowTitle(trMessage(wizard_.caption()));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
     setPalette(pal);
@@ -53,8 +58,12 @@ void frmAdd::createWidgets()
     ui_.fraS1 = named(new QGroupBox(tr("Step 1: Enter Information"), this), "fraS1");
     ui_.lbl1Type = named(new QLabel(tr("Type of 3rd Party Release:"), ui_.fraS1), "lbl1Type");
     ui_.cbo1Type = named(new QComboBox(ui_.fraS1), "cbo1Type");
-    for (const char* word : {"TC", "Race", "AI", "Mod", "Map", "Unit"})
-        ui_.cbo1Type->addItem(QString::fromUtf8(word));
+    // The kinds' words in the person's language; each item holds its kind.
+    using catalogue::ReleaseKind;
+    for (ReleaseKind kind : {ReleaseKind::TC, ReleaseKind::Race, ReleaseKind::AI, ReleaseKind::Mod,
+                             ReleaseKind::Map, ReleaseKind::Unit})
+        ui_.cbo1Type->addItem(trMessage(Message(catalogue::info(kind).shortMsg)),
+                              static_cast<int>(kind));
     ui_.lbl1Name = named(new QLabel(tr("Display Name:"), ui_.fraS1), "lbl1Name");
     ui_.txt1Name = named(new QLineEdit(ui_.fraS1), "txt1Name");
     ui_.lbl1About = named(new QLabel(tr("About Text: (Optional)"), ui_.fraS1), "lbl1About");
@@ -163,15 +172,18 @@ bool frmAdd::eventFilter(QObject* watched, QEvent* event)
 
 void frmAdd::push()
 {
-    if (auto kind = catalogue::kindFromShortWord(toCore(ui_.cbo1Type->currentText())))
-        wizard_.cbo1Type = *kind;
+    if (const QVariant kind = ui_.cbo1Type->currentData(); kind.isValid())
+        wizard_.cbo1Type = static_cast<catalogue::ReleaseKind>(kind.toInt());
     wizard_.txt1Name = toCore(ui_.txt1Name->text());
     wizard_.txt1About = toCoreLines(ui_.txt1About->toPlainText());
     wizard_.txt3CCodes = toCore(ui_.txt3CCodes->text());
-    // The readme box shows a native path (or "Already There"); the wizard takes program paths.
+    // The readme box shows a native path (or "Already There", in the person's language); the
+    // wizard takes program paths.
     const QString readMe = ui_.txt3ReadMe->text();
-    if (readMe.isEmpty() || readMe == QString::fromUtf8(importer::kReadMeAlreadyThere))
-        wizard_.txt3ReadMe = toCore(readMe);
+    if (readMe.isEmpty())
+        wizard_.txt3ReadMe.clear();
+    else if (readMe == alreadyThere())
+        wizard_.txt3ReadMe = importer::kReadMeAlreadyThere;
     else
         wizard_.txt3ReadMe = programPathFromNative(readMe);
     pushedReadMe_ = wizard_.txt3ReadMe;
@@ -179,7 +191,7 @@ void frmAdd::push()
 
 void frmAdd::pull()
 {
-    ui_.cbo1Type->setCurrentText(QString::fromUtf8(catalogue::info(wizard_.cbo1Type).shortWord));
+    ui_.cbo1Type->setCurrentIndex(ui_.cbo1Type->findData(static_cast<int>(wizard_.cbo1Type)));
     // Boxes are set only when their text changes, so the cursor and edit marks stay.
     const QString name = fromCore(wizard_.txt1Name);
     if (ui_.txt1Name->text() != name)
@@ -195,9 +207,9 @@ void frmAdd::pull()
         ui_.txt3CCodes->setText(codes);
     if (wizard_.txt3ReadMe != pushedReadMe_) {
         const std::string& r = wizard_.txt3ReadMe;
-        ui_.txt3ReadMe->setText(r.empty() || r == importer::kReadMeAlreadyThere
-                                    ? fromCore(r)
-                                    : nativeFromProgramPath(r));
+        ui_.txt3ReadMe->setText(r.empty()                            ? QString()
+                                : r == importer::kReadMeAlreadyThere ? alreadyThere()
+                                                                     : nativeFromProgramPath(r));
         pushedReadMe_ = r;
     }
 
@@ -281,8 +293,8 @@ void frmAdd::cmd2Next_Click()
 void frmAdd::cmd3Browse_Click()
 {
     OpenFileRequest request;
-    request.title = trCore(QString::fromUtf8(importer::kReadMeDialogTitle));
-    request.filter = qtFilterList(trCore(QString::fromUtf8(importer::kReadMeDialogFilter)));
+    request.title = trMessage(Message(MsgId::ReadmeDialogTitle));
+    request.filter = qtFilterList(trMessage(Message(MsgId::ReadmeDialogFilter)));
     request.startFolder = ui_.txt2Where->text();
     const std::optional<QString> chosen = openFile_(request, this);
     if (!chosen)

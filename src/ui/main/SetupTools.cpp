@@ -5,7 +5,7 @@
 #include "engine/Removed.h"
 #include "engine/SetupFile.h"
 #include "platform/Platform.h"
-#include "ui/tools/CoreText.h"
+#include "ui/tools/MessageText.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -25,8 +25,6 @@ namespace korvan::ui {
 
 namespace {
 
-constexpr const char* kBreak = "\r\n\r\n";
-
 std::string utf8(const QString& text)
 {
     return text.toUtf8().toStdString();
@@ -37,7 +35,7 @@ std::optional<std::string> typedName(Host& host, const std::string& typed)
 {
     auto name = engine::profileName(typed);
     if (!name) {
-        host.tell(name.status().message());
+        host.tell(name.failure());
         return std::nullopt;
     }
     return name.value();
@@ -242,19 +240,17 @@ void SetupTools::cboProfile_Activated(int index)
     Host& host = model_.session().host();
     auto missing = engine::loadProfile(model_.cat(), model_.session().files(), name);
     if (!missing) {
-        host.tell(missing.status().message());
+        host.tell(missing.failure());
         return;
     }
     model_.releasesChanged();
     if (selectionReplaced)
         selectionReplaced();
     if (!missing.value().empty()) {
-        std::string list;
+        Message list(MsgId::Sequence);
         for (const auto& m : missing.value())
-            list += "\r\n" + m;
-        host.tell("The profile \"" + name +
-                  "\" names releases this game folder does not have; the rest is chosen." + kBreak +
-                  "Missing:" + list);
+            list.add("\r\n").add(m);
+        host.tell(Message(MsgId::ProfileMissing, name, std::move(list)));
     }
 }
 
@@ -262,19 +258,18 @@ void SetupTools::cmdProfileSaveAs_Click()
 {
     Host& host = model_.session().host();
     const std::string taDir = model_.cat().taDir;
-    auto typed =
-        host.askText("Please Enter The Name Of The Profile:", "Save Profile", currentProfile());
+    auto typed = host.askText(Message(MsgId::ProfileNamePrompt), Message(MsgId::ProfileSaveTitle),
+                              currentProfile());
     if (!typed || typed->empty())
         return;
     auto name = typedName(host, *typed);
     if (!name)
         return;
     if (engine::profileExists(taDir, *name) &&
-        !host.askYesNoDefaultNo("There is a profile \"" + name.value() +
-                                "\" already. Replace it with the current ticks?"))
+        !host.askYesNoDefaultNo(Message(MsgId::ProfileReplace, name.value())))
         return;
     if (auto saved = engine::saveProfile(taDir, name.value(), model_.selection()); !saved) {
-        host.tell(saved.message());
+        host.tell(Message(MsgId::Sequence, saved));
         return;
     }
     fillProfiles(name.value());
@@ -286,15 +281,15 @@ void SetupTools::cmdProfileRename_Click()
     if (old.empty())
         return;
     Host& host = model_.session().host();
-    auto typed = host.askText(
-        "Please Enter The New Name For The Profile \"" + old + "\":", "Rename Profile", old);
+    auto typed = host.askText(Message(MsgId::ProfileRenamePrompt, old),
+                              Message(MsgId::ProfileRenameTitle), old);
     if (!typed || typed->empty() || *typed == old)
         return;
     auto name = typedName(host, *typed);
     if (!name)
         return;
     if (auto renamed = engine::renameProfile(model_.cat().taDir, old, name.value()); !renamed) {
-        host.tell(renamed.message());
+        host.tell(renamed.failure());
         return;
     }
     fillProfiles(name.value());
@@ -306,11 +301,10 @@ void SetupTools::cmdProfileDelete_Click()
     if (name.empty())
         return;
     Host& host = model_.session().host();
-    if (!host.askYesNoDefaultNo("Delete the profile \"" + name +
-                                "\"? Its file goes to the trash; the ticks stay as they are."))
+    if (!host.askYesNoDefaultNo(Message(MsgId::ProfileDeleteAsk, name)))
         return;
     if (auto gone = engine::deleteProfile(model_.cat().taDir, name); !gone)
-        host.tell(gone.message());
+        host.tell(gone.failure());
     fillProfiles({});
 }
 
@@ -327,10 +321,10 @@ void SetupTools::mnuFShareSetup_Click()
     const auto written = platform::atomicWrite(path, engine::formatSetup(setup));
     host.hideWorking();
     if (!written)
-        host.tell(written.message());
+        host.tell(Message(MsgId::Sequence, written));
     else
-        host.tell("The setup file \"" + platform::shownPath(path) + "\" is written. Its code is " +
-                  engine::setupCode(setup) + ".");
+        host.tell(
+            Message(MsgId::SetupWritten, platform::shownPath(path), engine::setupCode(setup)));
 }
 
 void SetupTools::mnuFCompareSetup_Click()
@@ -341,7 +335,7 @@ void SetupTools::mnuFCompareSetup_Click()
     Host& host = model_.session().host();
     auto there = engine::readSetupFile(platform::toProgramPath(platform::fromUtf8(utf8(file))));
     if (!there) {
-        host.tell(there.status().message());
+        host.tell(there.failure());
         return;
     }
     host.showWorking();
@@ -354,13 +348,13 @@ void SetupTools::mnuFCompareSetup_Click()
     host.hideWorking();
     const auto differences = engine::compareSetups(here, known, there.value());
     if (differences.empty()) {
-        host.tell("The setups are identical (code " + engine::setupCode(here) + ").");
+        host.tell(Message(MsgId::SetupsIdentical, engine::setupCode(here)));
         return;
     }
-    std::string text;
+    Message text(MsgId::Sequence);
     for (const auto& d : differences)
-        text += utf8(trCore(d)) + "\r\n";
-    host.showText("Compare With a Setup File", "What differs from the setup file:", text);
+        text.add(d.text).add("\r\n");
+    host.showText(Message(MsgId::CompareTitle), Message(MsgId::CompareHeading), text);
 }
 
 void SetupTools::mnuFRestoreRemoved_Click()
@@ -369,24 +363,24 @@ void SetupTools::mnuFRestoreRemoved_Click()
     const std::string taDir = model_.cat().taDir;
     const auto removed = engine::removedReleases(taDir);
     if (removed.empty()) {
-        host.tell("No removed release can be put back.");
+        host.tell(Message(MsgId::RemovedNone));
         return;
     }
     QStringList items;
     for (const auto& r : removed)
-        items << trCore(r.describe());
+        items << trMessage(r.describe());
     const int chosen = chooseItem(items);
     if (chosen < 0 || chosen >= static_cast<int>(removed.size()))
         return;
     const auto& r = removed[static_cast<size_t>(chosen)];
     if (auto back = engine::restoreRelease(taDir, r); !back) {
-        host.tell(back.message());
+        host.tell(Message(MsgId::Sequence, back));
         return;
     }
     model_.releasesChanged();
     if (selectionReplaced)
         selectionReplaced();
-    host.tell("Put back: " + r.describe());
+    host.tell(Message(MsgId::RemovedPutBack, r.describe()));
 }
 
 } // namespace korvan::ui

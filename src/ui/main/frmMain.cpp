@@ -1,5 +1,6 @@
 #include "ui/main/frmMain.h"
 
+#include "catalogue/ReleaseKind.h"
 #include "fs/NameList.h"
 #include "ui/import/ArchiveImport.h"
 #include "ui/import/frmAdd.h"
@@ -7,7 +8,7 @@
 #include "ui/main/SetupTools.h"
 #include "ui/tools/ClickLabel.h"
 #include "ui/tools/ConflictTools.h"
-#include "ui/tools/CoreText.h"
+#include "ui/tools/MessageText.h"
 #include "ui/tools/ProgramIcon.h"
 #include "ui/tools/TextCodec.h"
 #include "ui/tools/frmCheck.h"
@@ -48,16 +49,11 @@ using engine::Next;
 
 namespace {
 
-// The window's texts from the core hold names and the authors' descriptions: translated
-// only where they are the core's own.
-QString q(const std::string& text)
+// The window's texts from the core are messages: the core's own words translated, names
+// and the authors' descriptions shown as written.
+QString q(const Message& text)
 {
-    return trCoreOrData(text);
-}
-
-QString qLines(const std::string& text)
-{
-    return trCoreOrData(text);
+    return trMessage(text);
 }
 
 template <class W> W* named(W* widget, const char* name)
@@ -101,7 +97,11 @@ private:
     QWidget* child_;
 };
 
-constexpr const char* kTabKeys[] = {"TCs", "AIs", "Races", "Mods", "Maps", "Units"};
+// The tab a window state names, by its key.
+const char* tabKey(std::size_t tab)
+{
+    return catalogue::kinds()[tab].tabKey;
+}
 
 } // namespace
 
@@ -141,7 +141,7 @@ void frmMain::createWidgets()
     const engine::MainView design; // the texts as the window is designed
     // The captions of the first tab from the start: the designed placeholders are never
     // shown.
-    const engine::TabTexts first = engine::tabTexts(engine::tabCaptions()[0]);
+    const engine::TabTexts first = engine::tabTexts(catalogue::ReleaseKind::TC);
     auto* central = named(new QWidget(this), "centralWidget");
     setCentralWidget(central);
 
@@ -150,8 +150,8 @@ void frmMain::createWidgets()
 
     ui_.tspMain = named(new QTabBar, "tspMain");
     for (size_t i = 0; i < engine::tabCaptions().size(); ++i) {
-        const int tab = ui_.tspMain->addTab(q(engine::tabCaptions()[i]));
-        ui_.tspMain->setTabData(tab, QString::fromLatin1(kTabKeys[i]));
+        const int tab = ui_.tspMain->addTab(q(Message(catalogue::kinds()[i].tabMsg)));
+        ui_.tspMain->setTabData(tab, QString::fromLatin1(tabKey(i)));
     }
     ui_.tspMain->setExpanding(false);
     ui_.tspMain->setUsesScrollButtons(false); // all six tabs always in view
@@ -195,20 +195,19 @@ void frmMain::createWidgets()
     serif.setBold(true);
     ui_.fraCurrSetup->setFont(serif);
     ui_.lblSelTC = named(new QLabel(tr("TC:")), "lblSelTC");
-    ui_.txtSelTC = summaryBox("txtSelTC", q(catalogue::kDefaultTC));
+    ui_.txtSelTC = summaryBox("txtSelTC", fromCore(catalogue::kDefaultTC));
     ui_.lblSelAI = named(new QLabel(tr("AI:")), "lblSelAI");
-    ui_.txtSelAI = summaryBox("txtSelAI", q(catalogue::kDefaultAI));
+    ui_.txtSelAI = summaryBox("txtSelAI", fromCore(catalogue::kDefaultAI));
     ui_.lblSelRace = named(new QLabel(tr("Races:")), "lblSelRace");
-    ui_.txtSelRaces = summaryBox("txtSelRaces", q("0 3rd Party Races Enabled"));
+    ui_.txtSelRaces = summaryBox("txtSelRaces", q(Message(MsgId::RacesEnabled, 0)));
     ui_.lblSelMods = named(new QLabel(tr("Mods:")), "lblSelMods");
-    ui_.txtSelMods = summaryBox("txtSelMods", q("0 Mods Enabled"));
+    ui_.txtSelMods = summaryBox("txtSelMods", q(Message(MsgId::DesignModsEnabled, 0)));
     ui_.lblSelMaps = named(new QLabel(tr("Maps:")), "lblSelMaps");
-    ui_.txtSelMaps = summaryBox("txtSelMaps", q("0 Maps Enabled"));
+    ui_.txtSelMaps = summaryBox("txtSelMaps", q(Message(MsgId::DesignMapsEnabled, 0)));
     ui_.lblSelUnits = named(new QLabel(tr("Units:")), "lblSelUnits");
-    ui_.txtSelUnits = summaryBox("txtSelUnits", q("0 Units Enabled"));
+    ui_.txtSelUnits = summaryBox("txtSelUnits", q(Message(MsgId::DesignUnitsEnabled, 0)));
 
-    ui_.cmdGo =
-        named(new QPushButton(qLines(engine::launchCaption(catalogue::kDefaultTC))), "cmdGo");
+    ui_.cmdGo = named(new QPushButton(q(engine::launchCaption(catalogue::kDefaultTC))), "cmdGo");
     QFont launch = bold;
     launch.setPointSizeF(launch.pointSizeF() * 1.25);
     ui_.cmdGo->setFont(launch);
@@ -528,8 +527,8 @@ template <class W> void reserveWidth(W* w, const std::vector<QString>& captions)
 void frmMain::reserveCaptionWidths()
 {
     std::vector<QString> explore, remove, add, help, rename, list;
-    for (const auto& caption : engine::tabCaptions()) {
-        const engine::TabTexts t = engine::tabTexts(caption);
+    for (const auto& k : catalogue::kinds()) {
+        const engine::TabTexts t = engine::tabTexts(k.kind);
         explore.push_back(q(t.cmdExplore));
         remove.push_back(q(t.cmdRemove));
         add.push_back(q(t.cmdAdd));
@@ -543,7 +542,7 @@ void frmMain::reserveCaptionWidths()
     reserveWidth(ui_.cmdHelp, help);
     reserveWidth(ui_.lblRename, rename);
     reserveWidth(ui_.lblList, list);
-    reserveWidth(ui_.cmdReadme, {q("Author Readme"), q("No Readme Available")});
+    reserveWidth(ui_.cmdReadme, {q(Message(MsgId::AuthorReadme)), q(Message(MsgId::NoReadme))});
 }
 
 void frmMain::roundHeights()
@@ -596,7 +595,7 @@ void frmMain::restoreWindowState()
         restoreGeometry(geometry);
     const QString tab = ini.value(QStringLiteral("window/tab")).toString();
     for (size_t i = 1; i < engine::tabCaptions().size(); ++i)
-        if (tab == QLatin1String(kTabKeys[i]))
+        if (tab == QLatin1String(tabKey(i)))
             model_->selectTab(engine::tabCaptions()[i]);
 }
 
@@ -607,8 +606,9 @@ void frmMain::saveWindowState() const
     QSettings ini(windowStateFile(), QSettings::IniFormat);
     ini.setValue(QStringLiteral("window/geometry"), saveGeometry());
     const int tab = ui_.tspMain->currentIndex();
-    if (tab >= 0 && tab < static_cast<int>(std::size(kTabKeys)))
-        ini.setValue(QStringLiteral("window/tab"), QString::fromLatin1(kTabKeys[tab]));
+    if (tab >= 0 && tab < static_cast<int>(catalogue::kinds().size()))
+        ini.setValue(QStringLiteral("window/tab"),
+                     QString::fromLatin1(tabKey(static_cast<std::size_t>(tab))));
     ini.sync();
 }
 
@@ -717,14 +717,14 @@ void frmMain::mirror()
     };
     ui_.lstList->setAccessibleName(heading(ui_.lblList));
     ui_.txtAbout->setAccessibleName(heading(ui_.lblAbout));
-    const QString about = qLines(v.txtAbout);
+    const QString about = q(v.txtAbout);
     if (ui_.txtAbout->toPlainText() != about)
         ui_.txtAbout->setPlainText(about);
     ui_.txtCCodes->setText(q(v.txtCCodes));
     ui_.txtCCodes->setCursorPosition(0);
     ui_.cmdReadme->setText(q(v.cmdReadme));
     ui_.cmdReadme->setEnabled(v.cmdReadmeEnabled);
-    ui_.cmdGo->setText(qLines(v.cmdGo));
+    ui_.cmdGo->setText(q(v.cmdGo));
     ui_.cmdGo->setAccessibleName(ui_.cmdGo->text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
 
     using catalogue::ReleaseKind;

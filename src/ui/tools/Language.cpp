@@ -1,11 +1,11 @@
 #include "ui/tools/Language.h"
 
 #include "platform/Platform.h"
+#include "platform/SystemInfo.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <clocale>
 
 namespace korvan::ui {
 
@@ -18,12 +18,10 @@ QLocale wantedLocale()
 
 bool installTranslations(QCoreApplication& app, const QLocale& locale)
 {
-#ifndef _WIN32
     // The system's reasons inside the core's messages ("No space left on device") stay in
-    // the C library's English, like every other text of the core, so that they reach the
-    // window in its language through the same table, whatever the system's language is.
-    std::setlocale(LC_MESSAGES, "C");
-#endif
+    // English, like every other text of the core, so that they reach the window in its
+    // language through the same table, whatever the system's language is.
+    platform::reasonsInEnglish();
     auto* own = new QTranslator(&app);
     if (!own->load(locale, QStringLiteral("korvan"), QStringLiteral("_"),
                    QStringLiteral(":/i18n"))) {

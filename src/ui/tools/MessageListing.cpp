@@ -186,6 +186,71 @@ const char* const kListing[] = {
     QT_TRANSLATE_NOOP("Core", "Updating for chosen settings..."), // ApplyHeading
     QT_TRANSLATE_NOOP("Core", "Creating Needed Subdirectories..."), // ApplyMakingFolders
     QT_TRANSLATE_NOOP("Core", "Moving Files..."), // ApplyMoving
+    QT_TRANSLATE_NOOP("Core", "%1 \"%2\""), // ReleaseNamed
+    QT_TRANSLATE_NOOP("Core", "Line %1 of the setup file is longer than %2 characters: this is no setup file."), // SetupLineTooLong
+    QT_TRANSLATE_NOOP("Core", "The setup file was written by a newer Korvan: update Korvan to read it."), // SetupNewer
+    QT_TRANSLATE_NOOP("Core", "This is no Korvan setup file."), // SetupNotOne
+    QT_TRANSLATE_NOOP("Core", "Line %1 of the setup file names no version."), // SetupNoVersion
+    QT_TRANSLATE_NOOP("Core", "Line %1 of the setup file names no game file."), // SetupNoGameFile
+    QT_TRANSLATE_NOOP("Core", "Line %1 of the setup file names no release kind (TC, AI, Race, Mod, Map or Unit)."), // SetupNoKind
+    QT_TRANSLATE_NOOP("Core", "Line %1 of the setup file holds no fingerprint and name."), // SetupNoPrint
+    QT_TRANSLATE_NOOP("Core", "Line %1 of the setup file names a release \"%2\" that no release can be called."), // SetupBadName
+    QT_TRANSLATE_NOOP("Core", "Line %1 of the setup file names a file before any release."), // SetupFileFirst
+    QT_TRANSLATE_NOOP("Core", "Line %1 of the setup file names no file."), // SetupNoFile
+    QT_TRANSLATE_NOOP("Core", "Line %1 of the setup file holds no three menu modifier marks."), // SetupNoMarks
+    QT_TRANSLATE_NOOP("Core", "Line %1 of the setup file is not understood (\"%2\")."), // SetupNotUnderstood
+    QT_TRANSLATE_NOOP("Core", "The setup file ends early: it is cut short."), // SetupCutShort
+    QT_TRANSLATE_NOOP("Core", "The setup file \"%1\" cannot be read."), // SetupUnreadable
+    QT_TRANSLATE_NOOP("Core", "The file \"%1\" is far too large for a setup file."), // SetupTooLarge
+    QT_TRANSLATE_NOOP("Core", "The setup file \"%1\" is written. Its code is %2."), // SetupWritten
+    QT_TRANSLATE_NOOP("Core", "The setups are identical (code %1)."), // SetupsIdentical
+    QT_TRANSLATE_NOOP("Core", "Compare With a Setup File"), // CompareTitle
+    QT_TRANSLATE_NOOP("Core", "What differs from the setup file:"), // CompareHeading
+    QT_TRANSLATE_NOOP("Core", "the game's file \"%1\""), // CompareGameFile
+    QT_TRANSLATE_NOOP("Core", "missing here: %1"), // CompareMissingHere
+    QT_TRANSLATE_NOOP("Core", "other game version: \"totala.exe\" differs"), // CompareOtherGame
+    QT_TRANSLATE_NOOP("Core", "other contents: %1"), // CompareOtherContents
+    QT_TRANSLATE_NOOP("Core", "here but not named: %1"), // CompareHereNotNamed
+    QT_TRANSLATE_NOOP("Core", "  missing here: %1"), // CompareFileMissing
+    QT_TRANSLATE_NOOP("Core", "  differs: %1"), // CompareFileDiffers
+    QT_TRANSLATE_NOOP("Core", "  here but not named: %1"), // CompareFileHereNotNamed
+    QT_TRANSLATE_NOOP("Core", "other menu modifier settings: here %1, there %2"), // CompareMarks
+    QT_TRANSLATE_NOOP("Core", "\"%1\" is counted by its bytes: %2"), // FingerprintByBytes
+    QT_TRANSLATE_NOOP("Core", "\"%1\" is counted by its bytes: %2: %3"), // FingerprintMemberByBytes
+    QT_TRANSLATE_NOOP("Core", "\"%1\" cannot be read."), // FingerprintUnreadable
+    QT_TRANSLATE_NOOP("Core", "There is no profile \"%1\"."), // ProfileNoSuch
+    QT_TRANSLATE_NOOP("Core", "\"%1\" cannot be the name of a profile: a name needs letters or digits, at most 100 characters."), // ProfileBadName
+    QT_TRANSLATE_NOOP("Core", "The profile \"%1\" is no profile file."), // ProfileNotOne
+    QT_TRANSLATE_NOOP("Core", "There is a profile \"%1\" already."), // ProfileExists
+    QT_TRANSLATE_NOOP("Core", "There is a profile \"%1\" already. Replace it with the current ticks?"), // ProfileReplace
+    QT_TRANSLATE_NOOP("Core", "Delete the profile \"%1\"? Its file goes to the trash; the ticks stay as they are."), // ProfileDeleteAsk
+    QT_TRANSLATE_NOOP("Core", "Please Enter The Name Of The Profile:"), // ProfileNamePrompt
+    QT_TRANSLATE_NOOP("Core", "Save Profile"), // ProfileSaveTitle
+    QT_TRANSLATE_NOOP("Core", "Please Enter The New Name For The Profile \"%1\":"), // ProfileRenamePrompt
+    QT_TRANSLATE_NOOP("Core", "Rename Profile"), // ProfileRenameTitle
+    QT_TRANSLATE_NOOP("Core", "The profile \"%1\" names releases this game folder does not have; the rest is chosen.\n\nMissing:%2"), // ProfileMissing
+    QT_TRANSLATE_NOOP("Core", "No removed release can be put back."), // RemovedNone
+    QT_TRANSLATE_NOOP("Core", "%1 \"%2\", removed %3"), // RemovedRelease
+    QT_TRANSLATE_NOOP("Core", "Put back: %1"), // RemovedPutBack
+    QT_TRANSLATE_NOOP("Core", "Cannot write the baseline \"%1\": %2"), // BaselineNotWritten
+    QT_TRANSLATE_NOOP("Core", "There is no baseline of the game folder \"%1\" yet. Take one (\"verify --rebase\", or \"New Baseline\" in the window) while the folder is as it should be."), // BaselineNone
+    QT_TRANSLATE_NOOP("Core", "The game folder \"%1\" compared with its baseline of %2 (%3 entries, the data directory left out):"), // BaselineHead
+    QT_TRANSLATE_NOOP("Core", "The folder could not be read: %1"), // BaselineUnreadable
+    QT_TRANSLATE_NOOP("Core", "Nothing has appeared, disappeared or changed since."), // BaselineNothing
+    QT_TRANSLATE_NOOP("Core", "Appeared (%1):"), // BaselineAppeared
+    QT_TRANSLATE_NOOP("Core", "Disappeared (%1):"), // BaselineDisappeared
+    QT_TRANSLATE_NOOP("Core", "Changed (%1):"), // BaselineChanged
+    QT_TRANSLATE_NOOP("Core", "%1  (%2)"), // BaselineEntryDetail
+    QT_TRANSLATE_NOOP("Core", "%1  [the cleaner would move it]"), // BaselineEntryMarked
+    QT_TRANSLATE_NOOP("Core", "%1  (%2)  [the cleaner would move it]"), // BaselineEntryDetailMarked
+    QT_TRANSLATE_NOOP("Core", "a file before, a folder now"), // BaselineFileNowFolder
+    QT_TRANSLATE_NOOP("Core", "a folder before, a file now"), // BaselineFolderNowFile
+    QT_TRANSLATE_NOOP("Core", "%1 bytes before, %2 now"), // BaselineSize
+    QT_TRANSLATE_NOOP("Core", "modified %1 before, %2 now"), // BaselineModified
+    QT_TRANSLATE_NOOP("Core", "%1 difference(s) since the baseline."), // BaselineDifferences
+    QT_TRANSLATE_NOOP("Core", "%1 difference(s) since the baseline. \"Clean TA Directory\" moves what is marked into \"CleanedFiles\"."), // BaselineDifferencesMarked
+    QT_TRANSLATE_NOOP("Core", "A new baseline was taken: %1 entries."), // BaselineTaken
+    QT_TRANSLATE_NOOP("Core", "No new baseline was taken: %1"), // BaselineNotTaken
     QT_TRANSLATE_NOOP("Core", "The apply would refuse to run: the last change journal is not undone (%1)."), // PreviewRefuses
     QT_TRANSLATE_NOOP("Core", "Releases:"), // PreviewReleases
     QT_TRANSLATE_NOOP("Core", "%1: %2 file(s)"), // PreviewReleaseFiles
@@ -218,7 +283,7 @@ const char* const kListing[] = {
     QT_TRANSLATE_NOOP("Core", "the change journal cannot be read"), // JournalCannotBeRead
     QT_TRANSLATE_NOOP("Core", "it holds NUL bytes"), // JournalHoldsNul
     QT_TRANSLATE_NOOP("Core", "it lacks its \"MKDIRS\" or \"MOVES\" line"), // JournalLacksSections
-    QT_TRANSLATE_NOOP("Core", "\"%1\" %2"), // ReleaseNamed
+    QT_TRANSLATE_NOOP("Core", "\"%1\" %2"), // RuleReleaseNamed
     QT_TRANSLATE_NOOP("Core", "%1 wins over %2"), // RuleWinsOver
     QT_TRANSLATE_NOOP("Core", "%1: its EXE is used in place of the game's"), // ExeRuleUse
     QT_TRANSLATE_NOOP("Core", "%1: the game's EXE is kept"), // ExeRuleKeep
@@ -234,8 +299,6 @@ const char* const kListing[] = {
     QT_TRANSLATE_NOOP("Core", "the copy came out of another size"), // CopyOtherSize
     QT_TRANSLATE_NOOP("Core", "Out of onscreen space.  Check file for more."), // ListOutOfSpace
     QT_TRANSLATE_NOOP("Core", "Korvan could not write the file list \"%1\".\n\n%2\n\nThe list is shown all the same; copy it with \"Copy To Clipboard\"."), // ListNotWritten
-    QT_TRANSLATE_NOOP("Core", "A new baseline was taken: %1 entries."), // CheckRebased
-    QT_TRANSLATE_NOOP("Core", "No new baseline was taken: %1"), // CheckNotRebased
     QT_TRANSLATE_NOOP("Core", "No folder given"), // PlatformNoFolderGiven
     QT_TRANSLATE_NOOP("Core", "No target given"), // PlatformNoTargetGiven
     QT_TRANSLATE_NOOP("Core", "The folder \"%1\" is full."), // PlatformFolderFull
@@ -352,6 +415,123 @@ const char* const kListing[] = {
     QT_TRANSLATE_NOOP("Core", "Korvan could not remove all of the %1 %2: \"%3\" could not be deleted.\n\nClose any program that uses its files, then try again."), // ReleaseNotRemoved
     QT_TRANSLATE_NOOP("Core", "\"%1\" is a loose file of \"%2\": loose files have no compatibility codes and are taken as universal."), // LooseFileNoCodes
     QT_TRANSLATE_NOOP("Core", "The readme \"%1\" could not be read."), // ReadmeUnreadable
+    QT_TRANSLATE_NOOP("Core", "TC"), // WordTC
+    QT_TRANSLATE_NOOP("Core", "AI"), // WordAI
+    QT_TRANSLATE_NOOP("Core", "Race"), // WordRace
+    QT_TRANSLATE_NOOP("Core", "Mod"), // WordMod
+    QT_TRANSLATE_NOOP("Core", "Map"), // WordMap
+    QT_TRANSLATE_NOOP("Core", "Unit"), // WordUnit
+    QT_TRANSLATE_NOOP("Core", "Total Conversion"), // WordTotalConversion
+    QT_TRANSLATE_NOOP("Core", "Modification"), // WordModification
+    QT_TRANSLATE_NOOP("Core", "total conversion"), // WordTotalConversionLower
+    QT_TRANSLATE_NOOP("Core", "the game"), // WordTheGame
+    QT_TRANSLATE_NOOP("Core", "Korvan"), // WordKorvan
+    QT_TRANSLATE_NOOP("Core", "Total Conversions"), // TabTCs
+    QT_TRANSLATE_NOOP("Core", "AIs"), // TabAIs
+    QT_TRANSLATE_NOOP("Core", "Races"), // TabRaces
+    QT_TRANSLATE_NOOP("Core", "Mods"), // TabMods
+    QT_TRANSLATE_NOOP("Core", "Maps"), // TabMaps
+    QT_TRANSLATE_NOOP("Core", "Units"), // TabUnits
+    QT_TRANSLATE_NOOP("Core", "%1 3rd Party Races Selected"), // RacesSelected
+    QT_TRANSLATE_NOOP("Core", "%1 3rd Party Races Enabled"), // RacesEnabled
+    QT_TRANSLATE_NOOP("Core", "%1 Modifications Selected"), // ModsSelected
+    QT_TRANSLATE_NOOP("Core", "%1 Modifications Enabled"), // ModsEnabled
+    QT_TRANSLATE_NOOP("Core", "%1 3rd Party Maps Selected"), // MapsSelected
+    QT_TRANSLATE_NOOP("Core", "%1 3rd Party Maps Enabled"), // MapsEnabled
+    QT_TRANSLATE_NOOP("Core", "%1 3rd Party Units Selected"), // UnitsSelected
+    QT_TRANSLATE_NOOP("Core", "%1 3rd Party Units Enabled"), // UnitsEnabled
+    QT_TRANSLATE_NOOP("Core", "Avaliable Total Conversions:"), // DesignList
+    QT_TRANSLATE_NOOP("Core", "(Rename Selected XXX)"), // DesignRename
+    QT_TRANSLATE_NOOP("Core", "Add New TC"), // DesignAdd
+    QT_TRANSLATE_NOOP("Core", "%1 Mods Enabled"), // DesignModsEnabled
+    QT_TRANSLATE_NOOP("Core", "%1 Maps Enabled"), // DesignMapsEnabled
+    QT_TRANSLATE_NOOP("Core", "%1 Units Enabled"), // DesignUnitsEnabled
+    QT_TRANSLATE_NOOP("Core", "Available Total Conversions:"), // ListTCs
+    QT_TRANSLATE_NOOP("Core", "Available AIs:"), // ListAIs
+    QT_TRANSLATE_NOOP("Core", "Available Races:"), // ListRaces
+    QT_TRANSLATE_NOOP("Core", "Available Mods:"), // ListMods
+    QT_TRANSLATE_NOOP("Core", "Available Maps:"), // ListMaps
+    QT_TRANSLATE_NOOP("Core", "Available Units:"), // ListUnits
+    QT_TRANSLATE_NOOP("Core", "(Rename This Total Conversion)"), // RenameTC
+    QT_TRANSLATE_NOOP("Core", "(Rename This AI)"), // RenameAI
+    QT_TRANSLATE_NOOP("Core", "(Rename This Race)"), // RenameRace
+    QT_TRANSLATE_NOOP("Core", "(Rename This Modification)"), // RenameMod
+    QT_TRANSLATE_NOOP("Core", "(Rename This Map)"), // RenameMap
+    QT_TRANSLATE_NOOP("Core", "(Rename This Unit)"), // RenameUnit
+    QT_TRANSLATE_NOOP("Core", "View This TC's Files"), // ExploreTC
+    QT_TRANSLATE_NOOP("Core", "View This AI's Files"), // ExploreAI
+    QT_TRANSLATE_NOOP("Core", "View This Race's Files"), // ExploreRace
+    QT_TRANSLATE_NOOP("Core", "View This Mod's Files"), // ExploreMod
+    QT_TRANSLATE_NOOP("Core", "View This Map's Files"), // ExploreMap
+    QT_TRANSLATE_NOOP("Core", "View This Unit's Files"), // ExploreUnit
+    QT_TRANSLATE_NOOP("Core", "Remove This TC"), // RemoveTC
+    QT_TRANSLATE_NOOP("Core", "Remove This AI"), // RemoveAI
+    QT_TRANSLATE_NOOP("Core", "Remove This Race"), // RemoveRace
+    QT_TRANSLATE_NOOP("Core", "Remove This Mod"), // RemoveMod
+    QT_TRANSLATE_NOOP("Core", "Remove This Map"), // RemoveMap
+    QT_TRANSLATE_NOOP("Core", "Remove This Unit"), // RemoveUnit
+    QT_TRANSLATE_NOOP("Core", "Add A New TC"), // AddTC
+    QT_TRANSLATE_NOOP("Core", "Add A New AI"), // AddAI
+    QT_TRANSLATE_NOOP("Core", "Add A New Race"), // AddRace
+    QT_TRANSLATE_NOOP("Core", "Add A New Mod"), // AddMod
+    QT_TRANSLATE_NOOP("Core", "Add A New Map"), // AddMap
+    QT_TRANSLATE_NOOP("Core", "Add A New Unit"), // AddUnit
+    QT_TRANSLATE_NOOP("Core", "Help with TCs"), // HelpTC
+    QT_TRANSLATE_NOOP("Core", "Help with AIs"), // HelpAI
+    QT_TRANSLATE_NOOP("Core", "Help with Races"), // HelpRace
+    QT_TRANSLATE_NOOP("Core", "Help with Mods"), // HelpMod
+    QT_TRANSLATE_NOOP("Core", "Help with Maps"), // HelpMap
+    QT_TRANSLATE_NOOP("Core", "Help with Units"), // HelpUnit
+    QT_TRANSLATE_NOOP("Core", "Information:"), // Information
+    QT_TRANSLATE_NOOP("Core", "About %1:"), // AboutEntry
+    QT_TRANSLATE_NOOP("Core", "About Races:"), // AboutRaces
+    QT_TRANSLATE_NOOP("Core", "About Modifications:"), // AboutMods
+    QT_TRANSLATE_NOOP("Core", "About Maps:"), // AboutMaps
+    QT_TRANSLATE_NOOP("Core", "About Units:"), // AboutUnits
+    QT_TRANSLATE_NOOP("Core", "Races add entire new sides to play as to TA.\n\nPlease be sure to note the difference between EXE races and Warpgate Races:\n  - EXE races use a custom exe to add another side.  These Races are VERY RARELY compatible with one another.  Even under the best conditions, there can be a maximum of 2 enabled.\n  - Warpgate Races provide a commander built from a Warpgate.  These races require the Warpgate mod to be activated, but CAN coexist with each other, although they can still conflict with each other like any other unit pack.\n\nMake sure that there are no races selected in this dialog when adding/removing races"), // OverviewRaces
+    QT_TRANSLATE_NOOP("Core", "Modifications generally change something put in place by the TC.\n\nMake sure that there are no modifications selected in this dialog when adding/removing modifications"), // OverviewMods
+    QT_TRANSLATE_NOOP("Core", "Maps add new fields of battle for TA.\n\nMake sure that there are no maps selected in this dialog when adding/removing maps"), // OverviewMaps
+    QT_TRANSLATE_NOOP("Core", "Units are new structures or mobile units to play with.\n\nMake sure that there are no units selected in this dialog when adding/removing units"), // OverviewUnits
+    QT_TRANSLATE_NOOP("Core", "* No Information Available *"), // NoInformation
+    QT_TRANSLATE_NOOP("Core", "* No Information Available (\"%1\" could not be read) *"), // InformationUnreadable
+    QT_TRANSLATE_NOOP("Core", "* None Specified, Assuming Universal *"), // NoCodes
+    QT_TRANSLATE_NOOP("Core", "Author Readme"), // AuthorReadme
+    QT_TRANSLATE_NOOP("Core", "No Readme Available"), // NoReadme
+    QT_TRANSLATE_NOOP("Core", "Launch"), // Launch
+    QT_TRANSLATE_NOOP("Core", "Apply Settings\nand Launch\n%1"), // LaunchWith
+    QT_TRANSLATE_NOOP("Core", "The \"%1\" %2 is listed as selected but could not be found.\n\nKorvan has selected \"%3\" in its place."), // ChoiceMissing
+    QT_TRANSLATE_NOOP("Core", "The \"%1\" race is listed as selected but could not be found.\n\nKorvan has removed it from the selected races list, but reminds you that you should disable ALL races before adding or removing any."), // RaceMissing
+    QT_TRANSLATE_NOOP("Core", "The \"%1\" modification is listed as selected but could not be found.\n\nKorvan has removed it from the selected modifications list, but reminds you that you should disable ALL modifications before adding or removing any."), // ModMissing
+    QT_TRANSLATE_NOOP("Core", "The \"%1\" map is listed as selected but could not be found.\n\nKorvan has removed it from the selected maps list, but reminds you that you should disable ALL maps before adding or removing any."), // MapMissing
+    QT_TRANSLATE_NOOP("Core", "The \"%1\" unit is listed as selected but could not be found.\n\nKorvan has removed it from the selected units list, but reminds you that you should disable ALL units before adding or removing any."), // UnitMissing
+    QT_TRANSLATE_NOOP("Core", "The selected %1 is not listed as compatible with the currently selected TC.\n\nWould you like to disable it?"), // NotCompatible
+    QT_TRANSLATE_NOOP("Core", "Are you VERY VERY sure you want to remove the %1 %2?\n\nIt can be put back afterwards."), // RemoveAsk
+    QT_TRANSLATE_NOOP("Core", "Are you VERY VERY sure you want to remove the %1 %2?\n\nIt can be put back afterwards.\n\nKorvan will move the folder \"%3\" with all its files to the trash."), // RemoveAskFolder
+    QT_TRANSLATE_NOOP("Core", "Are you VERY VERY sure you want to remove the %1 %2?\n\nIt can be put back afterwards.\n\nKorvan will move the file \"%3\" to the trash."), // RemoveAskFile
+    QT_TRANSLATE_NOOP("Core", "Are you VERY VERY sure you want to remove the %1 %2?\n\nIt can be put back afterwards.\n\nKorvan will move the file \"%3\" and its description \"%4\" to the trash."), // RemoveAskFileAndAbout
+    QT_TRANSLATE_NOOP("Core", "Please Enter The New Name For The \"%1\" %2:"), // RenamePrompt
+    QT_TRANSLATE_NOOP("Core", "Rename This %1"), // RenameTitle
+    QT_TRANSLATE_NOOP("Core", "\"%1\" has been successfully renamed to \"%2\"."), // Renamed
+    QT_TRANSLATE_NOOP("Core", "Korvan could not rename \"%1\" to \"%2\".\n\nThe %3 has not been renamed."), // RenameFailed
+    QT_TRANSLATE_NOOP("Core", "\"%1\" cannot be the name of a %2: a name needs letters or digits.\n\nThe %3 has not been renamed."), // RenameNoLetters
+    QT_TRANSLATE_NOOP("Core", "A name may not hold \"\\\" or \":\": \"%1\" cannot be used.\n\nThe %2 has not been renamed."), // RenameSeparator
+    QT_TRANSLATE_NOOP("Core", "\"%1\" is a loose file of \"%2\" and has no folder of its own to rename.\n\nThe %3 has not been renamed."), // RenameLooseFile
+    QT_TRANSLATE_NOOP("Core", "The folder \"%1\" could not be found.\n\nThe %2 has not been renamed."), // RenameNoFolder
+    QT_TRANSLATE_NOOP("Core", "The folder \"%1\" exists already.\n\nThe %2 has not been renamed."), // RenameFolderExists
+    QT_TRANSLATE_NOOP("Core", "Show Readme"), // ReadmeTitle
+    QT_TRANSLATE_NOOP("Core", "Author Readme for %1:"), // ReadmeHeading
+    QT_TRANSLATE_NOOP("Core", "About"), // AboutTitle
+    QT_TRANSLATE_NOOP("Core", "About Korvan"), // AboutHeading
+    QT_TRANSLATE_NOOP("Core", "%1\nWritten in 2025 by the Korvan developers, for the players of TA.\n\n%2"), // AboutText
+    QT_TRANSLATE_NOOP("Core", "*****  About File Not Found!  *****\n"), // AboutNotFound
+    QT_TRANSLATE_NOOP("Core", "Weapon IDs"), // WeaponTitle
+    QT_TRANSLATE_NOOP("Core", "List of Weapon IDs and their assignments: %1 IDs in conflict"), // WeaponHeading
+    QT_TRANSLATE_NOOP("Core", "List of Weapon IDs and their assignments: %1 ID in conflict"), // WeaponHeadingOne
+    QT_TRANSLATE_NOOP("Core", "The \"%1\" %2 includes an EXE file.\n\nDo you want to use this EXE (%3) instead of the CaveDog one?"), // ExeQuestion
+    QT_TRANSLATE_NOOP("Core", "Add A %1"), // AddCaption
+    QT_TRANSLATE_NOOP("Core", "Locate Readme File"), // ReadmeDialogTitle
+    QT_TRANSLATE_NOOP("Core", "Plain Text (*.txt)|*.txt|All Files (*.*)|*.*"), // ReadmeDialogFilter
+    QT_TRANSLATE_NOOP("Core", "Already There"), // ReadmeAlreadyThere
 };
 // clang-format on
 

@@ -12,11 +12,15 @@
 #include <QTimer>
 #include <QUrl>
 
+// Notepad's window state is set through QProcess's Windows-only hook (editTextFile), whose
+// types exist only in a Windows build: the one choice of system above the platform layer
+// that a build flag must make.
 #ifdef _WIN32
 #include <windows.h>
 #endif
 
 #include "platform/Platform.h"
+#include "platform/SystemInfo.h"
 #include "ui/tools/CoreText.h"
 #include "ui/tools/MessageText.h"
 #include "ui/tools/TextCodec.h"
@@ -206,10 +210,22 @@ void QtHost::notice(const QString& text)
 std::optional<std::string> QtHost::askText(const std::string& prompt, const std::string& title,
                                            const std::string& initial)
 {
+    return inputBox(trCoreLines(prompt), trCore(title), initial);
+}
+
+std::optional<std::string> QtHost::askText(const Message& prompt, const Message& title,
+                                           const std::string& initial)
+{
+    return inputBox(trMessage(prompt), trMessage(title), initial);
+}
+
+std::optional<std::string> QtHost::inputBox(const QString& prompt, const QString& title,
+                                            const std::string& initial)
+{
     QInputDialog box(dialogParent());
     box.setObjectName(QStringLiteral("inputBox"));
-    box.setWindowTitle(trCore(title));
-    box.setLabelText(trCoreLines(prompt));
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
     box.setTextValue(fromCore(initial));
     box.setOkButtonText(tr("OK"));
     box.setCancelButtonText(tr("Cancel"));
@@ -331,6 +347,13 @@ void QtHost::showText(const std::string& caption, const std::string& heading,
     viewer.exec();
 }
 
+void QtHost::showText(const Message& caption, const Message& heading, const Message& text)
+{
+    frmShowReadme viewer(dialogParent());
+    viewer.setDocument(trMessage(caption), trMessage(heading), trMessage(text));
+    viewer.exec();
+}
+
 platform::Status QtHost::startProgram(const std::string& program,
                                       const std::vector<std::string>& args,
                                       const std::string& workingFolder)
@@ -348,10 +371,11 @@ void QtHost::tellCannotOpen(const QString& nativePath, const QString& reason)
 void QtHost::openWithDesktop(const std::string& path)
 {
     const QString native = nativeFromProgramPath(path);
-#ifndef _WIN32
     // The desktop's opener starts even when no program is set for the kind of file, and
     // then fails on its own: its end is awaited (without blocking) so the person is told.
-    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    const QString openerName = QString::fromUtf8(platform::desktopOpener());
+    const QString opener =
+        openerName.isEmpty() ? QString() : QStandardPaths::findExecutable(openerName);
     if (!opener.isEmpty()) {
         auto* process = new QProcess; // no parent: a program that outlives Korvan stays
         process->setStandardOutputFile(QProcess::nullDevice());
@@ -376,7 +400,6 @@ void QtHost::openWithDesktop(const std::string& path)
         process->start(opener, {native});
         return;
     }
-#endif
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(native)))
         tellCannotOpen(native, tr("the desktop has no program set for it"));
 }

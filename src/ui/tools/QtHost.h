@@ -67,6 +67,9 @@ public:
     bool askContinue(const Message& text) override;
     void logOpen(const Message& title, const Message& heading, const Message& firstText) override;
     void logLine(const Message& line) override;
+    void showText(const Message& caption, const Message& heading, const Message& text) override;
+    std::optional<std::string> askText(const Message& prompt, const Message& title,
+                                       const std::string& initial) override;
 
 public slots:
     // The pause's tick only switches the timer off.
@@ -77,6 +80,8 @@ private:
     bool ask(const QString& text, bool yesIsDefault);
     Answer applyQuestion(const QString& text, RememberBox box, bool& remember);
     bool continueBox(const QString& text);
+    std::optional<std::string> inputBox(const QString& prompt, const QString& title,
+                                        const std::string& initial);
     void openLog(const QString& title, const QString& heading, const QString& firstText);
     // The desktop's program for a file or folder; tells the person when there is none.
     void openWithDesktop(const std::string& path);

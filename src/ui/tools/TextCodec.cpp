@@ -103,6 +103,9 @@ std::string toCoreLines(const QString& text)
     return toCore(t);
 }
 
+// A native path is UTF-16 in a Windows build and bytes elsewhere, and only a Windows build has
+// the wide forms on both sides; the platform layer never sees a QString, so the choice of
+// system stays here, made by the build.
 std::string programPathFromNative(const QString& nativePath)
 {
 #ifdef _WIN32

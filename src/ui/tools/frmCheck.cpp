@@ -2,7 +2,6 @@
 
 #include "engine/FolderBaseline.h"
 #include "host/Host.h"
-#include "ui/tools/CoreText.h"
 #include "ui/tools/MessageText.h"
 #include "ui/tools/TextCodec.h"
 
@@ -58,18 +57,19 @@ void frmCheck::connectWidgets()
     connect(ui_.cmdDone, &QPushButton::clicked, this, &frmCheck::cmdDone_Click);
 }
 
-void frmCheck::refresh(const QString& before)
+void frmCheck::refresh(const Message& before)
 {
     const engine::FolderCheck check = engine::checkGameFolder(taDir_, selfProgram_);
-    ui_.txtReport->setPlainText(before + trCoreLines(check.text(taDir_)));
+    ui_.txtReport->setPlainText(trMessage(Message(MsgId::Sequence, before, check.text(taDir_))));
 }
 
 void frmCheck::cmdRebase_Click()
 {
     const auto taken = engine::takeBaseline(taDir_);
-    refresh(trMessage(taken ? Message(MsgId::CheckRebased, *taken)
-                            : Message(MsgId::CheckNotRebased, taken.status())) +
-            QStringLiteral("\n\n"));
+    refresh(Message(MsgId::Sequence,
+                    taken ? Message(MsgId::BaselineTaken, *taken)
+                          : Message(MsgId::BaselineNotTaken, taken.failure()),
+                    "\r\n\r\n"));
 }
 
 void frmCheck::cmdDone_Click()

@@ -2,6 +2,8 @@
 // disappeared or changed since, and a new baseline on request.
 #pragma once
 
+#include "host/Message.h"
+
 #include <QDialog>
 #include <string>
 
@@ -40,7 +42,7 @@ public slots:
 private:
     void createWidgets();
     void connectWidgets();
-    void refresh(const QString& before = {});
+    void refresh(const Message& before = Message(MsgId::Empty));
 
     Controls ui_;
     std::string taDir_, selfProgram_;

@@ -109,12 +109,18 @@ void frmShowReadme::Form_Resize()
 void frmShowReadme::setContent(const std::string& title, const std::string& heading,
                                const std::string& text)
 {
-    setWindowTitle(trCore(title));
-    ui_.lblWhat->setText(trCore(heading));
-    pending_.clear();
     // A log's first line is one of the program's texts; a document is shown as written.
     const QString whole = trCoreExact(text);
-    ui_.txtReadme->setPlainText(whole != fromCore(text) ? whole : fromCoreLines(text));
+    setDocument(trCore(title), trCore(heading),
+                whole != fromCore(text) ? whole : fromCoreLines(text));
+}
+
+void frmShowReadme::setDocument(const QString& title, const QString& heading, const QString& text)
+{
+    setWindowTitle(title);
+    ui_.lblWhat->setText(heading);
+    pending_.clear();
+    ui_.txtReadme->setPlainText(text);
     ui_.txtReadme->moveCursor(QTextCursor::Start);
 }
 

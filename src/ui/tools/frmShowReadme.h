@@ -36,6 +36,9 @@ public:
 
     // Title, heading and text (core bytes), the text shown from its top.
     void setContent(const std::string& title, const std::string& heading, const std::string& text);
+    // A document (a readme, a report) with its caption and heading, all three already in the
+    // person's language.
+    void setDocument(const QString& title, const QString& heading, const QString& text);
     // The same for a log, its texts already in the person's language.
     void setLog(const QString& title, const QString& heading, const QString& first);
     // Appends text as it stands and keeps the end in view.
