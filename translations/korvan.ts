@@ -26,210 +26,6 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Success</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Operation not permitted</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No such file or directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No such process</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Interrupted system call</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Input/output error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No such device or address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Argument list too long</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exec format error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bad file descriptor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resource temporarily unavailable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot allocate memory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Permission denied</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bad address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device or resource busy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File exists</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid cross-device link</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No such device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not a directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Is a directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid argument</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Too many open files in system</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Too many open files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Text file busy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File too large</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No space left on device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Illegal seek</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read-only file system</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Too many links</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Broken pipe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File name too long</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Directory not empty</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Operation not supported</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Operation canceled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Disk quota exceeded</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stale file handle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connection timed out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Value too large for defined data type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Function not implemented</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid or incomplete multibyte or wide character</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No locks available</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No target given</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No folder given</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file is not open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it is not an executable program</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no such program on the PATH</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it holds NUL bytes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it lacks its &quot;MKDIRS&quot; or &quot;MOVES&quot; line</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the change journal cannot be read</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>its first line is not a record&apos;s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Korvan has checked the setup before moving anything, and it would not go in whole:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -266,98 +62,6 @@ Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please note that TAM Releases are not supported, and likely will NOT work unless you manually create a monolithic totala1.hpi file.  Also, any TAM-format release that includes a soft mutator will not work at all.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the copy came out of another size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>an empty path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>an absolute path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a drive or &quot;:&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a NUL character</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>an empty component</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a &quot;..&quot; component</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a &quot;.&quot; component</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>four fields separated by tabs expected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a release cannot win over itself</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;use&quot; or &quot;keep&quot; expected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Releases:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>will ask</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The startup reset would not undo:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add A TAM-Format Release</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(TAM Data File Location)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Out of onscreen space.  Check file for more.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing is moved in a preview</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Installing %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -375,10 +79,6 @@ Please reinstall KVN.</source>
     </message>
     <message>
         <source>Installed %1 files into %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>line %1 is not a record&apos;s line</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -405,14 +105,6 @@ Replace it?</source>
     </message>
     <message>
         <source>No trash takes &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The Recycle Bin did not take &quot;%1&quot; (%2).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Put &quot;%1&quot; back from the Recycle Bin.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -536,26 +228,6 @@ Replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The source &quot;%1&quot; is missing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The target &quot;%1&quot; exists already</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The copy of &quot;%1&quot; came out %2 of %3 bytes long</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; is in use by another program</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is locked by another program</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Unknown error %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -573,22 +245,6 @@ Replace it?</source>
     </message>
     <message>
         <source>&quot;%1&quot; %2: the game&apos;s EXE is kept</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>unknown release kind &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot name a release</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -636,14 +292,6 @@ Replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Korvan could not write the file list &quot;%1&quot;.
-
-%2
-
-The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Removing Directory &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -658,99 +306,11 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No free name for a temporary folder in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The archive &quot;%1&quot; could not be opened: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The apply would refuse to run: the last change journal is not undone (%1).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2 file(s)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clashes: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2 / %3: %4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 wins (rule)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 wins (this time)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 wins (answered)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 wins</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Decided by the rule: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Game files parked: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>EXE in place of the game&apos;s: %1 (will ask)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>EXE in place of the game&apos;s: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Questions the apply will ask: %1 (the moves below assume %2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Questions the apply will ask: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Folders made: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Moves: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not checked for weapon IDs: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Weapon ID clashes: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the whole journal, which makes no sense (%1): the start keeps it aside</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select %1 Data File:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1390,6 +950,10 @@ Nothing has been moved yet. Cancel changes nothing; Continue lays the setup in a
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>an absolute path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>a control character in its name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1803,6 +1367,494 @@ Missing:%2</source>
     </message>
     <message>
         <source>No new baseline was taken: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The apply would refuse to run: the last change journal is not undone (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Releases:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 file(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clashes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 / %3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game files parked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXE in place of the game&apos;s: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXE in place of the game&apos;s: %1 (will ask)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions the apply will ask: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions the apply will ask: %1 (the moves below assume %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passed over, Korvan&apos;s own places: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folders made: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not checked for weapon IDs: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weapon ID clashes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The startup reset would not undo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 wins (rule)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 wins (this time)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 wins (answered)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>will ask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 wins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decided by the rule: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the whole journal, which makes no sense (%1): the start keeps it aside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the change journal cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds NUL bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it lacks its &quot;MKDIRS&quot; or &quot;MOVES&quot; line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 wins over %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: its EXE is used in place of the game&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the game&apos;s EXE is kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>four fields separated by tabs expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown release kind &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot name a release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a release cannot win over itself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;use&quot; or &quot;keep&quot; expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is moved in a preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No free name for a temporary folder in &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the copy came out of another size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of onscreen space.  Check file for more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan could not write the file list &quot;%1&quot;.
+
+%2
+
+The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No folder given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No target given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is in use by another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source &quot;%1&quot; is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The target &quot;%1&quot; exists already</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copy of &quot;%1&quot; came out %2 of %3 bytes long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot flush &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot start &quot;%1&quot;: it is not an executable program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot start &quot;%1&quot;: no such program on the PATH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot start &quot;%1&quot;: Invalid or incomplete multibyte or wide character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid or incomplete multibyte or wide character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is locked by another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is held by another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Recycle Bin did not take &quot;%1&quot; (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put &quot;%1&quot; back from the Recycle Bin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No such process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted system call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Argument list too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exec format error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bad file descriptor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bad address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal seek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broken pipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory not empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation canceled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value too large for defined data type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Function not implemented</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No locks available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its first line is not a record&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 is not a record&apos;s line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an empty path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a drive or &quot;:&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a NUL character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an empty component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a &quot;..&quot; component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a &quot;.&quot; component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please note that TAM Releases are not supported, and likely will NOT work unless you manually create a monolithic totala1.hpi file.  Also, any TAM-format release that includes a soft mutator will not work at all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add A TAM-Format Release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(TAM Data File Location)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select %1 Data File:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

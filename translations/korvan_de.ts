@@ -1106,14 +1106,6 @@ Es wurde nichts geändert. Starten Sie Korvan erneut, sobald die Ursache behoben
         <translation>Die Datei ist nicht geöffnet</translation>
     </message>
     <message>
-        <source>it is not an executable program</source>
-        <translation>es ist kein ausführbares Programm</translation>
-    </message>
-    <message>
-        <source>no such program on the PATH</source>
-        <translation>ein solches Programm gibt es im Suchpfad (PATH) nicht</translation>
-    </message>
-    <message>
         <source>it holds NUL bytes</source>
         <translation>es enthält NUL-Bytes</translation>
     </message>
@@ -2514,6 +2506,66 @@ Written in 2025 by the Korvan developers, for the players of TA.
     <message>
         <source>Already There</source>
         <translation>Schon vorhanden</translation>
+    </message>
+    <message>
+        <source>Passed over, Korvan&apos;s own places: %1</source>
+        <translation>Übergangen, Korvans eigene Orte: %1</translation>
+    </message>
+    <message>
+        <source>ID %1: %2</source>
+        <translation>ID %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 wins over %2</source>
+        <translation>%1 gewinnt gegen %2</translation>
+    </message>
+    <message>
+        <source>%1: its EXE is used in place of the game&apos;s</source>
+        <translation>%1: seine EXE wird statt der des Spiels verwendet</translation>
+    </message>
+    <message>
+        <source>%1: the game&apos;s EXE is kept</source>
+        <translation>%1: die EXE des Spiels bleibt</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; is full.</source>
+        <translation>Der Ordner „%1“ ist voll.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no file</source>
+        <translation>„%1“ ist keine Datei</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no folder</source>
+        <translation>„%1“ ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder</source>
+        <translation>„%1“ ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing</source>
+        <translation>„%1“ fehlt</translation>
+    </message>
+    <message>
+        <source>Cannot flush &quot;%1&quot;</source>
+        <translation>„%1“ lässt sich nicht auf das Laufwerk schreiben</translation>
+    </message>
+    <message>
+        <source>Cannot start &quot;%1&quot;: it is not an executable program</source>
+        <translation>„%1“ lässt sich nicht starten: es ist kein ausführbares Programm</translation>
+    </message>
+    <message>
+        <source>Cannot start &quot;%1&quot;: no such program on the PATH</source>
+        <translation>„%1“ lässt sich nicht starten: ein solches Programm gibt es im Suchpfad (PATH) nicht</translation>
+    </message>
+    <message>
+        <source>Cannot start &quot;%1&quot;: Invalid or incomplete multibyte or wide character</source>
+        <translation>„%1“ lässt sich nicht starten: Ungültiges oder unvollständiges Multibyte- oder Breitzeichen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is held by another program</source>
+        <translation>„%1“ wird von einem anderen Programm gehalten</translation>
     </message>
 </context>
 <context>

@@ -42,20 +42,19 @@ bool ReleaseRef::sameAs(const ReleaseRef& other) const
            platform::equalsIgnoreCase(fs::toFolderForm(owner), fs::toFolderForm(other.owner));
 }
 
-std::string ReleaseRef::describe() const
+Message ReleaseRef::describe() const
 {
-    return "\"" + fs::toDisplayForm(owner) + "\" " + messageNameOf(kind);
+    return Message(MsgId::RuleReleaseNamed, fs::toDisplayForm(owner), messageNameMessageOf(kind));
 }
 
-std::string ConflictRule::describe() const
+Message ConflictRule::describe() const
 {
-    return winner.describe() + " wins over " + loser.describe();
+    return Message(MsgId::RuleWinsOver, winner.describe(), loser.describe());
 }
 
-std::string ExeRule::describe() const
+Message ExeRule::describe() const
 {
-    return release.describe() +
-           (use ? ": its EXE is used in place of the game's" : ": the game's EXE is kept");
+    return Message(use ? MsgId::ExeRuleUse : MsgId::ExeRuleKeep, release.describe());
 }
 
 std::string ConflictRules::fileOf(const std::string& taDir)
@@ -69,11 +68,11 @@ std::string ConflictRules::format(const ConflictRule& rule)
            info(rule.loser.kind).shortWord + "\t" + rule.loser.owner;
 }
 
-std::optional<ConflictRule> ConflictRules::parse(std::string_view line, std::string& reason)
+std::optional<ConflictRule> ConflictRules::parse(std::string_view line, Message& reason)
 {
     const auto fields = splitTabs(line);
     if (fields.size() != 4) {
-        reason = "four fields separated by tabs expected";
+        reason = Message(MsgId::RuleFourFields);
         return std::nullopt;
     }
     ConflictRule rule;
@@ -81,17 +80,17 @@ std::optional<ConflictRule> ConflictRules::parse(std::string_view line, std::str
     for (std::size_t i = 0; i < 2; ++i) {
         const std::optional<ReleaseKind> kind = kindFromShortWord(fields[i * 2]);
         if (!kind) {
-            reason = "unknown release kind \"" + std::string(fields[i * 2]) + "\"";
+            reason = Message(MsgId::RuleUnknownKind, fields[i * 2]);
             return std::nullopt;
         }
         if (!isReleaseName(fields[i * 2 + 1])) {
-            reason = "\"" + std::string(fields[i * 2 + 1]) + "\" cannot name a release";
+            reason = Message(MsgId::RuleCannotName, fields[i * 2 + 1]);
             return std::nullopt;
         }
         *refs[i] = ReleaseRef{*kind, std::string(fields[i * 2 + 1])};
     }
     if (rule.winner.sameAs(rule.loser)) {
-        reason = "a release cannot win over itself";
+        reason = Message(MsgId::RuleOverItself);
         return std::nullopt;
     }
     return rule;
@@ -108,24 +107,24 @@ std::string ConflictRules::format(const ExeRule& rule)
            (rule.use ? "\tuse" : "\tkeep");
 }
 
-std::optional<ExeRule> ConflictRules::parseExe(std::string_view line, std::string& reason)
+std::optional<ExeRule> ConflictRules::parseExe(std::string_view line, Message& reason)
 {
     const auto fields = splitTabs(line);
     if (fields.size() != 4 || fields[0] != "EXE") {
-        reason = "four fields separated by tabs expected";
+        reason = Message(MsgId::RuleFourFields);
         return std::nullopt;
     }
     const std::optional<ReleaseKind> kind = kindFromShortWord(fields[1]);
     if (!kind) {
-        reason = "unknown release kind \"" + std::string(fields[1]) + "\"";
+        reason = Message(MsgId::RuleUnknownKind, fields[1]);
         return std::nullopt;
     }
     if (!isReleaseName(fields[2])) {
-        reason = "\"" + std::string(fields[2]) + "\" cannot name a release";
+        reason = Message(MsgId::RuleCannotName, fields[2]);
         return std::nullopt;
     }
     if (fields[3] != "use" && fields[3] != "keep") {
-        reason = "\"use\" or \"keep\" expected";
+        reason = Message(MsgId::RuleUseOrKeep);
         return std::nullopt;
     }
     return ExeRule{ReleaseRef{*kind, std::string(fields[2])}, fields[3] == "use"};
@@ -151,7 +150,7 @@ bool ConflictRules::forgetExe(const ReleaseRef& release)
            0;
 }
 
-bool ConflictRules::load(const std::string& taDir, std::vector<std::string>& problems)
+bool ConflictRules::load(const std::string& taDir, std::vector<Message>& problems)
 {
     rules_.clear();
     exeRules_.clear();
@@ -160,25 +159,25 @@ bool ConflictRules::load(const std::string& taDir, std::vector<std::string>& pro
         return true;
     auto lines = fs::readLines(file);
     if (!lines) {
-        problems.push_back("\"" + platform::shownPath(file) +
-                           "\" cannot be read: " + lines.message());
+        problems.push_back(
+            Message(MsgId::RulesUnreadable, platform::shownPath(file), lines.status()));
         return false;
     }
     for (size_t i = 0; i < lines->size(); ++i) {
         const std::string& line = (*lines)[i];
         if (line.empty() || line[0] == ';')
             continue;
-        std::string reason;
+        Message reason(MsgId::Empty);
         if (isExeLine(line)) {
             if (auto exe = parseExe(line, reason))
                 setExe(exe->release, exe->use);
             else
-                problems.push_back("line " + std::to_string(i + 1) + ": " + reason);
+                problems.push_back(Message(MsgId::RulesLine, i + 1, std::move(reason)));
             continue;
         }
         auto rule = parse(line, reason);
         if (!rule) {
-            problems.push_back("line " + std::to_string(i + 1) + ": " + reason);
+            problems.push_back(Message(MsgId::RulesLine, i + 1, std::move(reason)));
             continue;
         }
         set(rule->winner, rule->loser); // a later line about the same pair holds

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "catalogue/ReleaseKind.h"
+#include "host/Message.h"
 #include "platform/Status.h"
 
 #include <optional>
@@ -21,14 +22,14 @@ struct ReleaseRef
     // Same release: same kind, names equal in folder form ignoring case.
     bool sameAs(const ReleaseRef& other) const;
     // "\"Foo/Bar\" Race"
-    std::string describe() const;
+    Message describe() const;
 };
 
 struct ConflictRule
 {
     ReleaseRef winner, loser;
     // "\"A\" Race wins over \"B\" Map"
-    std::string describe() const;
+    Message describe() const;
 };
 
 // A remembered answer to the offer of a release's EXE in place of the game's. Kept in the
@@ -38,7 +39,7 @@ struct ExeRule
     ReleaseRef release;
     bool use = false;
     // "\"Foo\" Race: its EXE is used in place of the game's" / "...: the game's EXE is kept"
-    std::string describe() const;
+    Message describe() const;
 };
 
 class ConflictRules
@@ -50,7 +51,7 @@ public:
     // Reads the rules; a missing file holds none. A line that is no rule is skipped and
     // described in `problems` (line number and reason). False only when the file exists and
     // cannot be read. Never asks.
-    bool load(const std::string& taDir, std::vector<std::string>& problems);
+    bool load(const std::string& taDir, std::vector<Message>& problems);
     // Writes every rule, atomically; the reason when it cannot. Never asks.
     platform::Status save(const std::string& taDir) const;
 
@@ -81,9 +82,9 @@ public:
 
     // One line of the file, and back (nullopt with the reason for a bad line).
     static std::string format(const ConflictRule& rule);
-    static std::optional<ConflictRule> parse(std::string_view line, std::string& reason);
+    static std::optional<ConflictRule> parse(std::string_view line, Message& reason);
     static std::string format(const ExeRule& rule);
-    static std::optional<ExeRule> parseExe(std::string_view line, std::string& reason);
+    static std::optional<ExeRule> parseExe(std::string_view line, Message& reason);
     // Does the line hold an EXE answer rather than a clash rule?
     static bool isExeLine(std::string_view line);
 

@@ -1,6 +1,7 @@
 #include "catalogue/InstallStaging.h"
 
 #include "fs/Disk.h"
+#include "host/Message.h"
 
 #include <atomic>
 #include <chrono>
@@ -47,8 +48,7 @@ platform::Status StagingFolder::make(const std::string& dataDir)
         path_ = folder;
         return platform::Status();
     }
-    return platform::Status::message("No free name for a temporary folder in \"" + dataDir + "\"",
-                                     std::errc::file_exists);
+    return failure(Message(MsgId::NoFreeTemporaryName, dataDir), std::errc::file_exists);
 }
 
 platform::Status StagingFolder::commit(const std::string& target)

@@ -175,14 +175,14 @@ void journalStatus(const std::string& taDir, std::FILE* out)
         std::fprintf(out,
                      "The change journal cannot be read now (%s): the next start undoes "
                      "nothing and changes nothing until it can.\n",
-                     state.reason.c_str());
+                     english(state.reason).c_str());
         return;
     }
     if (state.kind == Kind::Malformed) {
         std::fprintf(out,
                      "The change journal cannot be undone (%s): the next start keeps it "
                      "aside under a dated name.\n",
-                     state.reason.c_str());
+                     english(state.reason).c_str());
         return;
     }
     const engine::Journal* journal = &state.journal;

@@ -50,9 +50,9 @@ int rulesCommand(engine::Session& session, const std::vector<std::string>& rest,
         if (rules.empty())
             std::fprintf(out, "No clash answers are remembered.\n");
         for (const auto& rule : rules.rules())
-            std::fprintf(out, "%s\n", rule.describe().c_str());
+            std::fprintf(out, "%s\n", english(rule.describe()).c_str());
         for (const auto& rule : rules.exeRules()) // the EXE answers the window remembered
-            std::fprintf(out, "%s\n", rule.describe().c_str());
+            std::fprintf(out, "%s\n", english(rule.describe()).c_str());
         return 0;
     }
     if (rest[0] == "clear" && rest.size() == 1) {
@@ -66,12 +66,12 @@ int rulesCommand(engine::Session& session, const std::vector<std::string>& rest,
             return 1;
         const bool flip = rest[0] == "flip";
         if (flip ? !rules.flip(*a, *b) : !rules.forget(*a, *b)) {
-            std::fprintf(err, "No rule is remembered for %s and %s.\n", a->describe().c_str(),
-                         b->describe().c_str());
+            std::fprintf(err, "No rule is remembered for %s and %s.\n",
+                         english(a->describe()).c_str(), english(b->describe()).c_str());
             return 1;
         }
         if (flip)
-            std::fprintf(out, "%s\n", rules.find(*a, *b)->describe().c_str());
+            std::fprintf(out, "%s\n", english(rules.find(*a, *b)->describe()).c_str());
         return session.saveRules() ? 0 : 1;
     }
     std::fprintf(err,

@@ -32,7 +32,7 @@ std::string rebaseRefusal(const std::string& taDir, platform::ProcessLock& lock)
         return {};
     case engine::JournalState::Kind::Unreadable:
     case engine::JournalState::Kind::Malformed:
-        return "the change journal cannot be read (" + state.reason +
+        return "the change journal cannot be read (" + english(state.reason) +
                "); start Korvan to mend it first.";
     case engine::JournalState::Kind::Read:
         break;

@@ -256,8 +256,8 @@ WeaponPreview previewWeaponIDs(const std::vector<WeaponArchive>& archives, Weapo
         if (opened[a] != Read::NotReadable || !isArchiveName(archives[a].name))
             continue;
         if (const auto whole = fs::readFile(archives[a].path); !whole)
-            preview.problems.push_back("The archive \"" + archives[a].name +
-                                       "\" could not be opened: " + whole.message());
+            preview.problems.push_back(
+                Message(MsgId::WeaponArchiveNotOpened, archives[a].name, whole.status()));
     }
 
     // The scratch folder's "weapons", by file name in lower case.
@@ -293,7 +293,10 @@ WeaponPreview previewWeaponIDs(const std::vector<WeaponArchive>& archives, Weapo
         });
     }
 
-    preview.report = reportHead(preview.problems);
+    std::vector<std::string> problems;
+    for (const Message& problem : preview.problems)
+        problems.push_back(english(problem));
+    preview.report = reportHead(problems);
     for (int id = 0; id < 256; ++id) {
         appendReportLine(preview.report, id, table[id]);
         if (uses[id].size() >= 2)

@@ -3,6 +3,8 @@
 // once the setup is in, and nothing is extracted to the disk.
 #pragma once
 
+#include "host/Message.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,9 +32,9 @@ struct WeaponClash
 
 struct WeaponPreview
 {
-    std::string report;                // as the full check would report it, line for line
-    std::vector<std::string> problems; // what could not be checked (also heading the report)
-    std::vector<WeaponClash> clashes;  // the IDs the report marks, rising
+    std::string report;               // as the full check would report it, line for line
+    std::vector<Message> problems;    // what could not be checked (also heading the report)
+    std::vector<WeaponClash> clashes; // the IDs the report marks, rising
 };
 
 // Files that may be archives, read on worker threads as they are named while the caller goes

@@ -45,12 +45,12 @@ bool FileLister::run()
     outOfSpace_ = false;
     screen_.clear();
     pending_.clear();
-    fileError_.clear();
+    fileFailure_ = {};
     // The file exists while the listing runs, so it lists itself.
     const platform::Status opened = file_.open(fileListPath(), fs::LockedFile::Mode::Write);
     fileOk_ = opened.ok();
     if (!fileOk_)
-        fileError_ = opened.message();
+        fileFailure_ = opened;
     files_.host().pump();
     // The program prepares a heading ("Files in ...") and empties the box before the first
     // tree line; the list here begins with the root line, as the file does.
@@ -61,7 +61,8 @@ bool FileLister::run()
 
     if (outOfSpace_) {
         screen_.resize(screen_.size() > kOutOfSpaceCut ? screen_.size() - kOutOfSpaceCut : 0);
-        screen_ += std::string(kOutOfSpaceMarker) + kCrLf + kOutOfSpaceLine + kCrLf;
+        screen_ += std::string(kOutOfSpaceMarker) + kCrLf +
+                   english(Message(MsgId::ListOutOfSpace)) + kCrLf;
     }
     return fileOk_;
 }
@@ -110,7 +111,7 @@ void FileLister::flushFile()
         return;
     if (const platform::Status written = file_.write(pending_); !written) {
         fileOk_ = false;
-        fileError_ = written.message();
+        fileFailure_ = written;
     }
     pending_.clear();
 }

@@ -4,6 +4,7 @@
 
 #include "fs/Disk.h"
 #include "fs/FileOps.h"
+#include "host/Message.h"
 #include "platform/Platform.h"
 
 #include <cstddef>
@@ -17,7 +18,6 @@ inline constexpr const char* kFileListName = "FileList.txt";
 // toolkit's box has no limit of its own, so the listing sets one.
 inline constexpr std::size_t kFileListScreenLimit = 1'000'000;
 inline constexpr const char* kOutOfSpaceMarker = "*****";
-inline constexpr const char* kOutOfSpaceLine = "Out of onscreen space.  Check file for more.";
 
 // `theText` repeated `numTimes` times; the empty string for 0 or less. Never asks.
 std::string xTimes(const std::string& theText, int numTimes);
@@ -34,10 +34,12 @@ public:
     // text is complete all the same). Pumps once per folder entry; never asks.
     bool run();
 
-    // The tree as the window shows it, lines ending with CR LF.
+    // The tree as the window shows it, lines ending with CR LF; a list cut short ends with
+    // the marker and the English of MsgId::ListOutOfSpace.
     const std::string& screenText() const { return screen_; }
     bool outOfSpace() const { return outOfSpace_; }
-    const std::string& fileError() const { return fileError_; }
+    const platform::Status& fileFailure() const { return fileFailure_; }
+    const std::string& fileError() const { return fileFailure_.message(); }
     std::string fileListPath() const
     {
         return listFile_.empty() ? taDir_ + "\\" + kFileListName : listFile_;
@@ -57,7 +59,7 @@ private:
     fs::LockedFile file_;
     std::string pending_; // file bytes not yet written (written in large pieces)
     bool fileOk_ = false;
-    std::string fileError_;
+    platform::Status fileFailure_;
     std::string screen_;
     bool outOfSpace_ = false;
 };

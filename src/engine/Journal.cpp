@@ -105,18 +105,18 @@ JournalState loadJournal(const std::string& taDir)
     auto text = fs::readFile(path);
     if (!text) {
         state.kind = JournalState::Kind::Unreadable;
-        state.reason = text.message();
+        state.reason = text.status();
         return state;
     }
     if (text->find('\0') != std::string::npos) {
         state.kind = JournalState::Kind::Malformed;
-        state.reason = "it holds NUL bytes";
+        state.reason = Message(MsgId::JournalHoldsNul);
         return state;
     }
     auto journal = parseJournal(*text);
     if (!journal) {
         state.kind = JournalState::Kind::Malformed;
-        state.reason = "it lacks its \"MKDIRS\" or \"MOVES\" line";
+        state.reason = Message(MsgId::JournalLacksSections);
         return state;
     }
     state.kind = JournalState::Kind::Read;

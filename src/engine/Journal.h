@@ -4,6 +4,7 @@
 
 #include "engine/MovePlan.h"
 #include "fs/NameList.h"
+#include "host/Message.h"
 #include "platform/Status.h"
 
 #include <optional>
@@ -78,7 +79,7 @@ struct JournalState
     };
     Kind kind = Kind::Missing;
     Journal journal;
-    std::string reason;
+    MessagePart reason{""}; // why it is unreadable or makes no sense
 };
 JournalState loadJournal(const std::string& taDir);
 

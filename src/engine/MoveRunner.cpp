@@ -67,8 +67,12 @@ platform::Status MoveRunner::move(const std::string& line, std::string_view from
         // file when the system refused a folder (a rename's "Permission denied" is about the
         // folder it leaves or enters). So only what the line does not say follows it: the
         // reason, or the other file a step failed on (a folder that could not be made, a
-        // copy's temporary).
-        fail(line, MessagePart::reason(platform::afterMoveLine(s, from_), s.reason()));
+        // copy's temporary), told whole with its step, file and reason; a copy that failed
+        // carries its own failure.
+        const std::string after = platform::afterMoveLine(s, from_);
+        fail(line, after == s.message() ? MessagePart(s)
+                   : s.cause()          ? MessagePart(*s.cause())
+                                        : MessagePart::reason(after, s.reason()));
     }
     return s;
 }

@@ -61,10 +61,10 @@ ResetView::ResetView(const std::string& taDir) : taDir_(normal(taDir))
     // The start undoes nothing then: one it cannot read stops the apply, one that makes no
     // sense is kept aside and the run goes on.
     if (state.kind == JournalState::Kind::Unreadable)
-        problem_ = state.reason.empty() ? "the change journal cannot be read" : state.reason;
+        problem_ = english(state.reason).empty() ? Message(MsgId::JournalCannotBeRead)
+                                                 : Message(MsgId::Sequence, state.reason);
     if (state.kind == JournalState::Kind::Malformed)
-        refused_.push_back("the whole journal, which makes no sense (" + state.reason +
-                           "): the start keeps it aside");
+        refused_.push_back(Message(MsgId::ResetWholeJournal, state.reason));
     const std::string base = taDir + "\\";
     // The build menu modifier's folders go when its record says it made them: those it names
     // after its first line, or all three for a record that names none.
@@ -106,7 +106,7 @@ ResetView::ResetView(const std::string& taDir) : taDir_(normal(taDir))
         if (decision == UndoPairDecision::NeverMoved)
             continue;
         if (decision == UndoPairDecision::Lost)
-            refused_.push_back(base + destination + " to " + base + source);
+            refused_.push_back(Message(MsgId::MoveFromTo, base + destination, base + source));
         else if (!move(base + destination, base + source))
             modifierFolderKept |= menumod::liesInMadeFolder(destination);
     }
@@ -225,7 +225,7 @@ bool ResetView::move(const std::string& from, const std::string& to)
     Folder& src = at(fromParent);
     auto it = src.exists ? findName(src.files, fromName) : src.files.end();
     if (it == src.files.end() || exists(to)) {
-        refused_.push_back(from + " to " + to);
+        refused_.push_back(Message(MsgId::MoveFromTo, from, to));
         return it == src.files.end();
     }
     src.files.erase(it);

@@ -4,8 +4,10 @@
 #pragma once
 
 #include "fs/FolderView.h"
+#include "host/Message.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,12 +34,12 @@ public:
     // True when the reset would leave the folder as it is (nothing to undo).
     bool changesNothing() const { return !changed_; }
 
-    // Why the start would not undo the journal (unreadable, makes no sense), else "".
-    const std::string& problem() const { return problem_; }
+    // Why the start would not undo the journal (it cannot be read), else nothing.
+    const std::optional<Message>& problem() const { return problem_; }
 
     // What of the journal the reset would not undo (a move whose source is gone or whose
     // target is in the way; a journal that makes no sense).
-    const std::vector<std::string>& refused() const { return refused_; }
+    const std::vector<Message>& refused() const { return refused_; }
 
 private:
     struct Folder
@@ -59,9 +61,9 @@ private:
     mutable std::map<std::string, Folder> folders_; // by path in lower case
     std::set<std::string> killed_;                  // trees removed, in lower case
     std::map<std::string, std::string> origin_;     // moved file (lower case) -> now at
-    std::vector<std::string> refused_;
+    std::vector<Message> refused_;
     bool changed_ = false;
-    std::string problem_;
+    std::optional<Message> problem_;
 };
 
 } // namespace korvan::engine

@@ -147,12 +147,12 @@ catalogue::ConflictRules& Session::rules()
 {
     if (!rulesLoaded_) {
         rulesLoaded_ = true;
-        std::vector<std::string> problems;
+        std::vector<Message> problems;
         rules_.load(cat_.taDir, problems);
         if (!problems.empty()) {
-            std::string list;
-            for (const auto& p : problems)
-                list += "\r\n" + p;
+            Message list(MsgId::Sequence);
+            for (auto& p : problems)
+                list.add("\r\n").add(std::move(p));
             host_.tell(Message(MsgId::RulesSkipped,
                                platform::shownPath(catalogue::ConflictRules::fileOf(cat_.taDir)),
                                list));

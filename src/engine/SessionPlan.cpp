@@ -229,7 +229,7 @@ int Session::buildPlan(RuleDecider& decider, const std::function<bool(const Mess
                                    catalogue::messageNameMessageOf(e.kind), e.toPath)))
             continue;
         if (rule) // the move's log line names it
-            decider.decidedBy[i] = rule->describe();
+            decider.decidedBy[i] = english(rule->describe());
         plan_.setDestination(i, "totala.exe");
         acceptedExe = i;
         for (int j = 1; j <= plan_.count(); ++j) {

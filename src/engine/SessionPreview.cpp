@@ -53,8 +53,8 @@ SetupPreview Session::previewFiles(bool assumeYes, conflict::WeaponReadAhead* ah
         preview.resetProblem = r->problem();
     }
     // In the window the start has run already: what it could not undo stops the apply.
-    if (preview.resetProblem.empty())
-        preview.resetProblem = resetProblem();
+    if (!preview.resetProblem)
+        preview.resetProblem = resetProblem_;
 
     const ResetView* reset = own ? own.get() : dynamic_cast<const ResetView*>(files_.view());
     if (ahead)
@@ -74,7 +74,7 @@ SetupPreview Session::previewFiles(bool assumeYes, conflict::WeaponReadAhead* ah
     RuleDecider decider(rules(), nextApply_, false, assumeYes);
     recording_ = &preview;
     const int exe = buildPlan(decider, [&](const Message& question) {
-        preview.exeOffers.push_back(english(question));
+        preview.exeOffers.push_back(question);
         return assumeYes;
     });
 
@@ -154,7 +154,7 @@ void Session::recordTopLevel(SetupPreview& preview, const ResetView* reset)
         if (owner != lastOwner || kind != lastKind || release.empty()) {
             lastOwner = owner;
             lastKind = kind;
-            release = catalogue::ReleaseRef{kind, std::string(owner)}.describe();
+            release = english(catalogue::ReleaseRef{kind, std::string(owner)}.describe());
         }
         std::string path = cat_.taDir + "\\" + std::string(top[i].from);
         if (reset && !reset->changesNothing())

@@ -20,8 +20,7 @@ bool RuleDecider::decide(const MovePlan& plan, int a, int b, Host& host)
     d.file = std::string(ea.toPath);
     d.first = ea.release();
     d.second = eb.release();
-    const Message question = MovePlan::conflictQuestion(ea, eb);
-    d.question = english(question);
+    d.question = MovePlan::conflictQuestion(ea, eb);
     decidedBy.erase(a);
     decidedBy.erase(b);
     // A release clashing with itself (the game's files and the total conversion of the
@@ -36,7 +35,7 @@ bool RuleDecider::decide(const MovePlan& plan, int a, int b, Host& host)
     if (rule) {
         d.firstWins = rule->winner.sameAs(d.first);
         d.rule = rule->describe();
-        decidedBy[a] = decidedBy[b] = d.rule;
+        decidedBy[a] = decidedBy[b] = english(d.rule);
     } else if (ask_ && cancelled) {
         d.by = ClashDecision::By::WillAsk; // the plan is dropped
         d.firstWins = true;
@@ -45,7 +44,7 @@ bool RuleDecider::decide(const MovePlan& plan, int a, int b, Host& host)
         bool remember = false;
         // No box where there is no pair to remember.
         const Answer answer = host.askApplyQuestion(
-            question, pair ? RememberBox::ForPair : RememberBox::None, remember);
+            d.question, pair ? RememberBox::ForPair : RememberBox::None, remember);
         cancelled = answer == Answer::Cancel;
         d.firstWins = answer != Answer::No;
         if (remember && pair) {
@@ -64,127 +63,149 @@ bool RuleDecider::decide(const MovePlan& plan, int a, int b, Host& host)
     return clashes.back().firstWins;
 }
 
-std::string decisionText(const ClashDecision& clash)
+Message decisionText(const ClashDecision& clash)
 {
     const ReleaseRef& winner = clash.firstWins ? clash.first : clash.second;
     switch (clash.by) {
     case ClashDecision::By::Rule:
-        return winner.describe() + " wins (rule)";
+        return Message(MsgId::DecisionRule, winner.describe());
     case ClashDecision::By::NextApply:
-        return winner.describe() + " wins (this time)";
+        return Message(MsgId::DecisionThisTime, winner.describe());
     case ClashDecision::By::Asked:
-        return winner.describe() + " wins (answered)";
+        return Message(MsgId::DecisionAnswered, winner.describe());
     case ClashDecision::By::WillAsk:
         break;
     }
-    return "will ask";
+    return Message(MsgId::DecisionWillAsk);
+}
+
+void previewLines(const SetupPreview& p, PreviewLines& out)
+{
+    if (p.resetProblem)
+        out.line("", Message(MsgId::PreviewRefuses, *p.resetProblem));
+    out.line("", Message(MsgId::PreviewReleases));
+    for (const auto& r : p.releases)
+        out.line("  ", Message(MsgId::PreviewReleaseFiles, r.release.describe(), r.files));
+    out.line("", Message(MsgId::PreviewClashes, p.clashes.size()));
+    for (const auto& c : p.clashes)
+        out.line("  ", Message(MsgId::PreviewClash, c.file, c.first.describe(), c.second.describe(),
+                               decisionText(c)));
+    out.line("", Message(MsgId::PreviewParked, p.parked.size()));
+    for (const auto& f : p.parked)
+        out.name("  ", f);
+    const MsgId exe = p.exeOffers.empty() ? MsgId::PreviewExe : MsgId::PreviewExeWillAsk;
+    if (p.exeReplacement.empty())
+        out.line("", Message(exe, Message(MsgId::PreviewNoExe)));
+    else
+        out.line("", Message(exe, p.exeReplacement));
+    if (p.questions.empty())
+        out.line("", Message(MsgId::PreviewQuestions, 0));
+    else
+        out.line("", Message(MsgId::PreviewQuestionsAssume, p.questions.size(),
+                             Message(p.assumeYes ? MsgId::PreviewYes : MsgId::PreviewNo)));
+    for (const auto& q : p.questions)
+        out.question("  ", q);
+    if (!p.offLimits.empty()) {
+        out.line("", Message(MsgId::PreviewOffLimits, p.offLimits.size()));
+        for (const auto& f : p.offLimits)
+            out.name("  ", f);
+    }
+    out.line("", Message(MsgId::PreviewFolders, p.folders.size()));
+    for (const auto& f : p.folders)
+        out.name("  ", f);
+    out.line("", Message(MsgId::PreviewMoves, p.moves.size()));
+    for (const auto& [from, to] : p.moves)
+        out.move("  ", from, to);
+    for (const auto& problem : p.weapons.problems)
+        out.line("", Message(MsgId::PreviewNotChecked, problem));
+    out.line("", Message(MsgId::PreviewWeaponClashes, p.weapons.clashes.size()));
+    std::string uses;
+    for (const auto& c : p.weapons.clashes) {
+        uses.clear();
+        for (std::size_t i = 0; i < c.uses.size(); ++i) {
+            if (i)
+                uses += ", ";
+            uses.append(c.uses[i].weapon).append(" (").append(c.uses[i].release).append(")");
+        }
+        out.line("  ", Message(MsgId::PreviewWeaponClash, c.id, uses));
+    }
+    if (!p.resetNotes.empty()) {
+        out.line("", Message(MsgId::PreviewResetWouldNot));
+        for (const auto& n : p.resetNotes)
+            out.line("  ", n);
+    }
 }
 
 namespace {
 
-// A text built in place, handed on in pieces of about 64 KiB: each line's parts appended as
-// they are, with no line made first and no whole text held.
-struct Lines
+// The English text built in place, handed on in pieces of about 64 KiB: no whole text held.
+class EnglishLines : public PreviewLines
 {
+public:
     static constexpr std::size_t kPiece = std::size_t{64} << 10;
-    const std::function<void(std::string_view)>& write;
-    std::string t;
-    explicit Lines(const std::function<void(std::string_view)>& to) : write(to)
+
+    explicit EnglishLines(const std::function<void(std::string_view)>& to) : write_(to)
     {
-        t.reserve(kPiece + 4096);
+        t_.reserve(kPiece + 4096);
     }
-    template <class... Part> void operator()(const Part&... parts)
+    void line(std::string_view indent, const Message& said) override
     {
-        (t.append(std::string_view(parts)), ...);
-        t += '\n';
-        handOn();
+        t_.append(indent).append(english(said));
+        end();
     }
-    void handOn(bool all = false)
+    void name(std::string_view indent, std::string_view name) override
     {
-        if (t.size() >= kPiece || (all && !t.empty())) {
-            write(t);
-            t.clear();
+        t_.append(indent).append(name);
+        end();
+    }
+    void move(std::string_view indent, std::string_view from, std::string_view to) override
+    {
+        t_.append(indent).append(
+            fillPlaces(messageText(MsgId::MoveFromTo).english, 2,
+                       [&](std::size_t i) { return std::string(i == 0 ? from : to); }));
+        end();
+    }
+    void question(std::string_view indent, const Message& question) override
+    {
+        t_.append(indent);
+        bool first = true;
+        for (const auto& l : platform::splitLines(english(question)))
+            if (!l.empty()) {
+                if (!first)
+                    t_ += ' ';
+                t_ += l;
+                first = false;
+            }
+        end();
+    }
+    void finish()
+    {
+        if (!t_.empty())
+            write_(t_);
+        t_.clear();
+    }
+
+private:
+    void end()
+    {
+        t_ += '\n';
+        if (t_.size() >= kPiece) {
+            write_(t_);
+            t_.clear();
         }
     }
-};
 
-std::string count(std::size_t n)
-{
-    return std::to_string(n);
-}
+    const std::function<void(std::string_view)>& write_;
+    std::string t_;
+};
 
 } // namespace
 
 void previewText(const SetupPreview& p, const std::function<void(std::string_view)>& write)
 {
-    Lines line(write);
-    std::string& t = line.t;
-    if (!p.resetProblem.empty())
-        line("The apply would refuse to run: the last change journal is not undone (",
-             p.resetProblem, ").");
-    line("Releases:");
-    for (const auto& r : p.releases)
-        line("  ", r.release.describe(), ": ", count(r.files), " file(s)");
-    line("Clashes: ", count(p.clashes.size()));
-    for (const auto& c : p.clashes)
-        line("  ", c.file, ": ", c.first.describe(), " / ", c.second.describe(), ": ",
-             decisionText(c));
-    line("Game files parked: ", count(p.parked.size()));
-    for (const auto& f : p.parked)
-        line("  ", f);
-    line("EXE in place of the game's: ", p.exeReplacement.empty() ? "none" : p.exeReplacement,
-         p.exeOffers.empty() ? "" : " (will ask)");
-    const char* assumed = p.assumeYes ? "Yes" : "No";
-    if (p.questions.empty())
-        line("Questions the apply will ask: 0");
-    else
-        line("Questions the apply will ask: ", count(p.questions.size()),
-             " (the moves below assume ", assumed, ")");
-    for (const auto& q : p.questions) {
-        t += "  ";
-        bool first = true;
-        for (const auto& l : platform::splitLines(q))
-            if (!l.empty()) {
-                if (!first)
-                    t += ' ';
-                t += l;
-                first = false;
-            }
-        t += '\n';
-        line.handOn();
-    }
-    if (!p.offLimits.empty()) {
-        line("Passed over, Korvan's own places: ", count(p.offLimits.size()));
-        for (const auto& f : p.offLimits)
-            line("  ", f);
-    }
-    line("Folders made: ", count(p.folders.size()));
-    for (const auto& f : p.folders)
-        line("  ", f);
-    line("Moves: ", count(p.moves.size()));
-    for (const auto& [from, to] : p.moves)
-        line("  ", from, " to ", to);
-    for (const auto& problem : p.weapons.problems)
-        line("Not checked for weapon IDs: ", problem);
-    line("Weapon ID clashes: ", count(p.weapons.clashes.size()));
-    for (const auto& c : p.weapons.clashes) {
-        t += "  ID ";
-        t += count(c.id);
-        t += ": ";
-        for (std::size_t i = 0; i < c.uses.size(); ++i) {
-            if (i)
-                t += ", ";
-            t.append(c.uses[i].weapon).append(" (").append(c.uses[i].release).append(")");
-        }
-        t += '\n';
-        line.handOn();
-    }
-    if (!p.resetNotes.empty()) {
-        line("The startup reset would not undo:");
-        for (const auto& n : p.resetNotes)
-            line("  ", n);
-    }
-    line.handOn(true);
+    EnglishLines lines(write);
+    previewLines(p, lines);
+    lines.finish();
 }
 
 std::string previewText(const SetupPreview& p)

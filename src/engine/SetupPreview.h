@@ -6,10 +6,12 @@
 #include "catalogue/ConflictRules.h"
 #include "conflict/WeaponPreview.h"
 #include "engine/MovePlan.h"
+#include "host/Message.h"
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,9 +31,9 @@ struct ClashDecision
     std::string file;                    // the destination both aim at
     catalogue::ReleaseRef first, second; // as the question names them
     By by = By::WillAsk;
-    bool firstWins = true; // for WillAsk: the answer the preview assumes
-    std::string rule;      // the rule that decided (Rule, NextApply)
-    std::string question;  // the question's text
+    bool firstWins = true;                    // for WillAsk: the answer the preview assumes
+    Message rule = Message(MsgId::Empty);     // the rule that decided (Rule, NextApply)
+    Message question = Message(MsgId::Empty); // the question
 };
 
 // Decides a clash from the choices for the next apply, then the remembered rules; with
@@ -69,17 +71,17 @@ struct SetupPreview
     };
     std::vector<Release> releases;
     std::vector<ClashDecision> clashes;
-    std::vector<std::string> parked;     // game files that would be parked (their place)
-    std::vector<std::string> exeOffers;  // EXE questions, in order ("will ask")
-    std::string exeReplacement;          // the release EXE that would become "totala.exe"
-    std::vector<std::string> questions;  // every question the apply would ask, in order
-    std::vector<std::string> folders;    // folders the apply would make
-    std::vector<std::string> offLimits;  // release entries on Korvan's own places, left out
-    std::vector<Move> moves;             // the moves, with open questions answered as assumed
-    std::shared_ptr<const void> text;    // holds the moves' paths
-    std::vector<std::string> resetNotes; // journal moves the reset would refuse
+    std::vector<std::string> parked;    // game files that would be parked (their place)
+    std::vector<Message> exeOffers;     // EXE questions, in order ("will ask")
+    std::string exeReplacement;         // the release EXE that would become "totala.exe"
+    std::vector<Message> questions;     // every question the apply would ask, in order
+    std::vector<std::string> folders;   // folders the apply would make
+    std::vector<std::string> offLimits; // release entries on Korvan's own places, left out
+    std::vector<Move> moves;            // the moves, with open questions answered as assumed
+    std::shared_ptr<const void> text;   // holds the moves' paths
+    std::vector<Message> resetNotes;    // journal moves the reset would refuse
     // Why the start would not undo the last journal: the apply then refuses to run.
-    std::string resetProblem;
+    std::optional<Message> resetProblem;
     // The files of the game folder's top level once the setup is in, in listing order, where
     // they are now: the weapon check reads them as archives.
     std::vector<conflict::WeaponArchive> archives;
@@ -87,11 +89,28 @@ struct SetupPreview
     bool assumeYes = true;
 };
 
+// The text of a preview a line at a time, for a host to word in its language.
+class PreviewLines
+{
+public:
+    virtual ~PreviewLines() = default;
+    // A line: its indent, then what it says.
+    virtual void line(std::string_view indent, const Message& said) = 0;
+    // A line that names a file or a folder alone, after its indent.
+    virtual void name(std::string_view indent, std::string_view name) = 0;
+    // One move of the plan (MsgId::MoveFromTo after an indent): the longest list, so its
+    // paths come as they stand.
+    virtual void move(std::string_view indent, std::string_view from, std::string_view to) = 0;
+    // A question the apply would ask, its lines joined into one after the indent.
+    virtual void question(std::string_view indent, const Message& question) = 0;
+};
+void previewLines(const SetupPreview& preview, PreviewLines& out);
+
 // Plain text of a preview, as korvan-cli prints it (LF line ends).
 std::string previewText(const SetupPreview& preview);
 // The same text handed to `write` in pieces, never held whole.
 void previewText(const SetupPreview& preview, const std::function<void(std::string_view)>& write);
 // "will ask", or who wins and by what.
-std::string decisionText(const ClashDecision& clash);
+Message decisionText(const ClashDecision& clash);
 
 } // namespace korvan::engine

@@ -174,8 +174,7 @@ ResetOutcome resetWithoutJournal(Host& host, const fs::FileOps& files,
     }
     if (state.kind == JournalState::Kind::Unreadable) {
         // Kept where it is: the next start, once it can be read, undoes it.
-        out.problem =
-            Message(MsgId::JournalUnreadable, journalFile, MessagePart::reason(state.reason));
+        out.problem = Message(MsgId::JournalUnreadable, journalFile, state.reason);
         host.tell(*out.problem);
         return out;
     }
@@ -183,14 +182,14 @@ ResetOutcome resetWithoutJournal(Host& host, const fs::FileOps& files,
     out.incomplete = true;
     auto aside = keepJournalAside(taDir);
     if (!aside) {
-        out.problem = Message(MsgId::JournalNotKeptAside, journalFile,
-                              MessagePart::reason(state.reason), aside.status());
+        out.problem =
+            Message(MsgId::JournalNotKeptAside, journalFile, state.reason, aside.status());
         host.tell(*out.problem);
         return out;
     }
     // A copy of it is kept: it is replaced by an empty one, so later starts go on.
     const platform::Status cleared = rewriteJournal(taDir, {});
-    host.tell(Message(MsgId::JournalKeptAside, journalFile, MessagePart::reason(state.reason),
+    host.tell(Message(MsgId::JournalKeptAside, journalFile, state.reason,
                       platform::shownPath(*aside),
                       cleared ? Message(MsgId::Empty) : Message(MsgId::Sequence, "\r\n", cleared)));
     if (!cleared)

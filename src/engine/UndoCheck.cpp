@@ -136,7 +136,7 @@ struct RecordLine
 struct RecordRead
 {
     std::vector<RecordLine> lines;
-    std::string unreadable; // why the record of this journal cannot be read, if it cannot
+    std::optional<MessagePart> unreadable; // why the record of this journal cannot be read
 };
 
 // The lines of `text` when it is the record of `journal`; nothing when it names another.
@@ -161,7 +161,7 @@ std::optional<RecordRead> recordLines(std::string_view rest, const Journal& jour
     const std::string word = std::string(kRecordWord) + "\t";
     RecordRead read;
     if (!head || head->substr(0, word.size()) != word) {
-        read.unreadable = "its first line is not a record's";
+        read.unreadable = Message(MsgId::UndoRecordFirstLine);
         return read;
     }
     if (!namesJournal(head->substr(word.size()), journal))
@@ -177,7 +177,7 @@ std::optional<RecordRead> recordLines(std::string_view rest, const Journal& jour
         if (b == std::string_view::npos || l.path.empty() ||
             !parseNumber(line->substr(0, a), l.stamp.size) ||
             !parseNumber(line->substr(a + 1, b - a - 1), l.stamp.modified)) {
-            read.unreadable = "line " + std::to_string(number) + " is not a record's line";
+            read.unreadable = Message(MsgId::UndoRecordBadLine, number);
             read.lines.clear();
             return read;
         }
@@ -196,13 +196,13 @@ UndoCheckResult checkUndoneFiles(const std::string& taDir, const Journal& journa
     const auto text = fs::readFile(path);
     if (!text) {
         if (fs::exists(path))
-            result.unreadable = text.message();
+            result.unreadable = text.status();
         return result;
     }
     auto parsed = recordLines(*text, journal);
     if (!parsed)
         return result;
-    if (!parsed->unreadable.empty()) {
+    if (parsed->unreadable) {
         result.unreadable = std::move(parsed->unreadable);
         return result;
     }
@@ -273,9 +273,9 @@ bool reportUndoCheck(Host& host, const std::string& taDir, const Journal& journa
         r.recorded = true; // nothing put back: none to check, and no record to miss
     else
         r = checkUndoneFiles(taDir, journal, remaining);
-    if (!r.unreadable.empty()) {
+    if (r.unreadable) {
         const Message text(MsgId::UndoRecordUnreadable, platform::shownPath(recordPath(taDir)),
-                           MessagePart::reason(r.unreadable));
+                           *r.unreadable);
         host.logLine(text);
         host.tell(text);
         return false;
@@ -318,7 +318,7 @@ std::unordered_map<std::string, FileStamp> recordedStamps(const std::string& taD
     std::unordered_map<std::string, FileStamp> stamps;
     const auto text = fs::readFile(recordPath(taDir));
     const auto read = text ? recordLines(*text, journal) : std::nullopt;
-    if (read && read->unreadable.empty())
+    if (read && !read->unreadable)
         for (const auto& l : read->lines)
             stamps.emplace(l.path, l.stamp);
     return stamps;
@@ -332,7 +332,7 @@ platform::Status followJournalWithRecord(const std::string& taDir, const Journal
         return fs::removeFile(path); // one left would name another journal next time
     const auto text = fs::readFile(path);
     const auto lines = text ? recordLines(*text, undone) : std::nullopt;
-    if (!lines || !lines->unreadable.empty())
+    if (!lines || lines->unreadable)
         return fs::removeFile(path); // nothing of this journal to keep
     std::unordered_map<std::string_view, const FileStamp*> byPath;
     for (const auto& l : lines->lines)

@@ -8,6 +8,7 @@
 #include "host/Host.h"
 #include "platform/SystemInfo.h"
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -26,11 +27,11 @@ platform::Status writeUndoRecord(const std::string& taDir, const fs::NameList& n
 
 struct UndoCheckResult
 {
-    bool recorded = false;            // a record of this journal was there
-    size_t checked = 0;               // files compared
-    std::vector<std::string> changed; // program paths relative to the game folder
-    std::vector<std::string> missing; // not back where they were
-    std::string unreadable;           // why the record is there but cannot be read
+    bool recorded = false;                 // a record of this journal was there
+    size_t checked = 0;                    // files compared
+    std::vector<std::string> changed;      // program paths relative to the game folder
+    std::vector<std::string> missing;      // not back where they were
+    std::optional<MessagePart> unreadable; // why the record is there but cannot be read
 };
 // Compares every file the undo put back (the journal's moves that `remaining`, the moves
 // still to undo, no longer holds) with the record of that journal. Never asks.

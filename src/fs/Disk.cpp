@@ -1,5 +1,7 @@
 #include "fs/Disk.h"
 
+#include "host/Message.h"
+
 namespace korvan::fs {
 
 namespace {
@@ -13,8 +15,7 @@ bool changesRefused()
 
 platform::Status refusedInPreview()
 {
-    return platform::Status::message("Nothing is moved in a preview",
-                                     std::errc::operation_not_permitted);
+    return failure(Message(MsgId::NothingMovedInPreview), std::errc::operation_not_permitted);
 }
 
 PreviewGuard::PreviewGuard()

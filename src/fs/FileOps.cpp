@@ -1,5 +1,6 @@
 #include "fs/FileOps.h"
 
+#include "fs/Disk.h"
 #include "fs/clsFileAPI.h"
 #include "platform/Platform.h"
 
@@ -25,8 +26,7 @@ platform::Status FileOps::MoveFile(const std::string& FromFile, const std::strin
                                    bool useConfirm) const
 {
     if (view_ || changesRefused())
-        return platform::Status::message("Nothing is moved in a preview",
-                                         std::errc::operation_not_permitted);
+        return refusedInPreview();
     // The source must be there and the target not (ignoring letter case; a change of the
     // letter case of one entry is a rename). The platform checks both as part of the move.
     clsFileAPI api;

@@ -1,5 +1,8 @@
 #include "host/Message.h"
 
+#include <optional>
+#include <unordered_map>
+
 namespace korvan {
 
 namespace {
@@ -10,12 +13,63 @@ constexpr MessageText kTable[] = {
 #undef KORVAN_MESSAGE
 };
 
+struct MessageWords : platform::StatusWords
+{
+    explicit MessageWords(Message m) : message(std::move(m)) {}
+    Message message;
+};
+
+// The identifier whose English is `format`: the platform words its own failures by formats
+// that are also the core's messages.
+std::optional<MsgId> idOfFormat(std::string_view format)
+{
+    static const std::unordered_map<std::string_view, MsgId> ids = [] {
+        std::unordered_map<std::string_view, MsgId> out;
+        for (const MessageText& m : kTable)
+            out.emplace(m.english, m.id);
+        return out;
+    }();
+    const auto it = ids.find(format);
+    return it == ids.end() ? std::nullopt : std::optional<MsgId>(it->second);
+}
+
 } // namespace
 
 MessagePart::MessagePart(const platform::Status& failure)
     : kind(Kind::Reason), text(failure.message()), systemReason(failure.reason()),
       step(failure.what()), file(failure.path())
 {
+    if (const Message* told = messageOf(failure)) {
+        kind = Kind::Nested;
+        nested = std::make_shared<const Message>(*told);
+    } else if (const auto id =
+                   failure.format().empty() ? std::nullopt : idOfFormat(failure.format())) {
+        Message worded(*id);
+        for (const std::string& place : failure.places())
+            worded.add(place);
+        if (failure.cause())
+            worded.add(MessagePart(*failure.cause()));
+        kind = Kind::Nested;
+        nested = std::make_shared<const Message>(std::move(worded));
+    }
+}
+
+platform::Status failure(Message message, std::errc code)
+{
+    return failure(std::move(message), platform::Status::message("", code));
+}
+
+platform::Status failure(Message message, const platform::Status& cause)
+{
+    std::string text = english(message);
+    return platform::Status::worded(cause.code(), std::move(text),
+                                    std::make_shared<const MessageWords>(std::move(message)));
+}
+
+const Message* messageOf(const platform::Status& status)
+{
+    const auto* words = dynamic_cast<const MessageWords*>(status.words().get());
+    return words ? &words->message : nullptr;
 }
 
 MessagePart::MessagePart(Message message)
@@ -39,26 +93,6 @@ std::span<const MessageText> messageTable()
 const MessageText& messageText(MsgId id)
 {
     return kTable[static_cast<std::size_t>(id)];
-}
-
-std::string fillPlaces(std::string_view format, std::size_t count,
-                       const std::function<std::string(std::size_t)>& part)
-{
-    std::string out;
-    out.reserve(format.size());
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        const char c = format[i];
-        if (c == '%' && i + 1 < format.size() && format[i + 1] >= '1' && format[i + 1] <= '9') {
-            const auto n = static_cast<std::size_t>(format[i + 1] - '0');
-            if (n <= count) {
-                out += part(n - 1);
-                ++i;
-                continue;
-            }
-        }
-        out += c;
-    }
-    return out;
 }
 
 std::string english(const MessagePart& part)

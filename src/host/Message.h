@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Status.h"
+#include "text/Places.h"
 
 #include <functional>
 #include <memory>
@@ -95,13 +96,18 @@ inline Message dataMessage(std::string text)
     return Message(MsgId::Sequence, std::move(text));
 }
 
-// `format` with each %N replaced once by the N-th part (a %N inside a part stays as
-// written); a %N past the parts stays too.
-std::string fillPlaces(std::string_view format, std::size_t count,
-                       const std::function<std::string(std::size_t)>& part);
+using text::fillPlaces;
 
 // The message in English, byte for byte as the terminal and the logs show it.
 std::string english(const Message& message);
 std::string english(const MessagePart& part);
+
+// A failure told by a message: its text is the message's English, and a message that takes
+// it as a part is rendered with the message itself (translated in the window).
+platform::Status failure(Message message, std::errc code = std::errc::io_error);
+// The same with the code of `cause`, which the message usually names as one of its parts.
+platform::Status failure(Message message, const platform::Status& cause);
+// The message a status was told by, or null for one the platform worded.
+const Message* messageOf(const platform::Status& status);
 
 } // namespace korvan

@@ -46,32 +46,32 @@ std::string replaceAll(std::string text, std::string_view from, std::string_view
 }
 
 // Why a member path from the data file may not be used; nothing when it stays inside.
-std::optional<std::string> unsafeReason(const std::string& path)
+std::optional<Message> unsafeReason(const std::string& path)
 {
     if (platform::isSafeRelativePath(path))
         return std::nullopt;
     if (path.empty())
-        return "an empty path";
+        return Message(MsgId::PathEmpty);
     if (path.front() == '\\' || path.front() == '/')
-        return "an absolute path";
+        return Message(MsgId::PathAbsolute);
     if (path.find(':') != std::string::npos)
-        return "a drive or \":\"";
+        return Message(MsgId::PathDrive);
     if (path.find('\0') != std::string::npos)
-        return "a NUL character";
+        return Message(MsgId::PathNul);
     size_t start = 0;
-    std::string reason = "an empty component";
+    MsgId reason = MsgId::PathEmptyComponent;
     while (start <= path.size()) {
         size_t end = path.find_first_of("\\/", start);
         if (end == std::string::npos)
             end = path.size();
         const std::string_view part = std::string_view(path).substr(start, end - start);
         if (part == "..")
-            return "a \"..\" component";
+            return Message(MsgId::PathDotDot);
         if (part == ".")
-            reason = "a \".\" component";
+            reason = MsgId::PathDot;
         start = end + 1;
     }
-    return reason;
+    return Message(reason);
 }
 
 // One run of a conversion: the release being built, the data file held open under its
@@ -152,8 +152,7 @@ public:
         if (!reason)
             return false;
         report_.refused.push_back(member);
-        refusedReasons_.push_back(
-            Message(MsgId::TamMemberWhy, member, MessagePart::reason(std::move(*reason))));
+        refusedReasons_.push_back(Message(MsgId::TamMemberWhy, member, std::move(*reason)));
         return true;
     }
 
@@ -171,8 +170,7 @@ public:
         const bool wasThere = fs::exists(to);
         platform::Status copied = fs::copyPath(source, to);
         if (copied && fs::fileSize(to) != fs::fileSize(source))
-            copied =
-                platform::Status::message("the copy came out of another size", std::errc::io_error);
+            copied = failure(Message(MsgId::CopyOtherSize));
         if (copied) {
             job_.lst3files.push_back(entryPrefix_ + target);
             return;

@@ -45,6 +45,7 @@ void TamWizard::cmd1Next_Click()
     tamTypeName = tamInfo(tamType).typeName;
     tamPattern = tamInfo(tamType).pattern;
     txt2Loc = tamTypeName + " (" + tamPattern + ")";
+    txt2LocUnset = false;
     dataFileName.clear();
     GotoStep(2);
 }
@@ -52,6 +53,7 @@ void TamWizard::cmd1Next_Click()
 void TamWizard::cmd2Browse_Chosen(const std::string& path, const std::string& fileName)
 {
     txt2Loc = path;
+    txt2LocUnset = false;
     if (!fileName.empty()) {
         dataFileName = fileName;
     } else {

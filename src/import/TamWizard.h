@@ -5,6 +5,7 @@
 
 #include "catalogue/ReleaseKind.h"
 #include "fs/FileOps.h"
+#include "host/Message.h"
 #include "import/TamConversion.h"
 
 #include <array>
@@ -15,13 +16,9 @@
 
 namespace korvan::importer {
 
-// The notice shown before the converter opens.
-inline constexpr const char* kTamOpeningNotice =
-    "Please note that TAM Releases are not supported, and likely will NOT work unless you "
-    "manually create a monolithic totala1.hpi file.  Also, any TAM-format release that "
-    "includes a soft mutator will not work at all.";
-inline constexpr const char* kTamWindowTitle = "Add A TAM-Format Release";
-inline constexpr const char* kTamLocationText = "(TAM Data File Location)";
+// The notice shown before the converter opens, and the converter's title.
+inline const Message kTamOpeningNotice{MsgId::TamOpeningNotice};
+inline const Message kTamWindowTitle{MsgId::TamWindowTitle};
 
 struct KvnKindItem
 {
@@ -49,8 +46,10 @@ public:
     TamType tamType = TamType::TC;
     std::string tamTypeName;
     std::string tamPattern;
-    // Step 2: the data file's path, and its name as the open dialog gives it.
-    std::string txt2Loc = kTamLocationText;
+    // Step 2: the data file's path, and its name as the open dialog gives it; before a kind
+    // is chosen, the English of MsgId::TamLocationText, which a window words itself.
+    std::string txt2Loc = english(Message(MsgId::TamLocationText));
+    bool txt2LocUnset = true;
     std::string dataFileName;
     // Step 3: the files the conversion created.
     std::vector<std::string> lst3files;
@@ -69,7 +68,7 @@ public:
 
     // The open dialog of "Browse...": title, the one filter's name, and its pattern (also
     // the default extension).
-    std::string browseTitle() const { return "Select " + tamTypeName + " Data File:"; }
+    Message browseTitle() const { return Message(MsgId::TamBrowseTitle, tamTypeName); }
     std::string browseFilterName() const { return tamTypeName + " (" + tamPattern + ")"; }
     // The file chosen in that dialog (`fileName` empty: the path's last part). Never asks.
     void cmd2Browse_Chosen(const std::string& path, const std::string& fileName = {});

@@ -68,7 +68,7 @@ void sortNames(std::vector<std::string>& names)
 Result<std::vector<std::string>> listEntries(std::string_view programPath, bool folders)
 {
     if (programPath.empty())
-        return failure("No folder given", std::errc::invalid_argument);
+        return Status::formatted(std::errc::invalid_argument, wording::kNoFolderGiven);
     const NativePath dir = toNative(programPath);
     std::vector<std::string> names;
     if (Status read = readEntries(dir, programPath, folders ? nullptr : &names,
@@ -84,7 +84,7 @@ Result<std::vector<std::string>> listEntries(std::string_view programPath, bool 
 Result<FolderListing> listFolder(std::string_view programPath)
 {
     if (programPath.empty())
-        return failure("No folder given", std::errc::invalid_argument);
+        return Status::formatted(std::errc::invalid_argument, wording::kNoFolderGiven);
     FolderListing listing;
     if (Status read = readEntries(toNative(programPath), programPath, &listing.files,
                                   &listing.folders, &listing.links);

@@ -88,13 +88,13 @@ namespace {
 
 Status sourceMissing(std::string_view from)
 {
-    return failure("The source \"" + shownPath(from) + "\" is missing",
-                   std::errc::no_such_file_or_directory);
+    return Status::formatted(std::errc::no_such_file_or_directory, wording::kSourceMissing,
+                             {shownPath(from)});
 }
 
 Status targetExists(std::string_view to)
 {
-    return failure("The target \"" + shownPath(to) + "\" exists already", std::errc::file_exists);
+    return Status::formatted(std::errc::file_exists, wording::kTargetExists, {shownPath(to)});
 }
 
 // Another file system: copy beside the target under a temporary name, flush, check the
@@ -121,14 +121,13 @@ Status moveAcross(const NativePath& src, bool isDir, const NativePath& dst, std:
         copied = copyBytes(src, temp, written);
         const auto expected = fs::file_size(src, ec);
         if (copied && (ec || written != expected || fs::file_size(temp, ec) != expected))
-            copied = Status::message("The copy of \"" + shownPath(from) + "\" came out " +
-                                         std::to_string(written) + " of " +
-                                         std::to_string(expected) + " bytes long",
-                                     std::errc::io_error);
+            copied = Status::formatted(
+                std::errc::io_error, wording::kCopyShort,
+                {shownPath(from), std::to_string(written), std::to_string(expected)});
     }
     if (!copied) {
         dropTemp();
-        return copied.prefixed("Cannot move \"" + shownPath(from) + "\": ");
+        return Status::formatted(wording::kCannotMoveBecause, {shownPath(from)}, copied);
     }
     int err = 0;
     if (!renameNoReplace(temp, dst, err)) {
@@ -176,7 +175,7 @@ Status moveItem(std::string_view from, std::string_view to)
     if (from.empty() || !src.exists)
         return sourceMissing(from);
     if (to.empty())
-        return Status::message("No target given", std::errc::invalid_argument);
+        return Status::formatted(std::errc::invalid_argument, wording::kNoTargetGiven);
     const Resolved dstInfo = resolve(to, false);
     NativePath srcPath = nativeOf(src.native);
     NativePath dst = nativeOf(dstInfo.native);
@@ -296,8 +295,8 @@ Status syncEachBelow(std::string_view programPath)
         const bool folder = it->is_directory(ec);
         // A folder's flush is what the file system allows (NTFS does, FAT does not).
         if (!syncFile(it->path()) && !folder)
-            return failure("Cannot flush \"" + shownPath(toProgramPath(it->path())) + "\"",
-                           std::errc::io_error);
+            return Status::formatted(std::errc::io_error, wording::kCannotFlushFile,
+                                     {shownPath(toProgramPath(it->path()))});
     }
     if (ec)
         return codeFailure("Cannot list", programPath, ec);
@@ -350,15 +349,15 @@ Status removeFile(std::string_view programPath)
     const NativePath p = toNative(programPath);
     std::error_code ec;
     if (fs::is_directory(fs::symlink_status(p, ec)))
-        return failure("\"" + std::string(programPath) + "\" is a folder",
-                       std::errc::is_a_directory);
+        return Status::formatted(std::errc::is_a_directory, wording::kIsFolder,
+                                 {std::string(programPath)});
     const bool removed = removeEntry(p, ec);
     noteState(p);
     if (removed)
         return Status();
     return ec ? codeFailure("Cannot delete", programPath, ec)
-              : failure("\"" + std::string(programPath) + "\" is missing",
-                        std::errc::no_such_file_or_directory);
+              : Status::formatted(std::errc::no_such_file_or_directory, wording::kIsMissing,
+                                  {std::string(programPath)});
 }
 
 Status removeTree(std::string_view programPath)
@@ -403,8 +402,8 @@ Status removeFolder(std::string_view programPath)
     const NativePath p = toNative(programPath);
     std::error_code ec;
     if (!fs::is_directory(fs::symlink_status(p, ec)))
-        return failure("\"" + std::string(programPath) + "\" is no folder",
-                       std::errc::not_a_directory);
+        return Status::formatted(std::errc::not_a_directory, wording::kNoFolder,
+                                 {std::string(programPath)});
     if (const int injected = faults::check(faults::Step::RemoveFolder, programPath))
         return codeFailure("Cannot remove the folder", programPath,
                            std::error_code(injected, std::generic_category()));

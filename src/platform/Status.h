@@ -3,13 +3,26 @@
 // the person with its real reason; nothing is kept in a per-thread "last error".
 #pragma once
 
+#include "platform/Wording.h"
+#include "text/Places.h"
+
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace korvan::platform {
+
+// How a layer above words a failure in its own terms (the core's messages): kept with the
+// status it words and read back by that layer, so the text is never parsed again.
+class StatusWords
+{
+public:
+    virtual ~StatusWords() = default;
+};
 
 class [[nodiscard]] Status
 {
@@ -45,6 +58,36 @@ public:
         return Status(std::make_error_code(code), std::move(text));
     }
 
+    // A failure the program finds itself, told by one of the formats of platform/Wording.h
+    // with its places filled (a file, a figure); a host words the format in its language.
+    static Status formatted(std::errc code, const char* format,
+                            std::vector<std::string> places = {})
+    {
+        Status s(std::make_error_code(code), fill(format, places, nullptr));
+        s.format_ = format;
+        s.places_ = std::move(places);
+        return s;
+    }
+    // The same, with `cause` (a failure, its code kept) filling the last place.
+    static Status formatted(const char* format, std::vector<std::string> places,
+                            const Status& cause)
+    {
+        Status s(cause.failed_ ? cause.code_ : std::make_error_code(std::errc::io_error),
+                 fill(format, places, &cause));
+        s.format_ = format;
+        s.places_ = std::move(places);
+        s.cause_ = std::make_shared<const Status>(cause);
+        return s;
+    }
+    // A failure told in words another layer also keeps in its own form (`words`).
+    static Status worded(std::error_code code, std::string text,
+                         std::shared_ptr<const StatusWords> words)
+    {
+        Status s(code ? code : std::make_error_code(std::errc::io_error), std::move(text));
+        s.words_ = std::move(words);
+        return s;
+    }
+
     bool ok() const { return !failed_; }
     explicit operator bool() const { return !failed_; }
 
@@ -60,6 +103,13 @@ public:
     // language; empty when the message is not of that form.
     const std::string& what() const { return what_; }
     const std::string& path() const { return path_; }
+    // The format that worded the failure (empty when it did not come from one), its places,
+    // and the failure that fills the last place, if any.
+    std::string_view format() const { return format_ ? format_ : std::string_view(); }
+    const std::vector<std::string>& places() const { return places_; }
+    const std::shared_ptr<const Status>& cause() const { return cause_; }
+    // The failure in the form of the layer that worded it, if one did.
+    const std::shared_ptr<const StatusWords>& words() const { return words_; }
 
     // The same failure with more context in front ("cannot undo: " + message).
     Status prefixed(std::string_view context) const
@@ -75,10 +125,22 @@ private:
     {
     }
 
+    static std::string fill(std::string_view format, const std::vector<std::string>& places,
+                            const Status* cause)
+    {
+        return text::fillPlaces(format, places.size() + (cause ? 1 : 0), [&](std::size_t i) {
+            return i < places.size() ? places[i] : cause->message_;
+        });
+    }
+
     bool failed_ = false;
     std::error_code code_;
     std::string message_;
     std::string what_, path_;
+    const char* format_ = nullptr; // one of Wording.h's, which live as long as the program
+    std::vector<std::string> places_;
+    std::shared_ptr<const Status> cause_;
+    std::shared_ptr<const StatusWords> words_;
 };
 
 // A value, or the Status that says why there is none.
@@ -89,7 +151,7 @@ public:
     Result(Status failure) : status_(std::move(failure))
     {
         if (status_.ok())
-            status_ = Status::message("no value");
+            status_ = Status::formatted(std::errc::io_error, wording::kNoValue);
     }
 
     bool ok() const { return value_.has_value(); }

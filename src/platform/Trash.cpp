@@ -59,7 +59,7 @@ Status intoOwnFolder(std::string_view programPath, std::string_view ownFolder, s
         where = shownPath(slot);
         return Status();
     }
-    return Status::message("The folder \"" + shownPath(ownFolder) + "\" is full.");
+    return Status::formatted(std::errc::io_error, wording::kFolderFull, {shownPath(ownFolder)});
 }
 
 void listOwnFolder(std::string_view inside, std::string_view ownFolder,

@@ -30,7 +30,7 @@ TEST(ConflictRules, saveWritesCrLfLinesThatLoadBack)
         << bytes;
 
     ConflictRules again;
-    std::vector<std::string> problems;
+    std::vector<korvan::Message> problems;
     ASSERT_TRUE(again.load(game.taDir(), problems));
     EXPECT_TRUE(problems.empty());
     ASSERT_EQ(again.rules().size(), 2u);
@@ -38,7 +38,7 @@ TEST(ConflictRules, saveWritesCrLfLinesThatLoadBack)
     const ConflictRule* r = again.find(kGame, kRaceA);
     ASSERT_NE(r, nullptr);
     EXPECT_TRUE(r->winner.sameAs(kRaceA));
-    EXPECT_EQ(r->describe(), "\"A\" Race wins over \"Cavedog TA\" Total Conversion");
+    EXPECT_EQ(english(r->describe()), "\"A\" Race wins over \"Cavedog TA\" Total Conversion");
     // A name in folder form and in another letter case is the same release.
     EXPECT_NE(again.find(ReleaseRef{ReleaseKind::Race, "foo~bar"}, kMapM), nullptr);
     EXPECT_EQ(again.find(ReleaseRef{ReleaseKind::Mod, "A"}, kGame),
@@ -49,7 +49,7 @@ TEST(ConflictRules, aMissingFileHoldsNoRules)
 {
     GameFolder game;
     ConflictRules rules;
-    std::vector<std::string> problems;
+    std::vector<korvan::Message> problems;
     EXPECT_TRUE(rules.load(game.taDir(), problems));
     EXPECT_TRUE(rules.empty());
     EXPECT_TRUE(problems.empty());
@@ -68,13 +68,13 @@ TEST(ConflictRules, badLinesAreReportedAndSkippedTheRestIsKept)
                      "\r\n"
                      "Unit\tU\tTC\tCavedog TA\n"); // LF alone, as edited on Linux
     ConflictRules rules;
-    std::vector<std::string> problems;
+    std::vector<korvan::Message> problems;
     ASSERT_TRUE(rules.load(game.taDir(), problems));
     EXPECT_EQ(rules.rules().size(), 2u);
     ASSERT_EQ(problems.size(), 5u);
-    EXPECT_EQ(problems[0].rfind("line 3: ", 0), 0u) << problems[0];
-    EXPECT_NE(problems[1].find("\"Weapon\""), std::string::npos);
-    EXPECT_EQ(problems[4].rfind("line 7: ", 0), 0u) << problems[4];
+    EXPECT_EQ(english(problems[0]).rfind("line 3: ", 0), 0u) << english(problems[0]);
+    EXPECT_NE(english(problems[1]).find("\"Weapon\""), std::string::npos);
+    EXPECT_EQ(english(problems[4]).rfind("line 7: ", 0), 0u) << english(problems[4]);
 }
 
 TEST(ConflictRules, aNewAnswerForAPairReplacesTheOldOne)
@@ -128,7 +128,7 @@ TEST(ConflictRules, exeAnswersAreKeptReadBackAndFollowTheirRelease)
                              "EXE\tWeapon\tC\tuse\r\n"  // no such kind
                              "EXE\tRace\t..\tuse\r\n"); // no release name
     ConflictRules again;
-    std::vector<std::string> problems;
+    std::vector<korvan::Message> problems;
     ASSERT_TRUE(again.load(game.taDir(), problems));
     EXPECT_EQ(problems.size(), 3u);
     EXPECT_EQ(again.rules().size(), 1u);
@@ -136,8 +136,8 @@ TEST(ConflictRules, exeAnswersAreKeptReadBackAndFollowTheirRelease)
     const ExeRule* kept = again.findExe(ReleaseRef{ReleaseKind::Race, "b"});
     ASSERT_NE(kept, nullptr);
     EXPECT_FALSE(kept->use);
-    EXPECT_EQ(kept->describe(), "\"B\" Race: the game's EXE is kept");
-    EXPECT_EQ(again.findExe(ReleaseRef{ReleaseKind::Race, "foo~bar"})->describe(),
+    EXPECT_EQ(english(kept->describe()), "\"B\" Race: the game's EXE is kept");
+    EXPECT_EQ(english(again.findExe(ReleaseRef{ReleaseKind::Race, "foo~bar"})->describe()),
               "\"Foo/Bar\" Race: its EXE is used in place of the game's");
 
     EXPECT_TRUE(again.renameRelease(ReleaseRef{ReleaseKind::Race, "B"}, "Z"));

@@ -23,6 +23,14 @@ using korvan::test::ScriptedHost;
 
 namespace {
 
+std::vector<std::string> englishOf(const std::vector<korvan::Message>& messages)
+{
+    std::vector<std::string> out;
+    for (const auto& m : messages)
+        out.push_back(english(m));
+    return out;
+}
+
 GameFolder::Release files(std::map<std::string, std::string> f)
 {
     GameFolder::Release r;
@@ -92,7 +100,7 @@ TEST(Preview, changesNoByteAndForetellsTheNextRunAfterAnEarlierApply)
     ASSERT_EQ(next.session.Init(game.taDir(), ""), Next::Continue);
     next.host.answerAllWith(true);
     ASSERT_TRUE(next.session.moveFiles());
-    EXPECT_EQ(next.host.questions, preview.questions);
+    EXPECT_EQ(next.host.questions, englishOf(preview.questions));
     const auto journal = korvan::engine::readJournal(game.taDir());
     ASSERT_TRUE(journal);
     std::vector<std::pair<std::string, std::string>> moves;
@@ -124,14 +132,15 @@ TEST(Preview, tellsEachClashWithItsDecisionTheParkedFilesAndTheExe)
     EXPECT_EQ(p.clashes[0].file, "anims\\x.gaf");
     EXPECT_EQ(p.clashes[0].by, ClashDecision::By::Rule);
     EXPECT_FALSE(p.clashes[0].firstWins); // B named first, A wins
-    EXPECT_EQ(korvan::engine::decisionText(p.clashes[0]), "\"A\" Race wins (rule)");
+    EXPECT_EQ(english(korvan::engine::decisionText(p.clashes[0])), "\"A\" Race wins (rule)");
     EXPECT_EQ(p.clashes[1].by, ClashDecision::By::WillAsk);
-    EXPECT_EQ(p.clashes[1].question,
+    EXPECT_EQ(english(p.clashes[1].question),
               conflictQuestion("B", "Race", "Cavedog TA", "Total Conversion", "maps\\old.ufo"));
     EXPECT_EQ(p.parked, (std::vector<std::string>{"totala.exe", "Maps\\old.ufo"}));
     EXPECT_EQ(p.exeReplacement, "Korvan\\Race-B\\b.exe");
-    EXPECT_EQ(p.questions,
-              (std::vector<std::string>{p.clashes[1].question, exeQuestion("B", "Race", "b.exe")}));
+    EXPECT_EQ(englishOf(p.questions),
+              (std::vector<std::string>{english(p.clashes[1].question),
+                                        exeQuestion("B", "Race", "b.exe")}));
 
     // Answered No throughout, the game keeps its map and its program.
     const SetupPreview no = rig.session.previewSetup(false);
@@ -190,7 +199,8 @@ TEST(Preview, anArchiveThatCannotBeReadHeadsTheWeaponReportAsInTheFullCheck)
         std::filesystem::permissions(locked, std::filesystem::perms::none);
         const SetupPreview p = rig.session.previewSetup();
         if (p.weapons.problems.size() != 1 ||
-            p.weapons.problems[0].find("\"locked.ufo\" could not be opened") == std::string::npos)
+            english(p.weapons.problems[0]).find("\"locked.ufo\" could not be opened") ==
+                std::string::npos)
             return false;
         // The full check on the setup laid in says the same, the file named where it is
         // then rather than where the preview found it.

@@ -129,5 +129,5 @@ TEST(ResetView, aMoveThatNeverCameIsNoNote)
     ASSERT_EQ(game.read("totala1.hpi"), "archive");
     const ResetView view(game.taDir());
     EXPECT_TRUE(view.changesNothing());
-    EXPECT_EQ(view.refused(), std::vector<std::string>{});
+    EXPECT_TRUE(view.refused().empty());
 }

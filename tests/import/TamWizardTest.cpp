@@ -53,7 +53,7 @@ TEST_F(TamWizardTest, stepOneSetsFieldsAndReminderThatIsNoFile)
     EXPECT_EQ(w.step, 2);
     EXPECT_EQ(w.targetKind, ReleaseKind::Race);
     EXPECT_EQ(w.txt2Loc, "TAM Total Conversion (*.tc)");
-    EXPECT_EQ(w.browseTitle(), "Select TAM Total Conversion Data File:");
+    EXPECT_EQ(english(w.browseTitle()), "Select TAM Total Conversion Data File:");
     EXPECT_EQ(w.browseFilterName(), "TAM Total Conversion (*.tc)");
     w.cmd2Next_Click();
     EXPECT_EQ(host.messages, Lines{kNotValid});

@@ -21,6 +21,7 @@
 #include "platform/FaultSeam.h"
 #include "platform/Platform.h"
 #include "ui/tools/MessageText.h"
+#include "ui/tools/frmPreview.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -233,10 +234,11 @@ TEST_F(InGerman, thePreviewsPlanAndTheCheckOfTheGameFolder)
     ASSERT_EQ(session.Init(game.taDir(), ""), Next::Continue);
     session.cat().selection.choose(ReleaseKind::Race, "B");
     session.cat().selection.choose(ReleaseKind::Race, "A");
-    const std::string plan = korvan::engine::previewText(session.previewSetup());
-    EXPECT_TRUE(englishLeft(plan).isEmpty())
-        << plan
-        << "\n  left in English: " << englishLeft(plan).join(QStringLiteral(" | ")).toStdString();
+    const auto preview = session.previewSetup();
+    const std::string plan = korvan::engine::previewText(preview);
+    const QStringList planLeft = englishLeft(plan, korvan::ui::frmPreview::planText(preview));
+    EXPECT_TRUE(planLeft.isEmpty())
+        << plan << "\n  left in English: " << planLeft.join(QStringLiteral(" | ")).toStdString();
 
     ASSERT_TRUE(korvan::engine::takeBaseline(game.taDir()));
     game.file("stray.txt").file("totala.exe", "changed");

@@ -4,6 +4,7 @@
 
 #include "host/Message.h"
 #include "host/Outcome.h"
+#include "platform/Wording.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -11,6 +12,7 @@
 #include <QTranslator>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <set>
 
 using korvan::Message;
 using korvan::MessagePart;
@@ -55,6 +57,74 @@ TEST(MessageEnglish, fillsEachPlaceOnceAndLeavesThePartsAsWritten)
     };
     for (const auto& c : cases)
         EXPECT_EQ(korvan::english(c.message), c.english);
+}
+
+// A failure worded by a message or by one of the platform's formats: its text and its code
+// as before, and the words it came from kept for a host that translates.
+TEST(MessageEnglish, aWordedFailureKeepsItsTextCodeAndWords)
+{
+    using korvan::platform::Status;
+    namespace wording = korvan::platform::wording;
+    const Status staged = korvan::failure(Message(MsgId::NoFreeTemporaryName, "C:\\TA\\Korvan"),
+                                          std::errc::file_exists);
+    EXPECT_EQ(staged.message(), "No free name for a temporary folder in \"C:\\TA\\Korvan\"");
+    EXPECT_TRUE(staged.is(std::errc::file_exists));
+    ASSERT_NE(korvan::messageOf(staged), nullptr);
+
+    const Status shortCopy =
+        Status::formatted(std::errc::io_error, wording::kCopyShort, {"a %2", "1", "2"});
+    const Status moved = Status::formatted(wording::kCannotMoveBecause, {"a %2"}, shortCopy);
+    EXPECT_EQ(moved.message(),
+              "Cannot move \"a %2\": The copy of \"a %2\" came out 1 of 2 bytes long");
+    EXPECT_TRUE(moved.is(std::errc::io_error));
+    const MessagePart part(moved);
+    ASSERT_EQ(part.kind, MessagePart::Kind::Nested);
+    EXPECT_EQ(part.nested->id(), MsgId::PlatformCannotMoveBecause);
+    EXPECT_EQ(korvan::english(part), moved.message());
+    // A failure the core no longer words is no success.
+    EXPECT_FALSE(korvan::failure(Message(MsgId::Empty)).ok());
+
+    // Every format the platform words a failure by is a message the window can translate.
+    std::set<std::string> formats;
+    for (const auto& text : korvan::messageTable())
+        formats.insert(text.english);
+    for (const char* format : wording::kAll)
+        EXPECT_EQ(formats.count(format), 1u) << format;
+    // So is the system's reason of every failure a file call meets.
+    for (const std::errc e : {std::errc::operation_not_permitted,
+                              std::errc::no_such_file_or_directory,
+                              std::errc::interrupted,
+                              std::errc::io_error,
+                              std::errc::bad_file_descriptor,
+                              std::errc::resource_unavailable_try_again,
+                              std::errc::not_enough_memory,
+                              std::errc::permission_denied,
+                              std::errc::device_or_resource_busy,
+                              std::errc::file_exists,
+                              std::errc::cross_device_link,
+                              std::errc::not_a_directory,
+                              std::errc::is_a_directory,
+                              std::errc::invalid_argument,
+                              std::errc::too_many_files_open_in_system,
+                              std::errc::too_many_files_open,
+                              std::errc::text_file_busy,
+                              std::errc::file_too_large,
+                              std::errc::no_space_on_device,
+                              std::errc::read_only_file_system,
+                              std::errc::too_many_links,
+                              std::errc::broken_pipe,
+                              std::errc::filename_too_long,
+                              std::errc::directory_not_empty,
+                              std::errc::too_many_symbolic_link_levels,
+                              std::errc::not_supported,
+                              std::errc::operation_canceled,
+                              std::errc::timed_out,
+                              std::errc::value_too_large,
+                              std::errc::function_not_supported,
+                              std::errc::illegal_byte_sequence,
+                              std::errc::no_lock_available})
+        EXPECT_EQ(formats.count(std::make_error_code(e).message()), 1u)
+            << std::make_error_code(e).message();
 }
 
 // A step's failure as an outcome: the platform's Status keeps its text byte for byte, and a
@@ -119,6 +189,15 @@ TEST_F(GermanMessages, translateTheFormatThenFillInThePartsAndTheSystemsReason)
               "Korvan konnte den Bericht der Bereinigung „C:\\TA\\%2\\Clean.txt“ nicht schreiben, "
               "darum wurde nichts verschoben.\n\n„C:\\TA\\%1.txt“ lässt sich nicht schreiben: Auf "
               "dem Gerät ist kein Speicherplatz mehr frei");
+    // A failure the platform words itself, inside one it passes on, inside a message.
+    using korvan::platform::Status;
+    namespace wording = korvan::platform::wording;
+    const Status moved = Status::formatted(
+        wording::kCannotMoveBecause, {"C:\\TA\\%1"},
+        Status::formatted(std::errc::io_error, wording::kCopyShort, {"C:\\TA\\%1", "1", "2"}));
+    EXPECT_EQ(korvan::ui::trMessage(Message(MsgId::MoveFailure, "a to b", moved)).toStdString(),
+              "a to b: „C:\\TA\\%1“ lässt sich nicht verschieben: Die Kopie von „C:\\TA\\%1“ ist 1 "
+              "von 2 Bytes lang geworden");
     // A reason the program words itself is looked up whole, else kept as it came.
     EXPECT_EQ(korvan::ui::trMessage(
                   Message(MsgId::Sequence, MessagePart::reason("Its content makes no sense.")))

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -104,6 +105,21 @@ TEST(ConflictTools, aDecisionSetForOneFileHoldsForThePairAndTheNextApplyOnly)
     EXPECT_TRUE(rig.session.moveFiles()); // nothing asked: the scripted host is strict
     EXPECT_EQ(rig.game.read("anims/x.gaf"), "A");
     EXPECT_EQ(rig.game.read("anims/y.gaf"), "A");
+}
+
+// Without a translation the tab says what korvan-cli prints, line for line: the question on
+// one line, and a name that looks like a place in a message stays the name.
+TEST(ConflictTools, theWholePlanTabShowsTheTerminalsPlan)
+{
+    PreviewRig rig;
+    rig.game.file("Korvan/Race-B/units/%1 to %2.fbi", "b").file("Korvan/Race-B/b.exe", "e");
+    rig.session.rules().set({ReleaseKind::Race, "A"}, {ReleaseKind::Race, "B"});
+    frmPreview form(rig.session);
+    const std::string plan = korvan::engine::previewText(rig.session.previewSetup());
+    ASSERT_NE(plan.find("units\\%1 to %2.fbi to units\\%1 to %2.fbi\n"), std::string::npos) << plan;
+    ASSERT_NE(plan.find("wins (rule)"), std::string::npos) << plan;
+    ASSERT_NE(plan.find("Questions the apply will ask: 1 "), std::string::npos) << plan;
+    EXPECT_EQ(form.controls().txtPlan->toPlainText().toStdString(), plan);
 }
 
 TEST(ConflictTools, aRememberedDecisionBecomesARuleTheRulesWindowForgets)

@@ -11,12 +11,6 @@
 
 namespace korvan::platform::detail {
 
-// A failure the program finds itself, told in words.
-inline Status failure(std::string text, std::errc code = std::errc::io_error)
-{
-    return Status::message(std::move(text), code);
-}
-
 // A failed call with its errno value; the path as the person knows it.
 inline Status errnoFailure(std::string_view what, std::string_view path, int err = errno)
 {

@@ -20,8 +20,7 @@ inline Result<std::wstring> widen(std::string_view utf8)
     const int size = static_cast<int>(utf8.size());
     const int n = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), size, nullptr, 0);
     if (n <= 0 || static_cast<size_t>(size) != utf8.size())
-        return failure("Invalid or incomplete multibyte or wide character",
-                       std::errc::illegal_byte_sequence);
+        return Status::formatted(std::errc::illegal_byte_sequence, wording::kBadCharacters);
     std::wstring out(static_cast<size_t>(n), L'\0');
     MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), size, out.data(), n);
     return out;

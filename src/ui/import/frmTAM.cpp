@@ -2,7 +2,7 @@
 
 #include "import/WizardRules.h"
 #include "ui/import/WizardWidgets.h"
-#include "ui/tools/CoreText.h"
+#include "ui/tools/MessageText.h"
 #include "ui/tools/TextCodec.h"
 
 #include <QComboBox>
@@ -46,7 +46,7 @@ void frmTAM::run(const fs::FileOps& files, const std::string& taDir, QWidget* pa
 void frmTAM::createWidgets()
 {
     setObjectName(QStringLiteral("frmTAM"));
-    setWindowTitle(trCore(QString::fromUtf8(importer::kTamWindowTitle)));
+    setWindowTitle(trMessage(importer::kTamWindowTitle));
 
     ui_.fra1step = named(new QGroupBox(tr("Step 1: Select Types"), this), "fra1step");
     ui_.lbl1TAMtype = named(new QLabel(tr("TAM Release Type:"), ui_.fra1step), "lbl1TAMtype");
@@ -134,7 +134,8 @@ void frmTAM::pull()
 {
     ui_.txt2Loc->setText(!chosenProgramPath_.empty() && wizard_.txt2Loc == chosenProgramPath_
                              ? chosenNativePath_
-                             : trCoreExact(wizard_.txt2Loc));
+                         : wizard_.txt2LocUnset ? trMessage(Message(MsgId::TamLocationText))
+                                                : fromCore(wizard_.txt2Loc));
     ui_.lst3files->clear();
     for (const auto& entry : wizard_.lst3files)
         ui_.lst3files->addItem(fromCore(entry));
@@ -176,7 +177,7 @@ void frmTAM::cmd2Browse_Click()
 {
     OpenFileRequest request;
     request.objectName = QStringLiteral("cdgTAM");
-    request.title = trCore(wizard_.browseTitle());
+    request.title = trMessage(wizard_.browseTitle());
     const QString pattern = fromCore(wizard_.tamPattern);
     request.filter = qtFilterList(fromCore(wizard_.browseFilterName()) + QChar(u'|') + pattern);
     request.defaultSuffix = pattern.startsWith(QStringLiteral("*.")) ? pattern.mid(2) : pattern;

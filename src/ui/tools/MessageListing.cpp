@@ -251,6 +251,162 @@ const char* const kListing[] = {
     QT_TRANSLATE_NOOP("Core", "%1 difference(s) since the baseline. \"Clean TA Directory\" moves what is marked into \"CleanedFiles\"."), // BaselineDifferencesMarked
     QT_TRANSLATE_NOOP("Core", "A new baseline was taken: %1 entries."), // BaselineTaken
     QT_TRANSLATE_NOOP("Core", "No new baseline was taken: %1"), // BaselineNotTaken
+    QT_TRANSLATE_NOOP("Core", "The apply would refuse to run: the last change journal is not undone (%1)."), // PreviewRefuses
+    QT_TRANSLATE_NOOP("Core", "Releases:"), // PreviewReleases
+    QT_TRANSLATE_NOOP("Core", "%1: %2 file(s)"), // PreviewReleaseFiles
+    QT_TRANSLATE_NOOP("Core", "Clashes: %1"), // PreviewClashes
+    QT_TRANSLATE_NOOP("Core", "%1: %2 / %3: %4"), // PreviewClash
+    QT_TRANSLATE_NOOP("Core", "Game files parked: %1"), // PreviewParked
+    QT_TRANSLATE_NOOP("Core", "EXE in place of the game's: %1"), // PreviewExe
+    QT_TRANSLATE_NOOP("Core", "EXE in place of the game's: %1 (will ask)"), // PreviewExeWillAsk
+    QT_TRANSLATE_NOOP("Core", "none"), // PreviewNoExe
+    QT_TRANSLATE_NOOP("Core", "Questions the apply will ask: %1"), // PreviewQuestions
+    QT_TRANSLATE_NOOP("Core", "Questions the apply will ask: %1 (the moves below assume %2)"), // PreviewQuestionsAssume
+    QT_TRANSLATE_NOOP("Core", "Yes"), // PreviewYes
+    QT_TRANSLATE_NOOP("Core", "No"), // PreviewNo
+    QT_TRANSLATE_NOOP("Core", "Passed over, Korvan's own places: %1"), // PreviewOffLimits
+    QT_TRANSLATE_NOOP("Core", "Folders made: %1"), // PreviewFolders
+    QT_TRANSLATE_NOOP("Core", "Moves: %1"), // PreviewMoves
+    QT_TRANSLATE_NOOP("Core", "%1 to %2"), // MoveFromTo
+    QT_TRANSLATE_NOOP("Core", "Not checked for weapon IDs: %1"), // PreviewNotChecked
+    QT_TRANSLATE_NOOP("Core", "Weapon ID clashes: %1"), // PreviewWeaponClashes
+    QT_TRANSLATE_NOOP("Core", "ID %1: %2"), // PreviewWeaponClash
+    QT_TRANSLATE_NOOP("Core", "The archive \"%1\" could not be opened: %2"), // WeaponArchiveNotOpened
+    QT_TRANSLATE_NOOP("Core", "The startup reset would not undo:"), // PreviewResetWouldNot
+    QT_TRANSLATE_NOOP("Core", "%1 wins (rule)"), // DecisionRule
+    QT_TRANSLATE_NOOP("Core", "%1 wins (this time)"), // DecisionThisTime
+    QT_TRANSLATE_NOOP("Core", "%1 wins (answered)"), // DecisionAnswered
+    QT_TRANSLATE_NOOP("Core", "will ask"), // DecisionWillAsk
+    QT_TRANSLATE_NOOP("Core", "%1 wins"), // ClashWins
+    QT_TRANSLATE_NOOP("Core", "Decided by the rule: %1"), // DecidedByRule
+    QT_TRANSLATE_NOOP("Core", "the whole journal, which makes no sense (%1): the start keeps it aside"), // ResetWholeJournal
+    QT_TRANSLATE_NOOP("Core", "the change journal cannot be read"), // JournalCannotBeRead
+    QT_TRANSLATE_NOOP("Core", "it holds NUL bytes"), // JournalHoldsNul
+    QT_TRANSLATE_NOOP("Core", "it lacks its \"MKDIRS\" or \"MOVES\" line"), // JournalLacksSections
+    QT_TRANSLATE_NOOP("Core", "\"%1\" %2"), // RuleReleaseNamed
+    QT_TRANSLATE_NOOP("Core", "%1 wins over %2"), // RuleWinsOver
+    QT_TRANSLATE_NOOP("Core", "%1: its EXE is used in place of the game's"), // ExeRuleUse
+    QT_TRANSLATE_NOOP("Core", "%1: the game's EXE is kept"), // ExeRuleKeep
+    QT_TRANSLATE_NOOP("Core", "four fields separated by tabs expected"), // RuleFourFields
+    QT_TRANSLATE_NOOP("Core", "unknown release kind \"%1\""), // RuleUnknownKind
+    QT_TRANSLATE_NOOP("Core", "\"%1\" cannot name a release"), // RuleCannotName
+    QT_TRANSLATE_NOOP("Core", "a release cannot win over itself"), // RuleOverItself
+    QT_TRANSLATE_NOOP("Core", "\"use\" or \"keep\" expected"), // RuleUseOrKeep
+    QT_TRANSLATE_NOOP("Core", "line %1: %2"), // RulesLine
+    QT_TRANSLATE_NOOP("Core", "\"%1\" cannot be read: %2"), // RulesUnreadable
+    QT_TRANSLATE_NOOP("Core", "Nothing is moved in a preview"), // NothingMovedInPreview
+    QT_TRANSLATE_NOOP("Core", "No free name for a temporary folder in \"%1\""), // NoFreeTemporaryName
+    QT_TRANSLATE_NOOP("Core", "the copy came out of another size"), // CopyOtherSize
+    QT_TRANSLATE_NOOP("Core", "Out of onscreen space.  Check file for more."), // ListOutOfSpace
+    QT_TRANSLATE_NOOP("Core", "Korvan could not write the file list \"%1\".\n\n%2\n\nThe list is shown all the same; copy it with \"Copy To Clipboard\"."), // ListNotWritten
+    QT_TRANSLATE_NOOP("Core", "No folder given"), // PlatformNoFolderGiven
+    QT_TRANSLATE_NOOP("Core", "No target given"), // PlatformNoTargetGiven
+    QT_TRANSLATE_NOOP("Core", "The folder \"%1\" is full."), // PlatformFolderFull
+    QT_TRANSLATE_NOOP("Core", "The file \"%1\" is in use by another program"), // PlatformFileInUse
+    QT_TRANSLATE_NOOP("Core", "The file is not open"), // PlatformFileNotOpen
+    QT_TRANSLATE_NOOP("Core", "\"%1\" is no file"), // PlatformNoFile
+    QT_TRANSLATE_NOOP("Core", "\"%1\" is no folder"), // PlatformNoFolder
+    QT_TRANSLATE_NOOP("Core", "\"%1\" is a folder"), // PlatformIsFolder
+    QT_TRANSLATE_NOOP("Core", "\"%1\" is missing"), // PlatformIsMissing
+    QT_TRANSLATE_NOOP("Core", "The source \"%1\" is missing"), // PlatformSourceMissing
+    QT_TRANSLATE_NOOP("Core", "The target \"%1\" exists already"), // PlatformTargetExists
+    QT_TRANSLATE_NOOP("Core", "The copy of \"%1\" came out %2 of %3 bytes long"), // PlatformCopyShort
+    QT_TRANSLATE_NOOP("Core", "Cannot move \"%1\": %2"), // PlatformCannotMoveBecause
+    QT_TRANSLATE_NOOP("Core", "Cannot flush \"%1\""), // PlatformCannotFlushFile
+    QT_TRANSLATE_NOOP("Core", "Cannot start \"%1\": it is not an executable program"), // PlatformNotExecutable
+    QT_TRANSLATE_NOOP("Core", "Cannot start \"%1\": no such program on the PATH"), // PlatformNotOnPath
+    QT_TRANSLATE_NOOP("Core", "Cannot start \"%1\": Invalid or incomplete multibyte or wide character"), // PlatformNameNotUtf8
+    QT_TRANSLATE_NOOP("Core", "Invalid or incomplete multibyte or wide character"), // PlatformBadCharacters
+    QT_TRANSLATE_NOOP("Core", "\"%1\" is locked by another program"), // PlatformLockedByOther
+    QT_TRANSLATE_NOOP("Core", "\"%1\" is held by another program"), // PlatformHeldByOther
+    QT_TRANSLATE_NOOP("Core", "The Recycle Bin did not take \"%1\" (%2)."), // PlatformRecycleBinRefused
+    QT_TRANSLATE_NOOP("Core", "Put \"%1\" back from the Recycle Bin."), // PlatformPutBackFromRecycleBin
+    QT_TRANSLATE_NOOP("Core", "no value"), // PlatformNoValue
+    QT_TRANSLATE_NOOP("Core", "Cannot write \"%1\": %2"), // StepCannotWrite
+    QT_TRANSLATE_NOOP("Core", "Cannot read \"%1\": %2"), // StepCannotRead
+    QT_TRANSLATE_NOOP("Core", "Cannot make the folder \"%1\": %2"), // StepCannotMakeTheFolder
+    QT_TRANSLATE_NOOP("Core", "Cannot make the folder for \"%1\": %2"), // StepCannotMakeTheFolderFor
+    QT_TRANSLATE_NOOP("Core", "Cannot list \"%1\": %2"), // StepCannotList
+    QT_TRANSLATE_NOOP("Core", "Cannot list the folder \"%1\": %2"), // StepCannotListTheFolder
+    QT_TRANSLATE_NOOP("Core", "Cannot start \"%1\": %2"), // StepCannotStart
+    QT_TRANSLATE_NOOP("Core", "Cannot copy \"%1\": %2"), // StepCannotCopy
+    QT_TRANSLATE_NOOP("Core", "Cannot replace \"%1\": %2"), // StepCannotReplace
+    QT_TRANSLATE_NOOP("Core", "Cannot open \"%1\": %2"), // StepCannotOpen
+    QT_TRANSLATE_NOOP("Core", "Cannot create \"%1\": %2"), // StepCannotCreate
+    QT_TRANSLATE_NOOP("Core", "Cannot create the lock file \"%1\": %2"), // StepCannotCreateTheLockFile
+    QT_TRANSLATE_NOOP("Core", "Cannot lock \"%1\": %2"), // StepCannotLock
+    QT_TRANSLATE_NOOP("Core", "Cannot close \"%1\": %2"), // StepCannotClose
+    QT_TRANSLATE_NOOP("Core", "Cannot delete \"%1\": %2"), // StepCannotDelete
+    QT_TRANSLATE_NOOP("Core", "Cannot rename \"%1\": %2"), // StepCannotRename
+    QT_TRANSLATE_NOOP("Core", "Cannot remove the moved file \"%1\": %2"), // StepCannotRemoveTheMovedFile
+    QT_TRANSLATE_NOOP("Core", "Cannot remove the folder \"%1\": %2"), // StepCannotRemoveTheFolder
+    QT_TRANSLATE_NOOP("Core", "Moved, but cannot remove all of \"%1\": %2"), // StepMovedButCannotRemoveAllOf
+    QT_TRANSLATE_NOOP("Core", "Cannot flush \"%1\": %2"), // StepCannotFlush
+    QT_TRANSLATE_NOOP("Core", "Cannot flush the folder \"%1\": %2"), // StepCannotFlushTheFolder
+    QT_TRANSLATE_NOOP("Core", "Cannot flush the file system of \"%1\": %2"), // StepCannotFlushTheFileSystemOf
+    QT_TRANSLATE_NOOP("Core", "Cannot look at \"%1\": %2"), // StepCannotLookAt
+    QT_TRANSLATE_NOOP("Core", "Cannot look at the drive of \"%1\": %2"), // StepCannotLookAtTheDriveOf
+    QT_TRANSLATE_NOOP("Core", "Cannot check the rights on \"%1\": %2"), // StepCannotCheckTheRightsOn
+    QT_TRANSLATE_NOOP("Core", "Cannot ask for the free space of \"%1\": %2"), // StepCannotAskForTheFreeSpaceOf
+    QT_TRANSLATE_NOOP("Core", "Cannot list the processes in \"%1\": %2"), // StepCannotListTheProcessesIn
+    QT_TRANSLATE_NOOP("Core", "Cannot write: %1"), // StepCannotWriteNoFile
+    QT_TRANSLATE_NOOP("Core", "Cannot close: %1"), // StepCannotCloseNoFile
+    QT_TRANSLATE_NOOP("Core", "Cannot list the processes: %1"), // StepCannotListTheProcessesNoFile
+    QT_TRANSLATE_NOOP("Core", "Unknown error %1"), // ReasonUnknownError
+    QT_TRANSLATE_NOOP("Core", "Success"), // ReasonSuccess
+    QT_TRANSLATE_NOOP("Core", "Operation not permitted"), // ReasonOperationNotPermitted
+    QT_TRANSLATE_NOOP("Core", "No such file or directory"), // ReasonNoSuchFileOrDirectory
+    QT_TRANSLATE_NOOP("Core", "No such process"), // ReasonNoSuchProcess
+    QT_TRANSLATE_NOOP("Core", "Interrupted system call"), // ReasonInterruptedSystemCall
+    QT_TRANSLATE_NOOP("Core", "Input/output error"), // ReasonInputOutputError
+    QT_TRANSLATE_NOOP("Core", "No such device or address"), // ReasonNoSuchDeviceOrAddress
+    QT_TRANSLATE_NOOP("Core", "Argument list too long"), // ReasonArgumentListTooLong
+    QT_TRANSLATE_NOOP("Core", "Exec format error"), // ReasonExecFormatError
+    QT_TRANSLATE_NOOP("Core", "Bad file descriptor"), // ReasonBadFileDescriptor
+    QT_TRANSLATE_NOOP("Core", "Resource temporarily unavailable"), // ReasonResourceTemporarilyUnavailable
+    QT_TRANSLATE_NOOP("Core", "Cannot allocate memory"), // ReasonCannotAllocateMemory
+    QT_TRANSLATE_NOOP("Core", "Permission denied"), // ReasonPermissionDenied
+    QT_TRANSLATE_NOOP("Core", "Bad address"), // ReasonBadAddress
+    QT_TRANSLATE_NOOP("Core", "Device or resource busy"), // ReasonDeviceOrResourceBusy
+    QT_TRANSLATE_NOOP("Core", "File exists"), // ReasonFileExists
+    QT_TRANSLATE_NOOP("Core", "Invalid cross-device link"), // ReasonInvalidCrossDeviceLink
+    QT_TRANSLATE_NOOP("Core", "No such device"), // ReasonNoSuchDevice
+    QT_TRANSLATE_NOOP("Core", "Not a directory"), // ReasonNotADirectory
+    QT_TRANSLATE_NOOP("Core", "Is a directory"), // ReasonIsADirectory
+    QT_TRANSLATE_NOOP("Core", "Invalid argument"), // ReasonInvalidArgument
+    QT_TRANSLATE_NOOP("Core", "Too many open files in system"), // ReasonTooManyOpenFilesInSystem
+    QT_TRANSLATE_NOOP("Core", "Too many open files"), // ReasonTooManyOpenFiles
+    QT_TRANSLATE_NOOP("Core", "Text file busy"), // ReasonTextFileBusy
+    QT_TRANSLATE_NOOP("Core", "File too large"), // ReasonFileTooLarge
+    QT_TRANSLATE_NOOP("Core", "No space left on device"), // ReasonNoSpaceLeftOnDevice
+    QT_TRANSLATE_NOOP("Core", "Illegal seek"), // ReasonIllegalSeek
+    QT_TRANSLATE_NOOP("Core", "Read-only file system"), // ReasonReadOnlyFileSystem
+    QT_TRANSLATE_NOOP("Core", "Too many links"), // ReasonTooManyLinks
+    QT_TRANSLATE_NOOP("Core", "Broken pipe"), // ReasonBrokenPipe
+    QT_TRANSLATE_NOOP("Core", "File name too long"), // ReasonFileNameTooLong
+    QT_TRANSLATE_NOOP("Core", "Directory not empty"), // ReasonDirectoryNotEmpty
+    QT_TRANSLATE_NOOP("Core", "Too many levels of symbolic links"), // ReasonTooManyLevelsOfSymbolicLinks
+    QT_TRANSLATE_NOOP("Core", "Operation not supported"), // ReasonOperationNotSupported
+    QT_TRANSLATE_NOOP("Core", "Operation canceled"), // ReasonOperationCanceled
+    QT_TRANSLATE_NOOP("Core", "Disk quota exceeded"), // ReasonDiskQuotaExceeded
+    QT_TRANSLATE_NOOP("Core", "Stale file handle"), // ReasonStaleFileHandle
+    QT_TRANSLATE_NOOP("Core", "Connection timed out"), // ReasonConnectionTimedOut
+    QT_TRANSLATE_NOOP("Core", "Value too large for defined data type"), // ReasonValueTooLargeForDefinedDataType
+    QT_TRANSLATE_NOOP("Core", "Function not implemented"), // ReasonFunctionNotImplemented
+    QT_TRANSLATE_NOOP("Core", "No locks available"), // ReasonNoLocksAvailable
+    QT_TRANSLATE_NOOP("Core", "its first line is not a record's"), // UndoRecordFirstLine
+    QT_TRANSLATE_NOOP("Core", "line %1 is not a record's line"), // UndoRecordBadLine
+    QT_TRANSLATE_NOOP("Core", "an empty path"), // PathEmpty
+    QT_TRANSLATE_NOOP("Core", "an absolute path"), // PathAbsolute
+    QT_TRANSLATE_NOOP("Core", "a drive or \":\""), // PathDrive
+    QT_TRANSLATE_NOOP("Core", "a NUL character"), // PathNul
+    QT_TRANSLATE_NOOP("Core", "an empty component"), // PathEmptyComponent
+    QT_TRANSLATE_NOOP("Core", "a \"..\" component"), // PathDotDot
+    QT_TRANSLATE_NOOP("Core", "a \".\" component"), // PathDot
+    QT_TRANSLATE_NOOP("Core", "Please note that TAM Releases are not supported, and likely will NOT work unless you manually create a monolithic totala1.hpi file.  Also, any TAM-format release that includes a soft mutator will not work at all."), // TamOpeningNotice
+    QT_TRANSLATE_NOOP("Core", "Add A TAM-Format Release"), // TamWindowTitle
+    QT_TRANSLATE_NOOP("Core", "(TAM Data File Location)"), // TamLocationText
+    QT_TRANSLATE_NOOP("Core", "Select %1 Data File:"), // TamBrowseTitle
     QT_TRANSLATE_NOOP("Core", "Korvan could not start %1 \"%2\".\n\n%3"), // StartFailed
     QT_TRANSLATE_NOOP("Core", "Korvan could not start the game \"%1\".\n\nThe file is missing from the TA directory."), // GameMissing
     QT_TRANSLATE_NOOP("Core", "Korvan could not start the game \"%1\".\n\nNo launcher was found: install Wine, or name the program that starts the game in the setting KORVAN_LAUNCHER."), // NoLauncher

@@ -1,6 +1,6 @@
 #include "ui/tools/frmConflictRules.h"
 
-#include "ui/tools/CoreText.h"
+#include "ui/tools/MessageText.h"
 #include "ui/tools/TextCodec.h"
 
 #include <QHBoxLayout>
@@ -70,9 +70,9 @@ void frmConflictRules::fill()
 {
     ui_.lstRules->clear();
     for (const auto& rule : session_.rules().rules())
-        ui_.lstRules->addItem(trCore(rule.describe()));
+        ui_.lstRules->addItem(trMessage(rule.describe()));
     for (const auto& rule : session_.rules().exeRules())
-        ui_.lstRules->addItem(trCore(rule.describe()));
+        ui_.lstRules->addItem(trMessage(rule.describe()));
     ui_.cmdForget->setEnabled(ui_.lstRules->currentRow() >= 0);
     ui_.cmdFlip->setEnabled(ui_.lstRules->currentRow() >= 0);
     ui_.cmdForgetAll->setEnabled(ui_.lstRules->count() > 0);

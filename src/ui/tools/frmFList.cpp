@@ -1,6 +1,6 @@
 #include "ui/tools/frmFList.h"
 
-#include "ui/tools/CoreText.h"
+#include "ui/tools/MessageText.h"
 #include "ui/tools/TextCodec.h"
 
 #include <QFontDatabase>
@@ -93,17 +93,15 @@ void frmFList::loadList(const std::string& taDir, const std::string& listFile)
     // The window is not shown while it lists, so the tree goes in whole at the end.
     QString shown = fromCoreLines(lister.screenText());
     // The tree is names as they are; only the closing note of a cut list is a text of ours.
-    const QString cut = QString::fromUtf8(engine::kOutOfSpaceLine) + QLatin1Char('\n');
+    const Message note(MsgId::ListOutOfSpace);
+    const QString cut = fromCore(english(note)) + QLatin1Char('\n');
     if (outOfSpace_ && shown.endsWith(cut))
-        shown = shown.left(shown.size() - cut.size()) +
-                trCore(QString::fromUtf8(engine::kOutOfSpaceLine)) + QLatin1Char('\n');
+        shown = shown.left(shown.size() - cut.size()) + trMessage(note) + QLatin1Char('\n');
     ui_.txtFList->setPlainText(shown);
     if (!written)
-        files_.host().tell("Korvan could not write the file list \"" +
-                           platform::shownPath(lister.fileListPath()) + "\".\r\n\r\n" +
-                           lister.fileError() +
-                           "\r\n\r\nThe list is shown all the same; copy it with \"Copy To "
-                           "Clipboard\".");
+        files_.host().tell(Message(MsgId::ListNotWritten,
+                                   platform::shownPath(lister.fileListPath()),
+                                   lister.fileFailure()));
 }
 
 void frmFList::cmdClipboard_Click()

@@ -1,6 +1,6 @@
 #include "ui/tools/frmPreview.h"
 
-#include "ui/tools/CoreText.h"
+#include "ui/tools/MessageText.h"
 #include "ui/tools/TextCodec.h"
 
 #include <QCheckBox>
@@ -93,6 +93,41 @@ void frmPreview::connectWidgets()
     connect(ui_.cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+QString frmPreview::planText(const engine::SetupPreview& preview)
+{
+    // The plan in the person's language; names and paths as they stand.
+    struct Lines : engine::PreviewLines
+    {
+        QString text;
+        // The format itself, translated once for every move: its places filled with "%1", "%2".
+        const QString moveFormat = trMessage(Message(MsgId::MoveFromTo, "%1", "%2"));
+        void line(std::string_view indent, const Message& said) override
+        {
+            text += fromCore(indent) + trMessage(said) + QLatin1Char('\n');
+        }
+        void name(std::string_view indent, std::string_view name) override
+        {
+            text += fromCore(indent) + fromCore(name) + QLatin1Char('\n');
+        }
+        void move(std::string_view indent, std::string_view from, std::string_view to) override
+        {
+            text +=
+                fromCore(indent) + moveFormat.arg(fromCore(from), fromCore(to)) + QLatin1Char('\n');
+        }
+        void question(std::string_view indent, const Message& question) override
+        {
+            text += fromCore(indent) +
+                    trMessage(question)
+                        .remove(u'\r')
+                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                        .join(u' ') +
+                    QLatin1Char('\n');
+        }
+    } lines;
+    engine::previewLines(preview, lines);
+    return lines.text;
+}
+
 int frmPreview::pairOf(const ClashDecision& clash)
 {
     for (size_t i = 0; i < pairs_.size(); ++i) {
@@ -127,13 +162,13 @@ void frmPreview::fill()
                           .arg(open)
                           .arg(p.parked.size())
                           .arg(p.weapons.clashes.size());
-    if (!p.resetProblem.empty())
+    if (p.resetProblem)
         summary = tr("The apply would refuse to run: the last change journal is not undone "
                      "(%1). ")
-                      .arg(trCoreLines(p.resetProblem)) +
+                      .arg(trMessage(*p.resetProblem)) +
                   summary;
     for (const auto& problem : p.weapons.problems)
-        summary += tr(" Not checked for weapon IDs: %1").arg(trCore(problem));
+        summary += tr(" Not checked for weapon IDs: %1").arg(trMessage(problem));
     if (!p.exeOffers.empty())
         summary += tr(" A release EXE is offered in place of the game's (%1); the apply will ask.")
                        .arg(fromCore(p.exeReplacement));
@@ -147,15 +182,15 @@ void frmPreview::fill()
         const int pair = pairOf(c);
         rowPair_.push_back(pair);
         ui_.tblClashes->setItem(row, 0, new QTableWidgetItem(fromCore(c.file)));
-        ui_.tblClashes->setItem(row, 1, new QTableWidgetItem(trCore(c.first.describe())));
-        ui_.tblClashes->setItem(row, 2, new QTableWidgetItem(trCore(c.second.describe())));
+        ui_.tblClashes->setItem(row, 1, new QTableWidgetItem(trMessage(c.first.describe())));
+        ui_.tblClashes->setItem(row, 2, new QTableWidgetItem(trMessage(c.second.describe())));
         // Choices name the pair in this row's order; a pair's rows move together.
         const bool flipped = !pairs_[static_cast<size_t>(pair)].first.sameAs(c.first);
         auto* choice = new QComboBox;
         choice->setObjectName(QStringLiteral("cboDecision%1").arg(row));
         choice->addItem(tr("Will ask"));
-        choice->addItem(trCore(c.first.describe() + " wins"));
-        choice->addItem(trCore(c.second.describe() + " wins"));
+        choice->addItem(trMessage(Message(MsgId::ClashWins, c.first.describe())));
+        choice->addItem(trMessage(Message(MsgId::ClashWins, c.second.describe())));
         int chosen = pairs_[static_cast<size_t>(pair)].chosen;
         if (flipped && chosen != kAsk)
             chosen = chosen == kFirst ? kSecond : kFirst;
@@ -167,7 +202,7 @@ void frmPreview::fill()
                     (c.by == ClashDecision::By::Rule ? tr(" (rule)") : tr(" (this time)")));
         choice->setCurrentIndex(chosen);
         if (c.by == ClashDecision::By::Rule)
-            choice->setToolTip(trCore("Decided by the rule: " + c.rule));
+            choice->setToolTip(trMessage(Message(MsgId::DecidedByRule, c.rule)));
         ui_.tblClashes->setCellWidget(row, 3, choice);
         connect(choice, &QComboBox::currentIndexChanged, this,
                 [this, row](int index) { pairChanged(row, index); });
@@ -183,7 +218,7 @@ void frmPreview::fill()
         ui_.tblWeapons->setItem(row, 0, new QTableWidgetItem(QString::number(c.id)));
         ui_.tblWeapons->setItem(row, 1, new QTableWidgetItem(fromCore(uses)));
     }
-    ui_.txtPlan->setPlainText(trCoreLines(engine::previewText(p)));
+    ui_.txtPlan->setPlainText(planText(p));
 }
 
 void frmPreview::pairChanged(int row, int choice)

@@ -40,6 +40,9 @@ public:
     // The decision column's choices for a row: 0 ask, 1 the first release, 2 the second.
     static constexpr int kAsk = 0, kFirst = 1, kSecond = 2;
 
+    // The whole plan in the person's language (the "Whole Plan" tab).
+    static QString planText(const engine::SetupPreview& preview);
+
 public slots:
     // Keeps the changed decisions: as rules with "remember" ticked, else for the next
     // apply only.
