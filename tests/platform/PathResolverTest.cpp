@@ -389,19 +389,17 @@ TEST(PlatformListing, aLargeFolderIsListedInTheNameOrder)
     constexpr bool kFoldsCase = false;
 #endif
     GameFolder g(false);
+    std::vector<std::string> candidates{"b", "B", "bb", "b_", "Z", "[", "a"};
+    for (int i = 0; i < 150; ++i)
+        candidates.push_back((i % 3 ? "Unit" : "unit") + std::to_string(i % 50) +
+                             (i % 5 == 0 ? "_" : "") + (i % 7 == 0 ? "\xc3\xa4" : "") + ".3DO");
+    // Where the file system folds case, names equal but for case are one file.
     std::vector<std::string> names;
-    for (int i = 0; i < 150; ++i) {
-        std::string n = (i % 3 ? "Unit" : "unit") + std::to_string(i % 50) +
-                        (i % 5 == 0 ? "_" : "") + (i % 7 == 0 ? "\xc3\xa4" : "") + ".3DO";
-        if (std::find_if(names.begin(), names.end(),
-                         [&](const std::string& o) { return platform::equalsIgnoreCase(o, n); }) !=
-                names.end() &&
-            kFoldsCase)
-            continue;
-        if (std::find(names.begin(), names.end(), n) == names.end())
+    for (const auto& n : candidates)
+        if (std::none_of(names.begin(), names.end(), [&](const std::string& o) {
+                return kFoldsCase ? platform::equalsIgnoreCase(o, n) : o == n;
+            }))
             names.push_back(n);
-    }
-    names.insert(names.end(), {"b", "B", "bb", "b_", "Z", "[", "a"});
     for (const auto& n : names)
         g.file("D/" + n, "x");
     auto expected = platform::listFiles(g.path("D")).value_or(std::vector<std::string>{});
