@@ -147,6 +147,17 @@ public:
     explicit EnglishLines(const std::function<void(std::string_view)>& to) : write_(to)
     {
         t_.reserve(kPiece + 4096);
+        // The move's format cut once at its two places: the plan's moves are most of the
+        // text, so each is appended in place.
+        const std::string_view format = messageText(MsgId::MoveFromTo).english;
+        std::size_t at = 0;
+        for (std::size_t i = 0; i + 1 < format.size(); ++i)
+            if (format[i] == '%' && (format[i + 1] == '1' || format[i + 1] == '2')) {
+                moveFormat_.push_back({format.substr(at, i - at), format[i + 1] - '0'});
+                at = i + 2;
+                ++i;
+            }
+        moveFormat_.push_back({format.substr(at), 0});
     }
     void line(std::string_view indent, const Message& said) override
     {
@@ -160,9 +171,12 @@ public:
     }
     void move(std::string_view indent, std::string_view from, std::string_view to) override
     {
-        t_.append(indent).append(
-            fillPlaces(messageText(MsgId::MoveFromTo).english, 2,
-                       [&](std::size_t i) { return std::string(i == 0 ? from : to); }));
+        t_.append(indent);
+        for (const auto& [text, place] : moveFormat_) {
+            t_.append(text);
+            if (place)
+                t_.append(place == 1 ? from : to);
+        }
         end();
     }
     void question(std::string_view indent, const Message& question) override
@@ -195,8 +209,14 @@ private:
         }
     }
 
+    struct Piece
+    {
+        std::string_view text; // then the place: 1 the source, 2 the target, 0 none
+        int place;
+    };
     const std::function<void(std::string_view)>& write_;
     std::string t_;
+    std::vector<Piece> moveFormat_;
 };
 
 } // namespace
