@@ -339,7 +339,9 @@ ResetOutcome resetTaDir(Host& host, const fs::FileOps& files, const catalogue::C
     const size_t total = journal.moves.size();
     MoveRunner runner(host, taDir, total);
     PairUndo pairs(taDir, journal);
-    std::string line; // reused: one allocation for the whole undo
+    std::string line;                   // reused: one allocation for the whole undo
+    std::optional<fs::MoveBatch> batch; // the run lock is held: the moves follow one another
+    batch.emplace();
     for (size_t k = total; k-- > 0;) {
         const auto& [source, destination] = journal.moves[k];
         // Journal lines are read from disk: none may lead out of the TA directory or into
@@ -361,6 +363,7 @@ ResetOutcome resetTaDir(Host& host, const fs::FileOps& files, const catalogue::C
         }
         runner.stepDone();
     }
+    batch.reset();
     std::reverse(remaining.moves.begin(), remaining.moves.end());
     removeParkingFolders(base, journal);
     runner.endProgress();

@@ -170,6 +170,11 @@ void cacheClear();
 void forgetBelowLocked(std::string_view path);
 // After this program moved `from` to `to` (native paths, the kind of entry not known).
 void noteMoved(const std::string& from, const std::string& to);
+// After the change reports were read (the cache's lock held).
+void reportsRead();
+// Whether a move's target must be looked up with the change reports read first: always,
+// but within a MoveBatch only every few moves and after a change not entered at once.
+bool reportsDue();
 // The spelling on disk of a folder (a native path, perhaps in other letter case) as the
 // remembered folders tell it without a look at the disk, or nothing when they cannot.
 std::optional<std::string> rememberedFolder(std::string_view nativeDir);
