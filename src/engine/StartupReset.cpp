@@ -64,13 +64,17 @@ std::vector<std::optional<size_t>> earlierTakers(const Journal& journal)
 {
     const auto& moves = journal.moves;
     std::vector<std::optional<size_t>> takers(moves.size());
-    std::unordered_map<std::string, size_t> lastSource;
+    // Keyed by the journal's own text, found ignoring case: no lower-case copy of each path.
+    constexpr auto samePlace = [](std::string_view a, std::string_view b) {
+        return platform::equalsIgnoreCase(a, b);
+    };
+    std::unordered_map<std::string_view, size_t, platform::NoCaseHash, decltype(samePlace)>
+        lastSource;
     lastSource.reserve(moves.size());
     for (size_t k = 0; k < moves.size(); ++k) {
-        if (const auto it = lastSource.find(platform::asciiLower(moves[k].second));
-            it != lastSource.end())
+        if (const auto it = lastSource.find(moves[k].second); it != lastSource.end())
             takers[k] = it->second;
-        lastSource[platform::asciiLower(moves[k].first)] = k;
+        lastSource.insert_or_assign(moves[k].first, k);
     }
     return takers;
 }
