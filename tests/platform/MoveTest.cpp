@@ -119,6 +119,20 @@ TEST(PlatformMove, inABatchEachMoveSeesTheOnesBeforeItAndAnOutsideNameSoonAfter)
     EXPECT_FALSE(g.exists("dest/late.TXT"));
 }
 
+// A source folder's spelling on disk, kept through a batch, may be changed by another program
+// in between: the move still finds the file.
+TEST(PlatformMove, inABatchASourceFolderRespelledMeanwhileStillGivesItsFiles)
+{
+    GameFolder g(false);
+    g.file("Src/a", "A").file("Src/b", "B").folder("dest");
+    const platform::MoveBatch batch;
+    ASSERT_TRUE(succeeded(platform::moveItem(g.path("src\\a"), g.path("dest\\a"))));
+    stdfs::rename(g.root() / "Src", g.root() / "SRC");
+    ASSERT_TRUE(succeeded(platform::moveItem(g.path("src\\b"), g.path("dest\\b"))));
+    EXPECT_EQ(g.read("dest/b"), "B");
+    EXPECT_TRUE(namesIn(g.root() / "SRC").empty());
+}
+
 // Names beyond ASCII reach the system as the letters they are, not byte by byte.
 TEST(PlatformNames, aFolderNamedWithNonAsciiLettersTakesMovesCopiesAndListings)
 {
