@@ -24,7 +24,8 @@ namespace korvan::platform::detail {
 // What the resolver remembers of a folder: its entries by lower-case name, each with the
 // names that match in name order. Two ways keep it true:
 // - Watched (Linux, local file systems): the kernel reports every change of the folder's
-//   entries, whoever makes them, and the reports are applied before each lookup; the
+//   entries, whoever makes them, and the reports are applied before each lookup (within a
+//   MoveBatch, before every few moves' targets, this program's moves entered at once); the
 //   folder is read once.
 // - Otherwise it is checked against the folder's change times on every use and read again
 //   when they differ; this program's own changes are entered as they happen, with the
