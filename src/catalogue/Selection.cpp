@@ -1,5 +1,7 @@
 #include "catalogue/Selection.h"
 
+#include <algorithm>
+
 namespace korvan::catalogue {
 
 namespace {
@@ -38,7 +40,8 @@ bool Selection::isChosen(ReleaseKind kind, const std::string& displayName) const
         return fs::toDisplayForm(selTC_) == displayName;
     if (kind == ReleaseKind::AI)
         return fs::toDisplayForm(selAI_) == displayName;
-    return fs::findInList(lists_[slot(kind)].names(), displayName) != -1;
+    const fs::NameList& list = lists_[slot(kind)];
+    return std::find(list.begin(), list.end(), displayName) != list.end();
 }
 
 void Selection::countSelected(ReleaseKind kind)

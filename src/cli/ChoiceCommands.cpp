@@ -114,7 +114,7 @@ std::vector<Chosen> chosenNow(const catalogue::Selection& s)
                                {ReleaseKind::AI, fs::toDisplayForm(s.selAI())}};
     for (ReleaseKind kind :
          {ReleaseKind::Race, ReleaseKind::Mod, ReleaseKind::Map, ReleaseKind::Unit})
-        for (const auto& name : s.chosen(kind).names())
+        for (const auto& name : s.chosen(kind))
             all.push_back({kind, name});
     return all;
 }
@@ -128,8 +128,20 @@ void tellDropped(const catalogue::Selection& before, const catalogue::Selection&
 {
     if (!err)
         return;
+    // A choice nearly always adds to the end of a list and keeps the names before it: a list
+    // still starting with all it held dropped none of them (a run may name hundreds, each
+    // checked after every choice).
+    auto keptInOrder = [&](ReleaseKind kind) {
+        const fs::NameList& was = before.chosen(kind);
+        const fs::NameList& now = after.chosen(kind);
+        return was.count() <= now.count() && std::equal(was.begin(), was.end(), now.begin());
+    };
+    std::optional<ReleaseKind> kindKept;
     for (const auto& was : chosenNow(before)) {
-        if (after.isChosen(was.kind, was.name))
+        if (!catalogue::info(was.kind).singleChoice && kindKept != was.kind &&
+            keptInOrder(was.kind))
+            kindKept = was.kind;
+        if (kindKept == was.kind || after.isChosen(was.kind, was.name))
             continue;
         const auto& k = catalogue::info(was.kind);
         const bool gameOwn = was.name == catalogue::kDefaultTC || was.name == catalogue::kDefaultAI;

@@ -146,8 +146,11 @@ void TerminalHost::logLine(const std::string& line)
 {
     // A log line names release files as they are on disk; a control in one is a hostile name.
     // Its program paths are shown with the system's separators.
-    if (!quietLog)
-        std::fprintf(out_, "%s\n", nativeSeparators(platform::printable(line)).c_str());
+    if (quietLog)
+        return;
+    std::string shown = nativeSeparators(platform::printable(line));
+    shown += '\n';
+    std::fwrite(shown.data(), 1, shown.size(), out_);
 }
 
 void TerminalHost::logAppend(const std::string& text)

@@ -118,7 +118,8 @@ MoveRunner Session::runPlan(const RuleDecider& decider)
     for (int i = 1; i <= plan_.count(); ++i)
         total += plan_[i].stays() ? 0 : 1;
     MoveRunner runner(host_, taDir, total);
-    std::string line; // reused: one allocation for the whole apply
+    std::string line;          // reused: one allocation for the whole apply
+    const fs::MoveBatch batch; // the run lock is held: the moves follow one another
     for (int i = 1; i <= plan_.count(); ++i) {
         const MoveEntry& e = plan_[i];
         if (e.stays())

@@ -111,14 +111,13 @@ void Session::addReleaseFiles(ReleaseKind kind, const std::string& name)
         passedOver_.push_back(platform::printable(releaseRel) + " (" + why + ")");
         return;
     }
-    fs::NameList subFolders;
-    if (!miscName)
-        files_.folderArray(subFolders, releaseAbs);
+    fs::NameList subFolders, topFiles;
     // Only what the journal can carry back safely is taken: no links (the release folder
     // itself may be one), no control characters, one of names differing in case.
     std::string previousFolder;
-    const std::vector<std::string> topLinks =
-        miscName ? std::vector<std::string>() : files_.linkArray(releaseAbs);
+    std::vector<std::string> topLinks;
+    const bool topListed =
+        !miscName && files_.readFolder(releaseAbs, topFiles, topLinks, &subFolders);
     for (int i = 0; i <= subFolders.count(); ++i) {
         const bool top = i == 0;
         if (!top && (isOffLimits(releaseRel, subFolders[i], false) ||
@@ -129,11 +128,12 @@ void Session::addReleaseFiles(ReleaseKind kind, const std::string& name)
         if (!top && !files_.DoesFolderExist(cat_.taDir + "\\" + subFolders[i]))
             fs::addToArray(neededDirs_, subFolders[i], true);
         const std::string sub = top ? "" : "\\" + subFolders[i] + "\\";
-        fs::NameList fileList;
-        if (!miscName && files_.fileArray(fileList, releaseAbs + sub)) {
+        fs::NameList subFiles;
+        std::vector<std::string> subLinks;
+        if (top ? topListed : files_.readFolder(releaseAbs + sub, subFiles, subLinks)) {
+            const fs::NameList& fileList = top ? topFiles : subFiles;
             const std::string folderRel = top ? releaseRel : releaseRel + "\\" + subFolders[i];
-            const std::vector<std::string> links =
-                top ? topLinks : files_.linkArray(releaseAbs + sub);
+            const std::vector<std::string>& links = top ? topLinks : subLinks;
             std::string previousFile;
             for (const auto& file : fileList) {
                 if (top && endsWithIgnoreCase(file, ".txt"))

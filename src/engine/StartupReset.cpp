@@ -64,13 +64,17 @@ std::vector<std::optional<size_t>> earlierTakers(const Journal& journal)
 {
     const auto& moves = journal.moves;
     std::vector<std::optional<size_t>> takers(moves.size());
-    std::unordered_map<std::string, size_t> lastSource;
+    // Keyed by the journal's own text, found ignoring case: no lower-case copy of each path.
+    constexpr auto samePlace = [](std::string_view a, std::string_view b) {
+        return platform::equalsIgnoreCase(a, b);
+    };
+    std::unordered_map<std::string_view, size_t, platform::NoCaseHash, decltype(samePlace)>
+        lastSource;
     lastSource.reserve(moves.size());
     for (size_t k = 0; k < moves.size(); ++k) {
-        if (const auto it = lastSource.find(platform::asciiLower(moves[k].second));
-            it != lastSource.end())
+        if (const auto it = lastSource.find(moves[k].second); it != lastSource.end())
             takers[k] = it->second;
-        lastSource[platform::asciiLower(moves[k].first)] = k;
+        lastSource.insert_or_assign(moves[k].first, k);
     }
     return takers;
 }
@@ -338,7 +342,9 @@ ResetOutcome resetTaDir(Host& host, const fs::FileOps& files, const catalogue::C
     const size_t total = journal.moves.size();
     MoveRunner runner(host, taDir, total);
     PairUndo pairs(taDir, journal);
-    std::string line; // reused: one allocation for the whole undo
+    std::string line;                   // reused: one allocation for the whole undo
+    std::optional<fs::MoveBatch> batch; // the run lock is held: the moves follow one another
+    batch.emplace();
     for (size_t k = total; k-- > 0;) {
         const auto& [source, destination] = journal.moves[k];
         // Journal lines are read from disk: none may lead out of the TA directory or into
@@ -360,6 +366,7 @@ ResetOutcome resetTaDir(Host& host, const fs::FileOps& files, const catalogue::C
         }
         runner.stepDone();
     }
+    batch.reset();
     std::reverse(remaining.moves.begin(), remaining.moves.end());
     removeParkingFolders(base, journal);
     runner.endProgress();

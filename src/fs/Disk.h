@@ -60,6 +60,7 @@ using platform::listFolder;
 using platform::listFolders;
 using platform::listLinks;
 using platform::listTrashed;
+using platform::MoveBatch;
 using platform::readFile;
 using platform::readHead;
 using platform::readLines;

@@ -125,6 +125,35 @@ std::vector<std::string> FileOps::linkArray(const std::string& path) const
     return platform::listLinks(path);
 }
 
+bool FileOps::readFolder(const std::string& path, NameList& files, std::vector<std::string>& links,
+                         NameList* folders) const
+{
+    files.clear();
+    links.clear();
+    if (folders)
+        folders->clear();
+    if (view_) {
+        if (folders)
+            (void)folderArray(*folders, path);
+        links = linkArray(path);
+        return fileArray(files, path);
+    }
+    auto listing = platform::listFolder(path);
+    if (!listing)
+        return false;
+    auto take = [this](NameList& list, std::vector<std::string>& names) {
+        for (auto& name : names) {
+            host_.pump();
+            list.append(std::move(name));
+        }
+    };
+    if (folders)
+        take(*folders, listing->folders);
+    take(files, listing->files);
+    links = std::move(listing->links);
+    return true;
+}
+
 platform::Status FileOps::totallyKillFolder(const std::string& folderToKill,
                                             bool showDelInShowReadme) const
 {

@@ -49,6 +49,10 @@ public:
     // The entries of a folder that are links (platform::listLinks), from the view when it
     // read them with the folder.
     std::vector<std::string> linkArray(const std::string& path) const;
+    // What fileArray (the result), linkArray and (when `folders` is given) folderArray give,
+    // from one read of the folder; the lists are emptied first.
+    bool readFolder(const std::string& path, NameList& files, std::vector<std::string>& links,
+                    NameList* folders = nullptr) const;
     // Deletes a folder with everything below it, going on past a failure and returning the
     // first; optionally logs "Removing Directory" into the progress log first.
     platform::Status totallyKillFolder(const std::string& folderToKill,

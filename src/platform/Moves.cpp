@@ -220,6 +220,24 @@ Status moveItem(std::string_view from, std::string_view to)
     return moveAcross(srcPath, src.isDir, dst, from, to);
 }
 
+MoveBatchState& detail::moveBatch()
+{
+    thread_local MoveBatchState state;
+    return state;
+}
+
+MoveBatch::MoveBatch()
+{
+    MoveBatchState& batch = moveBatch();
+    if (batch.depth++ == 0)
+        ++batch.serial;
+}
+
+MoveBatch::~MoveBatch()
+{
+    --moveBatch().depth;
+}
+
 Status moveToExactName(std::string_view from, std::string_view to)
 {
     const std::optional<NativePath> exact = freeExactName(to);

@@ -21,6 +21,20 @@ Status moveItem(std::string_view from, std::string_view to);
 // from it only in letter case (putting back an entry that stood beside such a one); else
 // as moveItem.
 Status moveToExactName(std::string_view from, std::string_view to);
+// Held while this program makes many moves in a row on this thread (an apply, an undo), with
+// the run lock that keeps other runs out: the target folders' change reports are then read
+// once for every few moves (and whenever another kind of change came between) instead of
+// before each, the moves themselves being entered as they are made. A name another program
+// puts beside a target within that moment is seen a few moves later; one in the way of the
+// rename itself still stops it (it never replaces).
+class MoveBatch
+{
+public:
+    MoveBatch();
+    ~MoveBatch();
+    MoveBatch(const MoveBatch&) = delete;
+    MoveBatch& operator=(const MoveBatch&) = delete;
+};
 // A failure of moveItem(from, ...) or moveToExactName(from, ...) told after a line that
 // names both ends already: its text without the "Cannot move" of the source's path in front
 // (the system's reason alone, or the failure of the step that names another file).

@@ -64,9 +64,7 @@ bool canListFolder(std::string_view programPath)
 {
     if (programPath.empty())
         return false;
-    std::error_code ec;
-    fs::directory_iterator it(toNative(programPath), ec);
-    return !ec;
+    return canList(toNative(programPath));
 }
 
 std::optional<std::uint64_t> fileSize(std::string_view programPath)

@@ -1,10 +1,19 @@
 #include "text/Printable.h"
 
+#include <algorithm>
+
 namespace korvan::text {
 
 std::string printable(std::string_view name)
 {
     static const char hex[] = "0123456789ABCDEF";
+    // Nearly every name has nothing to escape: it is copied whole (a log line per moved file).
+    const auto plain = [](char ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        return c >= 0x20 && c != 0x7F && c != 0xC2;
+    };
+    if (std::all_of(name.begin(), name.end(), plain))
+        return std::string(name);
     std::string out;
     out.reserve(name.size());
     auto escape = [&](unsigned char b) { out += {'\\', 'x', hex[b >> 4], hex[b & 15]}; };

@@ -92,6 +92,47 @@ TEST(PlatformMove, changeOfLetterCaseRenamesTheEntry)
     EXPECT_EQ(g.read("Korvan/Race-Foo/info.txt"), "I");
 }
 
+// Within a batch the change reports are read only every few moves: a move must still see the
+// moves before it at once, and a name another program put there within a few moves.
+TEST(PlatformMove, inABatchEachMoveSeesTheOnesBeforeItAndAnOutsideNameSoonAfter)
+{
+    GameFolder g(false);
+    for (int i = 0; i < 40; ++i)
+        g.file("src/f" + std::to_string(i), std::to_string(i));
+    g.file("src/a", "A").file("src/b", "B").file("src/c", "C").folder("dest");
+    const platform::MoveBatch batch;
+    ASSERT_TRUE(succeeded(platform::moveItem(g.path("src\\a"), g.path("dest\\x.txt"))));
+    EXPECT_TRUE(
+        platform::moveItem(g.path("src\\b"), g.path("dest\\X.TXT")).is(std::errc::file_exists));
+    ASSERT_TRUE(succeeded(platform::moveItem(g.path("src\\b"), g.path("dest\\b"))));
+    ASSERT_TRUE(succeeded(platform::moveItem(g.path("dest\\b"), g.path("src\\b"))));
+    ASSERT_TRUE(succeeded(platform::moveItem(g.path("src\\b"), g.path("dest\\B"))));
+
+    g.file("dest/Late.txt", "L"); // another program's
+    for (int i = 0; i < 40; ++i)
+        ASSERT_TRUE(succeeded(platform::moveItem(g.path("src\\f" + std::to_string(i)),
+                                                 g.path("dest\\f" + std::to_string(i)))));
+    EXPECT_TRUE(
+        platform::moveItem(g.path("src\\c"), g.path("dest\\late.TXT")).is(std::errc::file_exists));
+    EXPECT_EQ(g.read("dest/Late.txt"), "L");
+    EXPECT_EQ(g.read("dest/B"), "B");
+    EXPECT_FALSE(g.exists("dest/late.TXT"));
+}
+
+// A source folder's spelling on disk, kept through a batch, may be changed by another program
+// in between: the move still finds the file.
+TEST(PlatformMove, inABatchASourceFolderRespelledMeanwhileStillGivesItsFiles)
+{
+    GameFolder g(false);
+    g.file("Src/a", "A").file("Src/b", "B").folder("dest");
+    const platform::MoveBatch batch;
+    ASSERT_TRUE(succeeded(platform::moveItem(g.path("src\\a"), g.path("dest\\a"))));
+    stdfs::rename(g.root() / "Src", g.root() / "SRC");
+    ASSERT_TRUE(succeeded(platform::moveItem(g.path("src\\b"), g.path("dest\\b"))));
+    EXPECT_EQ(g.read("dest/b"), "B");
+    EXPECT_TRUE(namesIn(g.root() / "SRC").empty());
+}
+
 // Names beyond ASCII reach the system as the letters they are, not byte by byte.
 TEST(PlatformNames, aFolderNamedWithNonAsciiLettersTakesMovesCopiesAndListings)
 {

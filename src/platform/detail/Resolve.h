@@ -24,6 +24,14 @@ struct Resolved
 // its other entries next (a move takes the files of a folder one after another).
 Resolved resolve(std::string_view programPath, bool fresh = true, bool learnFolder = false);
 
+// The MoveBatch scopes open on this thread, and which one (a new serial for each outermost).
+struct MoveBatchState
+{
+    int depth = 0;
+    unsigned serial = 0;
+};
+MoveBatchState& moveBatch();
+
 // After this program added or removed one entry (`dirHint`: whether an added entry is a
 // folder, when the caller knows; -1 otherwise).
 void noteChange(const NativePath& changed, bool added, int dirHint = -1);

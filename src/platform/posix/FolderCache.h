@@ -24,7 +24,8 @@ namespace korvan::platform::detail {
 // What the resolver remembers of a folder: its entries by lower-case name, each with the
 // names that match in name order. Two ways keep it true:
 // - Watched (Linux, local file systems): the kernel reports every change of the folder's
-//   entries, whoever makes them, and the reports are applied before each lookup; the
+//   entries, whoever makes them, and the reports are applied before each lookup (within a
+//   MoveBatch, before every few moves' targets, this program's moves entered at once); the
 //   folder is read once.
 // - Otherwise it is checked against the folder's change times on every use and read again
 //   when they differ; this program's own changes are entered as they happen, with the
@@ -170,6 +171,11 @@ void cacheClear();
 void forgetBelowLocked(std::string_view path);
 // After this program moved `from` to `to` (native paths, the kind of entry not known).
 void noteMoved(const std::string& from, const std::string& to);
+// After the change reports were read (the cache's lock held).
+void reportsRead();
+// Whether a move's target must be looked up with the change reports read first: always,
+// but within a MoveBatch only every few moves and after a change not entered at once.
+bool reportsDue();
 // The spelling on disk of a folder (a native path, perhaps in other letter case) as the
 // remembered folders tell it without a look at the disk, or nothing when they cannot.
 std::optional<std::string> rememberedFolder(std::string_view nativeDir);
