@@ -111,13 +111,9 @@ public:
     // The failure in the form of the layer that worded it, if one did.
     const std::shared_ptr<const StatusWords>& words() const { return words_; }
 
-    // The same failure with more context in front ("cannot undo: " + message).
-    Status prefixed(std::string_view context) const
-    {
-        if (!failed_)
-            return *this;
-        return Status(code_, std::string(context) + message_);
-    }
+    // The same failure told by the system's reason alone, where the step and the file are
+    // said already.
+    Status reasonAlone() const { return failed_ ? Status(code_, reason()) : *this; }
 
 private:
     Status(std::error_code code, std::string text)
