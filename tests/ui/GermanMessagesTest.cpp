@@ -26,6 +26,7 @@
 #include <QRegularExpression>
 #include <QTranslator>
 #include <cerrno>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -251,6 +252,59 @@ TEST_F(InGerman, thePreviewsPlanAndTheCheckOfTheGameFolder)
     // A changed file's line keeps its path as written, the change told in German.
     EXPECT_TRUE(german.contains(QStringLiteral("\n  totala.exe  (zuvor 15 Bytes, jetzt 7)")))
         << german.toStdString();
+}
+
+// An apply whose clash a rule decides and whose release holds entries it passes over: every
+// line of the log and every message in German, the names as written.
+TEST_F(InGerman, theApplysLogWithARuleAndTheEntriesItPassesOver)
+{
+    KORVAN_POSIX_ONLY("the links and the names are made the POSIX way");
+    GameFolder game;
+    GameFolder::Release a, b;
+    a.files = {{"anims/x.gaf", "a"}};
+    b.files = {{"anims/x.gaf", "b"}, {"Foo.ufo", "upper"}, {"foo.ufo", "lower"}};
+    game.release(ReleaseKind::Race, "A", a).release(ReleaseKind::Race, "B", b);
+    game.file("Korvan/ConflictRules.txt", "Race\tA\tRace\tB\r\n");
+    std::filesystem::create_symlink(game.root() / "good.ufo", game.root() / "Korvan/Race-B/l.ufo");
+    game.file("good.ufo", "good");
+    ScriptedHost host;
+    Session session(host);
+    session.runLockWait = std::chrono::milliseconds(0);
+    ASSERT_EQ(session.Init(game.taDir(), ""), Next::Continue);
+    session.cat().selection.choose(ReleaseKind::Race, "A");
+    session.cat().selection.choose(ReleaseKind::Race, "B");
+    ASSERT_TRUE(session.moveFiles());
+    expectAllGerman(host);
+    QStringList german;
+    for (const auto& message : host.said)
+        german << korvan::ui::trMessage(message);
+    const QString all = german.join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(QStringLiteral("(entschieden durch die Regel: ")))
+        << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("Korvan\\Race-B\\l.ufo (es ist eine Verknüpfung)")))
+        << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("Korvan\\Race-B\\foo.ufo (ein anderer Eintrag")))
+        << all.toStdString();
+}
+
+// A download that cannot be read: why, in German, around the reason libarchive words itself.
+TEST_F(InGerman, aDownloadThatCannotBeRead)
+{
+    GameFolder game;
+    game.file("Downloads/broken.ufo", std::string("HAPI") + std::string(30, '\0'));
+    game.file("Downloads/notes.zip", "just some text");
+    for (const char* name : {"Downloads/broken.ufo", "Downloads/notes.zip", "Downloads/gone.zip"}) {
+        ScriptedHost host;
+        const auto read = korvan::importer::readDownload(host, game.path(name));
+        ASSERT_FALSE(read.plan) << name;
+        EXPECT_EQ(korvan::english(read.said), read.error);
+        const korvan::Message told(korvan::MsgId::ArchiveCannotBeInstalled, game.path(name),
+                                   read.said);
+        const QStringList left = englishLeft(korvan::english(told), korvan::ui::trMessage(told));
+        EXPECT_TRUE(left.isEmpty())
+            << korvan::english(told)
+            << "\n  left in English: " << left.join(QStringLiteral(" | ")).toStdString();
+    }
 }
 
 // What a message must leave as it stands: a name that looks like a place or a kind word, the
