@@ -395,7 +395,7 @@ ResetOutcome resetTaDir(Host& host, const fs::FileOps& files, const catalogue::C
     // The folder holds no setup now: a selection file still naming one would be applied as
     // if it were chosen.
     if (const platform::Status cleared = catalogue::killSels(cat); !cleared)
-        host.tell(cleared.message());
+        host.tell(Message(MsgId::Sequence, cleared));
     host.logClose();
     return out;
 }
