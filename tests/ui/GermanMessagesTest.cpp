@@ -349,6 +349,13 @@ TEST_F(InGerman, messagesKeepNamesPathsAndLinesAsWritten)
          "Korvan\\Race-A\\a.ufo nach a.ufo: „a“ lässt sich nicht verschieben: Ist ein "
          "Verzeichnis"},
         {Message(MsgId::ReasonUnknownError, 9999), "Unknown error 9999", "Unbekannter Fehler 9999"},
+        // A system that words its reason itself (Windows, in the person's language): the step
+        // is translated, the reason kept as the system gave it.
+        {Message(MsgId::Sequence,
+                 Status::withReason(std::make_error_code(std::errc::permission_denied),
+                                    "Cannot copy", "C:\\TA\\a.ufo", "Zugriff verweigert.")),
+         "Cannot copy \"C:\\TA\\a.ufo\": Zugriff verweigert.",
+         "„C:\\TA\\a.ufo“ lässt sich nicht kopieren: Zugriff verweigert."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(korvan::english(c.message), c.english);
