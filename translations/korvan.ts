@@ -4,392 +4,6 @@
 <context>
     <name>Core</name>
     <message>
-        <source>The Korvan Data Files seem to be missing.
-
-Please reinstall KVN.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clean TA Directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the copy did not arrive whole</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Undo Last Clean</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Install From Archive</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korvan has checked the setup before moving anything, and it would not go in whole:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing has been moved yet. Cancel changes nothing; Continue lays the setup in all the same, and the moves that fail are skipped and told.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file is no HPI archive the game can read</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The archive is damaged</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The archive&apos;s data is damaged</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file cannot be read</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file is no archive Korvan can read</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The archive cannot be read</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>These entries of the archive were not installed:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Installing %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reading %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>as the %1 &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not installed: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Installed %1 files into %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The change journal holds entries that lead outside the TA directory; they were left alone:%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; exists already.
-
-Replace it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot put back &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot move to the trash &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No trash takes &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot read &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot make the folder &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot make the folder for &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot list &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot list the folder &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot start &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot move &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot copy &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot replace &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot open &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot create &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot create the lock file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot lock &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot close &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot delete &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot rename &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot remove the moved file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot remove the folder &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Moved, but cannot remove all of &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot flush &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot flush the folder &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot flush the file system of &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot look at &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot look at the drive of &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot check the rights on &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot ask for the free space of &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot list the processes in &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot write: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot close: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot list the processes: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unknown error %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 (decided by the rule: %2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; %2 wins over &quot;%3&quot; %4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; %2: its EXE is used in place of the game&apos;s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; %2: the game&apos;s EXE is kept</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 (its name holds a control character)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 (another entry differs from it only in letter case)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 (it is a link to a folder)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 (it is a link)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 (it leads to a folder that holds Korvan&apos;s data directory)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 (it leads into Korvan&apos;s own folders)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 (ends in a dot or a blank)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 (holds a character Windows refuses)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 (a name Windows keeps for a device)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 (process %2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 to %2: %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Removing Directory &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be installed:
-
-%2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; cannot be opened</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The archive &quot;%1&quot; could not be opened: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Both the &quot;%1&quot; %2 and the &quot;%3&quot; %4 include a file destined for &quot;%5&quot;. Do you want to use the &quot;%6&quot; one instead of the &quot;%7&quot; one? (Choose Yes if you&apos;re not sure)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The &quot;%1&quot; %2 includes an EXE file. Do you want to use this EXE (%3) instead of the CaveDog one?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: a link</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: a device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: a pipe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: a socket</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: neither a file nor a folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: encrypted</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: no name that can be read</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: an absolute path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: a control character in its name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: a &quot;..&quot; in its path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: a &quot;:&quot; in its name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: an empty name in its path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: a folder of the name of the file &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: differs only in letter case from &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: the path of an earlier entry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: a file of the name of the folder &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>... and %1 more</source>
         <translation type="unfinished"></translation>
     </message>
@@ -444,6 +58,10 @@ Are you sure you want to do this?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Clean TA Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Moved into CleanedFiles:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -485,6 +103,10 @@ Are you sure you want to do this?</source>
     </message>
     <message>
         <source>Its content makes no sense.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo Last Clean</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -665,6 +287,12 @@ Either the source file was not found, or the destination file already exists</so
         <source>I was trying to move &quot;%1&quot; to &quot;%2&quot; and failed.
 
 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; exists already.
+
+Replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -858,6 +486,30 @@ Nothing has been moved yet. Cancel changes nothing; Continue lays the setup in a
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Install From Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>as the %1 &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not installed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed %1 files into %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; is no display name: use blanks, letters A to Z, digits and ( ) - . / _ only.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -907,6 +559,10 @@ Nothing has been moved yet. Cancel changes nothing; Continue lays the setup in a
     </message>
     <message>
         <source>The archive changed while it was installed (&quot;%1&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1073,6 +729,12 @@ Nothing has been moved yet. Cancel changes nothing; Continue lays the setup in a
         <source>Another copy of Korvan is running on this game folder (&quot;%1&quot;).
 
 Close it first, then start Korvan again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Korvan Data Files seem to be missing.
+
+Please reinstall KVN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1434,6 +1096,10 @@ Missing:%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Not checked for weapon IDs: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1443,6 +1109,10 @@ Missing:%2</source>
     </message>
     <message>
         <source>ID %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; could not be opened: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1606,6 +1276,10 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cannot move &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Cannot flush &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1643,6 +1317,130 @@ The list is shown all the same; copy it with &quot;Copy To Clipboard&quot;.</sou
     </message>
     <message>
         <source>no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot make the folder &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot make the folder for &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot list &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot list the folder &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot start &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot copy &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot replace &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create the lock file &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot lock &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot close &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot delete &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot rename &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot remove the moved file &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot remove the folder &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved, but cannot remove all of &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot flush &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot flush the folder &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot flush the file system of &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot look at &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot look at the drive of &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot check the rights on &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot ask for the free space of &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot list the processes in &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot close: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot list the processes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2423,6 +2221,112 @@ Do you want to use this EXE (%3) instead of the CaveDog one?</source>
     </message>
     <message>
         <source>Already There</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (decided by the rule: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its name holds a control character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another entry differs from it only in letter case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a link to a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it leads to a folder that holds Korvan&apos;s data directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it leads into Korvan&apos;s own folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ends in a dot or a blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holds a character Windows refuses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a name Windows keeps for a device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing Directory &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive&apos;s data is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is no archive Korvan can read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is no HPI archive the game can read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be installed:
+
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: the copy did not arrive whole</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot put back &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot move to the trash &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No trash takes &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot remove &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

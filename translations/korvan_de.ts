@@ -8,14 +8,6 @@
         <translation>„use“ oder „keep“ erwartet</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; %2: its EXE is used in place of the game&apos;s</source>
-        <translation>%2 „%1“: seine EXE wird statt der des Spiels verwendet</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; %2: the game&apos;s EXE is kept</source>
-        <translation>%2 „%1“: die EXE des Spiels bleibt</translation>
-    </message>
-    <message>
         <source>Total Conversions</source>
         <translation>Komplettumbauten</translation>
     </message>
@@ -786,10 +778,6 @@ Do you want to use this EXE (%3) instead of the CaveDog one?</source>
 Möchten Sie diese EXE (%3) statt der von Cavedog verwenden?</translation>
     </message>
     <message>
-        <source>The change journal holds entries that lead outside the TA directory; they were left alone:%1</source>
-        <translation>Das Änderungsprotokoll enthält Einträge, die aus dem TA-Verzeichnis hinausführen; sie wurden nicht angerührt:%1</translation>
-    </message>
-    <message>
         <source>lay in a setup</source>
         <translation>eine Zusammenstellung einrichten</translation>
     </message>
@@ -1182,14 +1170,6 @@ Es wurde nichts geändert. Starten Sie Korvan erneut, sobald die Ursache behoben
         <translation>Menüs werden nicht verdichtet</translation>
     </message>
     <message>
-        <source>Korvan has checked the setup before moving anything, and it would not go in whole:</source>
-        <translation>Korvan hat die Zusammenstellung geprüft, bevor etwas verschoben wurde, und sie ließe sich nicht vollständig einrichten:</translation>
-    </message>
-    <message>
-        <source>Nothing has been moved yet. Cancel changes nothing; Continue lays the setup in all the same, and the moves that fail are skipped and told.</source>
-        <translation>Es wurde noch nichts verschoben. „Abbrechen“ ändert nichts; „Fortfahren“ richtet die Zusammenstellung trotzdem ein, und Verschiebungen, die fehlschlagen, werden übersprungen und gemeldet.</translation>
-    </message>
-    <message>
         <source>These files differ only in letter case and would land on one place, which the game sees as one file. Keep one of each (remove or rename the other):</source>
         <translation>Diese Dateien unterscheiden sich nur in der Groß-/Kleinschreibung und kämen an dieselbe Stelle, die das Spiel als eine Datei sieht. Behalten Sie jeweils eine (entfernen oder benennen Sie die andere um):</translation>
     </message>
@@ -1264,10 +1244,6 @@ Es wurde nichts geändert. Starten Sie Korvan erneut, sobald die Ursache behoben
     <message>
         <source>The archive cannot be read</source>
         <translation>Das Archiv lässt sich nicht lesen</translation>
-    </message>
-    <message>
-        <source>These entries of the archive were not installed:</source>
-        <translation>Diese Einträge des Archivs wurden nicht installiert:</translation>
     </message>
     <message>
         <source>Please note that TAM Releases are not supported, and likely will NOT work unless you manually create a monolithic totala1.hpi file.  Also, any TAM-format release that includes a soft mutator will not work at all.</source>
@@ -1574,10 +1550,6 @@ Es wurde nichts geändert. Starten Sie Korvan erneut, sobald die Ursache behoben
         <translation>%1 (entschieden durch die Regel: %2)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; %2 wins over &quot;%3&quot; %4</source>
-        <translation>%2 „%1“ gewinnt gegen %4 „%3“</translation>
-    </message>
-    <message>
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
@@ -1594,52 +1566,12 @@ Es wurde nichts geändert. Starten Sie Korvan erneut, sobald die Ursache behoben
         <translation>„%1“ kann kein Release benennen</translation>
     </message>
     <message>
-        <source>%1 (its name holds a control character)</source>
-        <translation>%1 (sein Name enthält ein Steuerzeichen)</translation>
-    </message>
-    <message>
-        <source>%1 (another entry differs from it only in letter case)</source>
-        <translation>%1 (ein anderer Eintrag unterscheidet sich von ihm nur in der Groß-/Kleinschreibung)</translation>
-    </message>
-    <message>
-        <source>%1 (it is a link to a folder)</source>
-        <translation>%1 (es ist eine Verknüpfung auf einen Ordner)</translation>
-    </message>
-    <message>
-        <source>%1 (it is a link)</source>
-        <translation>%1 (es ist eine Verknüpfung)</translation>
-    </message>
-    <message>
-        <source>%1 (it leads to a folder that holds Korvan&apos;s data directory)</source>
-        <translation>%1 (es führt zu einem Ordner, der das Datenverzeichnis von Korvan enthält)</translation>
-    </message>
-    <message>
-        <source>%1 (it leads into Korvan&apos;s own folders)</source>
-        <translation>%1 (es führt in Korvans eigene Ordner)</translation>
-    </message>
-    <message>
-        <source>%1 (ends in a dot or a blank)</source>
-        <translation>%1 (endet auf einen Punkt oder ein Leerzeichen)</translation>
-    </message>
-    <message>
-        <source>%1 (holds a character Windows refuses)</source>
-        <translation>%1 (enthält ein Zeichen, das Windows nicht zulässt)</translation>
-    </message>
-    <message>
-        <source>%1 (a name Windows keeps for a device)</source>
-        <translation>%1 (ein Name, den Windows für ein Gerät freihält)</translation>
-    </message>
-    <message>
         <source>%1 (process %2)</source>
         <translation>%1 (Prozess %2)</translation>
     </message>
     <message>
         <source>There is not enough room on the drive of &quot;%1&quot;: the setup copies %2 file(s) of %3 there from another drive, and %4 are free (Korvan keeps %5 spare). Free some room, or keep the releases on the game&apos;s drive:</source>
         <translation>Auf dem Laufwerk von „%1“ ist nicht genug Platz: die Zusammenstellung kopiert %2 Datei(en) mit %3 von einem anderen Laufwerk dorthin, und frei sind %4 (Korvan hält %5 als Reserve frei). Schaffen Sie Platz, oder lassen Sie die Releases auf dem Laufwerk des Spiels:</translation>
-    </message>
-    <message>
-        <source>%1 to %2: %3</source>
-        <translation>%1 nach %2: %3</translation>
     </message>
     <message>
         <source>Checked %1 file(s) put back: all are as they were.</source>
@@ -1760,70 +1692,6 @@ Die Liste wird trotzdem angezeigt; kopieren Sie sie mit „In die Zwischenablage
     <message>
         <source>The file &quot;%1&quot; cannot be opened</source>
         <translation>Die Datei „%1“ lässt sich nicht öffnen</translation>
-    </message>
-    <message>
-        <source>%1: a link</source>
-        <translation>%1: eine Verknüpfung</translation>
-    </message>
-    <message>
-        <source>%1: a device</source>
-        <translation>%1: ein Gerät</translation>
-    </message>
-    <message>
-        <source>%1: a pipe</source>
-        <translation>%1: eine Pipe</translation>
-    </message>
-    <message>
-        <source>%1: a socket</source>
-        <translation>%1: ein Socket</translation>
-    </message>
-    <message>
-        <source>%1: neither a file nor a folder</source>
-        <translation>%1: weder eine Datei noch ein Ordner</translation>
-    </message>
-    <message>
-        <source>%1: encrypted</source>
-        <translation>%1: verschlüsselt</translation>
-    </message>
-    <message>
-        <source>%1: no name that can be read</source>
-        <translation>%1: kein lesbarer Name</translation>
-    </message>
-    <message>
-        <source>%1: an absolute path</source>
-        <translation>%1: ein absoluter Pfad</translation>
-    </message>
-    <message>
-        <source>%1: a control character in its name</source>
-        <translation>%1: ein Steuerzeichen im Namen</translation>
-    </message>
-    <message>
-        <source>%1: a &quot;..&quot; in its path</source>
-        <translation>%1: ein „..“ im Pfad</translation>
-    </message>
-    <message>
-        <source>%1: a &quot;:&quot; in its name</source>
-        <translation>%1: ein „:“ im Namen</translation>
-    </message>
-    <message>
-        <source>%1: an empty name in its path</source>
-        <translation>%1: ein leerer Name im Pfad</translation>
-    </message>
-    <message>
-        <source>%1: a folder of the name of the file &quot;%2&quot;</source>
-        <translation>%1: ein Ordner mit dem Namen der Datei „%2“</translation>
-    </message>
-    <message>
-        <source>%1: differs only in letter case from &quot;%2&quot;</source>
-        <translation>%1: unterscheidet sich nur in der Groß-/Kleinschreibung von „%2“</translation>
-    </message>
-    <message>
-        <source>%1: the path of an earlier entry</source>
-        <translation>%1: der Pfad eines früheren Eintrags</translation>
-    </message>
-    <message>
-        <source>%1: a file of the name of the folder &quot;%2&quot;</source>
-        <translation>%1: eine Datei mit dem Namen des Ordners „%2“</translation>
     </message>
     <message>
         <source>Error: A %1 with this name already exists.</source>
@@ -2058,14 +1926,6 @@ Die Liste wird trotzdem angezeigt; kopieren Sie sie mit „In die Zwischenablage
         <translation>%1-Datendatei wählen:</translation>
     </message>
     <message>
-        <source>Both the &quot;%1&quot; %2 and the &quot;%3&quot; %4 include a file destined for &quot;%5&quot;. Do you want to use the &quot;%6&quot; one instead of the &quot;%7&quot; one? (Choose Yes if you&apos;re not sure)</source>
-        <translation>Sowohl %2 „%1“ als auch %4 „%3“ bringen eine Datei für „%5“ mit. Möchten Sie die von „%6“ statt der von „%7“ verwenden? (Wählen Sie Ja, wenn Sie unsicher sind)</translation>
-    </message>
-    <message>
-        <source>The &quot;%1&quot; %2 includes an EXE file. Do you want to use this EXE (%3) instead of the CaveDog one?</source>
-        <translation>%2 „%1“ bringt eine EXE-Datei mit. Möchten Sie diese EXE (%3) statt der von Cavedog verwenden?</translation>
-    </message>
-    <message>
         <source>Locate Readme File</source>
         <translation>Readme-Datei suchen</translation>
     </message>
@@ -2168,10 +2028,6 @@ Die Liste wird trotzdem angezeigt; kopieren Sie sie mit „In die Zwischenablage
     <message>
         <source>Done, but the build menus could not be rebuilt</source>
         <translation>Fertig, aber die Baumenüs konnten nicht neu erstellt werden</translation>
-    </message>
-    <message>
-        <source>the copy did not arrive whole</source>
-        <translation>die Kopie kam nicht vollständig an</translation>
     </message>
     <message>
         <source>The build menu modifier could not write its files, so it is not active:%1</source>
@@ -2308,18 +2164,6 @@ Es fehlen:%2</translation>
     <message>
         <source>Put back: %1</source>
         <translation>Zurückgeholt: %1</translation>
-    </message>
-    <message>
-        <source>Cannot put back &quot;%1&quot;: %2</source>
-        <translation>„%1“ lässt sich nicht zurückholen: %2</translation>
-    </message>
-    <message>
-        <source>Cannot move to the trash &quot;%1&quot;: %2</source>
-        <translation>„%1“ lässt sich nicht in den Papierkorb verschieben: %2</translation>
-    </message>
-    <message>
-        <source>No trash takes &quot;%1&quot;: %2</source>
-        <translation>Kein Papierkorb nimmt „%1“ auf: %2</translation>
     </message>
     <message>
         <source>The Recycle Bin did not take &quot;%1&quot; (%2).</source>
@@ -2566,6 +2410,66 @@ Written in 2025 by the Korvan developers, for the players of TA.
     <message>
         <source>&quot;%1&quot; is held by another program</source>
         <translation>„%1“ wird von einem anderen Programm gehalten</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>its name holds a control character</source>
+        <translation>sein Name enthält ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>another entry differs from it only in letter case</source>
+        <translation>ein anderer Eintrag unterscheidet sich von ihm nur in der Groß-/Kleinschreibung</translation>
+    </message>
+    <message>
+        <source>it is a link to a folder</source>
+        <translation>es ist eine Verknüpfung auf einen Ordner</translation>
+    </message>
+    <message>
+        <source>it is a link</source>
+        <translation>es ist eine Verknüpfung</translation>
+    </message>
+    <message>
+        <source>it leads to a folder that holds Korvan&apos;s data directory</source>
+        <translation>es führt zu einem Ordner, der das Datenverzeichnis von Korvan enthält</translation>
+    </message>
+    <message>
+        <source>it leads into Korvan&apos;s own folders</source>
+        <translation>es führt in Korvans eigene Ordner</translation>
+    </message>
+    <message>
+        <source>ends in a dot or a blank</source>
+        <translation>endet auf einen Punkt oder ein Leerzeichen</translation>
+    </message>
+    <message>
+        <source>holds a character Windows refuses</source>
+        <translation>enthält ein Zeichen, das Windows nicht zulässt</translation>
+    </message>
+    <message>
+        <source>a name Windows keeps for a device</source>
+        <translation>ein Name, den Windows für ein Gerät freihält</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: the copy did not arrive whole</source>
+        <translation>„%1“ lässt sich nicht schreiben: die Kopie kam nicht vollständig an</translation>
+    </message>
+    <message>
+        <source>Cannot put back &quot;%1&quot;: %2</source>
+        <translation>„%1“ lässt sich nicht zurückholen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot move to the trash &quot;%1&quot;: %2</source>
+        <translation>„%1“ lässt sich nicht in den Papierkorb verschieben: %2</translation>
+    </message>
+    <message>
+        <source>No trash takes &quot;%1&quot;: %2</source>
+        <translation>Kein Papierkorb nimmt „%1“ auf: %2</translation>
+    </message>
+    <message>
+        <source>Cannot remove &quot;%1&quot;: %2</source>
+        <translation>„%1“ lässt sich nicht entfernen: %2</translation>
     </message>
 </context>
 <context>

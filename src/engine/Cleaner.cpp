@@ -298,9 +298,8 @@ bool Cleaner::storeRemaining(const CleanRecord& record, const Outcome& outcome)
         if (const platform::Status flushed =
                 fs::syncFolders({session_.cat().taDir, cleanedFolder(session_)});
             !flushed) {
-            session_.host().tell("Korvan could not update the record of the clean \"" +
-                                 platform::shownPath(recordPath(session_)) + "\".\r\n\r\n" +
-                                 flushed.message());
+            session_.host().tell(Message(MsgId::CleanRecordNotUpdated,
+                                         platform::shownPath(recordPath(session_)), flushed));
             return false;
         }
     }

@@ -54,7 +54,7 @@ MoveRunner::MoveRunner(Host& host, const std::string& taDir, size_t total)
     fs::forgetFolderCache();
 }
 
-platform::Status MoveRunner::move(const std::string& line, std::string_view fromRel,
+platform::Status MoveRunner::move(const Message& line, std::string_view fromRel,
                                   std::string_view toRel, const Move& how)
 {
     host_.logLine(line);
@@ -69,15 +69,12 @@ platform::Status MoveRunner::move(const std::string& line, std::string_view from
         // reason, or the other file a step failed on (a folder that could not be made, a
         // copy's temporary), told whole with its step, file and reason; a copy that failed
         // carries its own failure.
-        const std::string after = platform::afterMoveLine(s, from_);
-        fail(line, after == s.message() ? MessagePart(s)
-                   : s.cause()          ? MessagePart(*s.cause())
-                                        : MessagePart::reason(after, s.reason()));
+        fail(line, MessagePart(platform::afterMoveLine(s, from_)));
     }
     return s;
 }
 
-void MoveRunner::fail(const std::string& line, const MessagePart& why)
+void MoveRunner::fail(const Message& line, const MessagePart& why)
 {
     failures_.push_back(Message(MsgId::MoveFailure, line, why));
     host_.logLine(Message(MsgId::CouldNotMove, line, why));

@@ -23,10 +23,10 @@ public:
 
     // Logs `line` and moves taDir\fromRel to taDir\toRel (by `how`, else fs::moveItem);
     // a failure is logged and noted. Never asks.
-    platform::Status move(const std::string& line, std::string_view fromRel, std::string_view toRel,
+    platform::Status move(const Message& line, std::string_view fromRel, std::string_view toRel,
                           const Move& how = {});
     // A move noted as failed without being tried (the reason given).
-    void fail(const std::string& line, const MessagePart& why);
+    void fail(const Message& line, const MessagePart& why);
     // One counted move ended (done, passed over or failed): the progress goes on.
     void stepDone();
 

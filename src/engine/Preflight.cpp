@@ -1,5 +1,6 @@
 #include "engine/Preflight.h"
 
+#include "engine/MoveRunner.h"
 #include "fs/Disk.h"
 
 #include <algorithm>
@@ -136,8 +137,22 @@ public:
 private:
     void problem(Message text, std::vector<std::string> files)
     {
-        if (!files.empty())
-            report_.problems.push_back({english(text), std::move(files), std::move(text)});
+        if (files.empty())
+            return;
+        std::vector<Message> lines;
+        lines.reserve(files.size());
+        for (const std::string& file : files)
+            lines.push_back(dataMessage(file));
+        report_.problems.push_back(
+            {english(text), std::move(files), std::move(text), std::move(lines)});
+    }
+    // Files, each with what is wrong with it.
+    void problem(Message text, std::vector<Message> lines)
+    {
+        if (lines.empty())
+            return;
+        report_.problems.push_back(
+            {english(text), englishOf(lines), std::move(text), std::move(lines)});
     }
 
     // Entries of the plan (moves and files that stay) that end at one place ignoring case,
@@ -413,7 +428,7 @@ private:
 
     void checkWindowsNames()
     {
-        std::vector<std::string> bad;
+        std::vector<Message> bad;
         std::vector<std::string> tooLong;
         constexpr size_t kPathLimit = 259; // MAX_PATH less the final NUL, in UTF-16 units
         const size_t taDirUnits = platform::utf16Length(taDir_);
@@ -424,9 +439,8 @@ private:
                 size_t end = to.find('\\', start);
                 if (end == std::string_view::npos)
                     end = to.size();
-                const std::string why = windowsNameProblem(to.substr(start, end - start));
-                if (!why.empty()) {
-                    bad.push_back(shown(taDir_, to) + " (" + why + ")");
+                if (const auto why = windowsNameFault(to.substr(start, end - start))) {
+                    bad.push_back(Message(MsgId::NamedWhy, shown(taDir_, to), Message(*why)));
                     break;
                 }
                 start = end + 1;
@@ -458,7 +472,7 @@ private:
             problem(Message(MsgId::PreflightRunningUnknown), {list.message()});
             return;
         }
-        std::vector<std::string> running;
+        std::vector<Message> running;
         for (const auto& p : list.value()) {
             std::vector<platform::NativePath> named;
             if (!p.image.empty())
@@ -476,8 +490,8 @@ private:
                         return fs::sameFile(candidate, program);
                     });
                 if (match) {
-                    running.push_back(platform::shownPath(path) + " (process " +
-                                      std::to_string(p.pid) + ")");
+                    running.push_back(
+                        Message(MsgId::RunningProcess, platform::shownPath(path), p.pid));
                     break;
                 }
             }
@@ -504,10 +518,8 @@ Message PreflightReport::shown() const
     Message problemsText(MsgId::Sequence);
     for (const auto& p : problems) {
         problemsText.add("\r\n\r\n").add(p.message);
-        std::string files;
-        for (size_t i = 0; i < p.files.size() && i < kShown; ++i)
-            files += "\r\n    " + p.files[i];
-        problemsText.add(std::move(files));
+        for (size_t i = 0; i < p.lines.size() && i < kShown; ++i)
+            problemsText.add("\r\n    ").add(p.lines[i]);
         if (p.files.size() > kShown)
             problemsText.add("\r\n    ").add(Message(MsgId::AndMore, p.files.size() - kShown));
     }

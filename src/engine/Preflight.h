@@ -35,6 +35,7 @@ struct PreflightProblem
     std::string text;               // what is wrong and what to do
     std::vector<std::string> files; // native paths
     Message message;                // `text` as data
+    std::vector<Message> lines;     // `files` as data, each with its reason where it has one
 };
 
 struct PreflightReport
@@ -59,7 +60,8 @@ std::optional<PreflightReport> checkBeforeApply(Host& host, const std::string& t
                                                 const PreflightOptions& options = {});
 
 // Why a name cannot be held by Windows (reserved device name, a trailing dot or blank, a
-// character it refuses), or empty when it can.
+// character it refuses), or none when it can; the Problem form in English, empty when it can.
+std::optional<MsgId> windowsNameFault(std::string_view name);
 std::string windowsNameProblem(std::string_view name);
 
 // The native file a command line's first word names: a Unix path as it stands, or a path as

@@ -5,16 +5,16 @@
 
 namespace korvan::engine {
 
-std::string windowsNameProblem(std::string_view name)
+std::optional<MsgId> windowsNameFault(std::string_view name)
 {
     if (name.empty())
-        return {};
+        return std::nullopt;
     if (name.back() == '.' || name.back() == ' ')
-        return "ends in a dot or a blank";
+        return MsgId::WhyDotOrBlank;
     for (unsigned char c : name)
         if (c < 32 ||
             std::string_view("<>:\"/|?*").find(static_cast<char>(c)) != std::string_view::npos)
-            return "holds a character Windows refuses";
+            return MsgId::WhyWindowsCharacter;
     // A device name is reserved with any extension too ("nul.txt").
     std::string stem = platform::asciiLower(name.substr(0, name.find('.')));
     while (!stem.empty() && stem.back() == ' ')
@@ -22,11 +22,17 @@ std::string windowsNameProblem(std::string_view name)
     static const char* const reserved[] = {"con", "prn", "aux", "nul"};
     for (const char* r : reserved)
         if (stem == r)
-            return "a name Windows keeps for a device";
+            return MsgId::WhyDeviceName;
     if (stem.size() == 4 && (stem.rfind("com", 0) == 0 || stem.rfind("lpt", 0) == 0) &&
         stem[3] >= '1' && stem[3] <= '9')
-        return "a name Windows keeps for a device";
-    return {};
+        return MsgId::WhyDeviceName;
+    return std::nullopt;
+}
+
+std::string windowsNameProblem(std::string_view name)
+{
+    const auto fault = windowsNameFault(name);
+    return fault ? english(Message(*fault)) : std::string();
 }
 
 platform::NativePath programNamedBy(const std::string& word, const std::string& taDir)

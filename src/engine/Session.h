@@ -188,7 +188,7 @@ private:
     std::vector<Message> failedMoves_;
     // What the release listing passed over (links, control characters, case doubles), each
     // as a message shows it.
-    std::vector<std::string> passedOver_;
+    std::vector<Message> passedOver_;
     // Release entries that would take the place of Korvan's own (the data directory, its
     // programs, what its installation brought), passed over; and those places, per plan.
     std::vector<std::string> offLimits_;

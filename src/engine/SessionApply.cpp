@@ -118,15 +118,14 @@ MoveRunner Session::runPlan(const RuleDecider& decider)
     for (int i = 1; i <= plan_.count(); ++i)
         total += plan_[i].stays() ? 0 : 1;
     MoveRunner runner(host_, taDir, total);
-    std::string line;          // reused: one allocation for the whole apply
     const fs::MoveBatch batch; // the run lock is held: the moves follow one another
     for (int i = 1; i <= plan_.count(); ++i) {
         const MoveEntry& e = plan_[i];
         if (e.stays())
             continue;
-        line.assign(e.fromPath).append(" to ").append(e.toPath);
+        Message line(MsgId::MoveFromTo, e.fromPath, e.toPath);
         if (auto rule = decider.decidedBy.find(i); rule != decider.decidedBy.end())
-            line.append(" (decided by the rule: ").append(rule->second).append(")");
+            line = Message(MsgId::MoveDecidedByRule, std::move(line), rule->second);
         (void)runner.move(line, e.fromPath, e.toPath);
         runner.stepDone();
     }

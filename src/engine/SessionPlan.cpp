@@ -5,6 +5,7 @@
 #include "fs/Disk.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace korvan::engine {
 
@@ -30,15 +31,20 @@ bool holdsControlChar(const std::string& name)
 
 // Why a release folder (or loose-file folder) that is a link may not be taken: one leading
 // to Korvan's own folders, or to a folder that holds the data directory, would send their
-// files into the TA directory with the setup, the journal among them. Null when it may.
-const char* unsafeLinkTarget(const std::string& folder, const std::string& dataDir)
+// files into the TA directory with the setup, the journal among them. None when it may.
+std::optional<MsgId> unsafeLinkTarget(const std::string& folder, const std::string& dataDir)
 {
     if (platform::placeInside(dataDir, folder))
-        return "it leads to a folder that holds Korvan's data directory";
+        return MsgId::WhyHoldsDataDir;
     if (const auto below = platform::placeInside(folder, dataDir);
         below && platform::startsWithIgnoreCase(*below, "KVN-"))
-        return "it leads into Korvan's own folders";
-    return nullptr;
+        return MsgId::WhyIntoOwnFolders;
+    return std::nullopt;
+}
+
+Message passedOverLine(const std::string& entry, MsgId why)
+{
+    return Message(MsgId::NamedWhy, platform::printable(entry), Message(why));
 }
 
 } // namespace
@@ -53,18 +59,18 @@ bool Session::takeReleaseEntry(const std::string& folderRel, const std::string& 
                                std::string& previous, const std::vector<std::string>& links,
                                bool folder)
 {
-    const char* why = nullptr;
+    std::optional<MsgId> why;
     if (holdsControlChar(name))
-        why = "its name holds a control character";
+        why = MsgId::WhyControlCharacter;
     else if (platform::equalsIgnoreCase(previous, name)) // the listing is sorted ignoring case
-        why = "another entry differs from it only in letter case";
+        why = MsgId::WhyCaseTwin;
     else if (std::find(links.begin(), links.end(), name) != links.end())
-        why = folder ? "it is a link to a folder" : "it is a link";
+        why = folder ? MsgId::WhyFolderLink : MsgId::WhyLink;
     if (!platform::equalsIgnoreCase(previous, name))
         previous = name;
     if (!why)
         return true;
-    passedOver_.push_back(platform::printable(folderRel + "\\" + name) + " (" + why + ")");
+    passedOver_.push_back(passedOverLine(folderRel + "\\" + name, *why));
     return false;
 }
 
@@ -96,8 +102,7 @@ void Session::addReleaseFiles(ReleaseKind kind, const std::string& name)
         recording_->releases.push_back({{kind, name}, {}});
     const std::string releaseRel = "Korvan\\" + prefix + fs::toFolderForm(name);
     if (holdsControlChar(name)) {
-        passedOver_.push_back(platform::printable(releaseRel) +
-                              " (its name holds a control character)");
+        passedOver_.push_back(passedOverLine(releaseRel, MsgId::WhyControlCharacter));
         return;
     }
     const std::string releaseAbs = cat_.taDir + "\\" + releaseRel;
@@ -105,10 +110,10 @@ void Session::addReleaseFiles(ReleaseKind kind, const std::string& name)
     // Misc folder.
     const bool miscName = looseFolder[0] != '\0' &&
                           platform::equalsIgnoreCase(prefix + fs::toFolderForm(name), looseFolder);
-    if (const char* why = miscName || !isDataDirLink(prefix + fs::toFolderForm(name))
-                              ? nullptr
-                              : unsafeLinkTarget(releaseAbs, cat_.dataDir())) {
-        passedOver_.push_back(platform::printable(releaseRel) + " (" + why + ")");
+    if (const auto why = miscName || !isDataDirLink(prefix + fs::toFolderForm(name))
+                             ? std::nullopt
+                             : unsafeLinkTarget(releaseAbs, cat_.dataDir())) {
+        passedOver_.push_back(passedOverLine(releaseRel, *why));
         return;
     }
     fs::NameList subFolders, topFiles;
@@ -154,10 +159,12 @@ void Session::addReleaseFiles(ReleaseKind kind, const std::string& name)
             const std::string folderName = looseFolder;
             const std::string looseAbs = cat_.dataDir() + "\\" + folderName;
             std::string none;
-            if (const char* why = isDataDirLink(folderName)
-                                      ? unsafeLinkTarget(looseAbs, cat_.dataDir())
-                                      : nullptr) {
-                passedOver_.push_back("Korvan\\" + folderName + " (" + why + ")");
+            if (const auto why = isDataDirLink(folderName)
+                                     ? unsafeLinkTarget(looseAbs, cat_.dataDir())
+                                     : std::nullopt) {
+                // The loose folder's name is Korvan's own: no control character to show.
+                passedOver_.push_back(
+                    Message(MsgId::NamedWhy, "Korvan\\" + folderName, Message(*why)));
             } else if (files_.fileArray(loose, looseAbs) && fs::findInArray(loose, name) != -1 &&
                        !isOffLimits("Korvan\\" + folderName, fs::toFolderForm(name), true) &&
                        takeReleaseEntry("Korvan\\" + folderName, fs::toFolderForm(name), none,
@@ -229,7 +236,7 @@ int Session::buildPlan(RuleDecider& decider, const std::function<bool(const Mess
                                    catalogue::messageNameMessageOf(e.kind), e.toPath)))
             continue;
         if (rule) // the move's log line names it
-            decider.decidedBy[i] = english(rule->describe());
+            decider.decidedBy.insert_or_assign(i, rule->describe());
         plan_.setDestination(i, "totala.exe");
         acceptedExe = i;
         for (int j = 1; j <= plan_.count(); ++j) {

@@ -35,7 +35,8 @@ bool RuleDecider::decide(const MovePlan& plan, int a, int b, Host& host)
     if (rule) {
         d.firstWins = rule->winner.sameAs(d.first);
         d.rule = rule->describe();
-        decidedBy[a] = decidedBy[b] = english(d.rule);
+        decidedBy.insert_or_assign(a, d.rule);
+        decidedBy.insert_or_assign(b, d.rule);
     } else if (ask_ && cancelled) {
         d.by = ClashDecision::By::WillAsk; // the plan is dropped
         d.firstWins = true;

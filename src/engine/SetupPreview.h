@@ -52,7 +52,7 @@ public:
     bool cancelled = false;
     std::vector<ClashDecision> clashes;
     // Entries whose place a rule decided, with the rule (for the move's log line).
-    std::map<int, std::string> decidedBy;
+    std::map<int, Message> decidedBy;
 
 private:
     catalogue::ConflictRules& rules_;

@@ -246,14 +246,14 @@ bool flushWhileChecking(Host& host, const std::string& taDir, const Journal& jou
 }
 
 // Tells the journal entries refused as unsafe and the files found in neither place.
-void tellLeftAlone(Host& host, const std::vector<std::string>& refused, const Message& asideNote,
+void tellLeftAlone(Host& host, const std::vector<Message>& refused, const Message& asideNote,
                    const std::vector<std::string>& lost)
 {
     if (!refused.empty()) {
-        std::string list;
+        Message list(MsgId::Sequence);
         for (const auto& r : refused)
-            list += "\r\n" + r;
-        host.tell(Message(MsgId::JournalEntriesRefused, Message(MsgId::Sequence, list, asideNote)));
+            list.add("\r\n").add(r);
+        host.tell(Message(MsgId::JournalEntriesRefused, list.add(asideNote)));
     }
     if (!lost.empty())
         host.tell(Message(MsgId::ResetLost, namedList(lost)));
@@ -261,13 +261,12 @@ void tellLeftAlone(Host& host, const std::vector<std::string>& refused, const Me
 
 // The folders the apply made, each once it is empty; an unsafe entry is refused.
 void removeJournalFolders(Host& host, const std::string& base, const Journal& journal,
-                          std::vector<std::string>& refused,
-                          std::vector<std::string>& changedFolders)
+                          std::vector<Message>& refused, std::vector<std::string>& changedFolders)
 {
     host.logLine(Message(MsgId::ResetRemovingFolders));
     for (const auto& folder : journal.folders) {
         if (!isUndoablePath(folder)) {
-            refused.push_back(platform::printable(folder));
+            refused.push_back(dataMessage(platform::printable(folder)));
             continue;
         }
         host.logLine(folder);
@@ -336,13 +335,12 @@ ResetOutcome resetTaDir(Host& host, const fs::FileOps& files, const catalogue::C
                  Message(MsgId::ResetUnmoving));
     host.pump();
     const std::string base = taDir + "\\";
-    std::vector<std::string> refused;
+    std::vector<Message> refused;
     Journal remaining{journal.folders, {}};
     std::vector<std::string> changedFolders, sourceFolders;
     const size_t total = journal.moves.size();
     MoveRunner runner(host, taDir, total);
     PairUndo pairs(taDir, journal);
-    std::string line;                   // reused: one allocation for the whole undo
     std::optional<fs::MoveBatch> batch; // the run lock is held: the moves follow one another
     batch.emplace();
     for (size_t k = total; k-- > 0;) {
@@ -350,10 +348,11 @@ ResetOutcome resetTaDir(Host& host, const fs::FileOps& files, const catalogue::C
         // Journal lines are read from disk: none may lead out of the TA directory or into
         // Korvan's own folders.
         if (!isUndoablePath(source) || !isUndoablePath(destination)) {
-            refused.push_back(platform::printable(destination + " to " + source));
+            refused.push_back(Message(MsgId::MoveFromTo, platform::printable(destination),
+                                      platform::printable(source)));
             continue;
         }
-        line.assign(destination).append(" to ").append(source);
+        const Message line(MsgId::MoveFromTo, destination, source);
         const platform::Status moved = runner.move(
             line, destination, source, [&](const std::string& from, const std::string& to) {
                 return pairs.undo(k, from, to);
@@ -403,7 +402,7 @@ ResetOutcome resetTaDir(Host& host, const fs::FileOps& files, const catalogue::C
     // The folder holds no setup now: a selection file still naming one would be applied as
     // if it were chosen.
     if (const platform::Status cleared = catalogue::killSels(cat); !cleared)
-        host.tell(cleared.message());
+        host.tell(Message(MsgId::Sequence, cleared));
     host.logClose();
     return out;
 }

@@ -165,7 +165,8 @@ platform::Status FileOps::totallyKillFolder(const std::string& folderToKill,
             first = std::move(s);
     };
     if (showDelInShowReadme)
-        host_.logAppend("\r\nRemoving Directory \"" + folderToKill + "\"");
+        host_.logAppend(
+            Message(MsgId::Sequence, "\r\n", Message(MsgId::RemovingFolder, folderToKill)));
     NameList folders;
     folderArray(folders, folderToKill);
     for (const auto& name : folders) {

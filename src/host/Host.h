@@ -130,6 +130,7 @@ public:
     }
     // A log line that is data (a file, a move) goes to the string form.
     virtual void logLine(const Message& line) { logLine(english(line)); }
+    virtual void logAppend(const Message& text) { logAppend(english(text)); }
     // The viewer with its caption, heading and text as messages (a document is data).
     virtual void showText(const Message& caption, const Message& heading, const Message& text)
     {

@@ -126,7 +126,7 @@ std::optional<std::vector<std::string>> gameArchivePaths(ArchiveSource& source,
                                                          std::uint64_t entrySize)
 {
     std::string head;
-    std::string error;
+    Message error(MsgId::Empty);
     std::uint64_t want = 20;
     bool sized = false;
     while (head.size() < want) {
@@ -160,7 +160,8 @@ std::optional<std::vector<std::string>> gameArchivePaths(ArchiveSource& source,
 
 std::optional<std::string> readSmall(ArchiveSource& source)
 {
-    std::string bytes, error;
+    std::string bytes;
+    Message error(MsgId::Empty);
     for (;;) {
         std::string_view piece;
         if (!source.read(piece, error))
@@ -294,7 +295,7 @@ std::optional<std::string> entryRefusal(const ArchiveEntry& entry)
     return std::nullopt;
 }
 
-std::optional<ArchivePlan> scanArchive(const std::string& archivePath, std::string& error)
+std::optional<ArchivePlan> scanArchive(const std::string& archivePath, Message& error)
 {
     auto source = ArchiveSource::open(archivePath, error);
     if (!source)
@@ -302,13 +303,20 @@ std::optional<ArchivePlan> scanArchive(const std::string& archivePath, std::stri
     return scanArchive(*source, archivePath, fs::fileSize(archivePath).value_or(0), error);
 }
 
+std::optional<ArchivePlan> scanArchive(const std::string& archivePath, std::string& error)
+{
+    Message why(MsgId::Empty);
+    auto plan = scanArchive(archivePath, why);
+    error = english(why);
+    return plan;
+}
+
 namespace {
 
 // Every entry of a download, each with the reason it is refused (path, link, size, count,
 // bomb) or its names, and the bytes of a description file or the paths inside a game archive.
 // None when the archive cannot be read to its end.
-std::optional<std::vector<Scanned>> readEntries(ArchiveSource& source, bool bareHpi,
-                                                std::string& error)
+std::optional<std::vector<Scanned>> readEntries(ArchiveSource& source, bool bareHpi, Message& error)
 {
     std::vector<Scanned> entries;
     ArchiveEntry entry;
@@ -330,7 +338,7 @@ std::optional<std::vector<Scanned>> readEntries(ArchiveSource& source, bool bare
         }
         entries.push_back(std::move(s));
     }
-    if (!error.empty())
+    if (error.id() != MsgId::Empty)
         return std::nullopt;
     return entries;
 }
@@ -476,7 +484,7 @@ void settleKindAndName(ArchivePlan& plan, const std::vector<Scanned>& entries,
 } // namespace
 
 std::optional<ArchivePlan> scanArchive(ArchiveSource& source, const std::string& archivePath,
-                                       std::uint64_t archiveSize, std::string& error)
+                                       std::uint64_t archiveSize, Message& error)
 {
     ArchivePlan plan;
     plan.archive = archivePath;
@@ -489,7 +497,7 @@ std::optional<ArchivePlan> scanArchive(ArchiveSource& source, const std::string&
     std::vector<Scanned>& entries = *read;
     plan.format = source.formatName();
     if (plan.bareHpi && (entries.size() != 1 || !entries[0].innerPaths)) {
-        error = "The file is no HPI archive the game can read";
+        error = Message(MsgId::ArchiveNoHpi);
         return std::nullopt;
     }
 
@@ -579,12 +587,13 @@ ScanResult readDownload(Host& host, const std::string& archivePath, const ScanOp
         result.cancelled = !host.logVisible();
         return !result.cancelled;
     };
-    if (auto source = ArchiveSource::open(archivePath, result.error, onRead))
-        result.plan = scanArchive(*source, archivePath, size, result.error);
+    if (auto source = ArchiveSource::open(archivePath, result.said, onRead))
+        result.plan = scanArchive(*source, archivePath, size, result.said);
     if (result.cancelled) {
         result.plan.reset();
-        result.error.clear();
+        result.said = Message(MsgId::Empty);
     }
+    result.error = english(result.said);
     if (logShown)
         host.logClose();
     else
@@ -611,19 +620,19 @@ public:
                 error = Message(MsgId::Sequence, made);
                 return false;
             }
-        std::string reason;
+        Message reason(MsgId::Empty);
         auto source = ArchiveSource::open(plan_.archive, reason);
         if (!source) {
-            error = Message(MsgId::Sequence, MessagePart::reason(reason));
+            error = std::move(reason);
             return false;
         }
         ArchiveEntry entry;
         std::size_t index = 0, next = 0;
         while (next < plan_.files.size()) {
             if (!source->next(entry, reason)) {
-                error = reason.empty()
+                error = reason.id() == MsgId::Empty
                             ? Message(MsgId::InstallArchiveEnded, plan_.files[next].source)
-                            : Message(MsgId::Sequence, MessagePart::reason(reason));
+                            : std::move(reason);
                 return false;
             }
             const PlannedFile& file = plan_.files[next];
@@ -663,13 +672,13 @@ private:
             error = Message(MsgId::Sequence, created);
             return false;
         }
-        std::string reason;
+        Message reason(MsgId::Empty);
         std::uint64_t fileBytes = 0;
         for (;;) {
             std::string_view piece;
             if (!source.read(piece, reason)) {
                 error = Message(MsgId::InstallEntryFailed, platform::printable(file.source),
-                                MessagePart::reason(reason));
+                                std::move(reason));
                 return false;
             }
             if (piece.empty())

@@ -74,10 +74,12 @@ std::optional<Message> entryRefusalMessage(const ArchiveEntry& entry);
 // Reads the download's directory (and the directories of the game archives it holds) and
 // proposes kind, name and description. Writes nothing; never asks. Empty optional with the
 // reason when it cannot be read.
+std::optional<ArchivePlan> scanArchive(const std::string& archivePath, Message& error);
+// The same with the reason in English (korvan-cli).
 std::optional<ArchivePlan> scanArchive(const std::string& archivePath, std::string& error);
 // The same over a download opened already (`archivePath` names it in the plan).
 std::optional<ArchivePlan> scanArchive(ArchiveSource& source, const std::string& archivePath,
-                                       std::uint64_t archiveSize, std::string& error);
+                                       std::uint64_t archiveSize, Message& error);
 
 struct ScanOptions
 {
@@ -90,7 +92,8 @@ struct ScanResult
 {
     std::optional<ArchivePlan> plan;
     bool cancelled = false; // the player closed the log window: nothing to tell
-    std::string error;      // why it cannot be read, when neither
+    std::string error;      // why it cannot be read, when neither: `said` in English
+    Message said = Message(MsgId::Empty);
 };
 
 // `scanArchive` for the player: a long read (a large compressed tar or solid 7z, whose

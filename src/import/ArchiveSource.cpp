@@ -44,12 +44,6 @@ archive* newReader()
     return a;
 }
 
-std::string describe(archive* a, const char* fallback)
-{
-    const char* text = archive_error_string(a);
-    return text && *text ? text : fallback;
-}
-
 class LibArchiveSource final : public ArchiveSource
 {
 public:
@@ -62,7 +56,7 @@ public:
 
     // Read through callbacks of our own, not libarchive's file reader, so that each piece
     // read passes the hook.
-    bool openFile(const std::string& programPath, ReadHook onRead, std::string& error)
+    bool openFile(const std::string& programPath, ReadHook onRead, Message& error)
     {
         const platform::Utf8Names utf8;
         onRead_ = std::move(onRead);
@@ -75,17 +69,17 @@ public:
         archive_read_set_seek_callback(a_, &LibArchiveSource::seekFile);
         return opened(archive_read_open1(a_), error);
     }
-    bool openBytes(std::string bytes, std::string& error)
+    bool openBytes(std::string bytes, Message& error)
     {
         const platform::Utf8Names utf8;
         bytes_ = std::move(bytes);
         return opened(archive_read_open_memory(a_, bytes_.data(), bytes_.size()), error);
     }
 
-    bool next(ArchiveEntry& entry, std::string& error) override
+    bool next(ArchiveEntry& entry, Message& error) override
     {
         const platform::Utf8Names utf8;
-        error.clear();
+        error = Message(MsgId::Empty);
         archive_entry* e = nullptr;
         // The first header is read at open to tell the format; hand it out first.
         const int r = pending_ ? ARCHIVE_OK : archive_read_next_header(a_, &e);
@@ -96,7 +90,7 @@ public:
             return false;
         }
         if (r < ARCHIVE_WARN) {
-            error = describe(a_, "The archive is damaged");
+            error = failure(MsgId::ArchiveDamaged);
             return false;
         }
         // UTF-8 first (Windows would hand out the ANSI code page); a name that cannot be
@@ -145,7 +139,7 @@ public:
         return true;
     }
 
-    bool read(std::string_view& piece, std::string& error) override
+    bool read(std::string_view& piece, Message& error) override
     {
         // A sparse entry's holes come as offsets past what was handed out: zeros first,
         // then the block that followed the hole.
@@ -171,7 +165,7 @@ public:
                 return true;
             }
             if (r < ARCHIVE_WARN) {
-                error = describe(a_, "The archive's data is damaged");
+                error = failure(MsgId::ArchiveDataDamaged);
                 return false;
             }
             if (size == 0)
@@ -217,6 +211,7 @@ private:
         self->file_.read(self->block_.data(), static_cast<std::streamsize>(self->block_.size()));
         const std::streamsize n = self->file_.gcount();
         if (n == 0 && self->file_.bad()) {
+            self->fileUnreadable_ = true;
             archive_set_error(a, EIO, "The file cannot be read");
             return ARCHIVE_FATAL;
         }
@@ -235,10 +230,10 @@ private:
         return self->file_ && at >= 0 ? static_cast<la_int64_t>(at) : ARCHIVE_FATAL;
     }
 
-    bool opened(int r, std::string& error)
+    bool opened(int r, Message& error)
     {
         if (r != ARCHIVE_OK) {
-            error = describe(a_, "The file cannot be read");
+            error = failure(MsgId::ArchiveFileUnreadable);
             return false;
         }
         // Reading the first header tells whether the format is one of ours.
@@ -247,14 +242,24 @@ private:
         if (h == ARCHIVE_EOF)
             return true;
         if (h < ARCHIVE_WARN) {
-            error = describe(a_, "The file is no archive Korvan can read");
+            error = failure(MsgId::ArchiveUnknownFormat);
             return false;
         }
         pending_ = e;
         return true;
     }
 
+    // Why libarchive failed: in its own words (data), else `fallback`.
+    Message failure(MsgId fallback) const
+    {
+        if (fileUnreadable_)
+            return Message(MsgId::ArchiveFileUnreadable);
+        const char* text = archive_error_string(a_);
+        return text && *text ? dataMessage(text) : Message(fallback);
+    }
+
     archive* a_ = nullptr;
+    bool fileUnreadable_ = false; // the download itself, not its content
     std::ifstream file_;
     std::vector<char> block_;
     ReadHook onRead_;
@@ -278,9 +283,9 @@ public:
     {
     }
 
-    bool next(ArchiveEntry& entry, std::string& error) override
+    bool next(ArchiveEntry& entry, Message& error) override
     {
-        error.clear();
+        error = Message(MsgId::Empty);
         if (done_)
             return false;
         done_ = true;
@@ -289,16 +294,16 @@ public:
         entry.size = size_;
         return true;
     }
-    bool read(std::string_view& piece, std::string& error) override
+    bool read(std::string_view& piece, Message& error) override
     {
         if (onRead_ && !onRead_(consumed_)) {
-            error = "The archive cannot be read";
+            error = Message(MsgId::ArchiveUnreadable);
             return false;
         }
         in_->read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
         const auto n = static_cast<std::size_t>(in_->gcount());
         if (n == 0 && !in_->eof()) {
-            error = "The archive cannot be read";
+            error = Message(MsgId::ArchiveUnreadable);
             return false;
         }
         consumed_ += n;
@@ -332,15 +337,15 @@ bool looksLikeHpi(std::string_view firstBytes)
     return firstBytes.substr(0, 4) == "HAPI";
 }
 
-std::unique_ptr<ArchiveSource> ArchiveSource::open(const std::string& programPath,
-                                                   std::string& error, ReadHook onRead)
+std::unique_ptr<ArchiveSource> ArchiveSource::open(const std::string& programPath, Message& error,
+                                                   ReadHook onRead)
 {
     const auto native = platform::toNative(programPath);
     auto in = std::make_unique<std::ifstream>(native, std::ios::binary);
     char head[4] = {};
     if (!*in || !in->read(head, 4)) {
         if (!*in && !fs::isFile(programPath)) {
-            error = "The file \"" + platform::shownPath(programPath) + "\" cannot be opened";
+            error = Message(MsgId::ArchiveFileNotOpened, platform::shownPath(programPath));
             return nullptr;
         }
     }
@@ -359,7 +364,7 @@ std::unique_ptr<ArchiveSource> ArchiveSource::open(const std::string& programPat
 }
 
 std::unique_ptr<ArchiveSource> ArchiveSource::openMemory(std::string bytes, const std::string& name,
-                                                         std::string& error)
+                                                         Message& error)
 {
     if (looksLikeHpi(bytes)) {
         const std::uint64_t size = bytes.size();

@@ -3,6 +3,8 @@
 // entry: itself. Nothing here touches the disk beyond reading the download.
 #pragma once
 
+#include "host/Message.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -44,18 +46,18 @@ public:
     virtual ~ArchiveSource() = default;
 
     // Opens a download (a program path). Null with the reason when it is none of the
-    // formats read. Never asks.
-    static std::unique_ptr<ArchiveSource> open(const std::string& programPath, std::string& error,
+    // formats read. Never asks. A reason libarchive words itself is data.
+    static std::unique_ptr<ArchiveSource> open(const std::string& programPath, Message& error,
                                                ReadHook onRead = {});
     // The same over bytes in memory (`name` stands for the file name of a bare HPI).
     static std::unique_ptr<ArchiveSource> openMemory(std::string bytes, const std::string& name,
-                                                     std::string& error);
+                                                     Message& error);
 
-    // The next entry; false at the end (error empty) or when the archive is damaged.
-    virtual bool next(ArchiveEntry& entry, std::string& error) = 0;
+    // The next entry; false at the end (error MsgId::Empty) or when the archive is damaged.
+    virtual bool next(ArchiveEntry& entry, Message& error) = 0;
     // The current entry's bytes, piece by piece: `piece` is valid until the next call and
     // empty at the entry's end; false when the data is damaged or encrypted.
-    virtual bool read(std::string_view& piece, std::string& error) = 0;
+    virtual bool read(std::string_view& piece, Message& error) = 0;
     // Bytes of the download consumed so far, for progress and the compression ratio.
     virtual std::uint64_t consumed() const = 0;
     // "zip", "7-Zip", "RAR", "tar.gz", "HPI"... for messages.

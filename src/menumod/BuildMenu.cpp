@@ -36,12 +36,12 @@ public:
     {
     }
     void over(const fs::FolderFiles& folder, const std::string& name,
-              std::vector<std::string>* failures) const
+              std::vector<Message>* failures) const
     {
         if (!bytes_)
             return;
         if (const platform::Status written = folder.write(name, *bytes_); !written && failures)
-            failures->push_back(written.message());
+            failures->push_back(Message(MsgId::Sequence, written));
     }
 
 private:
@@ -378,7 +378,7 @@ void readDownloadText(Host& host, std::string_view bytes, BuildMenuTable& table)
 }
 
 void readGuiFiles(const fs::FileOps& files, const std::string& taDir, BuildMenuTable& table,
-                  bool compress, bool small, std::vector<std::string>* failures)
+                  bool compress, bool small, std::vector<Message>* failures)
 {
     Host& host = files.host();
     const std::string folder = taDir + "\\guis";
@@ -406,7 +406,7 @@ void readGuiFiles(const fs::FileOps& files, const std::string& taDir, BuildMenuT
 }
 
 void readDownloadFiles(const fs::FileOps& files, const std::string& taDir, BuildMenuTable& table,
-                       std::vector<std::string>* readNames, std::vector<std::string>* failures)
+                       std::vector<std::string>* readNames, std::vector<Message>* failures)
 {
     Host& host = files.host();
     const std::string folder = taDir + "\\download";
@@ -432,8 +432,7 @@ void readDownloadFiles(const fs::FileOps& files, const std::string& taDir, Build
 }
 
 void neutraliseDownloadFiles(const std::string& taDir, const std::vector<std::string>& readNames,
-                             const std::set<std::string>& rewritten,
-                             std::vector<std::string>* failures)
+                             const std::set<std::string>& rewritten, std::vector<Message>* failures)
 {
     const fs::FolderFiles downloads(taDir + "\\download");
     const Replacement empty(emptyDownloadFile(taDir));
@@ -444,7 +443,7 @@ void neutraliseDownloadFiles(const std::string& taDir, const std::vector<std::st
 
 void buildMenuGrids(const fs::FileOps& files, const std::string& taDir, BuildMenuTable& table,
                     bool compress, bool small, std::vector<std::string>* readDownloads,
-                    std::vector<std::string>* failures)
+                    std::vector<Message>* failures)
 {
     Host& host = files.host();
     logStep(host, Message(MsgId::MenuUnitsFromGuis));

@@ -117,24 +117,24 @@ void readDownloadText(Host& host, std::string_view bytes, BuildMenuTable& table)
 // NUL bytes (a binary) is left alone. Logs each unit left out of a full menu. Each layout
 // that could not be written goes to `failures` (its path and why). Never asks.
 void readGuiFiles(const fs::FileOps& files, const std::string& taDir, BuildMenuTable& table,
-                  bool compress, bool small, std::vector<std::string>* failures = nullptr);
+                  bool compress, bool small, std::vector<Message>* failures = nullptr);
 // Reads the entries of every ".tdf" file in taDir\download and replaces each file read by
 // the modifier's empty download file; with `readNames`, the names of the files read are
 // handed back instead and the replacing is left to neutraliseDownloadFiles. Logs each unit
 // left out of a full menu. Never asks.
 void readDownloadFiles(const fs::FileOps& files, const std::string& taDir, BuildMenuTable& table,
                        std::vector<std::string>* readNames = nullptr,
-                       std::vector<std::string>* failures = nullptr);
+                       std::vector<Message>* failures = nullptr);
 // Replaces the download files read by the modifier's empty one, except those whose names
 // (ignoring case) are in `rewritten`. Never asks.
 void neutraliseDownloadFiles(const std::string& taDir, const std::vector<std::string>& readNames,
                              const std::set<std::string>& rewritten,
-                             std::vector<std::string>* failures = nullptr);
+                             std::vector<Message>* failures = nullptr);
 // Builds the grids from "guis" and "download", writes "MBefore.txt", packs the grids when
 // `compress` is set and writes "MAfter.txt", logging each step. `readDownloads` as for
 // readDownloadFiles. Never asks.
 void buildMenuGrids(const fs::FileOps& files, const std::string& taDir, BuildMenuTable& table,
                     bool compress, bool small, std::vector<std::string>* readDownloads = nullptr,
-                    std::vector<std::string>* failures = nullptr);
+                    std::vector<Message>* failures = nullptr);
 
 } // namespace korvan::menumod

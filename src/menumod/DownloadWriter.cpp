@@ -94,8 +94,7 @@ bool isPlainFileName(const std::string& name)
 }
 
 std::set<std::string> writeDownloadFiles(const fs::FileOps& files, const std::string& taDir,
-                                         const DownloadTable& table,
-                                         std::vector<std::string>* failures)
+                                         const DownloadTable& table, std::vector<Message>* failures)
 {
     std::set<std::string> written;
     logStep(files.host(), Message(MsgId::MenuWritingDownloads));
@@ -117,7 +116,7 @@ std::set<std::string> writeDownloadFiles(const fs::FileOps& files, const std::st
         if (done)
             written.insert(platform::asciiLower(name));
         else if (failures)
-            failures->push_back(done.message());
+            failures->push_back(Message(MsgId::Sequence, done));
     }
     return written;
 }

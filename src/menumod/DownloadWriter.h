@@ -64,6 +64,6 @@ bool isPlainFileName(const std::string& name);
 // asks.
 std::set<std::string> writeDownloadFiles(const fs::FileOps& files, const std::string& taDir,
                                          const DownloadTable& table,
-                                         std::vector<std::string>* failures = nullptr);
+                                         std::vector<Message>* failures = nullptr);
 
 } // namespace korvan::menumod

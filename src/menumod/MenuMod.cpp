@@ -17,7 +17,7 @@ namespace {
 // Every "guis" and "download" entry of every archive of the TA directory, written below it
 // under its archive path; later archives in the listing come later.
 void extractDataFiles(const fs::FileOps& files, const std::string& taDir,
-                      std::vector<std::string>& failures)
+                      std::vector<Message>& failures)
 {
     Host& host = files.host();
     fs::NameList names;
@@ -28,11 +28,14 @@ void extractDataFiles(const fs::FileOps& files, const std::string& taDir,
         host.pump();
         std::string error; // no archive: nothing of it for the game either
         if (const auto archive = conflict::HpiArchive::open(taDir + "\\" + name, error)) {
+            std::vector<std::string> unwritten;
             conflict::extractHPIFolder(files, taDir, pool, *archive, "guis", "", "", false,
-                                       &failures);
+                                       &unwritten);
             host.pump();
             conflict::extractHPIFolder(files, taDir, pool, *archive, "download", "", "", false,
-                                       &failures);
+                                       &unwritten);
+            for (std::string& failure : unwritten)
+                failures.push_back(dataMessage(std::move(failure)));
         }
     }
 }
@@ -106,7 +109,7 @@ bool applyMenuMod(const fs::FileOps& files, const catalogue::Catalogue& catalogu
             *failed = true;
         return false;
     }
-    std::vector<std::string> failures;
+    std::vector<Message> failures;
     extractDataFiles(files, taDir, failures);
     // `small` decides every step, so layouts, graphics and download positions always agree
     // (the apply passes the menu's own check mark). Grids read from layouts that did not
@@ -119,10 +122,9 @@ bool applyMenuMod(const fs::FileOps& files, const catalogue::Catalogue& catalogu
     // goes, and the setup stays without it.
     logStep(host, Message(MsgId::MenuNotWritten));
     removeMadeFolders(files, taDir);
-    std::string list;
+    Message listed(MsgId::Sequence);
     for (size_t i = 0; i < failures.size() && i < 20; ++i)
-        list += "\r\n" + failures[i];
-    Message listed(MsgId::Sequence, list);
+        listed.add("\r\n").add(failures[i]);
     if (failures.size() > 20)
         listed.add("\r\n").add(Message(MsgId::AndMore, failures.size() - 20));
     host.tell(Message(MsgId::MenuNotActive, listed));

@@ -21,14 +21,14 @@ bool applyMenuMod(const fs::FileOps& files, const catalogue::Catalogue& catalogu
 // The modifier's steps after the archives' "guis" and "download" folders are on disk: the
 // grids and their reports, the new download files and the copied resources. Returns the
 // files that could not be written, each with why. Never asks.
-std::vector<std::string> rebuildMenus(const fs::FileOps& files, const std::string& taDir,
-                                      bool compress, bool small);
+std::vector<Message> rebuildMenus(const fs::FileOps& files, const std::string& taDir, bool compress,
+                                  bool small);
 
 // Copies the modifier's graphics into "anims" and its layouts over the general pages and
 // the download-only build pages; a copy that did not arrive whole goes to `failures`. Never
 // asks.
 void copyDataFiles(const fs::FileOps& files, const std::string& taDir, bool small,
-                   std::vector<std::string>* failures = nullptr);
+                   std::vector<Message>* failures = nullptr);
 
 // Appends a line to the progress log and lets pending events run. Never asks.
 void logStep(Host& host, const Message& text);

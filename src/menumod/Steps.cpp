@@ -12,10 +12,10 @@ void logStep(Host& host, const Message& text)
     host.pump();
 }
 
-std::vector<std::string> rebuildMenus(const fs::FileOps& files, const std::string& taDir,
-                                      bool compress, bool small)
+std::vector<Message> rebuildMenus(const fs::FileOps& files, const std::string& taDir, bool compress,
+                                  bool small)
 {
-    std::vector<std::string> failures;
+    std::vector<Message> failures;
     BuildMenuTable menus;
     // The download files read are neutralised only after the new ones are written, and
     // only where no new one took their place: the end is the same, with each file written
@@ -30,7 +30,7 @@ std::vector<std::string> rebuildMenus(const fs::FileOps& files, const std::strin
 }
 
 void copyDataFiles(const fs::FileOps& files, const std::string& taDir, bool small,
-                   std::vector<std::string>* failures)
+                   std::vector<Message>* failures)
 {
     logStep(files.host(), Message(MsgId::MenuCopying));
     (void)fs::makeFolder(taDir + "\\anims");
@@ -47,8 +47,7 @@ void copyDataFiles(const fs::FileOps& files, const std::string& taDir, bool smal
         // What arrived is compared with the source as well: a copy cut short by the disk.
         const auto want = fs::fileSize(from + "\\" + source);
         if (failures && want && (!copied || fs::fileSize(to) != want))
-            failures->push_back("Cannot write \"" + platform::shownPath(to) +
-                                "\": the copy did not arrive whole");
+            failures->push_back(Message(MsgId::CopyNotWhole, platform::shownPath(to)));
     }
 }
 

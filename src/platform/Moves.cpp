@@ -355,11 +355,15 @@ Status copyPath(std::string_view from, std::string_view to)
     return status;
 }
 
-std::string afterMoveLine(const Status& failure, std::string_view from)
+Status afterMoveLine(const Status& failure, std::string_view from)
 {
-    const std::string head = "Cannot move \"" + shownPath(from) + "\": ";
-    const std::string& text = failure.message();
-    return text.rfind(head, 0) == 0 ? text.substr(head.size()) : text;
+    const std::string shown = shownPath(from);
+    if (failure.what() == "Cannot move" && failure.path() == shown)
+        return failure.reasonAlone();
+    if (failure.format() == wording::kCannotMoveBecause && failure.cause() &&
+        !failure.places().empty() && failure.places().front() == shown)
+        return *failure.cause();
+    return failure;
 }
 
 Status removeFile(std::string_view programPath)

@@ -36,9 +36,9 @@ public:
     MoveBatch& operator=(const MoveBatch&) = delete;
 };
 // A failure of moveItem(from, ...) or moveToExactName(from, ...) told after a line that
-// names both ends already: its text without the "Cannot move" of the source's path in front
-// (the system's reason alone, or the failure of the step that names another file).
-std::string afterMoveLine(const Status& failure, std::string_view from);
+// names both ends already: without the "Cannot move" of the source's path in front (the
+// system's reason alone, or the failure of the step that names another file).
+Status afterMoveLine(const Status& failure, std::string_view from);
 // A move between file systems copies under the target's name plus this suffix first.
 inline constexpr const char* kCopySuffix = ".kvn-part";
 // Removes what a killed move left under that name beside `programPath`; true when there was

@@ -43,13 +43,22 @@ public:
     }
     static Status fromCode(std::error_code code, std::string_view what, std::string_view path)
     {
+        return withReason(code, what, path, code.message());
+    }
+    // The same with the system's reason in its own words (Windows' text for its code), where
+    // the code is the portable condition it means.
+    static Status withReason(std::error_code code, std::string_view what, std::string_view path,
+                             std::string reason)
+    {
         std::string text(what);
         if (!path.empty())
             text += " \"" + std::string(path) + "\"";
-        text += ": " + code.message();
+        text += ": " + reason;
         Status s(code ? code : std::make_error_code(std::errc::io_error), std::move(text));
         s.what_ = what;
         s.path_ = path;
+        if (reason != s.code_.message())
+            s.reason_ = std::move(reason);
         return s;
     }
     // A failure told in words alone; carries a generic code so it never reads as success.
@@ -98,7 +107,10 @@ public:
     // The whole text: what failed, the file, and the system's reason. Empty on success.
     const std::string& message() const { return message_; }
     // The system's reason alone ("No space left on device").
-    std::string reason() const { return failed_ ? code_.message() : std::string(); }
+    std::string reason() const
+    {
+        return !failed_ ? std::string() : reason_.empty() ? code_.message() : reason_;
+    }
     // The step and the file the message names, for a host that words it in another
     // language; empty when the message is not of that form.
     const std::string& what() const { return what_; }
@@ -111,12 +123,15 @@ public:
     // The failure in the form of the layer that worded it, if one did.
     const std::shared_ptr<const StatusWords>& words() const { return words_; }
 
-    // The same failure with more context in front ("cannot undo: " + message).
-    Status prefixed(std::string_view context) const
+    // The same failure told by the system's reason alone, where the step and the file are
+    // said already.
+    Status reasonAlone() const
     {
         if (!failed_)
             return *this;
-        return Status(code_, std::string(context) + message_);
+        Status s(code_, reason());
+        s.reason_ = reason_;
+        return s;
     }
 
 private:
@@ -137,6 +152,7 @@ private:
     std::error_code code_;
     std::string message_;
     std::string what_, path_;
+    std::string reason_;           // the system's own words, where they are not the code's
     const char* format_ = nullptr; // one of Wording.h's, which live as long as the program
     std::vector<std::string> places_;
     std::shared_ptr<const Status> cause_;

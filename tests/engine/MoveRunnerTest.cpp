@@ -58,9 +58,10 @@ TEST(MoveRunner, everyEndOfAMoveIsTheSameInTheApplyAndTheUndo)
                     return fs::moveItem(from, to);
                 })
                      : MoveRunner::Move();
-            const platform::Status moved = runner.move(line, "a.ufo", "dest\\a.ufo", how);
+            const platform::Status moved =
+                runner.move(korvan::dataMessage(line), "a.ufo", "dest\\a.ufo", how);
             runner.stepDone();
-            runner.fail("b.ufo to dest\\b.ufo", "refused by the check");
+            runner.fail(korvan::dataMessage("b.ufo to dest\\b.ufo"), "refused by the check");
             runner.stepDone();
             runner.endProgress();
             runner.logEnd(undo ? korvan::MsgId::DoneButNotPutBack : korvan::MsgId::DoneButNotMoved);

@@ -182,6 +182,10 @@ platform::Status ScriptedHost::startProgram(const std::string& program,
                                             const std::vector<std::string>& args,
                                             const std::string& workingFolder)
 {
+    if (startRefusal) {
+        if (auto why = startRefusal(program))
+            return *why;
+    }
     if (startFailure) {
         if (auto why = startFailure(program))
             return platform::Status::message(*why);

@@ -85,6 +85,7 @@ public:
         Host::logOpen(title, heading, first);
     }
     void logLine(const Message& m) override { said.push_back(m), Host::logLine(m); }
+    void logAppend(const Message& m) override { said.push_back(m), Host::logAppend(m); }
     std::vector<Message> said;
 
     // The log's lines as shown (the text split at its line breaks).
@@ -115,6 +116,8 @@ public:
 
     // Programs whose start fails (with this reason).
     std::function<std::optional<std::string>(const std::string&)> startFailure;
+    // The same with the platform's own failure, its step and file kept.
+    std::function<std::optional<platform::Status>(const std::string&)> startRefusal;
     // Called on each pump and each log line (a crash test kills the process from here).
     std::function<void()> onPump;
     std::function<void(const std::string&)> onLogLine;

@@ -9,7 +9,6 @@
 #include "ui/import/frmTAM.h"
 #include "ui/main/SetupTools.h"
 #include "ui/tools/ClickLabel.h"
-#include "ui/tools/CoreText.h"
 #include "ui/tools/Language.h"
 #include "ui/tools/MessageText.h"
 #include "ui/tools/ProgramIcon.h"
@@ -551,7 +550,7 @@ TEST(German, namedAndCountedTextsKeepTheirPartsAndTheSettingChoosesTheLanguage)
          "Something the core says that has no translation"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(korvan::ui::trCore(QString::fromUtf8(c.english)).toStdString(), c.german);
+        EXPECT_EQ(korvan::ui::trMessage(korvan::dataMessage(c.english)).toStdString(), c.german);
     // A message given as data: its counts and its list kept as they came.
     const korvan::Message failed(korvan::MsgId::MovesFailed,
                                  korvan::Message(korvan::MsgId::CleanCouldNotFinish), 2, 12,

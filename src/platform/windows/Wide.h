@@ -96,11 +96,8 @@ inline int errnoOf(DWORD code)
 // is not always the system's), and the portable condition it means.
 inline Status windowsStatus(DWORD code, std::string_view what, std::string_view path)
 {
-    std::string text(what);
-    if (!path.empty())
-        text += " \"" + std::string(path) + "\"";
-    return Status::message(text + ": " + windowsReason(code),
-                           static_cast<std::errc>(errnoOf(code)));
+    return Status::withReason(std::make_error_code(static_cast<std::errc>(errnoOf(code))), what,
+                              path, windowsReason(code));
 }
 
 inline Status windowsFailure(std::string_view what, std::string_view path,

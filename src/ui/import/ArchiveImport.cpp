@@ -63,8 +63,8 @@ std::optional<importer::ArchivePlan> readArchive(const fs::FileOps& files,
     auto read =
         importer::readDownload(files.host(), programPathFromNative(nativePath), archiveScanOptions);
     if (!read.plan && !read.cancelled)
-        files.host().tell("\"" + toCore(nativePath) + "\" cannot be installed:\r\n\r\n" +
-                          read.error + ".");
+        files.host().tell(
+            Message(MsgId::ArchiveCannotBeInstalled, toCore(nativePath), std::move(read.said)));
     return std::move(read.plan);
 }
 

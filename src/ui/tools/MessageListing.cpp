@@ -532,6 +532,32 @@ const char* const kListing[] = {
     QT_TRANSLATE_NOOP("Core", "Locate Readme File"), // ReadmeDialogTitle
     QT_TRANSLATE_NOOP("Core", "Plain Text (*.txt)|*.txt|All Files (*.*)|*.*"), // ReadmeDialogFilter
     QT_TRANSLATE_NOOP("Core", "Already There"), // ReadmeAlreadyThere
+    QT_TRANSLATE_NOOP("Core", "%1 (decided by the rule: %2)"), // MoveDecidedByRule
+    QT_TRANSLATE_NOOP("Core", "%1 (%2)"), // NamedWhy
+    QT_TRANSLATE_NOOP("Core", "its name holds a control character"), // WhyControlCharacter
+    QT_TRANSLATE_NOOP("Core", "another entry differs from it only in letter case"), // WhyCaseTwin
+    QT_TRANSLATE_NOOP("Core", "it is a link to a folder"), // WhyFolderLink
+    QT_TRANSLATE_NOOP("Core", "it is a link"), // WhyLink
+    QT_TRANSLATE_NOOP("Core", "it leads to a folder that holds Korvan's data directory"), // WhyHoldsDataDir
+    QT_TRANSLATE_NOOP("Core", "it leads into Korvan's own folders"), // WhyIntoOwnFolders
+    QT_TRANSLATE_NOOP("Core", "ends in a dot or a blank"), // WhyDotOrBlank
+    QT_TRANSLATE_NOOP("Core", "holds a character Windows refuses"), // WhyWindowsCharacter
+    QT_TRANSLATE_NOOP("Core", "a name Windows keeps for a device"), // WhyDeviceName
+    QT_TRANSLATE_NOOP("Core", "%1 (process %2)"), // RunningProcess
+    QT_TRANSLATE_NOOP("Core", "Removing Directory \"%1\""), // RemovingFolder
+    QT_TRANSLATE_NOOP("Core", "The archive is damaged"), // ArchiveDamaged
+    QT_TRANSLATE_NOOP("Core", "The archive's data is damaged"), // ArchiveDataDamaged
+    QT_TRANSLATE_NOOP("Core", "The file cannot be read"), // ArchiveFileUnreadable
+    QT_TRANSLATE_NOOP("Core", "The file is no archive Korvan can read"), // ArchiveUnknownFormat
+    QT_TRANSLATE_NOOP("Core", "The archive cannot be read"), // ArchiveUnreadable
+    QT_TRANSLATE_NOOP("Core", "The file is no HPI archive the game can read"), // ArchiveNoHpi
+    QT_TRANSLATE_NOOP("Core", "The file \"%1\" cannot be opened"), // ArchiveFileNotOpened
+    QT_TRANSLATE_NOOP("Core", "\"%1\" cannot be installed:\n\n%2."), // ArchiveCannotBeInstalled
+    QT_TRANSLATE_NOOP("Core", "Cannot write \"%1\": the copy did not arrive whole"), // CopyNotWhole
+    QT_TRANSLATE_NOOP("Core", "Cannot put back \"%1\": %2"), // StepCannotPutBack
+    QT_TRANSLATE_NOOP("Core", "Cannot move to the trash \"%1\": %2"), // StepCannotMoveToTheTrash
+    QT_TRANSLATE_NOOP("Core", "No trash takes \"%1\": %2"), // StepNoTrashTakes
+    QT_TRANSLATE_NOOP("Core", "Cannot remove \"%1\": %2"), // StepCannotRemove
 };
 // clang-format on
 

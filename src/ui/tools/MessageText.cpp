@@ -1,6 +1,5 @@
 #include "ui/tools/MessageText.h"
 
-#include "ui/tools/CoreText.h"
 #include "ui/tools/TextCodec.h"
 
 #include <QCoreApplication>
@@ -21,6 +20,7 @@ QString trPart(const MessagePart& part)
     case MessagePart::Kind::Nested:
         return trMessage(*part.nested);
     case MessagePart::Kind::Reason: {
+        // A reason worded whole (one of the system's, or the program's own).
         const QByteArray wholeKey = key(part.text.c_str());
         QString exact = QCoreApplication::translate("Core", wholeKey.constData());
         if (exact != QString::fromUtf8(wholeKey))
@@ -36,9 +36,8 @@ QString trPart(const MessagePart& part)
                 QCoreApplication::translate("Core", (part.step + " \"%1\": %2").c_str());
             return format.arg(fromCore(part.file), reasonText);
         }
-        // Worded as a whole by a part of the core that does not pass its failures as data
-        // yet (a status built from a text, a prefixed one).
-        return trCoreLines(part.text);
+        // A text the system or a library worded (Windows' own reasons): shown as written.
+        return fromCoreLines(part.text);
     }
     case MessagePart::Kind::Data:
         break;

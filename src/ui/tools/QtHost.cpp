@@ -21,7 +21,6 @@
 
 #include "platform/Platform.h"
 #include "platform/SystemInfo.h"
-#include "ui/tools/CoreText.h"
 #include "ui/tools/MessageText.h"
 #include "ui/tools/TextCodec.h"
 #include "ui/tools/frmShowReadme.h"
@@ -81,7 +80,7 @@ QWidget* QtHost::dialogParent() const
 
 bool QtHost::askYesNo(const std::string& text)
 {
-    return ask(trCoreLines(text), true);
+    return ask(fromCoreLines(text), true);
 }
 
 bool QtHost::askYesNo(const Message& question)
@@ -96,7 +95,7 @@ bool QtHost::askYesNoDefaultNo(const Message& question)
 
 bool QtHost::askYesNoDefaultNo(const std::string& text)
 {
-    return ask(trCoreLines(text), false);
+    return ask(fromCoreLines(text), false);
 }
 
 bool QtHost::ask(const QString& text, bool yesIsDefault)
@@ -113,7 +112,7 @@ bool QtHost::ask(const QString& text, bool yesIsDefault)
 
 bool QtHost::askYesNoRemember(const std::string& text, bool& remember)
 {
-    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kAppTitle), trCoreLines(text),
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kAppTitle), fromCoreLines(text),
                     QMessageBox::Yes | QMessageBox::No, dialogParent());
     box.setObjectName(QStringLiteral("msgQuestion"));
     box.setTextFormat(Qt::PlainText);
@@ -129,7 +128,7 @@ bool QtHost::askYesNoRemember(const std::string& text, bool& remember)
 
 Answer QtHost::askApplyQuestion(const std::string& text, RememberBox box, bool& remember)
 {
-    return applyQuestion(trCoreLines(text), box, remember);
+    return applyQuestion(fromCoreLines(text), box, remember);
 }
 
 Answer QtHost::askApplyQuestion(const Message& question, RememberBox box, bool& remember)
@@ -165,7 +164,7 @@ Answer QtHost::applyQuestion(const QString& text, RememberBox box, bool& remembe
 
 bool QtHost::askContinue(const std::string& text)
 {
-    return continueBox(trCoreLines(text));
+    return continueBox(fromCoreLines(text));
 }
 
 bool QtHost::askContinue(const Message& text)
@@ -189,7 +188,7 @@ bool QtHost::continueBox(const QString& text)
 
 void QtHost::tell(const std::string& text)
 {
-    notice(trCoreLines(text));
+    notice(fromCoreLines(text));
 }
 
 void QtHost::tell(const Message& message)
@@ -210,7 +209,7 @@ void QtHost::notice(const QString& text)
 std::optional<std::string> QtHost::askText(const std::string& prompt, const std::string& title,
                                            const std::string& initial)
 {
-    return inputBox(trCoreLines(prompt), trCore(title), initial);
+    return inputBox(fromCoreLines(prompt), fromCore(title), initial);
 }
 
 std::optional<std::string> QtHost::askText(const Message& prompt, const Message& title,
@@ -242,7 +241,7 @@ void QtHost::pump()
 void QtHost::logOpen(const std::string& title, const std::string& heading,
                      const std::string& firstText)
 {
-    openLog(trCore(title), trCore(heading), trCoreLines(firstText));
+    openLog(fromCore(title), fromCore(heading), fromCoreLines(firstText));
 }
 
 void QtHost::logOpen(const Message& title, const Message& heading, const Message& firstText)
@@ -266,7 +265,7 @@ void QtHost::openLog(const QString& title, const QString& heading, const QString
 void QtHost::logLine(const std::string& line)
 {
     if (log_)
-        log_->appendLine(trCore(line));
+        log_->appendLine(fromCore(line));
 }
 
 void QtHost::logLine(const Message& line)
@@ -279,6 +278,12 @@ void QtHost::logAppend(const std::string& text)
 {
     if (log_)
         log_->appendText(text);
+}
+
+void QtHost::logAppend(const Message& text)
+{
+    if (log_)
+        log_->appendText(trMessage(text));
 }
 
 bool QtHost::logVisible()

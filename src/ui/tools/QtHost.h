@@ -67,6 +67,7 @@ public:
     bool askContinue(const Message& text) override;
     void logOpen(const Message& title, const Message& heading, const Message& firstText) override;
     void logLine(const Message& line) override;
+    void logAppend(const Message& text) override;
     void showText(const Message& caption, const Message& heading, const Message& text) override;
     std::optional<std::string> askText(const Message& prompt, const Message& title,
                                        const std::string& initial) override;

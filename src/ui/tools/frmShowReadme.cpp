@@ -1,6 +1,5 @@
 #include "ui/tools/frmShowReadme.h"
 
-#include "ui/tools/CoreText.h"
 #include "ui/tools/TextCodec.h"
 
 #include <QLabel>
@@ -109,10 +108,7 @@ void frmShowReadme::Form_Resize()
 void frmShowReadme::setContent(const std::string& title, const std::string& heading,
                                const std::string& text)
 {
-    // A log's first line is one of the program's texts; a document is shown as written.
-    const QString whole = trCoreExact(text);
-    setDocument(trCore(title), trCore(heading),
-                whole != fromCore(text) ? whole : fromCoreLines(text));
+    setDocument(fromCore(title), fromCore(heading), fromCoreLines(text));
 }
 
 void frmShowReadme::setDocument(const QString& title, const QString& heading, const QString& text)
@@ -144,7 +140,12 @@ void frmShowReadme::insertAtEnd(const QString& text)
 
 void frmShowReadme::appendText(const std::string& text)
 {
-    pending_ += trCoreLines(text);
+    appendText(fromCoreLines(text));
+}
+
+void frmShowReadme::appendText(const QString& text)
+{
+    pending_ += text;
     flushSoon();
 }
 

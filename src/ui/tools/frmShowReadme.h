@@ -34,7 +34,7 @@ public:
 
     const Controls& controls() const { return ui_; }
 
-    // Title, heading and text (core bytes), the text shown from its top.
+    // Title, heading and text (core bytes, data shown as written), the text from its top.
     void setContent(const std::string& title, const std::string& heading, const std::string& text);
     // A document (a readme, a report) with its caption and heading, all three already in the
     // person's language.
@@ -43,6 +43,7 @@ public:
     void setLog(const QString& title, const QString& heading, const QString& first);
     // Appends text as it stands and keeps the end in view.
     void appendText(const std::string& text);
+    void appendText(const QString& text);
     // Appends a line break and the line (in the person's language), and keeps the end in view.
     void appendLine(const QString& line);
     // total 0 hides the bar.

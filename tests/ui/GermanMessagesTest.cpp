@@ -1,9 +1,7 @@
 // The core's messages in German: each one the core really writes in a failure (a move, the
 // journal, a start, an archive, a TAM package) comes out with no English sentence of the
-// "Core" table left in it, the system's reason included; and a pattern keeps its names,
-// paths and lines as they were written.
-#include "ui/tools/CoreText.h"
-
+// messages left in it, the system's reason included; and a message keeps its names, paths
+// and lines as they were written.
 #include "ArchiveMaker.h"
 #include "GameFolder.h"
 #include "Portable.h"
@@ -21,12 +19,14 @@
 #include "platform/FaultSeam.h"
 #include "platform/Platform.h"
 #include "ui/tools/MessageText.h"
+#include "ui/tools/TextCodec.h"
 #include "ui/tools/frmPreview.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <cerrno>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -38,7 +38,6 @@ using korvan::test::GameFolder;
 using korvan::test::PackFormat;
 using korvan::test::PackItem;
 using korvan::test::ScriptedHost;
-using korvan::ui::trCore;
 
 namespace {
 
@@ -56,19 +55,19 @@ protected:
         faults::setHook({});
     }
 
-    // The pieces of the table's English (between its parts) of two words or more that
-    // are still in the German of `english`: none, when every sentence was translated.
+    // The pieces of the messages' English (between their parts) of two words or more that
+    // are still in the German of `english`: none, when every sentence was translated. A text
+    // the host was given as such is shown as it stands.
     static QStringList englishLeft(const std::string& english)
     {
-        return englishLeft(english, trCore(QString::fromStdString(english).replace(
-                                        QStringLiteral("\r\n"), QStringLiteral("\n"))));
+        return englishLeft(english, korvan::ui::fromCoreLines(english));
     }
     static QStringList englishLeft(const std::string& english, const QString& german)
     {
         static const QStringList pieces = [] {
             QStringList out;
             static const QRegularExpression marker(QStringLiteral("%[1-9]"));
-            QStringList texts = korvan::ui::coreTableTexts();
+            QStringList texts;
             for (const auto& message : korvan::messageTable())
                 texts << QString::fromUtf8(message.english)
                              .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -97,6 +96,8 @@ protected:
         for (const auto& message : host.said) {
             const std::string english = korvan::english(message);
             asData.insert(english);
+            for (const std::string& line : korvan::platform::splitLines(english))
+                asData.insert(line);
             const QStringList left = englishLeft(english, korvan::ui::trMessage(message));
             EXPECT_TRUE(left.isEmpty())
                 << english
@@ -169,11 +170,11 @@ TEST_F(InGerman, theJournalThatCannotBeWrittenAndTheGameThatCannotStart)
     faults::setHook({});
 
     // The reason the platform gives for a program that is not there.
-    host.startFailure = [&](const std::string&) -> std::optional<std::string> {
+    host.startRefusal = [&](const std::string&) -> std::optional<korvan::platform::Status> {
         const korvan::platform::Status started =
             korvan::platform::startDetached(game.path("no such launcher"), {}, game.taDir());
         EXPECT_FALSE(started);
-        return started.message();
+        return started;
     };
     korvan::test::setEnv("KORVAN_LAUNCHER", "launcher");
     EXPECT_FALSE(session.startGame());
@@ -253,36 +254,113 @@ TEST_F(InGerman, thePreviewsPlanAndTheCheckOfTheGameFolder)
         << german.toStdString();
 }
 
-// What a pattern must leave as it stands: a name that looks like a part or a kind word, the
-// lines around a text it knows, a separator it cannot place.
-TEST_F(InGerman, patternsKeepNamesPathsAndLinesAsWritten)
+// An apply whose clash a rule decides and whose release holds entries it passes over: every
+// line of the log and every message in German, the names as written.
+TEST_F(InGerman, theApplysLogWithARuleAndTheEntriesItPassesOver)
 {
+    KORVAN_POSIX_ONLY("the links and the names are made the POSIX way");
+    GameFolder game;
+    GameFolder::Release a, b;
+    a.files = {{"anims/x.gaf", "a"}};
+    b.files = {{"anims/x.gaf", "b"}, {"Foo.ufo", "upper"}, {"foo.ufo", "lower"}};
+    game.release(ReleaseKind::Race, "A", a).release(ReleaseKind::Race, "B", b);
+    game.file("Korvan/ConflictRules.txt", "Race\tA\tRace\tB\r\n");
+    std::filesystem::create_symlink(game.root() / "good.ufo", game.root() / "Korvan/Race-B/l.ufo");
+    game.file("good.ufo", "good");
+    ScriptedHost host;
+    Session session(host);
+    session.runLockWait = std::chrono::milliseconds(0);
+    ASSERT_EQ(session.Init(game.taDir(), ""), Next::Continue);
+    session.cat().selection.choose(ReleaseKind::Race, "A");
+    session.cat().selection.choose(ReleaseKind::Race, "B");
+    ASSERT_TRUE(session.moveFiles());
+    expectAllGerman(host);
+    QStringList german;
+    for (const auto& message : host.said)
+        german << korvan::ui::trMessage(message);
+    const QString all = german.join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(QStringLiteral("(entschieden durch die Regel: ")))
+        << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("Korvan\\Race-B\\l.ufo (es ist eine Verknüpfung)")))
+        << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("Korvan\\Race-B\\foo.ufo (ein anderer Eintrag")))
+        << all.toStdString();
+}
+
+// A download that cannot be read: why, in German, around the reason libarchive words itself.
+TEST_F(InGerman, aDownloadThatCannotBeRead)
+{
+    GameFolder game;
+    game.file("Downloads/broken.ufo", std::string("HAPI") + std::string(30, '\0'));
+    game.file("Downloads/notes.zip", "just some text");
+    for (const char* name : {"Downloads/broken.ufo", "Downloads/notes.zip", "Downloads/gone.zip"}) {
+        ScriptedHost host;
+        const auto read = korvan::importer::readDownload(host, game.path(name));
+        ASSERT_FALSE(read.plan) << name;
+        EXPECT_EQ(korvan::english(read.said), read.error);
+        const korvan::Message told(korvan::MsgId::ArchiveCannotBeInstalled, game.path(name),
+                                   read.said);
+        const QStringList left = englishLeft(korvan::english(told), korvan::ui::trMessage(told));
+        EXPECT_TRUE(left.isEmpty())
+            << korvan::english(told)
+            << "\n  left in English: " << left.join(QStringLiteral(" | ")).toStdString();
+    }
+}
+
+// What a message must leave as it stands: a name that looks like a place or a kind word, the
+// lines around a text it knows, a name that holds the words between its places.
+TEST_F(InGerman, messagesKeepNamesPathsAndLinesAsWritten)
+{
+    using korvan::Message;
+    using korvan::MsgId;
+    using korvan::platform::Status;
     struct Case
     {
+        Message message;
         const char* english;
         const char* german;
     };
+    const Message move(MsgId::MoveFromTo, "Back to Basics\\a.ufo", "units\\a.ufo");
     const Case cases[] = {
-        {"Cannot write \"/home/p/100%1 %2/KVN-Sel\": No space left on device",
+        {Message(MsgId::Sequence,
+                 Status::system(ENOSPC, "Cannot write", "/home/p/100%1 %2/KVN-Sel")),
+         "Cannot write \"/home/p/100%1 %2/KVN-Sel\": No space left on device",
          "„/home/p/100%1 %2/KVN-Sel“ lässt sich nicht schreiben: Auf dem Gerät ist kein "
          "Speicherplatz mehr frei"},
-        // A heading and its list: each line by itself, the unknown ones as written.
-        {"These entries of the archive were not installed:\n\nmaps/link: a link\nDone\n"
-         "    Cannot move \"a\": Permission denied\nsomething else: Maps",
+        // A heading and its list: each item in its own words, the data as written.
+        {Message(MsgId::AddEntriesRefused,
+                 Message(MsgId::Sequence, "\r\n",
+                         Message(MsgId::EntryRefused, "maps/link", Message(MsgId::RefusedLink)),
+                         "\r\n", Message(MsgId::Done), "\r\n    ",
+                         Status::system(EACCES, "Cannot move", "a"), "\r\nsomething else: Maps")),
+         "These entries of the archive were not installed:\r\n\r\nmaps/link: a link\r\nDone\r\n"
+         "    Cannot move \"a\": Permission denied\r\nsomething else: Maps",
          "Diese Einträge des Archivs wurden nicht installiert:\n\nmaps/link: eine "
          "Verknüpfung\nFertig\n    „a“ lässt sich nicht verschieben: Keine Berechtigung\n"
          "something else: Maps"},
-        // Two " to " and two names: no place to split them, so the move stays as written.
-        {"Back to Basics\\a.ufo to units\\a.ufo: Cannot move \"a\": Is a directory",
-         "Back to Basics\\a.ufo to units\\a.ufo: „a“ lässt sich nicht verschieben: Ist ein "
+        // A name that holds " to ": the names are parts, so the move is worded all the same.
+        {Message(MsgId::MoveFailure, move, Status::system(EISDIR, "Cannot move", "a")),
+         "Back to Basics\\a.ufo to units\\a.ufo: Cannot move \"a\": Is a directory",
+         "Back to Basics\\a.ufo nach units\\a.ufo: „a“ lässt sich nicht verschieben: Ist ein "
          "Verzeichnis"},
-        {"Korvan\\Race-A\\a.ufo to a.ufo: Cannot move \"a\": Is a directory",
+        {Message(MsgId::MoveFailure, Message(MsgId::MoveFromTo, "Korvan\\Race-A\\a.ufo", "a.ufo"),
+                 Status::system(EISDIR, "Cannot move", "a")),
+         "Korvan\\Race-A\\a.ufo to a.ufo: Cannot move \"a\": Is a directory",
          "Korvan\\Race-A\\a.ufo nach a.ufo: „a“ lässt sich nicht verschieben: Ist ein "
          "Verzeichnis"},
-        {"Unknown error 9999", "Unbekannter Fehler 9999"},
+        {Message(MsgId::ReasonUnknownError, 9999), "Unknown error 9999", "Unbekannter Fehler 9999"},
+        // A system that words its reason itself (Windows, in the person's language): the step
+        // is translated, the reason kept as the system gave it.
+        {Message(MsgId::Sequence,
+                 Status::withReason(std::make_error_code(std::errc::permission_denied),
+                                    "Cannot copy", "C:\\TA\\a.ufo", "Zugriff verweigert.")),
+         "Cannot copy \"C:\\TA\\a.ufo\": Zugriff verweigert.",
+         "„C:\\TA\\a.ufo“ lässt sich nicht kopieren: Zugriff verweigert."},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(trCore(QString::fromUtf8(c.english)).toStdString(), c.german);
+    for (const Case& c : cases) {
+        EXPECT_EQ(korvan::english(c.message), c.english);
+        EXPECT_EQ(korvan::ui::trMessage(c.message).toStdString(), c.german);
+    }
 
     // A release named like a kind word stays a name; the kind word is translated.
     EXPECT_EQ(
@@ -301,8 +379,6 @@ TEST_F(InGerman, patternsKeepNamesPathsAndLinesAsWritten)
         "Karte „%2 Maps“ existiert bereits. Bitte wählen Sie einen anderen Namen.");
 
     // Nested: the journal's problem inside the refusal, the reason inside the problem.
-    using korvan::Message;
-    using korvan::MsgId;
     const Message refusal(MsgId::RefusedWhileUnclean, Message(MsgId::ActStartGame),
                           Message(MsgId::JournalNotWritable, "C:\\TA\\Korvan\\KVN-Changes",
                                   korvan::platform::Status::system(EAGAIN, "Cannot lock", "x")));
@@ -322,13 +398,11 @@ TEST_F(InGerman, patternsKeepNamesPathsAndLinesAsWritten)
               "nicht verfügbar\n\nEs wurde nichts geändert. Starten Sie Korvan erneut, sobald die "
               "Ursache behoben ist.");
 
-    // An author's description is no list of the core's: only its own texts change.
-    const Case data[] = {
-        {"Copy the maps to C:\\TA\\maps\r\nDone\r\nUnits: a link",
-         "Copy the maps to C:\\TA\\maps\nDone\nUnits: a link"},
-    };
-    for (const Case& c : data)
-        EXPECT_EQ(korvan::ui::trCoreOrData(c.english).toStdString(), c.german);
+    // An author's description is data, however much of it reads like the core's texts.
+    EXPECT_EQ(korvan::ui::trMessage(
+                  korvan::dataMessage("Copy the maps to C:\\TA\\maps\r\nDone\r\nUnits: a link"))
+                  .toStdString(),
+              "Copy the maps to C:\\TA\\maps\nDone\nUnits: a link");
     // The panel's and the summary boxes' own texts around a name or a count.
     EXPECT_EQ(
         korvan::ui::trMessage(Message(MsgId::InformationUnreadable, "Korvan\\Map-X\\info.txt"))
