@@ -95,6 +95,45 @@ const MessageText& messageText(MsgId id)
     return kTable[static_cast<std::size_t>(id)];
 }
 
+namespace {
+
+// Appends in place, without a text for each part: an apply logs a message for every move.
+// The places are filled as fillPlaces fills them.
+void appendEnglish(std::string& out, const Message& message);
+
+void appendEnglish(std::string& out, const MessagePart& part)
+{
+    if (part.kind == MessagePart::Kind::Nested)
+        appendEnglish(out, *part.nested);
+    else
+        out += part.text;
+}
+
+void appendEnglish(std::string& out, const Message& message)
+{
+    const auto& parts = message.parts();
+    if (message.id() == MsgId::Sequence) {
+        for (const MessagePart& part : parts)
+            appendEnglish(out, part);
+        return;
+    }
+    const std::string_view format = messageText(message.id()).english;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const char c = format[i];
+        if (c == '%' && i + 1 < format.size() && format[i + 1] >= '1' && format[i + 1] <= '9') {
+            const auto n = static_cast<std::size_t>(format[i + 1] - '0');
+            if (n <= parts.size()) {
+                appendEnglish(out, parts[n - 1]);
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+}
+
+} // namespace
+
 std::string english(const MessagePart& part)
 {
     return part.kind == MessagePart::Kind::Nested ? english(*part.nested) : part.text;
@@ -102,15 +141,9 @@ std::string english(const MessagePart& part)
 
 std::string english(const Message& message)
 {
-    const auto& parts = message.parts();
-    if (message.id() == MsgId::Sequence) {
-        std::string out;
-        for (const MessagePart& part : parts)
-            out += english(part);
-        return out;
-    }
-    return fillPlaces(messageText(message.id()).english, parts.size(),
-                      [&](std::size_t i) { return english(parts[i]); });
+    std::string out;
+    appendEnglish(out, message);
+    return out;
 }
 
 } // namespace korvan
