@@ -25,7 +25,7 @@ void check(bool ok)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    std::string error;
+    korvan::Message error(korvan::MsgId::Empty);
     if (auto source = ArchiveSource::openMemory(bytes, "fuzz.ufo", error)) {
         ArchiveEntry entry;
         std::uint64_t total = 0;
