@@ -148,17 +148,12 @@ public:
     explicit EnglishLines(const std::function<void(std::string_view)>& to) : write_(to)
     {
         t_.reserve(kPiece + 4096);
-        // The move's format cut once at its two places: the plan's moves are most of the
-        // text, so each is appended in place.
-        const std::string_view format = messageText(MsgId::MoveFromTo).english;
-        std::size_t at = 0;
-        for (std::size_t i = 0; i + 1 < format.size(); ++i)
-            if (format[i] == '%' && (format[i + 1] == '1' || format[i + 1] == '2')) {
-                moveFormat_.push_back({format.substr(at, i - at), format[i + 1] - '0'});
-                at = i + 2;
-                ++i;
-            }
-        moveFormat_.push_back({format.substr(at), 0});
+        // The move's format cut once at its places, by the one rule that fills them: the
+        // plan's moves are most of the text, so each is appended from the pieces.
+        text::appendPlaces(moveText_, messageText(MsgId::MoveFromTo).english, 2,
+                           [&](const std::string& out, std::size_t n) {
+                               movePlaces_.push_back({out.size(), n});
+                           });
     }
     void line(std::string_view indent, const Message& said) override
     {
@@ -173,11 +168,12 @@ public:
     void move(std::string_view indent, std::string_view from, std::string_view to) override
     {
         t_.append(indent);
-        for (const auto& [text, place] : moveFormat_) {
-            t_.append(text);
-            if (place)
-                t_.append(place == 1 ? from : to);
+        std::size_t at = 0;
+        for (const auto& [cut, n] : movePlaces_) {
+            t_.append(std::string_view(moveText_).substr(at, cut - at)).append(n == 0 ? from : to);
+            at = cut;
         }
+        t_.append(std::string_view(moveText_).substr(at));
         end();
     }
     void question(std::string_view indent, const Message& question) override
@@ -210,14 +206,10 @@ private:
         }
     }
 
-    struct Piece
-    {
-        std::string_view text; // then the place: 1 the source, 2 the target, 0 none
-        int place;
-    };
     const std::function<void(std::string_view)>& write_;
     std::string t_;
-    std::vector<Piece> moveFormat_;
+    std::string moveText_; // the move's format without its places
+    std::vector<std::pair<std::size_t, std::size_t>> movePlaces_; // where each goes, which
 };
 
 } // namespace

@@ -98,7 +98,6 @@ const MessageText& messageText(MsgId id)
 namespace {
 
 // Appends in place, without a text for each part: an apply logs a message for every move.
-// The places are filled as fillPlaces fills them.
 void appendEnglish(std::string& out, const Message& message);
 
 void appendEnglish(std::string& out, const MessagePart& part)
@@ -117,19 +116,8 @@ void appendEnglish(std::string& out, const Message& message)
             appendEnglish(out, part);
         return;
     }
-    const std::string_view format = messageText(message.id()).english;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        const char c = format[i];
-        if (c == '%' && i + 1 < format.size() && format[i + 1] >= '1' && format[i + 1] <= '9') {
-            const auto n = static_cast<std::size_t>(format[i + 1] - '0');
-            if (n <= parts.size()) {
-                appendEnglish(out, parts[n - 1]);
-                ++i;
-                continue;
-            }
-        }
-        out += c;
-    }
+    text::appendPlaces(out, messageText(message.id()).english, parts.size(),
+                       [&](std::string& to, std::size_t n) { appendEnglish(to, parts[n]); });
 }
 
 } // namespace
