@@ -1,8 +1,8 @@
 // Fuzzes the weapon-ID scanner over one weapon file's bytes (after the first byte, which sets
 // the size of the pieces it is fed in, as an extraction hands them over). The pieces must
-// change nothing; the table keeps its 257 slots; bytes without an "ID=" change nothing; and a
-// file split into lines of its own reads the same as the whole when no comment is left open
-// across the cut.
+// change nothing; the table keeps its 257 slots; bytes without an "ID=" change nothing (unless
+// a block comment joins one: "ID/*x*/=4" is the game's "ID=4"); and a file split into lines
+// of its own reads the same as the whole when no comment is left open across the cut.
 #include "FuzzCheck.h"
 #include "conflict/WeaponIdFinder.h"
 #include "platform/Platform.h"
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WeaponIdScan scan;
     scanWeaponFile(bytes, scan);
     check(scan.names.size() == 257);
-    if (!mentionsId(bytes))
+    if (bytes.find("/*") == std::string_view::npos && !mentionsId(bytes))
         for (const auto& name : scan.names)
             check(name == "Unused");
 
